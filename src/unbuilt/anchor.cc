@@ -1,0 +1,1 @@
+// Keeps a target without sources of its own from being empty.
