@@ -60,7 +60,7 @@ struct creature_record {
     std::int16_t surface_y = 0; ///< Where the creature reappears when the surface is built again.
     std::int16_t surface_x = 0;
     Race race1 = Race::none;
-    Race race2 = Race::none; ///< Equal to `race1` in a pure race.
+    Race race2 = Race::none;  ///< Equal to `race1` in a pure race.
     std::int16_t species = 0; ///< 0 is the player's own species, and marks a free slot of the monster list.
     std::int16_t shown_species = 0;
     std::int16_t monster_ego = 0;
@@ -399,10 +399,10 @@ struct creature_record {
 
     /// Experience with a launcher or weapon of this kind.
     std::int16_t& proficiency_with(Tval tval, int sval) {
-        return weapon_proficiency[index_of(tval) - index_of(Tval::bow)][sval];
+        return weapon_proficiency[index_of(tval) - index_of(Tval::launcher)][sval];
     }
     std::int16_t proficiency_with(Tval tval, int sval) const {
-        return weapon_proficiency[index_of(tval) - index_of(Tval::bow)][sval];
+        return weapon_proficiency[index_of(tval) - index_of(Tval::launcher)][sval];
     }
 
     // The class work arrays as a Bard uses them.
