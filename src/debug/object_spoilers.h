@@ -1,0 +1,3 @@
+#pragma once
+
+void write_random_artifact_list();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/monster_power.h"
+
+struct creature_record;
+
+/// A power was just learned or imitated, and the status line shows it in another colour.
+inline bool new_power_highlight = false;
+
+/// Lets a learning Blue-Mage learn the power that was just used against it.
+void try_learn_monster_spell(MonsterPower power, creature_record& learner);
+
+bool command_cast_learned_spell();

@@ -1,0 +1,4 @@
+#pragma once
+
+void command_use_technique();
+void command_learn_technique();

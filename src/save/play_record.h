@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/play_record_kind.h"
+
+struct creature_record;
+
+/// Set when the floor changes: the next stamped line also names the place.
+inline bool play_record_place_pending = false;
+
+/// The item last picked up or identified, which the player may add to the record.
+inline std::string last_item_name;
+inline std::int32_t last_item_turn = 0;
+
+/// Appends a line to the diary; false when nothing could be written. What `number` means depends on the kind.
+bool record_play_event(PlayEvent kind, int number = 0, std::string_view text = {});
+
+/// Notes a pet's fate, when it has a name and the option `record_named_pet` is on.
+void record_named_pet_event(PetEvent event, const creature_record& pet);
+
+void play_record_menu();

@@ -1,0 +1,3 @@
+#pragma once
+
+void quest_status_command();

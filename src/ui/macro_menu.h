@@ -1,0 +1,4 @@
+#pragma once
+
+void macro_command();
+void pref_line_command();

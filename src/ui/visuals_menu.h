@@ -1,0 +1,4 @@
+#pragma once
+
+void visuals_command();
+void colors_command();
