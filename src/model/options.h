@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "core/flags.h"
-
 // The variables of the options. Their texts, defaults and saved bits are rows of model/option_table.h.
 
 // Keys and prompts
@@ -153,15 +151,3 @@ inline std::uint8_t mana_warning = 0;
 inline int animation_delay_ms() {
     return base_delay * base_delay * base_delay;
 }
-
-/// Why a game gets no score. A mark is never taken back.
-enum class NoScore : std::uint16_t {
-    cheated_death = 0x0001,
-    wizard_mode = 0x0002,
-    debug_commands = 0x0008,
-    unique_mode = 0x0010,
-    any_cheat_option = 0xFF00,
-};
-FLAG_ENUM(NoScore);
-
-inline Flags<NoScore> noscore_flags;

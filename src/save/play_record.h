@@ -8,9 +8,6 @@
 
 struct creature_record;
 
-/// Set when the floor changes: the next stamped line also names the place.
-inline bool play_record_place_pending = false;
-
 /// The item last picked up or identified, which the player may add to the record.
 inline std::string last_item_name;
 inline std::int32_t last_item_turn = 0;
