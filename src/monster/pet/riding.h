@@ -1,0 +1,13 @@
+#pragma once
+
+struct creature_record;
+struct grid_cell;
+
+/// Mounts or dismounts in a direction; `force` also mounts what is no pet. True when the player mounted.
+bool ride_command(bool force);
+
+/// Tests whether damage throws the rider; a negative damage dismounts without a test. True when the rider fell.
+bool fall_off_mount(creature_record& player, int damage, bool force);
+
+/// Whether the player could stand on the cell riding the monster there, or on foot.
+bool player_can_ride_onto(creature_record& player, const grid_cell& cell, bool as_rider);
