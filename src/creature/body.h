@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/body_sizes.h"
+
+struct Species;
+
+/// The smallest r, from 1 to 2000, whose fourth power reaches a x b. Of height and weight, it is the body size.
+int integer_fourth_root(int a, int b);
+int species_body_size(const Species& species);
+
+/// The means and spreads from which the creature's height and weight are rolled.
+BodyMeasures creature_body_measures(const creature_record& creature);
+void set_creature_height_weight(creature_record& creature);
+
+/// Sets `hit_die`, at least 1, from body size, race, class and personality.
+void set_creature_hit_dice(creature_record& creature);
+void roll_creature_hp_table(creature_record& creature);
+
+/// A typical member's hit points, for the spoilers.
+struct SpeciesHitInfo {
+    int hit_points = 0;
+    int dice = 0;
+    int sides = 0;
+    int constitution_bonus = 0;
+};
+SpeciesHitInfo species_hit_info(const Species& species);

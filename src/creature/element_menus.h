@@ -1,0 +1,5 @@
+#pragma once
+
+/// Lets the player pick the element of a temporary brand; false without a weapon or when cancelled.
+bool choose_element_brand(creature_record& creature);
+bool choose_element_immunity(creature_record& creature, int turns);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+
+/// The name of each window bit on the options page; null for a bit without one.
+extern const std::array<const char*, 32> window_flag_names;
+
+// Each painter draws the player's view in every window whose mask asks for it.
+void refresh_pack_windows();
+void refresh_equipment_windows();
+void refresh_spell_windows();
+void refresh_character_windows();
+void refresh_message_windows();
+void refresh_overhead_map_windows();
+void refresh_dungeon_view_windows();
+void refresh_monster_recall_windows();
+void refresh_object_recall_windows();
