@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "model/object.h"
+
+struct creature_record;
+
+/// The letter by which messages name a slot. Equipment letters skip the slots that the body lacks.
+char slot_letter(int slot, const creature_record& creature);
+
+/// The equipment slot that a letter typed at the item prompt selects, or `slot::none`.
+int letter_to_slot(char letter, const creature_record& creature);
+
+/// Where the creature would wear the object now, or `slot::none`.
+int equip_slot_for_object(const creature_record& creature, const object_record& object);
+
+/// The short label of a slot in lists, such as " 右手".
+std::string equip_slot_label(const creature_record& creature, int slot);
+
+/// How the object in a slot is used, such as "首にかけている".
+std::string describe_slot_use(const creature_record& creature, int slot);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/tval.h"
+
+/// The energy that one shot costs, in hundredths, by the launcher's sval.
+int launcher_shot_energy(int sval);
+
+/// The damage multiplier; 0 for a launcher that does not shoot.
+int launcher_multiplier(int sval);
+
+/// The class of ammunition that it shoots, or `Tval::none`.
+Tval launcher_ammo_tval(int sval);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/flags.h"
+#include "model/object.h"
+#include "model/pos.h"
+
+struct creature_record;
+
+/// A test that narrows a choice of items, such as those of object/predicates.h. An empty one accepts everything.
+using ItemHook = std::function<bool(creature_record&, const object_record&)>;
+
+/// As a class to filter by: every book that the creature can use. The hook is then not consulted.
+inline constexpr Tval any_usable_book = Tval::life_book;
+
+// The filter that every item list obeys, the sub-windows included. The item prompt sets the first three from its
+// arguments; give the others a value with a `ScopedValue`.
+
+/// Only this class passes; the five lowest book classes all mean `any_usable_book`.
+inline Tval item_filter_tval = Tval::none;
+/// The idle hand of a two-handed grip is not shown as holding the weapon.
+inline bool item_prompt_include_all_hands = false;
+inline bool item_prompt_offers_force = false;
+/// Every slot passes, even an empty one.
+inline bool item_filter_show_all = false;
+inline bool item_filter_allow_gold = false;
+/// Exactly the two ring slots pass, filled or not.
+inline bool ring_swap_mode = false;
+
+bool object_passes_filter(const object_record& object, const ItemHook& hook, creature_record& creature);
+bool slot_passes_filter(int slot, creature_record& creature, const ItemHook& hook);
+
+/// Whether the creature's class and realms let it use such a book.
+bool book_usable_by_class(Tval tval, const creature_record& creature, int sval);
+
+/// Whether anything that the creature carries or stands on passes the class filter.
+bool has_selectable_item(creature_record& creature);
+
+enum class FloorScan : std::uint8_t {
+    filtered = 0x1, ///< Only objects that pass the gold and class filters.
+    seen = 0x2,     ///< Only objects that the player has seen.
+    first_only = 0x4,
+};
+FLAG_ENUM(FloorScan);
+
+/// The most objects of a pile that a list shows.
+inline constexpr int floor_list_size = 23;
+
+/// The indexes of the objects on a grid, top first.
+std::vector<int> floor_items_at(Pos pos, Flags<FloorScan> mode);
