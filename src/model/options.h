@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/input_options.h"
+
 #include <cstdint>
 
 // The variables of the options. Their texts, defaults and saved bits are rows of model/option_table.h.
 
 // Keys and prompts
-inline bool rogue_like_commands = false;
 inline bool always_pickup = false;
 inline bool carry_query_flag = false;
-inline bool quick_messages = true;
-inline bool auto_more = false;
 inline bool command_menu = true;
 inline bool other_query_flag = false;
 inline bool use_old_target = false;
@@ -23,7 +22,6 @@ inline bool easy_disarm = true;
 inline bool easy_floor = false;
 inline bool use_command = false;
 inline bool over_exert = false;
-inline bool numpad_as_cursorkey = true;
 
 // The map
 inline bool center_player = false;
@@ -38,7 +36,6 @@ inline bool view_unsafe_grids = false;
 inline bool view_reduce_view = false;
 inline bool fresh_before = true;
 inline bool fresh_after = false;
-inline bool fresh_message = false;
 inline bool hilite_player = false;
 inline bool display_path = false;
 
@@ -83,7 +80,6 @@ inline bool disturb_pets = false;
 inline bool disturb_panel = true;
 inline bool disturb_state = true;
 inline bool disturb_minor = true;
-inline bool ring_bell = false;
 inline bool disturb_trap_detect = true;
 inline bool alert_trap_detect = false;
 
