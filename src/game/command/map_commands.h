@@ -1,0 +1,4 @@
+#pragma once
+
+void target_command();
+void locate_command();

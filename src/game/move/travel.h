@@ -1,0 +1,4 @@
+#pragma once
+
+void travel_command();
+void advance_travel();

@@ -1,0 +1,4 @@
+#pragma once
+
+void mutation_turn_effects();
+void curse_turn_effects();

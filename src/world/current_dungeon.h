@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "model/dungeon.h"
+#include "model/location.h"
+
+inline const Dungeon& current_dungeon() {
+    return d_info[dungeon_type];
+}
+
+inline bool dungeon_has(Flags<DungeonFlag> any_of) {
+    return current_dungeon().has(any_of);
+}
+
+/// One slot for each percent of a dungeon's floor or rock.
+using FeatureTable = std::array<FeatureId, 100>;
+
+inline FeatureTable floor_feature_table{};
+inline FeatureTable fill_wall_table{};
+inline FeatureId outer_wall_feature = 0;
+inline FeatureId inner_wall_feature = 0;
+inline FeatureId solid_wall_feature = 0;
+
+/// Fills the tables and walls above from a row of `d_info`.
+void select_dungeon_features(int dungeon);
+
+/// A draw from `floor_feature_table`.
+FeatureId random_floor_feature();
+
+/// A draw from `fill_wall_table`.
+FeatureId random_fill_wall_feature();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "model/saved_floor.h"
+
+struct creature_record;
+
+/// The host path of the temporary file of entry `file_number`.
+std::string saved_floor_path(int file_number);
+
+/// Starts a game with no saved floors. Without `force`, the player is asked before leftover files are removed.
+void init_saved_floor_files(bool force);
+
+void remove_saved_floor_files(const creature_record& creature);
+
+/// Null for id 0 and for a floor that is no longer kept.
+saved_floor_record* find_saved_floor(int floor_id);
+
+/// Frees an entry, which may be null, and removes its file.
+void discard_saved_floor(saved_floor_record* entry);
+
+/// Makes an entry, at the cost of the oldest one if need be, and gives its id.
+int new_saved_floor();

@@ -1,0 +1,18 @@
+#pragma once
+
+struct creature_record;
+
+/// Builds the floor for the place that the game is in.
+void generate_floor();
+
+/// Empties the grid, its engravings and the object and monster lists.
+void wipe_floor(creature_record& creature);
+
+/// Clears the building marks and, in a dungeon, marks every inner grid as unsafe.
+void finish_level_flags();
+
+/// Lets glowing terrain light the grids around it.
+void spread_feature_glow();
+
+/// Puts the player on a random grid; false if none was found.
+bool choose_player_start_grid();
