@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/command_state.h"
+
 // What the player is doing, and what it costs.
 
 /// The energy of an ordinary action.
@@ -11,8 +13,6 @@ inline constexpr int normal_action_energy = 100;
 inline std::int16_t command_energy = 0;
 /// The repetitions of the current command still to run.
 inline std::int16_t repeat_count = 0;
-/// The keypad direction of the current command; 0 until one is chosen.
-inline std::int16_t command_direction = 0;
 
 /// The turns of rest left, or one of the two open-ended rests.
 inline std::int16_t resting_count = 0;
