@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/random.h"
 #include "model/dungeon.h"
 #include "model/location.h"
 
@@ -25,8 +26,10 @@ inline FeatureId solid_wall_feature = 0;
 /// Fills the tables and walls above from a row of `d_info`.
 void select_dungeon_features(int dungeon);
 
-/// A draw from `floor_feature_table`.
-FeatureId random_floor_feature();
+inline FeatureId random_floor_feature() {
+    return random_choice(floor_feature_table);
+}
 
-/// A draw from `fill_wall_table`.
-FeatureId random_fill_wall_feature();
+inline FeatureId random_fill_wall_feature() {
+    return random_choice(fill_wall_table);
+}

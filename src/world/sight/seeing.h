@@ -10,9 +10,6 @@ bool player_sees_grid(const creature_record& viewer, Pos pos);
 /// The player does not see the grid that the creature stands on.
 bool creature_grid_unseen(const creature_record& creature);
 
-/// Whether the player is told what a monster does: it is visible and, under `ignore_unview`, in plain sight.
-bool player_witnesses(const creature_record& monster);
-
 /// The floor in front of a wall, on the viewer's side, glows.
 bool wall_lit_from_viewer_side(const creature_record& viewer, Pos pos);
 
