@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,3 +13,23 @@ std::vector<std::string> split_fields(std::string_view text, int limit, Quotes q
 
 /// The decimal number at the start of a text, 0 when there is none.
 int leading_number(std::string_view text);
+
+/// The pieces of a text between any of the `separators`, without the empty ones.
+std::vector<std::string_view> split_at_any(std::string_view text, std::string_view separators);
+
+/// The words of a list of flags.
+inline std::vector<std::string_view> split_flag_words(std::string_view text) {
+    return split_at_any(text, " |\n");
+}
+
+/// Whether a line of a map or preference file is empty, indented or a comment.
+bool is_blank_or_comment(std::string_view line);
+
+/// Fills an array with the numbers of a line's fields; the entries that the line does not give become 0.
+template <typename Value, std::size_t Count>
+void fill_from_fields(std::array<Value, Count>& values, std::string_view text) {
+    values = {};
+    for (std::size_t i = 0; const std::string& field : split_fields(text, Count)) {
+        values[i++] = static_cast<Value>(leading_number(field));
+    }
+}

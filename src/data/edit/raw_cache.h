@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/edit/record_codec.h"
+
+/// The rows of one table as a cache file sees them.
+struct CachedRows {
+    int count = 0;
+    int record_size = 0;
+    /// Empties the table and gives it `count` rows.
+    std::function<void()> reset;
+    std::function<void(RecordCodec&, int row)> transfer;
+};
+
+/// Whether the edit file is newer than the cache. A cache without its edit file counts as current.
+bool raw_cache_is_stale(const std::string& cache_path, const std::string& edit_path);
+
+/// Fills the rows and gives the stored hash; nothing when the file is missing, foreign or damaged.
+std::optional<std::uint8_t> read_raw_cache(const std::string& path, const CachedRows& rows);
+
+/// Replaces the cache. A failure shows when it is read back.
+void write_raw_cache(const std::string& path, const CachedRows& rows, const TableTexts& texts, std::uint8_t hash);
