@@ -1,17 +1,12 @@
 #include "data/fields.h"
 
 #include <algorithm>
-#include <cctype>
-
-#include "core/sjis.h"
-#include "data/scanner.h"
 
 namespace {
 
 /// The place after the character at `at`.
 std::size_t after_character(std::string_view text, std::size_t at) {
-    if (at >= text.size()) return text.size();
-    return std::min(text.size(), at + (is_lead_byte(text[at]) ? 2 : 1));
+    return std::min(text.size(), at + character_at(text, at).size());
 }
 
 /// The same, but a backslash takes the next character with it.
@@ -49,10 +44,6 @@ std::vector<std::string> split_fields(std::string_view line, int limit, Quotes q
     return fields;
 }
 
-int leading_number(std::string_view text) {
-    return Scanner(text).try_number().value_or(0);
-}
-
 std::vector<std::string_view> split_at_any(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0; start < text.size();) {
@@ -67,5 +58,5 @@ std::vector<std::string_view> split_at_any(std::string_view text, std::string_vi
 }
 
 bool is_blank_or_comment(std::string_view line) {
-    return line.empty() || line[0] == '#' || std::isspace(line[0]);
+    return line.empty() || line[0] == '#' || is_space(line[0]);
 }

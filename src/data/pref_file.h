@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/colour.h"
+#include "data/condition.h"
 
 /// The colour of an object's line in a list, by tval.
 inline std::array<Colour, 128> tval_colours{};
@@ -31,9 +32,6 @@ enum class PrefResult {
 
 /// Carries out one command line; false when it is malformed or names nothing.
 bool process_pref_command(std::string_view line);
-
-/// The value of the expression at the start of `text`. A condition is false exactly when that is "0".
-std::string evaluate_pref_expression(std::string_view text);
 
 PrefResult run_pref_file(const std::string& path, PrefFileMode mode = PrefFileMode::plain);
 

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+/// Sets `lib_dir`, which must end with the path separator, and the paths of its folders.
+void init_directory_paths(std::string_view library_path);
+
 /// Shows the title screen and loads everything that a game needs. Any failure ends the program.
 void init_game_data();
 

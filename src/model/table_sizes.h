@@ -13,10 +13,7 @@ struct TableSizes {
     int egos = 0;
     int dungeons = 0;
     int floor_objects = 0;
-    int floor_monsters = 0;
     int traits = 0;
-    int wilderness_width = 0;
-    int wilderness_height = 0;
     int store_presets = 0;
 };
 

@@ -134,7 +134,7 @@ int keyword_number(Keywords keywords, std::string_view word) {
 
 int flag_number(Keywords keywords, std::string_view word, const char* complaint) {
     const std::optional<int> number = find_keyword(keywords, word);
-    if (!number) show_message(complaint, word);
+    if (!number) show_message_formatted(complaint, word);
     require(number.has_value(), ParseError::unknown_flag);
     return *number;
 }

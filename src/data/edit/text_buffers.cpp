@@ -1,6 +1,6 @@
 #include "data/edit/text_buffers.h"
 
-#include "core/sjis.h"
+#include "core/text.h"
 #include "data/parse_error.h"
 
 namespace {

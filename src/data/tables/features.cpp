@@ -9,7 +9,7 @@
 #include "data/terrain_tags.h"
 #include "model/table_sizes.h"
 #include "model/terrain.h"
-#include "world/feature_look.h"
+#include "world/map/appearance.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void refer_to_tag(TableBuild& build, TagReferences& references, FeatureId& field
 void resolve_feature_tags(const TagReferences& references) {
     for (const auto& [field, owner, tag] : references) {
         const std::optional<FeatureId> feature = find_terrain_by_tag(tag);
-        if (!feature) show_message("未定義のタグ '%s'。", tag);
+        if (!feature) show_message_formatted("未定義のタグ '%s'。", tag);
         *field = feature.value_or(owner);
     }
 }

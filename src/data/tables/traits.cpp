@@ -1,4 +1,4 @@
-#include "core/sjis.h"
+#include "core/text.h"
 #include "data/edit/csv_table.h"
 #include "data/edit/table_loader.h"
 #include "data/tables/tables.h"
