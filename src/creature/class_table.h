@@ -10,6 +10,8 @@
 #include "model/stat.h"
 #include "model/trait.h"
 
+struct creature_record;
+
 /// The skills that a class or a personality adds. The one saving value counts for toughness, evasion and willpower.
 struct SkillValues {
     std::int16_t disarm = 0;

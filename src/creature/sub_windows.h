@@ -2,6 +2,15 @@
 
 #include <array>
 
+#include "model/flag_words.h"
+#include "term/screen.h"
+
+/// What each window shows.
+inline std::array<Flags<Window>, window_count> window_masks{};
+
+/// The bits of `window_masks` that have a meaning.
+inline std::array<Flags<Window>, window_count> window_flag_mask{};
+
 /// The name of each window bit on the options page; null for a bit without one.
 extern const std::array<const char*, 32> window_flag_names;
 

@@ -42,3 +42,11 @@ extern const std::span<const option_record> autosave_option_table;
 inline std::array<std::uint32_t, option_word_count> option_bit_words{};
 /// The bits of `option_bit_words` that some option owns.
 inline std::array<std::uint32_t, option_word_count> option_bit_masks{};
+
+/// Sets an option's variable and its bit.
+inline void set_option(const option_record& option, bool on) {
+    *option.variable = on;
+    if (!option.has_bit()) return;
+    std::uint32_t& word = option_bit_words[option.word];
+    word = on ? word | option.mask() : word & ~option.mask();
+}

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+struct creature_record;
+
 void edit_history_profile(creature_record& creature);
 
 /// Adds to the profile that is being read from a preference file; does nothing at other times.
