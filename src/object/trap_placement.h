@@ -8,7 +8,8 @@
 /// The features from which a random trap is drawn.
 inline std::array<std::int16_t, 18> trap_feature_table{};
 
-void init_trap_feature_table();
+/// False when no feature has one of the traps' tags.
+bool init_trap_feature_table();
 
 /// A trap feature; a trap door only where the player may fall.
 int choose_random_trap_feature();

@@ -31,8 +31,8 @@ inline std::string short_object_name(const object_record& object) {
     return describe_object(object, ObjectDesc::name_only | ObjectDesc::no_count);
 }
 
-/// The size of a stack with the counter word of its class, such as "3本".
-std::string count_with_counter_word(const object_record& object);
+/// Appends the size of a stack with the counter word of its class, such as "3本".
+void append_count_word(std::string& text, const object_record& object);
 
 /// Empty for `Feeling::none`.
 const char* feeling_name(Feeling feeling);
