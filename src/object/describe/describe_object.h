@@ -8,6 +8,9 @@
 
 struct creature_record;
 
+/// In bytes.
+inline constexpr int max_description_length = 160;
+
 /// What a description leaves out or assumes.
 enum class ObjectDesc : std::uint8_t {
     name_only = 0x01,   ///< Nothing after the name.
@@ -20,7 +23,7 @@ enum class ObjectDesc : std::uint8_t {
 };
 FLAG_ENUM(ObjectDesc);
 
-/// The object's name and numbers, in at most 160 bytes. Missile damage is figured for `creature`.
+/// The object's name, numbers and notes. Missile damage is figured for `creature`.
 std::string describe_object(const creature_record& creature, const object_record& object, Flags<ObjectDesc> mode = {});
 
 /// The same, for the player.

@@ -2,6 +2,9 @@
 
 #include "model/object.h"
 
+/// Objects are never made for a deeper level.
+inline constexpr int max_object_level = 127;
+
 /// A random bonus from 0 to `max` that nears `max` as the level nears 128.
 int level_scaled_bonus(int level, int max);
 

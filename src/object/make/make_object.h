@@ -25,7 +25,10 @@ object_record make_plain_object(int kind, int size = 0);
 object_record make_plain_object(Tval tval, int sval, int size = 0);
 
 /// A weight or value scaled by the square of an object's size; unchanged for size 0.
-int scale_by_size(int amount, int size);
+std::int64_t scale_by_size(std::int64_t amount, int size);
+
+/// Gives the object a size, and the weight that follows from what it weighs at the standard size.
+void set_size_and_weight(object_record& object, int size, int standard_weight);
 
 /// Lays on the object the curses that the generation flags of a kind, ego or artifact ask for.
 void apply_generation_curses(object_record& object, GenerationFlags flags);
