@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct creature_record;
+
 /// The character's name made safe for file names; at most 63 bytes.
 inline std::string player_base_name;
 /// The savefile's name without its folder, as game text. It names the play record and keys the reload record.
