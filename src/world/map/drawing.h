@@ -14,6 +14,9 @@ void print_at_grid(const creature_record& viewer, Pos pos, Colour colour, char s
 int panel_column_on_screen(int x);
 void move_cursor_to_grid(Pos pos);
 
+/// Asks for the panel and the map windows to be redrawn at the next opportunity.
+void request_map_redraw();
+
 void draw_dungeon_panel(const creature_record& viewer);
 
 /// Fills the current terminal with the player's surroundings.
