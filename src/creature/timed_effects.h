@@ -2,6 +2,8 @@
 
 #include "model/creature_marks.h"
 
+struct creature_record;
+
 // Each setter takes the new number of turns, 0 to end the effect, and tells whether the change was noticed.
 
 inline constexpr int max_timed_turns = 10000;
