@@ -6,6 +6,8 @@ struct creature_record;
 
 /// The character's name made safe for file names; at most 63 bytes.
 inline std::string player_base_name;
+/// The host path of the savefile; empty until a file is opened or a character is named.
+inline std::string savefile_path;
 /// The savefile's name without its folder, as game text. It names the play record and keys the reload record.
 inline std::string savefile_base_name;
 

@@ -8,10 +8,10 @@
 #include "core/path.h"
 #include "core/process.h"
 #include "core/prompt.h"
+#include "creature/character_name.h"
 #include "model/creature.h"
 #include "model/floor_change_mode.h"
 #include "model/location.h"
-#include "save/savefile.h"
 
 namespace {
 
