@@ -3,6 +3,7 @@
 #include "model/creature_marks.h"
 #include "model/stat.h"
 
+struct creature_record;
 struct Species;
 
 void set_creature_exp_factor(creature_record& creature);

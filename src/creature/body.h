@@ -2,6 +2,7 @@
 
 #include "model/body_sizes.h"
 
+struct creature_record;
 struct Species;
 
 /// The smallest r, from 1 to 2000, whose fourth power reaches a x b. Of height and weight, it is the body size.

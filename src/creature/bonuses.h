@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 /// Recomputes every derived value from scratch. Changes are reported only when `is_player`.
 void compute_creature_bonuses(creature_record& creature, bool is_player);
 

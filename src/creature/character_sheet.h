@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 enum class SheetPage {
     main = 0,
     profile = 1,

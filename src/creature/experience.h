@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+struct creature_record;
+
 inline constexpr int max_experience = 99'999'999;
 
 /// Entry i is the experience needed for level i + 2, before the experience factor.

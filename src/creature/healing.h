@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 /// False at full hit points.
 bool heal_hit_points(creature_record& creature, int amount);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 /// The lowest food count of each state of the stomach; below `weak` the creature faints.
 namespace food_level {
 inline constexpr int weak = 500;

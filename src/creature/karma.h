@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "model/creature.h"
+
+class File;
 
 struct KarmaInfo {
     const char* name;
@@ -21,8 +22,8 @@ struct AuthorityInfo {
 inline constexpr int authority_count = 28;
 extern const std::array<AuthorityInfo, authority_count> authority_table;
 
-/// One line for each karma that the player has above 0. A null file is ignored.
-void write_karma_lines(std::FILE* file);
+/// One line for each karma that the player has above 0.
+void write_karma_lines(File& file);
 
 /// The highest authority held over each element; empty without any.
 std::string compose_authority_text(const creature_record& creature);

@@ -1,5 +1,6 @@
 #pragma once
 
+struct creature_record;
 struct Species;
 
 // What kind of being a creature or a species is.

@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 /// The patron chooses at most one reward in each world step.
 inline bool patron_reward_given = false;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 // The passes that do the work asked for in the words of model/flag_words.h.
 
 void process_notice_flags(creature_record& creature);

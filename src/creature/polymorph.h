@@ -4,6 +4,8 @@
 
 #include "model/race.h"
 
+struct creature_record;
+
 /// Changes the first race. `prefix` stands before the race's name in the message.
 void change_creature_race(creature_record& creature, Race race, std::string_view prefix);
 void polymorph_self(creature_record& creature);

@@ -4,6 +4,8 @@
 
 #include "model/stat.h"
 
+struct creature_record;
+
 inline constexpr PerStat<const char*> stat_labels = {"腕力 :", "知能 :", "賢さ :", "器用 :", "耐久 :", "魅力 :"};
 inline constexpr PerStat<const char*> reduced_stat_labels = {
     "腕力x:", "知能x:", "賢さx:", "器用x:", "耐久x:", "魅力x:"};

@@ -7,6 +7,8 @@
 #include "model/realm.h"
 #include "model/sex.h"
 
+struct creature_record;
+
 const char* sex_name(Sex sex);
 /// The race's name; empty for none.
 const char* race_name(Race race);

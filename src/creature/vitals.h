@@ -1,5 +1,7 @@
 #pragma once
 
+struct creature_record;
+
 // Recalculations of the update pass. Changes are reported only when `is_player`.
 
 /// Counts the spells that may be learned, forgetting and remembering spells as the level demands.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "model/creature.h"
+
+class File;
 
 enum class BirthMode : std::uint8_t {
     player = 0x1,    ///< Open choices are asked.
@@ -32,4 +33,4 @@ void set_starting_turn(const creature_record& creature);
 void set_turn_limits(const creature_record& creature);
 
 /// Describes the creature's race, class, personality and realms.
-void write_birth_choices(std::FILE* file, const creature_record& creature);
+void write_birth_choices(File& file, const creature_record& creature);
