@@ -40,7 +40,8 @@ int exp_factor_of(Race first, Race second, Class which, bool android, int mixed_
         if (is_real(which)) factor += class_table[which].exp_factor;
     }
     // These races are quick by birth, so the speed that these classes teach is lost on them.
-    if (is_one_of(which, Class::monk, Class::forcetrainer, Class::ninja) && is_one_of(first, Race::sprite, Race::klackon)) {
+    if (is_one_of(which, Class::monk, Class::forcetrainer, Class::ninja) &&
+        is_one_of(first, Race::sprite, Race::klackon)) {
         factor -= 15;
     }
     return factor;
@@ -52,14 +53,16 @@ int average_of_races(const creature_record& creature, std::int16_t RaceInfo::*co
 }
 
 Alignment opposite_of(Alignment axis) {
-    constexpr std::array opposites = {Alignment::evil, Alignment::good, Alignment::chaos, Alignment::order, Alignment::balance};
+    constexpr std::array opposites = {Alignment::evil, Alignment::good, Alignment::chaos, Alignment::order,
+                                      Alignment::balance};
     return opposites[index_of(axis)];
 }
 
 } // namespace
 
 void set_creature_exp_factor(creature_record& creature) {
-    creature.exp_factor = exp_factor_of(creature.race1, creature.race2, creature.class_index, is_android(creature), neutral_exp_factor);
+    creature.exp_factor =
+        exp_factor_of(creature.race1, creature.race2, creature.class_index, is_android(creature), neutral_exp_factor);
 }
 
 int species_exp_factor(const Species& species) {

@@ -86,7 +86,8 @@ int species_body_size(const Species& species) {
 
 BodyMeasures creature_body_measures(const creature_record& creature) {
     const BodySizes& own = species_info[creature.species].sizes;
-    const BodyMeasures measures = measures_for_sex(gives_measures(own, creature.sex) ? own : racial_sizes(creature), creature.sex);
+    const BodyMeasures measures =
+        measures_for_sex(gives_measures(own, creature.sex) ? own : racial_sizes(creature), creature.sex);
     if (measures.height_base > 0 && measures.weight_base > 0 && measures.height_mod >= 0 && measures.weight_mod >= 0) {
         return measures;
     }
@@ -99,7 +100,8 @@ void set_creature_height_weight(creature_record& creature) {
     if (creature.monster_ego == monster_ego_id::size) {
         const std::int64_t percent = random_below(400);
         creature.height = std::max(1, clamp_measure(percent * measures.height_base / 100));
-        measures.weight_base = std::max(1, clamp_measure(percent * (percent * (percent * creature.height / 100) / 100) / 100));
+        measures.weight_base =
+            std::max(1, clamp_measure(percent * (percent * (percent * creature.height / 100) / 100) / 100));
         measures.weight_mod = 0;
     } else {
         creature.height = roll_measure(measures.height_base, measures.height_mod);

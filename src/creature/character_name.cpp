@@ -22,9 +22,8 @@ constexpr int max_typed_name_bytes = 70;
 constexpr std::size_t max_base_name_bytes = 63;
 
 bool has_control_code(std::string_view name) {
-    return std::ranges::any_of(characters_of(name), [](std::string_view character) {
-        return character[0] < ' ' || character[0] == key::del;
-    });
+    return std::ranges::any_of(
+        characters_of(name), [](std::string_view character) { return character[0] < ' ' || character[0] == key::del; });
 }
 
 /// What stands for one character in a file name; nothing for an unprintable one.

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr RealmSet book_realms = {Realm::life, Realm::sorcery, Realm::nature, Realm::chaos, Realm::death, Realm::trump, Realm::arcane, Realm::craft, Realm::daemon, Realm::crusade};
+constexpr RealmSet book_realms = {Realm::life,  Realm::sorcery, Realm::nature, Realm::chaos,  Realm::death,
+                                  Realm::trump, Realm::arcane,  Realm::craft,  Realm::daemon, Realm::crusade};
 constexpr RealmSet high_mage_realms = book_realms | RealmSet{Realm::hex};
 
 bool realm_allows_power(Realm realm, Trait power) {

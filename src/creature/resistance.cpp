@@ -30,9 +30,11 @@ int damage_multiplier(Element element, const creature_record& creature) {
     case Element::physical:
         return std::max(40, (250 - creature.armour_class - creature.armour_bonus) * full_damage / 2500);
     case Element::fire:
-        return basic_element_multiplier(creature, Resist::fire, creature.immune_fire, creature_has_trait(Trait::weak_to_fire, creature));
+        return basic_element_multiplier(creature, Resist::fire, creature.immune_fire,
+                                        creature_has_trait(Trait::weak_to_fire, creature));
     case Element::cold:
-        return basic_element_multiplier(creature, Resist::cold, creature.immune_cold, creature_has_trait(Trait::weak_to_cold, creature));
+        return basic_element_multiplier(creature, Resist::cold, creature.immune_cold,
+                                        creature_has_trait(Trait::weak_to_cold, creature));
     case Element::elec: return basic_element_multiplier(creature, Resist::elec, creature.immune_elec);
     case Element::acid: return basic_element_multiplier(creature, Resist::acid, creature.immune_acid);
     case Element::poison: return ninths_if_resisted(Resist::poison, 3);
@@ -50,12 +52,14 @@ int damage_multiplier(Element element, const creature_record& creature) {
 }
 
 constexpr std::pair<Trait, Resist> counted_traits[] = {
-    {Trait::resists_acid, Resist::acid}, {Trait::resists_elec, Resist::elec}, {Trait::resists_fire, Resist::fire},
-    {Trait::resists_cold, Resist::cold}, {Trait::resists_poison, Resist::poison}, {Trait::resists_light, Resist::light},
-    {Trait::resists_darkness, Resist::dark}, {Trait::resists_shards, Resist::shards}, {Trait::resists_sound, Resist::sound},
-    {Trait::resists_nether, Resist::nether}, {Trait::resists_chaos, Resist::chaos},
-    {Trait::resists_disenchantment, Resist::disenchantment}, {Trait::resists_projected_stun, Resist::stun},
-    {Trait::resists_nexus, Resist::nexus}, {Trait::resists_inertia, Resist::inertia}, {Trait::resists_time, Resist::time},
+    {Trait::resists_acid, Resist::acid},           {Trait::resists_elec, Resist::elec},
+    {Trait::resists_fire, Resist::fire},           {Trait::resists_cold, Resist::cold},
+    {Trait::resists_poison, Resist::poison},       {Trait::resists_light, Resist::light},
+    {Trait::resists_darkness, Resist::dark},       {Trait::resists_shards, Resist::shards},
+    {Trait::resists_sound, Resist::sound},         {Trait::resists_nether, Resist::nether},
+    {Trait::resists_chaos, Resist::chaos},         {Trait::resists_disenchantment, Resist::disenchantment},
+    {Trait::resists_projected_stun, Resist::stun}, {Trait::resists_nexus, Resist::nexus},
+    {Trait::resists_inertia, Resist::inertia},     {Trait::resists_time, Resist::time},
     {Trait::resists_gravity, Resist::gravity},
 };
 

@@ -19,8 +19,8 @@ constexpr HybridName hybrid_race_names[] = {
 };
 
 constexpr std::pair<Trait, const char*> form_suffixes[] = {
-    {Trait::form_golem, "型ゴーレム"}, {Trait::form_android, "型アンドロイド"}, {Trait::form_vampire, "の吸血鬼"},
-    {Trait::form_zombie, "のゾンビ"}, {Trait::form_skeleton, "のスケルトン"}, {Trait::form_lich, "のリッチ"},
+    {Trait::form_golem, "型ゴーレム"},  {Trait::form_android, "型アンドロイド"},  {Trait::form_vampire, "の吸血鬼"},
+    {Trait::form_zombie, "のゾンビ"},   {Trait::form_skeleton, "のスケルトン"},   {Trait::form_lich, "のリッチ"},
     {Trait::form_nazgul, "のナズグル"}, {Trait::form_magical_girl, "の魔法少女"},
 };
 
@@ -38,8 +38,8 @@ bool is_named_realm(Realm realm) {
 } // namespace
 
 const EnumArray<Realm, const char*, realm_count> realm_names = {
-    "(なし)", "生命", "仙術", "自然", "カオス", "暗黒", "トランプ", "秘術", "匠", "悪魔",
-    "破邪", "不明", "不明", "不明", "不明", "不明", "歌", "武芸", "呪術"};
+    "(なし)", "生命", "仙術", "自然", "カオス", "暗黒", "トランプ", "秘術", "匠",  "悪魔",
+    "破邪",   "不明", "不明", "不明", "不明",   "不明", "歌",       "武芸", "呪術"};
 
 const char* realm_description(Realm realm) {
     switch (realm) {

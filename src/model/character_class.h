@@ -36,7 +36,7 @@ enum class Class : std::int16_t {
     commoner = 29,
     soldier = 30,
 
-    none = 30000, ///< Not chosen; no row at all.
+    none = 30000,     ///< Not chosen; no row at all.
     variable = 30001, ///< In a species only: chosen at birth.
 };
 

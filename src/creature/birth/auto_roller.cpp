@@ -55,8 +55,10 @@ StatModifiers modifiers_of(const creature_record& creature, int stat) {
     StatModifiers modifiers;
     for (const Race race : {creature.race1, creature.race2}) {
         if (!is_real(race)) continue;
-        if (creature.is_pure_race()) modifiers.of_race = race_info[race].pure_stats[stat];
-        else modifiers.of_race += race_info[race].mixed_stats[stat];
+        if (creature.is_pure_race())
+            modifiers.of_race = race_info[race].pure_stats[stat];
+        else
+            modifiers.of_race += race_info[race].mixed_stats[stat];
     }
     if (is_real(creature.class_index)) modifiers.of_class = class_table[creature.class_index].stats[stat];
     if (is_real(creature.personality)) modifiers.of_personality = personality_table[creature.personality].stats[stat];
@@ -84,10 +86,14 @@ bool run_settings_screen(Screen& screen) {
         if (code == key::escape || (is_next_key(code) && cursor == Screen::settings)) return true;
         if (code == 'S') return false;
 
-        if (is_next_key(code)) ++cursor;
-        else if (is_one_of(code, '2', 'j')) cursor = std::min(cursor + Screen::settings_per_row, Screen::settings);
-        else if (is_one_of(code, '8', 'k')) cursor -= cursor >= Screen::settings_per_row ? Screen::settings_per_row : 0;
-        else if (cursor == Screen::settings || !screen.handle(code, cursor)) handle_common_birth_key(code);
+        if (is_next_key(code))
+            ++cursor;
+        else if (is_one_of(code, '2', 'j'))
+            cursor = std::min(cursor + Screen::settings_per_row, Screen::settings);
+        else if (is_one_of(code, '8', 'k'))
+            cursor -= cursor >= Screen::settings_per_row ? Screen::settings_per_row : 0;
+        else if (cursor == Screen::settings || !screen.handle(code, cursor))
+            handle_common_birth_key(code);
     }
 }
 
@@ -109,18 +115,26 @@ struct StatMinimumScreen {
         for (int stat = 0; stat < stat_count; ++stat) {
             const StatModifiers modifiers = modifiers_of(creature, stat);
             put_text_at(10, first_setting_row + stat, cursor_colour(stat == cursor),
-                        format_text("%6s       %2d   %+3d  %+3d  %+3d  =  %6s  %6s", stat_labels[stat], minimums[stat], modifiers.of_race, modifiers.of_class, modifiers.of_personality, format_stat_total(modifiers.applied_to(minimums[stat])), format_stat_total(modifiers.applied_to(base_stat_range.high))));
+                        format_text("%6s       %2d   %+3d  %+3d  %+3d  =  %6s  %6s", stat_labels[stat], minimums[stat],
+                                    modifiers.of_race, modifiers.of_class, modifiers.of_personality,
+                                    format_stat_total(modifiers.applied_to(minimums[stat])),
+                                    format_stat_total(modifiers.applied_to(base_stat_range.high))));
         }
     }
 
     bool handle(int code, int cursor) {
         const auto [low, high] = base_stat_range;
         std::int16_t& value = minimums[cursor];
-        if (is_one_of(code, '4', 'h')) value = value == low ? high : value - 1;
-        else if (is_one_of(code, '6', 'l')) value = value == high ? low : value + 1;
-        else if (code == 'm') value = high;
-        else if (code == 'n') value = low;
-        else return false;
+        if (is_one_of(code, '4', 'h'))
+            value = value == low ? high : value - 1;
+        else if (is_one_of(code, '6', 'l'))
+            value = value == high ? low : value + 1;
+        else if (code == 'm')
+            value = high;
+        else if (code == 'n')
+            value = low;
+        else
+            return false;
         return true;
     }
 };
@@ -139,7 +153,8 @@ BodyLimits possible_body_values(const creature_record& creature) {
     const std::int64_t high_percent = tallest * 100 / height;
     const int fixed_class = species_info[creature.species].social_class;
     return {creature_age_range(creature), range_around(height, shortest, tallest),
-            range_around(weight, low_percent * weight / 100 - low_percent * weight_mod / 75 + 1, high_percent * weight / 100 + high_percent * weight_mod / 75 - 1),
+            range_around(weight, low_percent * weight / 100 - low_percent * weight_mod / 75 + 1,
+                         high_percent * weight / 100 + high_percent * weight_mod / 75 - 1),
             fixed_class != 0 ? ValueRange{fixed_class, fixed_class} : ValueRange{1, 100}};
 }
 
@@ -161,7 +176,9 @@ struct BodyLimitScreen {
             erase_row(row);
             put_text_at(45, row, cursor_colour(cursor == 2 * item), format_text("     %3d", limits[item].low));
             put_text_at(53, row, cursor_colour(cursor == 2 * item + 1), format_text("     %3d", limits[item].high));
-            put_text_at_default(20, row, format_text("%-12s (%3d - %3d)", body_values[item].label, possible[item].low, possible[item].high));
+            put_text_at_default(
+                20, row,
+                format_text("%-12s (%3d - %3d)", body_values[item].label, possible[item].low, possible[item].high));
         }
     }
 
@@ -172,13 +189,20 @@ struct BodyLimitScreen {
         const int low = on_maximum ? limits[item].low : possible[item].low;
         const int high = on_maximum ? possible[item].high : limits[item].high;
 
-        if (is_one_of(code, '4', 'h')) cursor = std::max(cursor - 1, 0);
-        else if (is_one_of(code, '6', 'l')) ++cursor;
-        else if (code == '-') value -= value > low;
-        else if (code == '+') value += value < high;
-        else if (code == 'm') value = high;
-        else if (code == 'n') value = low;
-        else return false;
+        if (is_one_of(code, '4', 'h'))
+            cursor = std::max(cursor - 1, 0);
+        else if (is_one_of(code, '6', 'l'))
+            ++cursor;
+        else if (code == '-')
+            value -= value > low;
+        else if (code == '+')
+            value += value < high;
+        else if (code == 'm')
+            value = high;
+        else if (code == 'n')
+            value = low;
+        else
+            return false;
         return true;
     }
 };
@@ -196,7 +220,8 @@ void draw_birth_stat_line(const creature_record& creature, const RollTally& tall
     if (tally.rolls == 0) return put_text_at(55, row, Colour::red, "(なし)");
 
     const auto per_mille = std::int64_t{tally.successes[stat]} * 1000 / tally.rolls;
-    put_text_at(55, row, per_mille < 100 ? Colour::yellow : Colour::light_green, format_text("%3d.%d%%", per_mille / 10, per_mille % 10));
+    put_text_at(55, row, per_mille < 100 ? Colour::yellow : Colour::light_green,
+                format_text("%3d.%d%%", per_mille / 10, per_mille % 10));
     put_text_at(64, row, Colour::light_green, format_stat_value(modifiers.applied_to(creature.stat_undrained[stat])));
 }
 

@@ -117,9 +117,12 @@ Verdict judge_roll(creature_record& creature, SheetPage& page) {
         if (is_one_of(code, 'r', ' ')) return Verdict::roll_again;
         if (code == 'S') return Verdict::start_again;
 
-        if (code == 'p' && has_previous_roll) bring_back_previous_roll(creature);
-        else if (is_one_of(code, 'h', 'H')) page = static_cast<SheetPage>((index_of(page) + 1) % birth_sheet_pages);
-        else handle_common_birth_key(code);
+        if (code == 'p' && has_previous_roll)
+            bring_back_previous_roll(creature);
+        else if (is_one_of(code, 'h', 'H'))
+            page = static_cast<SheetPage>((index_of(page) + 1) % birth_sheet_pages);
+        else
+            handle_common_birth_key(code);
     }
 }
 

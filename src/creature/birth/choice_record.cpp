@@ -37,7 +37,8 @@ void record_birth_choices(const creature_record& creature) {
     if (creature.is_pure_race() || !is_real(creature.race2)) {
         note_choice("                            種族に%sを選択した。", race_name(creature.race1));
     } else {
-        note_choice("                            種族に%sと%sの混血を選択した。", race_name(creature.race1), race_name(creature.race2));
+        note_choice("                            種族に%sと%sの混血を選択した。", race_name(creature.race1),
+                    race_name(creature.race2));
     }
     note_choice("                            職業に%sを選択した。", class_name(creature.class_index));
     if (creature.first_realm != Realm::none) {

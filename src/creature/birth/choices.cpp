@@ -102,7 +102,8 @@ bool race_may_serve(const creature_record& creature, int god) {
     case Race::amberite: return god == species_id::amber_patron;
     case Race::chaosian: return god == species_id::chaos_patron;
     case Race::istari:
-        return is_one_of(species.race1, Race::maiar, Race::istari) || is_one_of(species.race2, Race::maiar, Race::istari);
+        return is_one_of(species.race1, Race::maiar, Race::istari) ||
+               is_one_of(species.race2, Race::maiar, Race::istari);
     default: return true;
     }
 }
@@ -125,7 +126,8 @@ Candidates personalities(const creature_record& creature) {
 }
 
 Candidates birth_places(const creature_record&) {
-    return numbers_where(static_cast<int>(starting_places.size()), [](int place) { return starting_places[place].offered_at_birth; });
+    return numbers_where(static_cast<int>(starting_places.size()),
+                         [](int place) { return starting_places[place].offered_at_birth; });
 }
 
 const char* race_label(int race) {
@@ -137,7 +139,8 @@ const char* realm_label(int realm) {
 }
 
 constexpr Question first_race_question = {"種族を選択して下さい:", first_races, race_label, describe_highlighted_race};
-constexpr Question second_race_question = {"第二種族を選択して下さい:", second_races, race_label, describe_highlighted_race};
+constexpr Question second_race_question = {"第二種族を選択して下さい:", second_races, race_label,
+                                           describe_highlighted_race};
 constexpr Question sex_question = {
     .prompt = "性別を選択して下さい(赤字の性別には種族ペナルティがかかります):",
     .candidates = sexes,
@@ -178,7 +181,8 @@ constexpr Question place_question = {
     .describe = describe_highlighted_start_place,
 };
 
-std::vector<menu_choice> menu_entries(const Question& question, const Candidates& candidates, const creature_record& creature) {
+std::vector<menu_choice> menu_entries(const Question& question, const Candidates& candidates,
+                                      const creature_record& creature) {
     std::vector<menu_choice> entries;
     for (const int value : candidates) {
         menu_choice entry = {cut_text(question.label(value), question.menu_width - 5), value};
@@ -224,7 +228,8 @@ struct Chooser {
 
     template <typename Value>
     bool settle(Value& field, Value column, const Question& question) const {
-        const Answer answer = is_chosen_at_birth(column) ? answer_to(question, creature, asking) : static_cast<int>(column);
+        const Answer answer =
+            is_chosen_at_birth(column) ? answer_to(question, creature, asking) : static_cast<int>(column);
         if (answer) field = static_cast<Value>(*answer);
         return answer.has_value();
     }

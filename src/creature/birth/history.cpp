@@ -154,7 +154,8 @@ void edit_history_profile(creature_record& creature) {
         if (is_enter_key(code) || code == key::escape) {
             if (code == key::escape) creature.history = original;
             display_character_sheet(SheetPage::profile, creature);
-            show_heading(code == key::escape ? "(クリーチャーのプロフィール)" : "(クリーチャーのプロフィール - 編集済み)");
+            show_heading(code == key::escape ? "(クリーチャーのプロフィール)"
+                                             : "(クリーチャーのプロフィール - 編集済み)");
             return;
         }
         editor.handle(code);

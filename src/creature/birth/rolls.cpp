@@ -93,9 +93,7 @@ void roll_creature_age(creature_record& creature) {
 }
 
 void roll_starting_experience(creature_record& creature) {
-    const auto step = std::ranges::lower_bound(normal_cdf_table, random_below(32768)) - std::begin(normal_cdf_table);
-    const std::int64_t deviation = step * 1500 / 64;
-    const std::int64_t factor = percent_chance(50) ? 10000 - deviation : 10000 + deviation;
+    const std::int64_t factor = random_normal(10000, 1500);
     const std::int64_t points = species_info[creature.species].exp * factor / 10000;
     creature.exp = static_cast<std::int32_t>(std::clamp<std::int64_t>(points, 0, max_experience));
     creature.exp_max = creature.exp;

@@ -50,7 +50,8 @@ void draw_modifiers(std::string_view line) {
 
 void describe_with_modifiers(std::string_view name, const StatValues& stats, int exp_factor, std::string_view text) {
     draw_name(name);
-    draw_modifiers(format_text("%+2d      %+2d      %+2d      %+2d       %+2d      %+2d     %+4d%% ", stats[0], stats[1], stats[2], stats[3], stats[4], stats[5], exp_factor));
+    draw_modifiers(format_text("%+2d      %+2d      %+2d      %+2d       %+2d      %+2d     %+4d%% ", stats[0],
+                               stats[1], stats[2], stats[3], stats[4], stats[5], exp_factor));
     draw_description(text_row_below_modifiers, text);
 }
 
@@ -60,7 +61,9 @@ void draw_race_modifiers(const RaceInfo& race) {
     StatValues young = grown;
     for (const Stat stat : all_stats) young[stat] -= stat_penalty_steps(stat, race.base_level - 1);
 
-    draw_modifiers(format_text("%+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d  %+4d%% ", young[0], grown[0], young[1], grown[1], young[2], grown[2], young[3], grown[3], young[4], grown[4], young[5], grown[5], race.pure_exp - 100));
+    draw_modifiers(format_text("%+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d %+3d>%+3d  %+4d%% ", young[0],
+                               grown[0], young[1], grown[1], young[2], grown[2], young[3], grown[3], young[4], grown[4],
+                               young[5], grown[5], race.pure_exp - 100));
     for (int stat = 0; stat < stat_count; ++stat) {
         put_text_at(description_column + 8 * stat + 3, modifier_row, Colour::light_white, ">");
     }

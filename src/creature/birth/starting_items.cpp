@@ -29,7 +29,8 @@ void give_starting_item(object_record object, creature_record& creature, Flags<G
     }
 
     const int pack_slot = carry_into_pack(creature, object);
-    if (pack_slot != slot::none) apply_pickup_rules_to_item(creature, ItemRef::in_inventory(creature, pack_slot), false);
+    if (pack_slot != slot::none)
+        apply_pickup_rules_to_item(creature, ItemRef::in_inventory(creature, pack_slot), false);
 
     const bool second_weapon = mode.has(GiveMode::second_weapon);
     if (mode.has(GiveMode::equip)) equip_from_pack(creature, second_weapon);
