@@ -7,7 +7,7 @@
 #include "term/cell.h"
 
 // Drawing on the current terminal. The column always comes before the row, and cells outside are ignored.
-// The functions that give a bool tell whether everything could be written.
+// The functions that give a bool give false outside the terminal, and when the cursor reaches the end of its row.
 
 struct terminal;
 
