@@ -1,5 +1,8 @@
 #pragma once
 
+/// Interrupts since the game last waited for a key.
+inline int interrupt_count = 0;
+
 void install_signal_handlers();
 
 /// These two only note an interrupt or a termination request; a fault is dealt with at once.

@@ -12,7 +12,7 @@
 
 namespace {
 
-void refresh_message_windows() {
+void show_new_messages() {
     window_word |= Window::messages;
     process_window_flags();
 }
@@ -30,13 +30,13 @@ Sex sex_of_species(int species) {
 } // namespace
 
 void install_game_hooks() {
-    game_hooks = {
+    game_hooks = GameHooks{
         .monster_stopped_time = [] { return time_stopper_index != 0; },
         .character_exists = [] { return character_ready; },
         .player_is_playing = [] { return player_creature.is_playing; },
         .player_name = [] { return player_creature.name; },
         .window_shows_messages = [](int window) { return window_masks[window].has(Window::messages); },
-        .refresh_message_windows = refresh_message_windows,
+        .refresh_message_windows = show_new_messages,
         .waiting_for_key = note_key_wait,
         .species_can_be_male = [](int species) { return has_male_bit(sex_of_species(species)); },
         .species_can_be_female = [](int species) { return has_female_bit(sex_of_species(species)); },
