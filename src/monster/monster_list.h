@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/creature.h"
-#include "model/pos.h"
+#include "model/grid.h"
 
 /// The number of slots of `monster_list`.
 inline int max_m_idx = 0;
@@ -24,7 +24,10 @@ inline bool monster_exists(const creature_record& monster) {
 }
 
 /// The monster on a grid of the floor, or null.
-creature_record* monster_at(Pos pos);
+inline creature_record* monster_at(Pos pos) {
+    const int index = cell_at(pos).monster_index;
+    return index != 0 ? &monster_list[index] : nullptr;
+}
 
 /// The monsters of the floor in slot order. Monsters may be added and deleted during the walk.
 class LivingMonsters {

@@ -29,19 +29,15 @@ struct Line {
     }
 };
 
-bool is_transparent(Pos pos) {
-    return grid_has(pos, Terrain::los);
-}
-
-bool straight_line_is_clear(Pos from, const Line& line) {
+bool straight_line_is_clear(Pos from, const Line& line, bool (*passes)(Pos)) {
     for (int step = 1; step < line.length; ++step) {
-        if (!is_transparent(from + line.forward * step)) return false;
+        if (!passes(from + line.forward * step)) return false;
     }
     return true;
 }
 
 /// Tests every grid that the line passes through; merely touching a corner does not count.
-bool slanted_line_is_clear(Pos from, const Line& line) {
+bool slanted_line_is_clear(Pos from, const Line& line, bool (*passes)(Pos)) {
     // Sideways offsets are scaled so that they stay whole numbers.
     const int half_grid = line.length * line.drift;
     const int slope = 2 * line.drift * line.drift;
@@ -53,11 +49,11 @@ bool slanted_line_is_clear(Pos from, const Line& line) {
     }
 
     for (int step = 1; step < line.length; ++step, pos += line.forward) {
-        if (!is_transparent(pos)) return false;
+        if (!passes(pos)) return false;
         offset += slope;
         if (offset < half_grid) continue;
         pos += line.sideways;
-        if (offset > half_grid && !is_transparent(pos)) return false;
+        if (offset > half_grid && !passes(pos)) return false;
         offset -= 2 * half_grid;
     }
     return true;
@@ -78,13 +74,17 @@ int grid_distance(Pos a, Pos b) {
 }
 
 bool grid_line_of_sight(Pos from, Pos to) {
+    return line_is_clear(from, to, [](Pos pos) { return grid_has(pos, Terrain::los); });
+}
+
+bool line_is_clear(Pos from, Pos to, bool (*passes)(Pos pos)) {
     const Line line(from, to);
     if (line.length < 2) return true;
-    if (line.drift == 0) return straight_line_is_clear(from, line);
+    if (line.drift == 0) return straight_line_is_clear(from, line, passes);
 
     const bool knights_move = line.length == 2 && line.drift == 1;
-    if (knights_move && is_transparent(from + line.forward)) return true;
-    return slanted_line_is_clear(from, line);
+    if (knights_move && passes(from + line.forward)) return true;
+    return slanted_line_is_clear(from, line, passes);
 }
 
 Pos step_along_line(Pos point, Pos origin, Pos target) {

@@ -8,6 +8,9 @@ int grid_distance(Pos a, Pos b);
 /// Nothing between the two grids blocks sight. The end grids themselves may be walls.
 bool grid_line_of_sight(Pos from, Pos to);
 
+/// The same line, for something other than light: `passes` tells which grids let it through.
+bool line_is_clear(Pos from, Pos to, bool (*passes)(Pos pos));
+
 /// The grid after `point` on the line that starts at `origin` and runs through `target`.
 [[nodiscard]] Pos step_along_line(Pos point, Pos origin, Pos target);
 

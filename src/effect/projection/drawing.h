@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "core/colour.h"
 #include "model/effect_type.h"
 #include "model/pos.h"
+#include "world/map/appearance.h"
 
 /// For each effect type, the shared string of the colour letters that it is drawn in; 0 for none.
 inline std::array<int, effect_type_limit> effect_colour_strings{};
@@ -15,14 +15,11 @@ Colour projection_colour(effect_type effect);
 /// One of the first `hues` colours of a fixed order that begins with red, green, blue and yellow.
 Colour random_hue_colour(int hues);
 
-/// The picture of one piece of a projection.
-struct BoltGlyph {
-    std::uint8_t attr;
-    std::uint8_t symbol;
-};
-
 /// The piece that flies from one grid to the next; a resting piece when both are the same.
-BoltGlyph bolt_glyph(Pos from, Pos to, effect_type effect);
+Look bolt_glyph(Pos from, Pos to, effect_type effect);
+
+/// Prints that piece on `to`.
+void draw_bolt_piece(Pos from, Pos to, effect_type effect);
 
 /// Waits for one step of an animation, as long as the player has set.
 void wait_animation_step();

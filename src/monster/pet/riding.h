@@ -1,7 +1,12 @@
 #pragma once
 
-struct creature_record;
+#include "model/creature.h"
+
 struct grid_cell;
+
+inline bool is_player_mount(const creature_record& creature) {
+    return player_creature.is_riding() && creature.list_index == player_creature.mount_index;
+}
 
 /// Mounts or dismounts in a direction; `force` also mounts what is no pet. True when the player mounted.
 bool ride_command(bool force);
