@@ -45,7 +45,7 @@ TEST_F(Geometry, ALineRunsOnPastItsTarget) {
     EXPECT_EQ(step_along_line(origin, origin, origin), origin);
 }
 
-TEST_F(Geometry, DISABLED_ProjectionsPassCreaturesButNotDoors) {
+TEST_F(Geometry, ProjectionsPassCreaturesButNotDoors) {
     draw({"XXXXXXX", "X@..+.X", "XXXXXXX"});
     add_monster({1, 2});
     projection_range_override = -1;

@@ -52,7 +52,7 @@ TEST_F(Map, AMonsterMayBorrowTheLookBeneathIt) {
     EXPECT_EQ(look_at({1, 5}), (Look{Colour::white, '.'}));
 }
 
-TEST_F(Map, DISABLED_ThePanelGoesBlackWhileAMonsterStopsTime) {
+TEST_F(Map, ThePanelGoesBlackWhileAMonsterStopsTime) {
     draw({"XXXXX", "X@,,X", "XXXXX"});
     look_around();
     panel_last_row = panel_last_col = 20;
@@ -63,7 +63,7 @@ TEST_F(Map, DISABLED_ThePanelGoesBlackWhileAMonsterStopsTime) {
     EXPECT_EQ(term_read_cell(sidebar_width + 2, 2)->colour(), Colour::dark);
 }
 
-TEST_F(Map, DISABLED_TheReducedMapShowsTheMostImportantKnownGridOfEachCell) {
+TEST_F(Map, TheReducedMapShowsTheMostImportantKnownGridOfEachCell) {
     draw_hall(240, 240);
     cell_at({1, 1}).f_idx = feature_of('<');
     cell_at({1, 1}).info |= CellInfo::remembered;
