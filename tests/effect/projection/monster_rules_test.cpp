@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "effect/projection/effect_names.h"
+#include "effect/projection/monster/hit.h"
+#include "effect/projection/projection_fixture.h"
+#include "model/creature.h"
+#include "model/creature_marks.h"
+#include "model/stat.h"
+#include "model/trait.h"
+
+namespace {
+
+class MonsterRules : public ProjectionFixture {
+protected:
+    MonsterHit strike(creature_record& monster, MonsterRule rule, int damage) {
+        MonsterHit hit(&player, monster, 0, damage);
+        rule(hit);
+        return hit;
+    }
+};
+
+} // namespace
+
+TEST_F(MonsterRules, TraitsChangeTheDamage) {
+    const struct {
+        effect_type effect;
+        Trait trait;
+        int least;
+        int most;
+    } cases[] = {
+        {GF_ICE, Trait::proof_cold_brand, 10, 10},        {GF_ICE, Trait::weak_to_cold, 180, 180},
+        {GF_LITE, Trait::weak_to_light, 180, 180},        {GF_LITE, Trait::resists_light, 15, 25},
+        {GF_LITE_WEAK, Trait::weak_to_light, 90, 90},     {GF_LITE_WEAK, Trait::talks, 0, 0},
+        {GF_KILL_WALL, Trait::made_of_rock, 90, 90},      {GF_KILL_WALL, Trait::talks, 0, 0},
+        {GF_DISINTEGRATE, Trait::made_of_rock, 180, 180}, {GF_DARK, Trait::resists_darkness, 15, 25},
+        {GF_HAND_DOOM, Trait::one_of_a_kind, 0, 0},
+    };
+    int x = 1;
+    for (const auto& row : cases) {
+        const int damage = strike(add_monster({5, x++}, {row.trait}), damage_rule_for(row.effect), 90).damage;
+        EXPECT_GE(damage, row.least) << row.effect;
+        EXPECT_LE(damage, row.most) << row.effect;
+    }
+}
+
+TEST_F(MonsterRules, NoDamagingEffectHurtsWhatIsImmuneToAll) {
+    creature_record& monster = add_monster({5, 5}, {Trait::weak_to_light, Trait::made_of_rock, Trait::form_zombie});
+    monster.immune_all = true;
+    for (const EffectName& row : gf_name_table) {
+        const MonsterRule rule = damage_rule_for(row.value);
+        if (rule == nullptr) continue;
+        const MonsterHit hit = strike(monster, rule, 90);
+        EXPECT_TRUE(hit.damage == 0 || hit.result == false) << row.name;
+    }
+}
+
+TEST_F(MonsterRules, SleepTakesTheWeakButNeitherUniquesNorTheSleepless) {
+    const MonsterRule rule = status_rule_for(GF_OLD_SLEEP);
+    const MonsterHit weak = strike(add_monster({5, 5}, {}, 11), rule, 5);
+    EXPECT_EQ(weak.sleep, 500);
+    EXPECT_EQ(weak.damage, 0);
+    EXPECT_TRUE(weak.obvious);
+
+    for (creature_record* monster : {&add_monster({5, 6}, {}, 12), &add_monster({5, 7}, {Trait::one_of_a_kind}),
+                                     &add_monster({5, 8}, {Trait::never_put_to_sleep})}) {
+        const MonsterHit hit = strike(*monster, rule, 5);
+        EXPECT_EQ(hit.sleep, 0);
+        EXPECT_FALSE(hit.obvious);
+    }
+}
+
+TEST_F(MonsterRules, CharmFailsForGoodOnAMarkedMonster) {
+    creature_record& monster = add_monster({5, 5});
+    player.stat_index[Stat::charisma] = 57;
+    EXPECT_EQ(strike(monster, control_rule_for(GF_CHARM), 50).note, "は突然友好的になったようだ！");
+    monster.monster_flags2.set(MonsterFlag2::never_pet);
+    EXPECT_EQ(strike(monster, control_rule_for(GF_CHARM), 500).note, hit_note::no_effect);
+}
+
+TEST_F(MonsterRules, PsionicsNeedALineOfSightAndAMind) {
+    put({20, 22}, rock);
+    EXPECT_EQ(strike(add_monster({20, 24}), mental_rule_for(GF_PSI), 90).result, false);
+    EXPECT_EQ(strike(add_monster({21, 20}, {Trait::mindless}), mental_rule_for(GF_PSI), 90).damage, 0);
+    EXPECT_EQ(strike(add_monster({19, 20}, {Trait::strange_mind}), mental_rule_for(GF_PSI), 90).damage, 30);
+    EXPECT_EQ(strike(add_monster({20, 19}), mental_rule_for(GF_PSI), 90).damage, 90);
+}
