@@ -1,1 +1,0 @@
-// Keeps a target without sources of its own from being empty.

@@ -1,0 +1,147 @@
+#include "support/game_test.h"
+
+#include <stdexcept>
+
+#include "core/encoding.h"
+#include "core/message_log.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "creature/pending.h"
+#include "data/terrain_tags.h"
+#include "game/panel.h"
+#include "model/dungeon_id.h"
+#include "model/fixed_features.h"
+#include "model/game_run.h"
+#include "model/grid.h"
+#include "model/location.h"
+#include "monster/placement/placement.h"
+#include "object/make/make_object.h"
+#include "object/pack.h"
+#include "support/windowless_start.h"
+#include "world/current_dungeon.h"
+#include "world/generate/generate_floor.h"
+
+namespace {
+
+constexpr int fixture_floor_size = 40;
+
+const std::map<char, std::string_view> standard_letters = {
+    {'@', "FLOOR"},      {'.', "FLOOR"},       {' ', "FLOOR"},      {'#', "GRANITE"},
+    {'X', "PERMANENT"},  {'+', "CLOSED_DOOR"}, {'\'', "OPEN_DOOR"}, {'<', "UP_STAIR"},
+    {'>', "DOWN_STAIR"}, {'~', "DEEP_WATER"},  {'T', "TREE"},       {':', "RUBBLE"}};
+
+/// The granary's rat has no powers, companions or odd ways.
+constexpr int plain_species = 1162;
+
+} // namespace
+
+LibraryTest::LibraryTest() {
+    screen.on_keys_exhausted = [this, fail = screen.on_keys_exhausted] {
+        if (waits_at_more_prompt(screen)) return screen.add_keys(" ");
+        fail();
+    };
+    start_up_without_window(library);
+    seed_random(1);
+    rng_simple_mode = false;
+}
+
+testing::AssertionResult LibraryTest::said(std::string_view text) {
+    std::string log;
+    for (int age = message_count() - 1; age >= 0; --age) log += get_recent_message(age) + '\n';
+    // A long message is logged in pieces.
+    return testing::AssertionResult(contains_text(replace_text(log, "\n", ""), text))
+           << "looking for \"" << cp932_to_utf8(text) << "\" in\n"
+           << cp932_to_utf8(log);
+}
+
+FeatureId LibraryTest::feature(std::string_view tag) {
+    return find_terrain_by_tag(tag).value();
+}
+
+int LibraryTest::find_species(const std::function<bool(const Species&)>& fits) {
+    int found = 0;
+    for (int number = 1; number < species_info.count(); ++number) {
+        const Species& species = species_info[number];
+        if (species.name.empty() || species.is_unique() || !fits(species)) continue;
+        if (found == 0 || species.level < species_info[found].level) found = number;
+    }
+    if (found == 0) throw std::runtime_error("no species fits");
+    return found;
+}
+
+GameTest::GameTest() {
+    begin_quick_game();
+    dungeon_type = dungeon_id::labyrinth;
+    current_level = 1;
+    select_dungeon_features(dungeon_type);
+    build_floor({
+        "#############",
+        "#...........#",
+        "#...........#",
+        "#.....@.....#",
+        "#...........#",
+        "#...........#",
+        "#############",
+    });
+}
+
+void GameTest::become(const Character& character) {
+    const Pos pos = player.pos();
+    create_player_quickly(character);
+    player.set_pos(pos);
+    player.update_word |= Update::view | Update::light;
+    settle();
+}
+
+void GameTest::build_floor(std::initializer_list<std::string_view> rows, const std::map<char, std::string_view>& more) {
+    wipe_floor(player);
+    floor_height = static_cast<std::int16_t>(std::max<std::size_t>(fixture_floor_size, rows.size() + 1));
+    floor_width = static_cast<std::int16_t>(std::max<std::size_t>(fixture_floor_size, rows.begin()->size() + 1));
+    for (const Pos pos : floor_area()) cell_at(pos) = {.f_idx = terrain_permanent};
+
+    Pos pos;
+    for (const std::string_view row : rows) {
+        for (pos.x = 0; pos.x < text_width(row); ++pos.x) {
+            const char letter = row[pos.x];
+            if (letter != ' ') cell_at(pos).info = CellInfo::glowing | CellInfo::room_grid;
+            if (!is_inner_grid(pos)) continue;
+            cell_at(pos).f_idx = feature(more.contains(letter) ? more.at(letter) : standard_letters.at(letter));
+            if (letter == '@') player.set_pos(pos);
+        }
+        ++pos.y;
+    }
+
+    floor_ready = floor_in_play = character_ready = true;
+    panel_first_row = floor_height;
+    panel_first_col = floor_width;
+    recompute_panel_bounds();
+    recenter_map_panel(player);
+    player.update_word |= Update::forget_view | Update::forget_light | Update::view | Update::light | Update::flow;
+    redraw_word |= Redraw::map | Redraw::basic | Redraw::extras;
+    settle();
+    clear_message_log();
+}
+
+creature_record& GameTest::add_monster(Pos pos, int species, placement_mode mode) {
+    creature_record* monster =
+        place_single_monster(nullptr, pos, species != 0 ? species : plain_species, mode | Placement::no_disguise_roll);
+    if (monster == nullptr) throw std::runtime_error("the monster cannot be placed there");
+    return *monster;
+}
+
+int GameTest::give(Tval tval, int sval, int number) {
+    return carry_into_pack(player, make_plain_object(tval, sval).with_number(number));
+}
+
+void GameTest::empty_inventory() {
+    player.inventory = {};
+    player.pack_count = player.equip_count = 0;
+    player.carried_weight = 0;
+    player.update_word |= Update::bonuses | Update::light_radius;
+    settle();
+}
+
+void GameTest::settle() {
+    process_notice_flags(player);
+    process_all_pending(player);
+}

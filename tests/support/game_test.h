@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string_view>
+
+#include "model/creature.h"
+#include "model/placement_mode.h"
+#include "model/species.h"
+#include "model/terrain.h"
+#include "support/quick_game.h"
+#include "support/scratch_library.h"
+#include "support/terminal_test.h"
+
+/// A test on the shipped tables, with a fixed seed and its own copy of `lib/`. The game's state is global, so such a
+/// test needs a process of its own; ctest gives it one. More-prompts are answered when the script has run out.
+class LibraryTest : public TerminalTest {
+protected:
+    LibraryTest();
+
+    /// Whether a logged message holds the text.
+    static testing::AssertionResult said(std::string_view text);
+
+    static FeatureId feature(std::string_view tag);
+
+    /// The shallowest ordinary species that passes a test; fails the test when there is none.
+    static int find_species(const std::function<bool(const Species&)>& fits);
+
+    ScratchLibrary library;
+};
+
+/// A game under way: a newborn warrior stands at (3, 6) in a lit room on level 1 of the great labyrinth.
+class GameTest : public LibraryTest {
+protected:
+    GameTest();
+
+    /// Replaces the player by a newborn one, on the same grid.
+    void become(const Character& character);
+
+    /// Replaces the floor by these rows, whose first character is grid (0, 0), inside permanent rock.
+    /// Known are @ player, . lit floor, blank dark floor, # granite, X permanent rock, + ' doors, < > stairs,
+    /// ~ deep water, T tree and : rubble; `more` adds letters by terrain tag. Row 0 and column 0 are always rock.
+    void build_floor(std::initializer_list<std::string_view> rows, const std::map<char, std::string_view>& more = {});
+
+    /// An awake monster. The default species is a plain one that only bites.
+    creature_record& add_monster(Pos pos, int species = 0, placement_mode mode = {});
+
+    /// Puts plain, unidentified items into the pack and gives their slot.
+    int give(Tval tval, int sval, int number = 1);
+    void empty_inventory();
+
+    /// Runs the pending passes, as the game does between commands.
+    void settle();
+
+    creature_record& player = player_creature;
+};

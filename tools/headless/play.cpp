@@ -1,0 +1,27 @@
+#include <iostream>
+
+#include "core/encoding.h"
+#include "core/process.h"
+#include "creature/character_name.h"
+#include "game/run_game.h"
+#include "headless/verbs.h"
+#include "support/scripted_terminal.h"
+#include "support/windowless_start.h"
+
+int play_verb(Arguments& arguments) {
+    fixed_game_seed = arguments.take_number("--seed", 1);
+    const auto folder = arguments.take_text("--dir");
+    const auto savefile = arguments.take_text("--load");
+    const std::string keys = utf8_to_cp932(arguments.take_rest(1).front());
+
+    const ScratchLibrary library(folder);
+    static ScriptedTerminal screen;
+    screen.on_keys_exhausted = [] { quit_with_code(); };
+    quit_hook = [](std::optional<std::string_view>) { std::cout << screen.screen_utf8(); };
+
+    start_up_without_window(library);
+    if (savefile) savefile_path = *savefile;
+    screen.add_key_text(keys);
+    run_game(!savefile);
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "headless/arguments.h"
+
+// Each verb gives the exit code of the program.
+
+int play_verb(Arguments& arguments);
