@@ -118,8 +118,7 @@ bool set_fixed_feature_indices() {
     complete &= look_up_doors(door_features(DoorKind::plain), "DOOR");
     complete &= look_up_doors(door_features(DoorKind::glass), "GLASS_DOOR");
     complete &= look_up_curtains(door_features(DoorKind::curtain));
-    init_trap_feature_table();
-    complete &= std::ranges::all_of(trap_feature_table, [](int trap) { return f_info.contains(trap); });
+    complete &= init_trap_feature_table();
     init_terrain_height_table();
     return complete;
 }
