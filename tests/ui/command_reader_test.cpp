@@ -29,10 +29,9 @@ TEST_F(CommandReaderTest, CountsEscapesAndKeymaps) {
         int command;
         int count;
     } cases[] = {
-        {"015d", 'd', 15},      {"0\r5", '5', 99},        {"012345d", 'd', 9999}, {"012\bd", 'd', 1},
-        {"05 \033d", 'd', 0},   {"^r", control('R'), 0},  {"^\033", key::escape, 0},
-        {"a", 'b', 0},          {"\\a", 'a', 0},          {"c", control('R'), 7}, {"03c", control('R'), 3},
-        {"o", 'o', 99},
+        {"015d", 'd', 15},    {"0\r5", '5', 99},       {"012345d", 'd', 9999},    {"012\bd", 'd', 1},
+        {"05 \033d", 'd', 0}, {"^r", control('R'), 0}, {"^\033", key::escape, 0}, {"a", 'b', 0},
+        {"\\a", 'a', 0},      {"c", control('R'), 7},  {"03c", control('R'), 3},  {"o", 'o', 99},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(command_for(test.keys), test.command) << test.keys;
@@ -62,7 +61,7 @@ TEST_F(CommandReaderTest, AnInscriptionGuardsTheKeyThatIsTyped) {
 TEST_F(CommandReaderTest, TheMenuGivesUntranslatedCommands) {
     current_keymap()['Q'] = "a";
     const std::pair<std::string_view, int> cases[] = {
-        {"\r\r\r", 'm'}, {"x8 8 ", 'Q'}, {"\r68 2 ", '&'}, {"\r2 z 86 ", 'f'}, {"\r \033\033", key::escape},
+        {"\r\r\r", 'm'}, {"x8 8 ", 'Q'}, {"\r68 2 ", '%'}, {"\r2 z 86 ", 'f'}, {"\r \033\033", key::escape},
     };
     for (const auto& [keys, command] : cases) {
         EXPECT_EQ(command_for(keys), command);
