@@ -1,0 +1,141 @@
+#include "creature/birth/birth.h"
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+
+#include "core/text.h"
+#include "creature/birth/history.h"
+#include "model/artifact.h"
+#include "model/game_run.h"
+#include "model/location.h"
+#include "model/options.h"
+#include "model/species_id.h"
+#include "model/wilderness.h"
+#include "support/game_test.h"
+#include "town/arena.h"
+
+namespace {
+
+/// When the game waits on a screen that shows `prompt`, `before` runs and `keys` are typed.
+struct Reply {
+    std::string prompt;
+    std::string keys;
+    std::function<void()> before = [] {};
+};
+
+class Birth : public LibraryTest {
+protected:
+    Birth() {
+        screen.on_keys_exhausted = [this, otherwise = screen.on_keys_exhausted] {
+            if (screen_shows("初期オプション")) return type("\033");
+            if (replies.empty() || !screen_shows(replies.front().prompt)) return otherwise();
+            replies.front().before();
+            type(replies.front().keys);
+            replies.pop_front();
+        };
+    }
+
+    void reply(std::initializer_list<Reply> more) { replies.insert(replies.end(), more); }
+
+    void reply_as_human_warrior() {
+        reply({{"種族を選択", "a"}, {"第二種族", "a"}, {"性別", "b"}, {"職業を選択", "a"}, {"性格", "a"}, {"開始地点", "a"}});
+    }
+
+    /// Accepts the roll on the screen and everything after it, then runs the whole dialog.
+    void finish_birth() {
+        reply({{"この数値に決定", "\r"}, {"名前: ", "Ann\r"}, {"編集モード", "\r"}, {"ゲーム開始", "\r"}});
+        species_info[species_id::player_template].patron = no_patron;
+        create_creature_by_birth(species_id::player_template, BirthMode::player, player);
+        EXPECT_TRUE(replies.empty());
+    }
+
+    std::deque<Reply> replies;
+    creature_record& player = player_creature;
+};
+
+TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
+    current_quest = 5;
+    arena_fight_index = 7;
+    creature_record creature;
+    for (int species = 0; species < species_info.count(); ++species) {
+        if (species_info[species].name.empty()) continue;
+        SCOPED_TRACE(species);
+        create_creature_by_birth(species, BirthMode::automatic, creature);
+        EXPECT_LE(creature.race1, creature.race2);
+        EXPECT_LE(creature.sex, Sex::both);
+        EXPECT_GE(creature.hit_die, 1);
+        EXPECT_EQ(creature.level_highest, creature.level);
+        EXPECT_EQ(std::accumulate(creature.stat_cap.begin(), creature.stat_cap.end(), 0), 708);
+    }
+    EXPECT_EQ(current_quest, 5);
+    EXPECT_EQ(arena_fight_index, 7);
+}
+
+TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
+    autoroller = false;
+    reply({{"種族を選択", "*"}, {"第二種族", "S"}, {"種族を選択", "a"}, {"第二種族", "b"}, {"性別", "b"}});
+    reply({{"職業を選択", "b"}, {"領域", "a"}, {"領域", "a"}, {"性格", "*"}, {"開始地点", "b"}});
+    finish_birth();
+
+    EXPECT_TRUE(is_player_creature(player));
+    EXPECT_EQ(player.race2, Race::elf);
+    EXPECT_EQ(player.sex, Sex::female);
+    EXPECT_EQ(player.class_index, Class::mage);
+    EXPECT_EQ(player.first_realm, Realm::life);
+    EXPECT_EQ(player.second_realm, Realm::sorcery);
+    EXPECT_EQ(player.start_wilderness_x, 86);
+    EXPECT_TRUE(player.name.ends_with("Ann"));
+}
+
+TEST_F(Birth, ThePreviousRollComesBack) {
+    autoroller = false;
+    creature_record first;
+    reply_as_human_warrior();
+    reply({{"次の数値", "r", [&] { first = player; }}, {"前の数値", "p", [&] { EXPECT_NE(player.hp_table, first.hp_table); }}});
+    finish_birth();
+    EXPECT_EQ(player.hp_table, first.hp_table);
+}
+
+TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
+    autoroller = autochara = true;
+    reply_as_human_warrior();
+    reply({{"最低限得たい", "42m4\033"}, {"体格/地位", "222" + std::string(49, '+') + "\033"}});
+    finish_birth();
+    EXPECT_GE(player.stat_undrained[Stat::strength], 17);
+    EXPECT_GE(player.stat_undrained[Stat::intelligence], 16);
+    EXPECT_GE(player.social_class, 50);
+}
+
+TEST_F(Birth, TheHistoryEditorNeverLeavesHalfACharacter) {
+    create_creature_by_birth(species_id::player_template, BirthMode::player | BirthMode::automatic, player);
+    set_history_text(player, "あいうえ");
+    reply({{"編集モード", "x表\x06\x06\b\r"}});
+    edit_history_profile(player);
+    EXPECT_EQ(player.history[0], fit_text("x表   え", history_line_width));
+
+    const auto edited = player.history;
+    reply({{"編集モード", "zzz\033"}});
+    edit_history_profile(player);
+    EXPECT_EQ(player.history, edited);
+}
+
+TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
+    EXPECT_FALSE(offer_quick_start());
+
+    create_creature_by_birth(species_id::player_template, BirthMode::player | BirthMode::automatic, player);
+    previous_character = player;
+    previous_character.inventory[slot::overflow].name1 = 1;
+    quick_start_available = true;
+    player.gold = -1;
+    arena_fight_index = 7;
+
+    reply({{"クイック・スタートを使いますか", "y"}});
+    EXPECT_TRUE(offer_quick_start());
+    EXPECT_EQ(player.gold, previous_character.gold);
+    EXPECT_EQ(wilderness_position.x, player.start_wilderness_x);
+    EXPECT_EQ(arena_fight_index, 0);
+    EXPECT_TRUE(a_info[1].made);
+}
+
+} // namespace
