@@ -39,7 +39,12 @@ protected:
     void reply(std::initializer_list<Reply> more) { replies.insert(replies.end(), more); }
 
     void reply_as_human_warrior() {
-        reply({{"種族を選択", "a"}, {"第二種族", "a"}, {"性別", "b"}, {"職業を選択", "a"}, {"性格", "a"}, {"開始地点", "a"}});
+        reply({{"種族を選択", "a"},
+               {"第二種族", "a"},
+               {"性別", "b"},
+               {"職業を選択", "a"},
+               {"性格", "a"},
+               {"開始地点", "a"}});
     }
 
     /// Accepts the roll on the screen and everything after it, then runs the whole dialog.
@@ -92,7 +97,8 @@ TEST_F(Birth, ThePreviousRollComesBack) {
     autoroller = false;
     creature_record first;
     reply_as_human_warrior();
-    reply({{"次の数値", "r", [&] { first = player; }}, {"前の数値", "p", [&] { EXPECT_NE(player.hp_table, first.hp_table); }}});
+    reply({{"次の数値", "r", [&] { first = player; }},
+           {"前の数値", "p", [&] { EXPECT_NE(player.hp_table, first.hp_table); }}});
     finish_birth();
     EXPECT_EQ(player.hp_table, first.hp_table);
 }

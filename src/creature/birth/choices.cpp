@@ -138,22 +138,22 @@ const char* realm_label(int realm) {
     return realm_names[realm];
 }
 
-constexpr Question first_race_question = {"種族を選択して下さい:", first_races, race_label, describe_highlighted_race};
-constexpr Question second_race_question = {"第二種族を選択して下さい:", second_races, race_label,
-                                           describe_highlighted_race};
-constexpr Question sex_question = {
+constexpr Question choose_race = {"種族を選択して下さい:", first_races, race_label, describe_highlighted_race};
+constexpr Question choose_second_race = {"第二種族を選択して下さい:", second_races, race_label,
+                                         describe_highlighted_race};
+constexpr Question choose_sex = {
     .prompt = "性別を選択して下さい(赤字の性別には種族ペナルティがかかります):",
     .candidates = sexes,
     .label = [](int sex) { return sex_name(static_cast<Sex>(sex)); },
     .is_penalised = is_unusual_sex,
 };
-constexpr Question class_question = {
+constexpr Question choose_class = {
     .prompt = "職業を選択して下さい(緑字の職業には種族相性ボーナスがつきます):",
     .candidates = classes,
     .label = [](int which) { return class_table[which].name; },
     .describe = describe_highlighted_class,
 };
-constexpr Question realm_question(Candidates (*realms)(const creature_record&)) {
+constexpr Question choose_realm(Candidates (*realms)(const creature_record&)) {
     return {
         .prompt = "領域を選択して下さい:",
         .candidates = realms,
@@ -162,13 +162,13 @@ constexpr Question realm_question(Candidates (*realms)(const creature_record&)) 
         .without_candidates = index_of(Realm::none),
     };
 }
-constexpr Question patron_question = {
+constexpr Question choose_patron = {
     .prompt = "主神を選択して下さい:",
     .candidates = patrons,
     .label = [](int god) { return species_info[god].name.c_str(); },
     .menu_width = 76,
 };
-constexpr Question personality_question = {
+constexpr Question choose_personality = {
     .prompt = "性格を選択して下さい:",
     .candidates = personalities,
     .label = [](int personality) { return personality_table[personality].name; },
@@ -235,10 +235,10 @@ struct Chooser {
     }
 
     bool settle_races(const Species& species) const {
-        if (!settle(creature.race1, species.race1, first_race_question)) return false;
+        if (!settle(creature.race1, species.race1, choose_race)) return false;
 
         const bool stays_pure = !asking && species.race2 == Race::variable && !one_in(80);
-        if (!settle(creature.race2, stays_pure ? creature.race1 : species.race2, second_race_question)) return false;
+        if (!settle(creature.race2, stays_pure ? creature.race1 : species.race2, choose_second_race)) return false;
 
         if (creature.race2 < creature.race1) std::swap(creature.race1, creature.race2);
         return true;
@@ -251,12 +251,12 @@ bool choose_identity(creature_record& creature, bool asking) {
     const Species& species = species_info[creature.species];
     const Chooser chooser = {creature, asking};
     return chooser.settle_races(species) &&
-           chooser.settle(creature.sex, species.sex == Sex::none ? Sex::sexless : species.sex, sex_question) &&
-           chooser.settle(creature.class_index, species.class_idx, class_question) &&
-           chooser.settle(creature.first_realm, species.realm1, realm_question(first_realms)) &&
-           chooser.settle(creature.second_realm, species.realm2, realm_question(second_realms)) &&
-           chooser.settle(creature.patron, species.patron, patron_question) &&
-           chooser.settle(creature.personality, species.personality, personality_question);
+           chooser.settle(creature.sex, species.sex == Sex::none ? Sex::sexless : species.sex, choose_sex) &&
+           chooser.settle(creature.class_index, species.class_idx, choose_class) &&
+           chooser.settle(creature.first_realm, species.realm1, choose_realm(first_realms)) &&
+           chooser.settle(creature.second_realm, species.realm2, choose_realm(second_realms)) &&
+           chooser.settle(creature.patron, species.patron, choose_patron) &&
+           chooser.settle(creature.personality, species.personality, choose_personality);
 }
 
 bool choose_starting_place(creature_record& creature, bool asking) {
