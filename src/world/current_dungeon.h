@@ -23,6 +23,9 @@ inline FeatureId outer_wall_feature = 0;
 inline FeatureId inner_wall_feature = 0;
 inline FeatureId solid_wall_feature = 0;
 
+/// Shares beyond 100 percent are cut off; whatever they leave goes to the last one.
+void fill_feature_table(const std::array<FeatureShare, 3>& shares, FeatureTable& table);
+
 /// Fills the tables and walls above from a row of `d_info`.
 void select_dungeon_features(int dungeon);
 

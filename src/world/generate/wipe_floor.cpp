@@ -1,0 +1,40 @@
+#include <algorithm>
+
+#include "model/grid.h"
+#include "model/location.h"
+#include "model/object_list.h"
+#include "model/species.h"
+#include "monster/monster_list.h"
+#include "monster/turn/timed_lists.h"
+#include "world/floor/followers.h"
+#include "world/generate/generate_floor.h"
+
+namespace {
+
+void forget_objects() {
+    std::fill_n(object_list.begin(), object_list_top, object_record{});
+    object_list_top = 1;
+    object_live_count = 0;
+}
+
+void forget_monsters() {
+    for (auto& species : species_info) species.alive_count = 0;
+    std::fill_n(monster_list.begin(), monster_list_end, creature_record{});
+    monster_list_end = 1;
+    live_monster_count = 0;
+    for (auto& list : monster_timed_lists) list.clear();
+}
+
+} // namespace
+
+void wipe_floor(creature_record& creature) {
+    forget_objects();
+    forget_monsters();
+    count_follower_species();
+
+    for (auto& row : floor_grid) row.fill({});
+    engravings.clear();
+    creature.pos_y = creature.pos_x = 0;
+
+    base_generation_level = monster_generation_level = object_generation_level = current_level;
+}
