@@ -21,7 +21,7 @@ using Startup = DataFilesTest;
 
 constexpr MapRect whole_floor = {0, 0, 240, 240};
 
-TEST_F(Startup, DISABLED_LoadsTheShippedLibraryAndThenNeedsOnlyTheCaches) {
+TEST_F(Startup, LoadsTheShippedLibraryAndThenNeedsOnlyTheCaches) {
     ASSERT_EQ(farewell_of(init_game_data), "") << cp932_to_utf8(messages());
     EXPECT_EQ(cp932_to_utf8(messages()), "");
     EXPECT_TRUE(screen_shows("[Ver.0.2.0]"));
@@ -37,7 +37,7 @@ TEST_F(Startup, DISABLED_LoadsTheShippedLibraryAndThenNeedsOnlyTheCaches) {
     EXPECT_EQ(format_table_hashes(), hashes);
 }
 
-TEST_F(Startup, DISABLED_EveryShippedTownAndQuestCanBeRead) {
+TEST_F(Startup, EveryShippedTownAndQuestCanBeRead) {
     ASSERT_EQ(farewell_of(init_game_data), "");
     const auto mode = MapFileMode::quest_data | MapFileMode::quest_texts | MapFileMode::terrain_only;
     for (int status = 0; status <= index_of(QuestStatus::failure_reported); ++status) {
@@ -58,7 +58,7 @@ std::string damaged(std::string text) {
     return text;
 }
 
-TEST_F(Startup, DISABLED_DamagedFilesNeverCrash) {
+TEST_F(Startup, DamagedFilesNeverCrash) {
     ASSERT_EQ(farewell_of(init_game_data), "");
     const auto damage_in_turn = [](const std::string& path, const std::function<void()>& read) {
         const std::string whole = read_file(path);
