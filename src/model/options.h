@@ -139,10 +139,10 @@ inline bool autosave_t = false;
 inline std::int16_t autosave_frequency = 0;
 
 /// Animations wait the cube of this digit, in milliseconds.
-inline std::uint8_t base_delay = 0;
+inline std::uint8_t base_delay = 2;
 /// Tenths of the maximum below which hit points and mana count as low.
-inline std::uint8_t hitpoint_warning = 0;
-inline std::uint8_t mana_warning = 0;
+inline std::uint8_t hitpoint_warning = 3;
+inline std::uint8_t mana_warning = 2;
 
 inline int animation_delay_ms() {
     return base_delay * base_delay * base_delay;
