@@ -26,3 +26,12 @@ bool species_has_exploding_blow(int species);
 
 /// The species that governs a creature: its own, or that of the shape-changer behind the form.
 int true_species_of(const creature_record& creature);
+
+/// A unique, or one of the undead riders: only `max_alive` of them exist.
+bool species_is_limited(int species);
+
+/// Whether no more of the species may be alive right now.
+bool species_is_exhausted(int species);
+
+/// The joined twins cannot appear while one of their halves is about.
+bool species_is_split(int species);

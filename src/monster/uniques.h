@@ -13,3 +13,6 @@ inline int unique_creature_count() {
 
 /// Gives birth to every unique, once at the start of a new game.
 void create_unique_creatures();
+
+/// The persistent record of a species; null for one that is not unique.
+creature_record* find_unique_creature(int species);

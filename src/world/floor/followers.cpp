@@ -121,6 +121,7 @@ void settle_follower(const creature_record& follower, int index, Pos pos) {
         monster.monster_flags |= MonsterFlag::calm;
         repair_monsters_pending = true;
     }
+    if (monster.is_pet()) ++pet_count;
     if (creature_has_trait(Trait::breeds, monster)) ++breeder_count;
     if (creature_has_any_trait(monster, Trait::look_shimmering, Trait::look_random_symbol)) shimmer_monsters = true;
 
