@@ -7,6 +7,10 @@
 enum class FreeHand : std::uint8_t { second = 0x1, first = 0x2 };
 FLAG_ENUM(FreeHand);
 
+inline bool holds_reins(const creature_record& creature) {
+    return creature.is_riding() && !creature.pet_option_flags.has(PetOption::free_hands);
+}
+
 /// The empty hand slots. With `mind_reins`, a rider gives one of them to the reins.
 Flags<FreeHand> empty_hands_mask(const creature_record& creature, bool mind_reins);
 
