@@ -59,15 +59,6 @@ int roll_measure(int mean, std::int64_t spread) {
     return std::max(1, clamp_measure(static_cast<double>(mean) + offset));
 }
 
-int hit_die_of(int body_size, Race race, Class which, Personality personality) {
-    int die = body_size > 9 ? body_size / 2 + 5 : body_size;
-    if (is_real(race)) die += race_info[race].hit_die_bonus;
-    if (which == Class::sorcerer) die /= 2;
-    if (is_real(which)) die += class_table[which].hit_die;
-    if (is_real(personality)) die += personality_table[personality].hit_die;
-    return std::max(die, 1);
-}
-
 } // namespace
 
 int integer_fourth_root(int a, int b) {
@@ -111,6 +102,15 @@ void set_creature_height_weight(creature_record& creature) {
     const std::int64_t per_mille = std::int64_t{creature.height} * 1000 / measures.height_base;
     const int mean = clamp_measure(static_cast<double>(measures.weight_base) * per_mille * per_mille * per_mille / 1e9);
     creature.weight = mean >= 1'000'000 ? mean : roll_measure(mean, measures.weight_mod * per_mille / 1000);
+}
+
+int hit_die_of(int body_size, Race race, Class which, Personality personality) {
+    int die = body_size > 9 ? body_size / 2 + 5 : body_size;
+    if (is_real(race)) die += race_info[race].hit_die_bonus;
+    if (which == Class::sorcerer) die /= 2;
+    if (is_real(which)) die += class_table[which].hit_die;
+    if (is_real(personality)) die += personality_table[personality].hit_die;
+    return std::max(die, 1);
 }
 
 void set_creature_hit_dice(creature_record& creature) {

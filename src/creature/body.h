@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/body_sizes.h"
+#include "model/character_class.h"
+#include "model/personality.h"
+#include "model/race.h"
 
 struct creature_record;
 struct Species;
@@ -13,7 +16,10 @@ int species_body_size(const Species& species);
 BodyMeasures creature_body_measures(const creature_record& creature);
 void set_creature_height_weight(creature_record& creature);
 
-/// Sets `hit_die`, at least 1, from body size, race, class and personality.
+/// At least 1.
+int hit_die_of(int body_size, Race race, Class which, Personality personality);
+
+/// Sets `hit_die` from body size, race, class and personality.
 void set_creature_hit_dice(creature_record& creature);
 void roll_creature_hp_table(creature_record& creature);
 

@@ -37,7 +37,8 @@ struct SpeciesLore {
 
     std::int16_t sightings = 0;
     std::int16_t player_deaths = 0;
-    std::int16_t kills = 0; ///< In this game.
+    std::int16_t deaths = 0; ///< Of its members in this game, seen or not.
+    std::int16_t kills = 0;  ///< The deaths that the player witnessed in this game.
     std::int16_t total_kills = 0;
     std::uint8_t wake = 0;
     std::uint8_t ignore = 0;
