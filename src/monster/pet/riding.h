@@ -16,3 +16,6 @@ bool fall_off_mount(creature_record& player, int damage, bool force);
 
 /// Whether the player could stand on the cell riding the monster there, or on foot.
 bool player_can_ride_onto(creature_record& player, const grid_cell& cell, bool as_rider);
+
+/// Puts the rider on foot where it stands, without a word. The mount is left where it is.
+void leave_saddle(creature_record& player);

@@ -15,6 +15,7 @@
 #include "model/species.h"
 #include "monster/describe.h"
 #include "monster/monster_list.h"
+#include "monster/pet/riding.h"
 #include "monster/species_rules.h"
 #include "monster/visibility.h"
 #include "save/play_record.h"
@@ -40,19 +41,13 @@ creature_record take_off_floor(creature_record& monster) {
     return copy;
 }
 
-void dismount() {
-    player_creature.mount_index = 0;
-    player_creature.pet_option_flags.clear(PetOption::free_hands);
-    player_creature.reins_busy = player_creature.reins_busy_before = false;
-}
-
 void gather_mount() {
     if (!player_creature.is_riding()) return;
 
     // A mount that another monster summoned cannot leave its summoner.
     creature_record& mount = monster_list[player_creature.mount_index];
     if (mount.parent_index != 0) {
-        dismount();
+        leave_saddle(player_creature);
     } else {
         follower_table.mount = take_off_floor(mount);
     }
