@@ -2,8 +2,11 @@
 
 struct creature_record;
 
-/// Builds the floor for the place that the game is in.
+/// Builds the floor for the place that the game is in, as often as it takes.
 void generate_floor();
+
+/// One try at it. A build that fails or overfills a list is reported, and leaves no objects or monsters behind.
+bool try_generate_floor();
 
 /// Empties the grid, its engravings and the object and monster lists.
 void wipe_floor(creature_record& creature);

@@ -13,3 +13,9 @@ void seed_wilderness_squares();
 
 /// Reads one "W:" line of the wilderness file. A map row is stored at `cursor`, which then moves down.
 ParseError parse_wilderness_line(std::string_view line, Pos& cursor, int first_column, int column_end);
+
+/// Reads the squares and the entrances afresh. Seeds and the player's knowledge stay.
+void read_wilderness_file();
+
+/// Whether the square has the entrance of a dungeon that the player may know of.
+bool shows_entrance(const wilderness_square& square);

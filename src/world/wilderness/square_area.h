@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/pos.h"
+
+/// How much of a square is wanted. The first two serve the border of a neighbouring square, and lay terrain only.
+enum class AreaPart { corners, edges, whole };
+
+/// Builds a square of the wilderness, a town or open land, on the floor. Beyond the map lies the edge of the world.
+void generate_area_at(Pos square, AreaPart part);
