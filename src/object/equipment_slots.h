@@ -20,3 +20,6 @@ std::string equip_slot_label(const creature_record& creature, int slot);
 
 /// How the object in a slot is used, such as "首にかけている".
 std::string describe_slot_use(const creature_record& creature, int slot);
+
+/// The hand slot that only helps to hold a weapon gripped in both hands, or `slot::none`.
+int idle_hand_slot(const creature_record& creature);

@@ -30,6 +30,8 @@ inline bool item_filter_allow_gold = false;
 /// Exactly the two ring slots pass, filled or not.
 inline bool ring_swap_mode = false;
 
+/// The part of the filter that needs no hook: gold and `item_filter_tval`.
+bool object_passes_class_filter(const object_record& object, const creature_record& creature);
 bool object_passes_filter(const object_record& object, const ItemHook& hook, creature_record& creature);
 bool slot_passes_filter(int slot, creature_record& creature, const ItemHook& hook);
 
@@ -51,3 +53,6 @@ inline constexpr int floor_list_size = 23;
 
 /// The indexes of the objects on a grid, top first.
 std::vector<int> floor_items_at(Pos pos, Flags<FloorScan> mode);
+
+/// The objects of a grid that a floor list offers: the first `floor_list_size` that are seen and pass the filter.
+std::vector<int> listed_floor_items(Pos pos, creature_record& creature, const ItemHook& hook);

@@ -10,6 +10,10 @@ struct ItemMenu {
     ItemHook hook = {};
 };
 
+// The slots that the two lists show, in the order of their rows.
+std::vector<int> listed_pack_slots(creature_record& creature, const ItemHook& hook);
+std::vector<int> listed_equipment_slots(creature_record& creature, const ItemHook& hook);
+
 // Each lists what passes the item filter, and gives the slot or object index of the cursor line in menu mode, else 0.
 
 int show_pack_menu(creature_record& creature, const ItemMenu& menu = {});

@@ -144,15 +144,6 @@ GridAppearance terrain_appearance(const creature_record& viewer, Pos pos) {
     return appearance_of(f_info[undetected ? terrain_undetected : terrain_none], lighting::normal, false);
 }
 
-Look object_look(const object_record& object) {
-    const ObjectKind& kind = k_info[object.kind];
-    Look look = look_of(kind.flavour != 0 ? k_info[kind.flavour] : kind);
-    if (look.symbol == 0 && object.is(Tval::corpse, sval::corpse::corpse)) {
-        look.symbol = species_info[object.pval].current_symbol;
-    }
-    return look;
-}
-
 std::optional<MarkedObject> mark_by_pickup_rule(const object_record& object, Flags<PickupAction> actions) {
     const pickup_rule* rule = find_matching_pickup_rule(object, player_creature);
     if (rule == nullptr || !rule->action.has(PickupAction::show_on_map) || !rule->action.has(actions)) {
@@ -250,6 +241,15 @@ Look random_monster_look() {
     if (graphics_mode_active) return look_of_random_row(species_info);
     const char symbol = random_monster_symbol();
     return {random_colour(), symbol};
+}
+
+Look object_look(const object_record& object) {
+    const ObjectKind& kind = k_info[object.kind];
+    Look look = look_of(kind.flavour != 0 ? k_info[kind.flavour] : kind);
+    if (look.symbol == 0 && object.is(Tval::corpse, sval::corpse::corpse)) {
+        look.symbol = species_info[object.pval].current_symbol;
+    }
+    return look;
 }
 
 Look random_object_look() {

@@ -45,6 +45,9 @@ std::optional<Colour> whole_map_colour(const creature_record& viewer);
 /// Derives the lit and dark looks of a feature from its normal one.
 void fill_feature_light_variants(FeatureColours& colours, FeatureSymbols& symbols);
 
+/// How an object is drawn, on the map and in lists.
+Look object_look(const object_record& object);
+
 /// What a hallucinating player sees.
 Look random_monster_look();
 Look random_object_look();
