@@ -59,7 +59,7 @@ protected:
     creature_record& player = player_creature;
 };
 
-TEST_F(Birth, DISABLED_EverySpeciesIsBornWithoutTouchingTheGame) {
+TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     current_quest = 5;
     arena_fight_index = 7;
     creature_record creature;
@@ -77,7 +77,7 @@ TEST_F(Birth, DISABLED_EverySpeciesIsBornWithoutTouchingTheGame) {
     EXPECT_EQ(arena_fight_index, 7);
 }
 
-TEST_F(Birth, DISABLED_TheDialogCanStartAgainAndChooseAtRandom) {
+TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
     autoroller = false;
     reply({{"種族を選択", "*"}, {"第二種族", "S"}, {"種族を選択", "a"}, {"第二種族", "b"}, {"性別", "b"}});
     reply({{"職業を選択", "b"}, {"領域", "a"}, {"領域", "a"}, {"性格", "*"}, {"開始地点", "b"}});
@@ -93,7 +93,7 @@ TEST_F(Birth, DISABLED_TheDialogCanStartAgainAndChooseAtRandom) {
     EXPECT_TRUE(player.name.ends_with("Ann"));
 }
 
-TEST_F(Birth, DISABLED_ThePreviousRollComesBack) {
+TEST_F(Birth, ThePreviousRollComesBack) {
     autoroller = false;
     creature_record first;
     reply_as_human_warrior();
@@ -103,7 +103,7 @@ TEST_F(Birth, DISABLED_ThePreviousRollComesBack) {
     EXPECT_EQ(player.hp_table, first.hp_table);
 }
 
-TEST_F(Birth, DISABLED_TheAutoRollersMeetTheirLimits) {
+TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
     autoroller = autochara = true;
     reply_as_human_warrior();
     reply({{"最低限得たい", "42m4\033"}, {"体格/地位", "222" + std::string(49, '+') + "\033"}});
@@ -113,7 +113,7 @@ TEST_F(Birth, DISABLED_TheAutoRollersMeetTheirLimits) {
     EXPECT_GE(player.social_class, 50);
 }
 
-TEST_F(Birth, DISABLED_TheHistoryEditorNeverLeavesHalfACharacter) {
+TEST_F(Birth, TheHistoryEditorNeverLeavesHalfACharacter) {
     create_creature_by_birth(species_id::player_template, BirthMode::player | BirthMode::automatic, player);
     set_history_text(player, "あいうえ");
     reply({{"編集モード", "x表\x06\x06\b\r"}});
@@ -126,7 +126,7 @@ TEST_F(Birth, DISABLED_TheHistoryEditorNeverLeavesHalfACharacter) {
     EXPECT_EQ(player.history, edited);
 }
 
-TEST_F(Birth, DISABLED_AQuickStartKeepsTheCharacterButNotTheLastGame) {
+TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
     EXPECT_FALSE(offer_quick_start());
 
     create_creature_by_birth(species_id::player_template, BirthMode::player | BirthMode::automatic, player);

@@ -18,6 +18,7 @@
 #include "object/make/make_object.h"
 #include "object/pack.h"
 #include "support/windowless_start.h"
+#include "term/screen.h"
 #include "world/current_dungeon.h"
 #include "world/generate/generate_floor.h"
 
@@ -43,6 +44,15 @@ LibraryTest::LibraryTest() {
     start_up_without_window(library);
     seed_random(1);
     rng_simple_mode = false;
+}
+
+void LibraryTest::answer_in_turn(std::vector<std::string> answers) {
+    screen.on_keys_exhausted = [this, answers, next = 0U, otherwise = screen.on_keys_exhausted]() mutable {
+        if (waits_at_more_prompt(screen) || next == answers.size()) return otherwise();
+        last_question.clear();
+        for (int y = 0; y < term_get_size().height; ++y) last_question.push_back(row(y));
+        type(answers[next++]);
+    };
 }
 
 testing::AssertionResult LibraryTest::said(std::string_view text) {

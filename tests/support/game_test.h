@@ -3,7 +3,9 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/creature.h"
 #include "model/placement_mode.h"
@@ -18,6 +20,11 @@
 class LibraryTest : public TerminalTest {
 protected:
     LibraryTest();
+
+    /// Types each answer only once the game waits for it, so that it is neither taken by a more-prompt nor thrown
+    /// away as typed ahead. `last_question` keeps the rows that were shown before the latest one.
+    void answer_in_turn(std::vector<std::string> answers);
+    std::vector<std::string> last_question;
 
     /// Whether a logged message holds the text.
     static testing::AssertionResult said(std::string_view text);

@@ -63,8 +63,11 @@ TEST_F(Floors, StairsAndShaftsSetTheNewDepth) {
         char stairs;
         FloorChange way;
         int new_level;
-    } cases[] = {{5, '>', FloorChange::down, 6}, {5, 'd', FloorChange::down, 7}, {5, 'u', FloorChange::up, 3},
-                 {0, '>', FloorChange::down, 3}, {4, 'u', FloorChange::up, 0}};
+    } cases[] = {{5, '>', FloorChange::down, 6},
+                 {5, 'd', FloorChange::down, 7},
+                 {5, 'u', FloorChange::up, 3},
+                 {0, '>', FloorChange::down, 3},
+                 {4, 'u', FloorChange::up, 0}};
     for (const auto& [level, stairs, way, new_level] : cases) {
         draw_hall(5, 5);
         cell_at(player.pos()).f_idx = feature_of(stairs);
@@ -112,7 +115,7 @@ TEST_F(Floors, CreatedStairsReplaceTheOldOnesToTheSameFloor) {
     EXPECT_EQ(cell_at({1, 1}).f_idx, feature_of('>'));
 }
 
-TEST_F(Floors, DISABLED_MonstersRecoverOnAStoredFloorAndUniquesThatLeftAreGone) {
+TEST_F(Floors, MonstersRecoverOnAStoredFloorAndUniquesThatLeftAreGone) {
     draw_hall(7, 7);
     creature_record& wounded = add_monster({1, 1});
     wounded.base_max_hp = 30;
@@ -128,7 +131,7 @@ TEST_F(Floors, DISABLED_MonstersRecoverOnAStoredFloorAndUniquesThatLeftAreGone) 
     EXPECT_FALSE(monster_exists(left));
 }
 
-TEST_F(Floors, DISABLED_NearPetsAndTheMountFollowIntoNewSlots) {
+TEST_F(Floors, NearPetsAndTheMountFollowIntoNewSlots) {
     draw_hall(11, 11);
     const int distant = add_pet({5, 7}).species;
     const int adjacent = add_pet({5, 6}).species;

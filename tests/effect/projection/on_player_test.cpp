@@ -21,14 +21,14 @@ protected:
 
 } // namespace
 
-TEST_F(ProjectionOnPlayer, DISABLED_DamageIsCappedBeforeItFallsOff) {
+TEST_F(ProjectionOnPlayer, DamageIsCappedBeforeItFallsOff) {
     EXPECT_EQ(suffer(GF_MANA, 2000), 1600);
     EXPECT_EQ(suffer(GF_MANA, 2000, 1), 800);
     EXPECT_EQ(suffer(GF_CHARM, 2000), 0);
     EXPECT_FALSE(project_on_player(&player, {}, 0, middle, 9, GF_MANA, {}, MonsterPower::none));
 }
 
-TEST_F(ProjectionOnPlayer, DISABLED_ResistancesWeakenTheDamage) {
+TEST_F(ProjectionOnPlayer, ResistancesWeakenTheDamage) {
     const struct {
         effect_type effect;
         Resist resist;
@@ -54,7 +54,7 @@ TEST_F(ProjectionOnPlayer, HealingStopsAtTheMaximum) {
     EXPECT_EQ(suffer(GF_OLD_HEAL, 500), -10);
 }
 
-TEST_F(ProjectionOnPlayer, DISABLED_HandOfDoomNeverKills) {
+TEST_F(ProjectionOnPlayer, HandOfDoomNeverKills) {
     player.hp = 100;
     player.reckless_attack = true;
     suffer(GF_HAND_DOOM, 60);

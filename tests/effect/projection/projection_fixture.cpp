@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "creature/experience.h"
 #include "effect/projection/projection_fixture.h"
 #include "model/artifact.h"
+#include "model/class_magic.h"
+#include "model/class_skills.h"
 #include "model/creature.h"
 #include "model/dungeon.h"
 #include "model/fixed_features.h"
@@ -52,6 +55,8 @@ void ProjectionFixture::SetUp() {
 
     d_info.reset(1);
     race_info.reset(race_count);
+    m_info.reset(class_count);
+    s_info.reset(class_count);
     species_info.reset(max_test_monsters);
     k_info.reset(2);
     k_info[photograph_kind].name = "写真";
@@ -70,7 +75,9 @@ void ProjectionFixture::SetUp() {
 
     player = {};
     player.player_flag = true;
-    player.level = 20;
+    player.level = player.level_highest = 20;
+    player.exp_factor = 100;
+    player.exp = experience_to_pass_level(player, player.level - 1);
     player.hp = player.max_hp = 5000;
     player.fearless = true;
     player.set_pos(middle);
@@ -95,6 +102,7 @@ creature_record& ProjectionFixture::add_monster(Pos pos, std::initializer_list<T
     creature_record& monster = monster_list[index];
     monster.list_index = monster.species = monster.shown_species = index;
     monster.hp = monster.max_hp = monster.base_max_hp = 100;
+    monster.exp_factor = 100;
     monster.is_visible = true;
     monster.set_pos(pos);
     cell_at(pos).monster_index = index;

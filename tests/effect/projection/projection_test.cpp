@@ -140,7 +140,7 @@ TEST_F(ProjectionOnCreatures, DISABLED_BallFallsOffAndSparesItsCaster) {
     EXPECT_EQ(near.target(), middle);
 }
 
-TEST_F(ProjectionOnCreatures, DISABLED_DispelEvilSinglesOutTheEvil) {
+TEST_F(ProjectionOnCreatures, DispelEvilSinglesOutTheEvil) {
     creature_record& undead = add_monster({10, 9}, {Trait::form_zombie});
     creature_record& harmless = add_monster({10, 11});
     launch_projection(&player, 1, {10, 10}, 40, GF_DISP_EVIL, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW | PROJ_NO_FLIGHT);

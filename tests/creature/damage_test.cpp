@@ -1,0 +1,152 @@
+#include "creature/damage.h"
+
+#include "creature/timed_effects.h"
+#include "model/game_run.h"
+#include "model/game_time.h"
+#include "model/location.h"
+#include "model/options.h"
+#include "model/species_id.h"
+#include "monster/describe.h"
+#include "monster/monster_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Damage : public GameTest {
+protected:
+    int hurt_player(DamageKind kind, int amount, std::string_view hit_from = "罠") {
+        return damage_creature(nullptr, player, kind, amount, hit_from);
+    }
+
+    int slay(creature_record& monster, creature_record* killer) {
+        return damage_creature(killer, monster, DamageKind::direct, monster.hp + 1, {});
+    }
+
+    creature_record& add_unique(Pos pos, int species) {
+        current_level = 99;
+        return add_monster(pos, species);
+    }
+};
+
+} // namespace
+
+TEST_F(Damage, DefencesApplyByKind) {
+    const auto wraith = [](creature_record& who) { who.timed_wraith_form = 9; };
+    const auto doubles = [](creature_record& who) { who.timed_multi_shadow = 9; };
+    const auto barrier = [](creature_record& who) { who.timed_invulnerable = 9; };
+    const auto empty_mind = [](creature_record& who) { who.defence_bits = DefenceBit::form_empty_mind; };
+    const auto exposed = [](creature_record& who) {
+        who.reckless_attack = true;
+        who.defence_bits = DefenceBit::form_quick_draw;
+    };
+    const struct {
+        void (*prepare)(creature_record&);
+        DamageKind kind;
+        int amount;
+        int taken;
+    } cases[] = {
+        {wraith, DamageKind::hazard, 41, 20},      {wraith, DamageKind::cutting, 41, 41},
+        {wraith, DamageKind::direct, 41, 41},      {doubles, DamageKind::attack, 40, 0},
+        {doubles, DamageKind::hazard, 40, 40},     {barrier, DamageKind::cutting, 40, 40},
+        {barrier, DamageKind::attack, 9000, 9000}, {barrier, DamageKind::fatigue, 40, 40},
+        {empty_mind, DamageKind::cutting, 40, 20}, {exposed, DamageKind::direct, 40, 96},
+    };
+    turn_counter = 1001;
+    for (const auto& row : cases) {
+        clear_player_timed_effects();
+        settle();
+        player.hp = player.max_hp = 30000;
+        row.prepare(player);
+        EXPECT_EQ(hurt_player(row.kind, row.amount), row.taken) << &row - cases;
+        EXPECT_EQ(player.hp, 30000 - row.taken) << &row - cases;
+    }
+
+    barrier(player);
+    int hits = 0;
+    for (int blow = 0; blow < 260; ++blow) hits += hurt_player(DamageKind::attack, 1) != 0;
+    EXPECT_NEAR(hits, 20, 13);
+}
+
+TEST_F(Damage, ThePriceOfGenocideNeverKillsButWarns) {
+    hitpoint_warning = 3;
+    const int before = player.hp;
+    EXPECT_EQ(hurt_player(DamageKind::genocide, 5000), before);
+    EXPECT_EQ(player.hp, 0);
+    EXPECT_FALSE(player.is_dead);
+    EXPECT_TRUE(said("*** 警告:低ヒット・ポイント！ ***"));
+}
+
+TEST_F(Damage, ThePlayerDiesOnceAndAnUnnamedHitIsLaidToTheAttacker) {
+    creature_record& rat = add_monster({3, 7});
+    last_words = false;
+    answer_in_turn({"n"});
+    damage_creature(&rat, player, DamageKind::attack, 5000, {});
+    EXPECT_TRUE(player.is_dead);
+    EXPECT_TRUE(player.leaving_floor);
+    EXPECT_EQ(player.death_cause, describe_creature(rat, describe_as_killer));
+    EXPECT_TRUE(said("あなたは死にました。"));
+
+    const int experience = rat.exp;
+    EXPECT_EQ(damage_creature(&rat, player, DamageKind::attack, 5, "罠"), 0);
+    EXPECT_EQ(rat.exp, experience);
+}
+
+TEST_F(Damage, EmptyLastWordsAreNotKept) {
+    answer_in_turn({"n", "\033", "\r"});
+    hurt_player(DamageKind::direct, 5000, "Seppuku");
+    EXPECT_EQ(player.death_cause, "切腹");
+    EXPECT_EQ(player.parting_message, "");
+    EXPECT_TRUE(said("あなたは死にました。"));
+}
+
+TEST_F(Damage, AWinnersSeppukuEndsWithAPoem) {
+    winner_flag = 1;
+    answer_in_turn({"n", "\033", "ab cd\r", "y", " "});
+    hurt_player(DamageKind::cutting, 9999, "Seppuku");
+    EXPECT_EQ(player.death_cause, "Seppuku");
+    EXPECT_EQ(player.parting_message, "ab cd");
+    EXPECT_EQ(last_question.at(3).at(48), 'a');
+    EXPECT_EQ(last_question.at(5).at(44), 'd');
+}
+
+TEST_F(Damage, AKilledMonsterIsCountedAndRemoved) {
+    creature_record& rat = add_monster({3, 7});
+    const SpeciesLore& lore = species_info[rat.species].lore;
+    rat.is_visible = true;
+    EXPECT_EQ(damage_creature(&player, rat, DamageKind::combat, rat.hp, {}), rat.max_hp);
+    EXPECT_EQ(slay(rat, &player), 1);
+    EXPECT_FALSE(monster_exists(rat));
+    EXPECT_EQ(monster_at({3, 7}), nullptr);
+    EXPECT_TRUE(said("を葬り去った。"));
+    EXPECT_EQ(damage_creature(&player, rat, DamageKind::combat, 5, {}), 0);
+
+    creature_record& unseen = add_monster({3, 8});
+    unseen.is_visible = false;
+    slay(unseen, nullptr);
+    EXPECT_EQ(lore.deaths, 2);
+    EXPECT_EQ(lore.kills, 1);
+    EXPECT_EQ(lore.total_kills, 1);
+}
+
+TEST_F(Damage, TheKillIsPaidBeforeTheRecordIsWiped) {
+    creature_record& rat = add_monster({3, 7});
+    rat.hp = 0;
+    slay(rat, &player);
+    EXPECT_TRUE(player.exp > 0 || player.exp_fraction > 0);
+}
+
+TEST_F(Damage, ATwinTakesTheJoinedFormWithIt) {
+    species_info[species_id::joined_twins].max_alive = species_info[species_id::first_twin].max_alive = 1;
+    slay(add_unique({3, 7}, species_id::first_twin), nullptr);
+    EXPECT_EQ(species_info[species_id::first_twin].max_alive, 0);
+    EXPECT_EQ(species_info[species_id::joined_twins].max_alive, 0);
+    EXPECT_EQ(species_info[species_id::joined_twins].lore.kills, 1);
+}
+
+TEST_F(Damage, TheSecondLifeRisesWhereTheFirstFalls) {
+    species_info[species_id::first_life].max_alive = species_info[species_id::second_life].max_alive = 1;
+    slay(add_unique({3, 9}, species_id::first_life), nullptr);
+    int risen = 0;
+    for (const creature_record& monster : living_monsters()) risen += monster.species == species_id::second_life;
+    EXPECT_EQ(risen, 1);
+}
