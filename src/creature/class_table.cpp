@@ -42,7 +42,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "書物から魔法を学ぶ学究の徒です。二つの領域を自由に選べ、魔法の道具も巧みに使いこなします。体は弱く接近戦は苦"
      "手なので、敵を近寄らせない工夫が要ります。呪文には知能が必要です。",
      .stats = {-3, 4, 0, 1, -2, 0}, .skills = {28, 42, 37, 3, 17, 19, 32, 22},
-     .skill_gains = {7, 15, 11, 0, 0, 0, 13, 14}, .hit_die = 0, .exp_factor = 30, .pet_upkeep_divisor = 30,
+     .skill_gains = {7, 15, 11, 0, 0, 0, 13, 14}, .hit_die = 0, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .first_realms = book_realms,
      .second_realms = book_realms},
     {.name = "プリースト", .e_name = "Priest",
@@ -50,7 +50,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "神に仕え、祈りによって奇跡を起こす者です。信仰の領域に加えてもう一つの領域を修めます。意志が強く接近戦もこな"
      "しますが、祝福されていない刃物は手になじみません。祈りには賢さが必要です。",
      .stats = {0, -2, 4, -1, 0, 2}, .skills = {23, 33, 41, 2, 15, 9, 47, 33},
-     .skill_gains = {7, 11, 13, 0, 0, 0, 20, 16}, .hit_die = 3, .exp_factor = 20, .pet_upkeep_divisor = 35,
+     .skill_gains = {7, 11, 13, 0, 0, 0, 20, 16}, .hit_die = 3, .exp_factor = 20, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::death, Realm::daemon, Realm::crusade},
      .second_realms = book_realms,
      .powers = {Trait::class_bless_weapon, Trait::class_smite_all_in_view}},
@@ -66,7 +66,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "荒野に生きる狩人です。弓を素早く射ることができ、剣も忍び足も人並み以上にこなします。自然の魔法ともう一つの領"
      "域を学びますが、上達はゆっくりです。呪文には賢さが必要です。",
      .stats = {1, 0, 2, 2, 1, 0}, .skills = {29, 35, 33, 3, 26, 18, 55, 66},
-     .skill_gains = {8, 11, 10, 0, 0, 0, 19, 27}, .hit_die = 5, .exp_factor = 35, .pet_upkeep_divisor = 35,
+     .skill_gains = {8, 11, 10, 0, 0, 0, 19, 27}, .hit_die = 5, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::nature},
      .second_realms = {Realm::sorcery, Realm::chaos, Realm::death, Realm::trump, Realm::arcane, Realm::daemon},
      .powers = {Trait::class_probe_monsters}},
@@ -83,7 +83,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "剣と魔法の両方を捨てられなかった者です。秘術ともう一つの領域を学び、体力と魔力を互いに変換できます。何でもこ"
      "なせる代わりに成長には時間がかかります。呪文には知能が必要です。",
      .stats = {2, 2, -1, 1, 0, 0}, .skills = {27, 36, 33, 2, 17, 15, 53, 44},
-     .skill_gains = {7, 11, 10, 0, 0, 0, 20, 18}, .hit_die = 4, .exp_factor = 45, .pet_upkeep_divisor = 35,
+     .skill_gains = {7, 11, 10, 0, 0, 0, 20, 18}, .hit_die = 4, .exp_factor = 45, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::arcane},
      .second_realms = book_realms,
      .powers = {Trait::class_hp_to_mana, Trait::class_mana_to_hp}},
@@ -100,7 +100,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "己の体を武器に鍛え上げた者です。素手と軽装でこそ真価を発揮し、修行が進むほど速く、固くなり、四つの構えを使い"
      "分けます。重い鎧は動きを殺します。一つの領域を学び、それには賢さが必要です。",
      .stats = {2, -1, 1, 3, 1, 0}, .skills = {41, 30, 36, 4, 29, 22, 63, 48},
-     .skill_gains = {13, 10, 11, 0, 0, 0, 21, 18}, .hit_die = 6, .exp_factor = 40, .pet_upkeep_divisor = 35,
+     .skill_gains = {13, 10, 11, 0, 0, 0, 21, 18}, .hit_die = 6, .exp_factor = 40, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::nature, Realm::death, Realm::craft},
      .powers = {Trait::class_monk_stance, Trait::class_flurry}},
     {.name = "超能力者", .e_name = "Mindcrafter",
@@ -108,14 +108,14 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "書物に頼らず、心の力だけで物を動かし敵を打つ者です。力は成長とともに自然に目覚め、やがて恐怖や混乱を退け、他"
      "者の心を感じ取るようになります。力の制御には賢さが必要です。",
      .stats = {-1, 0, 3, 0, -1, 1}, .skills = {28, 31, 40, 3, 23, 17, 48, 38},
-     .skill_gains = {9, 11, 12, 0, 0, 0, 17, 17}, .hit_die = 3, .exp_factor = 25, .pet_upkeep_divisor = 35,
+     .skill_gains = {9, 11, 12, 0, 0, 0, 17, 17}, .hit_die = 3, .exp_factor = 25, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_calm_the_mind}},
     {.name = "ハイ=メイジ", .e_name = "High-Mage",
      .text =
      "ただ一つの領域に生涯を懸けた魔術師です。その領域の呪文を誰よりも早く、安く、確実に唱え、魔力も豊富です。呪術"
      "を修められるのはこの職業だけです。呪文には知能が必要です。",
      .stats = {-4, 5, 0, 0, -2, 0}, .skills = {27, 44, 39, 3, 16, 18, 30, 20},
-     .skill_gains = {7, 16, 11, 0, 0, 0, 12, 12}, .hit_die = 0, .exp_factor = 30, .pet_upkeep_divisor = 25,
+     .skill_gains = {7, 16, 11, 0, 0, 0, 12, 12}, .hit_die = 0, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .first_realms = high_mage_realms,
      .powers = {Trait::class_stop_chant}},
     {.name = "観光客", .e_name = "Tourist",
@@ -131,14 +131,14 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "目の前で使われた技を、その場でそっくり返してみせる芸人です。覚えていられるのは少しの間だけですが、どんな強敵"
      "の技でも真似できます。剣の腕もなかなかのものです。多くの技に器用さが必要です。",
      .stats = {0, 1, -1, 3, 0, 1}, .skills = {26, 30, 34, 2, 19, 16, 59, 48},
-     .skill_gains = {8, 10, 10, 0, 0, 0, 20, 19}, .hit_die = 5, .exp_factor = 15, .pet_upkeep_divisor = 25,
+     .skill_gains = {8, 10, 10, 0, 0, 0, 20, 19}, .hit_die = 5, .exp_factor = 15, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_doubled_imitation}},
     {.name = "魔獣使い", .e_name = "BeastMaster",
      .text =
      "獣と心を通わせ、従えて戦う者です。生き物を手なずけ、乗りこなし、大勢を連れていても魔力をあまり費やしません。"
      "トランプの魔法で仲間を呼ぶこともできます。それには魅力が必要です。",
      .stats = {1, -1, 0, 1, 0, 3}, .skills = {21, 26, 31, 2, 19, 13, 52, 58},
-     .skill_gains = {7, 10, 10, 0, 0, 0, 16, 23}, .hit_die = 4, .exp_factor = 20, .pet_upkeep_divisor = 10,
+     .skill_gains = {7, 10, 10, 0, 0, 0, 16, 23}, .hit_die = 4, .exp_factor = 20, .pet_upkeep_divisor = 20,
      .first_realms = {Realm::trump},
      .powers = {Trait::class_control_one_living, Trait::class_control_all_living}},
     {.name = "スペルマスター", .e_name = "Sorcerer",
@@ -146,7 +146,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "あらゆる領域の呪文を、学ぶまでもなく唱えられる天才です。その代償に体は極めて脆く、鎧も身を守らず、魔術師の杖"
      "のほかは武器もまともに振れません。呪文には魅力が必要です。",
      .stats = {-5, 5, -1, 1, -2, 4}, .skills = {26, 50, 58, 2, 13, 20, 4, 2},
-     .skill_gains = {7, 18, 14, 0, 0, 0, 2, 2}, .hit_die = 3, .exp_factor = 60, .pet_upkeep_divisor = 25},
+     .skill_gains = {7, 18, 14, 0, 0, 0, 2, 2}, .hit_die = 3, .exp_factor = 60, .pet_upkeep_divisor = 40},
     {.name = "アーチャー", .e_name = "Archer",
      .text =
      "射撃に一生を捧げた者です。どんな射撃武器も速く正確に扱い、岩や骨から矢弾を自作できます。魔法は使えませんが、"
@@ -159,14 +159,14 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "杖や魔法棒やロッドを体に取り込み、自分の力として使う者です。取り込んだ力は時とともに回復し、燃えることも盗ま"
      "れることもありません。力を引き出すには知能が必要です。",
      .stats = {-1, 3, 0, 2, -1, -1}, .skills = {26, 45, 34, 2, 21, 15, 46, 36},
-     .skill_gains = {7, 17, 10, 0, 0, 0, 17, 15}, .hit_die = 3, .exp_factor = 30, .pet_upkeep_divisor = 30,
+     .skill_gains = {7, 17, 10, 0, 0, 0, 17, 15}, .hit_die = 3, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_absorb_device}},
     {.name = "吟遊詩人", .e_name = "Bard",
      .text =
      "歌に魔力を乗せる旅の楽士です。歌は歌い続ける限り効果が続き、その間も戦ったり歩いたりできます。轟音には慣れて"
      "いますが、腕っぷしは強くありません。歌には魅力が必要です。",
      .stats = {-2, 1, 1, 0, -1, 4}, .skills = {21, 33, 35, -2, 17, 19, 38, 28},
-     .skill_gains = {8, 12, 11, 0, 0, 0, 14, 15}, .hit_die = 2, .exp_factor = 35, .pet_upkeep_divisor = 25,
+     .skill_gains = {8, 12, 11, 0, 0, 0, 14, 15}, .hit_die = 2, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::music},
      .powers = {Trait::class_end_song}},
     {.name = "赤魔道師", .e_name = "Red-Mage",
@@ -197,21 +197,21 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "魔物の技をその身に受けて覚える魔術師です。書物は要らず、覚えた技は決して忘れません。ただし脆い体で技を受け止"
      "め、生き延びなくてはなりません。技には知能が必要です。",
      .stats = {-3, 4, -1, 1, -1, -1}, .skills = {28, 41, 36, 3, 19, 16, 37, 25},
-     .skill_gains = {7, 15, 11, 0, 0, 0, 12, 13}, .hit_die = 2, .exp_factor = 30, .pet_upkeep_divisor = 35,
+     .skill_gains = {7, 15, 11, 0, 0, 0, 12, 13}, .hit_die = 2, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_toggle_learning}},
     {.name = "騎兵", .e_name = "Cavalry",
      .text =
      "鞍の上で生まれ育ったような乗り手です。騎乗したまま槍も弓も自在に扱い、荒馬をねじ伏せて乗りこなします。魔法は"
      "使えませんが、良い乗騎を得れば並ぶ者のない速さで戦場を駆けます。",
      .stats = {2, -2, -1, 2, 2, 1}, .skills = {20, 18, 30, 1, 16, 9, 62, 64},
-     .skill_gains = {9, 7, 10, 0, 0, 0, 23, 26}, .hit_die = 6, .exp_factor = 20, .pet_upkeep_divisor = 30,
+     .skill_gains = {9, 7, 10, 0, 0, 0, 23, 26}, .hit_die = 6, .exp_factor = 20, .pet_upkeep_divisor = 20,
      .powers = {Trait::class_tame_mount}},
     {.name = "狂戦士", .e_name = "Berserker",
      .text =
      "怒りに身を任せ、二度と戻らなかった者です。恐怖も麻痺も寄せつけず、並外れた体力と腕力で敵も壁も打ち砕きます。"
      "その代わり巻物も魔法の道具も使えず、魔法への抵抗も無いに等しい状態です。",
      .stats = {7, -12, -12, 3, 5, -4}, .skills = {-60, -500, -120, -40, -60, -60, 115, -200},
-     .skill_gains = {0, 0, 0, 0, 0, 0, 48, 0}, .hit_die = 12, .exp_factor = 60, .pet_upkeep_divisor = 200},
+     .skill_gains = {0, 0, 0, 0, 0, 0, 48, 0}, .hit_die = 12, .exp_factor = 60, .pet_upkeep_divisor = 40},
     {.name = "鍛冶師", .e_name = "Weaponsmith",
      .text =
      "武具に宿る力を抜き取り、別の武具へ打ち込む職人です。集めたエッセンスで装備を思いのままに鍛えられ、武具の目利"
@@ -224,7 +224,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      "床に置いた鏡を通して光と像を操る術者です。鏡から鏡へ渡り、鏡を砕いて敵を討ちます。書物は要りませんが、戦う前"
      "の布石が肝心です。術には知能が必要です。",
      .stats = {-2, 3, 1, 0, -1, 0}, .skills = {28, 36, 40, 3, 15, 17, 35, 30},
-     .skill_gains = {9, 12, 12, 0, 0, 0, 13, 12}, .hit_die = 2, .exp_factor = 30, .pet_upkeep_divisor = 30,
+     .skill_gains = {9, 12, 12, 0, 0, 0, 13, 12}, .hit_die = 2, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_shatter_mirrors, Trait::class_rest_on_mirror}},
     {.name = "忍者", .e_name = "Ninja",
      .text =

@@ -11,6 +11,7 @@
 #include "core/message_log.h"
 #include "core/prompt.h"
 #include "core/scoped_value.h"
+#include "core/screen_text.h"
 #include "core/string_pool.h"
 #include "core/text.h"
 #include "creature/class_table.h"
@@ -64,7 +65,8 @@ enum class Dismissal { keep, release, all_unnamed };
 Dismissal ask_dismissal(const creature_record& pet, const std::string& name, int pets_left) {
     track_monster_health(pet.list_index);
     process_all_pending(player_creature);
-    show_message_formatted("%sを放しますか？ [Yes/No/Unnamed (%d体)]", name, pets_left);
+    show_message();
+    clear_line_and_put_text(0, 0, format_text("%sを放しますか？ [Yes/No/Unnamed (%d体)]", name, pets_left));
     if (pet.is_visible && is_on_panel(pet.pos())) move_cursor_to_grid(pet.pos());
 
     while (true) {

@@ -18,11 +18,6 @@
 
 namespace {
 
-/// So few of these exist that the game keeps track of the floor they are on.
-bool is_limited_in_number(const Species& species) {
-    return species.is_unique() || species.race1 == Race::horse;
-}
-
 Species& true_species_row(const creature_record& monster) {
     return species_info[true_species_of(monster)];
 }
@@ -54,7 +49,7 @@ void age_monsters(int floor_id) {
         if (!monster.is_pet()) recover_fully(monster);
 
         const Species& species = true_species_row(monster);
-        const bool went_elsewhere = is_limited_in_number(species) && species.floor_id != floor_id;
+        const bool went_elsewhere = species_is_limited(true_species_of(monster)) && species.floor_id != floor_id;
         if (went_elsewhere) delete_monster_record(monster);
     }
 }
@@ -94,7 +89,7 @@ void add_wandering_monsters(int turns_away) {
 
 void remove_kill_quest_monsters() {
     const int species = kill_quest_species_here();
-    if (species == 0 || is_limited_in_number(species_info[species])) return;
+    if (species == 0 || species_is_limited(species)) return;
 
     for (creature_record& monster : living_monsters()) {
         if (true_species_of(monster) == species) delete_monster_record(monster);
@@ -104,7 +99,7 @@ void remove_kill_quest_monsters() {
 void stamp_floor_on_uniques(int floor_id) {
     for (const creature_record& monster : living_monsters()) {
         Species& species = true_species_row(monster);
-        if (is_limited_in_number(species)) species.floor_id = floor_id;
+        if (species_is_limited(true_species_of(monster))) species.floor_id = floor_id;
     }
 }
 

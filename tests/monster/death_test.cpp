@@ -1,0 +1,139 @@
+#include "monster/death/death.h"
+
+#include "core/scoped_value.h"
+#include "creature/damage.h"
+#include "model/fixed_features.h"
+#include "model/quest.h"
+#include "model/quest_id.h"
+#include "monster/monster_test.h"
+#include "monster/pet/relations.h"
+#include "monster/placement/placement.h"
+#include "world/current_dungeon.h"
+
+namespace {
+
+class Death : public MonsterTest {
+protected:
+    void kill(creature_record& monster) {
+        monster.hp = 1;
+        damage_creature(&player, monster, DamageKind::direct, 2, {});
+    }
+
+    quest_record& take_quest(int number, QuestType type, int species, int target) {
+        for (quest_record& quest : quest_list) quest = {};
+        quest_record& quest = quest_list[number];
+        quest.status = QuestStatus::taken;
+        quest.type = type;
+        quest.level = current_level;
+        quest.species = species;
+        quest.kill_target = target;
+        return quest;
+    }
+
+    static int floor_objects_of(Tval tval) {
+        int count = 0;
+        for (const object_record& object : LiveObjects{}) count += object.tval == tval;
+        return count;
+    }
+};
+
+TEST_F(Death, EverySpeciesCanBePlacedAndKilled) {
+    player.level = player.level_max;
+    const ScopedValue deep(current_level, 127);
+    for (int species = 1; species < species_info.count(); ++species) {
+        if (species_info[species].name.empty()) continue;
+        species_info[species].max_alive = 1;
+        creature_record* monster = place_single_monster(nullptr, {1, 1}, species, Placement::ignore_terrain);
+        ASSERT_NE(monster, nullptr) << species;
+        EXPECT_GT(monster->hp, 0) << species;
+        handle_monster_death(player, *monster, true);
+        delete_monster_record(*monster);
+        clear_object_list();
+    }
+    expect_true_books();
+}
+
+TEST_F(Death, ARandomQuestEndsWithStairsAndTreasure) {
+    define_species(first_row, {Trait::one_of_a_kind});
+    const quest_record& quest = take_quest(quest_id::first_random, QuestType::random, first_row, 1);
+    kill(add_monster({1, 1}));
+    EXPECT_EQ(quest.status, QuestStatus::taken);
+
+    kill(add_monster({2, 3}, first_row));
+    EXPECT_EQ(quest.status, QuestStatus::finished);
+    EXPECT_EQ(cell_at({2, 3}).f_idx, terrain_down_stair);
+    EXPECT_GT(object_live_count, 0);
+    EXPECT_FALSE(place_single_monster(nullptr, {1, 1}, first_row, {}));
+}
+
+TEST_F(Death, ATamedTargetCountsOnce) {
+    define_species(first_row);
+    const quest_record& quest = take_quest(1, QuestType::kill_species, first_row, 2);
+    creature_record& target = add_monster({1, 1}, first_row);
+    make_monster_pet(target);
+    kill(target);
+    EXPECT_EQ(quest.killed, 1);
+}
+
+TEST_F(Death, AClearanceWaitsForTheLastEnemy) {
+    creature_record& first = add_monster({1, 1});
+    creature_record& last = add_monster({1, 2});
+    add_monster({1, 3}, 0, Placement::friendly);
+    const quest_record& quest = take_quest(1, QuestType::kill_all, 0, 0);
+    kill(first);
+    EXPECT_EQ(quest.status, QuestStatus::taken);
+    kill(last);
+    EXPECT_EQ(quest.status, QuestStatus::completed);
+}
+
+TEST_F(Death, OnlyTheRealGuardianLeavesTreasureAndACorpse) {
+    define_species(first_row, {Trait::one_of_a_kind, Trait::dungeon_guardian, Trait::leaves_corpse});
+    Dungeon& dungeon = d_info[dungeon_type];
+    dungeon.final_guardian = first_row;
+    dungeon.final_artifact = dungeon.final_object = 0;
+    creature_record& guardian = add_monster({2, 3}, first_row);
+
+    guardian.relation_flags |= Relation::clone;
+    handle_monster_death(player, guardian, true);
+    EXPECT_EQ(object_live_count, 0);
+
+    guardian.relation_flags.clear(Relation::clone);
+    handle_monster_death(player, guardian, true);
+    EXPECT_EQ(floor_objects_of(Tval::scroll), 1);
+    EXPECT_EQ(floor_objects_of(Tval::corpse), 1);
+    EXPECT_TRUE(said("を制覇した！"));
+}
+
+TEST_F(Death, ExperienceIsScaledAndCapped) {
+    creature_record& victim = add_monster({1, 1});
+    victim.level = 3;
+    const auto gain_from = [&](int base) {
+        creature_record killer = player;
+        killer.player_flag = false;
+        killer.level = killer.level_highest = killer.level_max = 1;
+        killer.exp = killer.exp_max = killer.exp_fraction = 0;
+        award_kill_experience(killer, victim, base);
+        return killer.exp + killer.exp_fraction / 4294967296.0;
+    };
+    EXPECT_NEAR(gain_from(1), 4.5, 1e-6);
+    EXPECT_NEAR(gain_from(2'000'000'000), 6, 1e-6);
+    current_level = 0;
+    EXPECT_NEAR(gain_from(1), 0.9, 1e-6);
+    make_monster_pet(victim);
+    EXPECT_EQ(gain_from(1), 0);
+}
+
+TEST_F(Death, BarriersLetLittleThrough) {
+    creature_record& monster = add_monster({1, 1});
+    monster.immune_all = true;
+    EXPECT_EQ(adjust_damage_for_barrier(monster, 250, false), 2);
+
+    monster.immune_all = false;
+    monster.timed_invulnerable = 5;
+    EXPECT_EQ(adjust_damage_for_barrier(monster, 50, true), 50);
+    int hits = 0;
+    for (int blow = 0; blow < 1300; ++blow) hits += adjust_damage_for_barrier(monster, 1, false);
+    EXPECT_NEAR(hits, 100, 35);
+}
+
+} // namespace

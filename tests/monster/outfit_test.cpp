@@ -1,0 +1,52 @@
+#include "monster/outfit.h"
+
+#include <algorithm>
+
+#include "model/artifact.h"
+#include "model/sval.h"
+#include "monster/monster_test.h"
+
+namespace {
+
+using Outfit = MonsterTest;
+
+int count_of(const creature_record& creature, Tval tval) {
+    int count = 0;
+    for (const object_record& object : creature.inventory) count += object.tval == tval ? object.number : 0;
+    return count;
+}
+
+TEST_F(Outfit, EveryClassFindsItsKindsAndLeavesTheObjectLevelAlone) {
+    object_generation_level = 7;
+    for (int row = index_of(Class::warrior); row <= index_of(Class::sniper); ++row) {
+        player.class_index = static_cast<Class>(row);
+        outfit_creature(player);
+
+        int weight = 0;
+        for (const object_record& object : player.inventory) weight += object.total_weight();
+        EXPECT_EQ(player.carried_weight, weight) << row;
+        EXPECT_GT(player.equip_count, 0) << row;
+        EXPECT_EQ(count_of(player, Tval::light) > 0, player.class_index != Class::ninja) << row;
+        EXPECT_EQ(count_of(player, Tval::crusade_book), player.class_index == Class::sorcerer) << row;
+    }
+    EXPECT_FALSE(said("WARNING"));
+    EXPECT_EQ(object_generation_level, 7);
+}
+
+TEST_F(Outfit, AnArtifactIsGivenOnceAndLaterLinesStillCount) {
+    const auto artifact =
+        std::ranges::find_if(a_info, [](const Artifact& row) { return row.tval == Tval::sword && !row.made; });
+    ASSERT_NE(artifact, a_info.end());
+    Species& species = define_species(first_row);
+    species.drop_a[0] = artifact - a_info.begin();
+    species.drop_b[1] = index_of(Tval::food);
+    species.drop_c[1] = sval::food::ration;
+    species.drop_chance = {100, 1};
+
+    EXPECT_EQ(count_of(add_monster({1, 1}, first_row), Tval::sword), 1);
+    const creature_record& second = add_monster({1, 2}, first_row);
+    EXPECT_EQ(count_of(second, Tval::sword), 0);
+    EXPECT_EQ(count_of(second, Tval::food), 1);
+}
+
+} // namespace

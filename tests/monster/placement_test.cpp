@@ -1,0 +1,210 @@
+#include "monster/placement/placement.h"
+
+#include <set>
+
+#include "data/allocation.h"
+#include "model/fixed_features.h"
+#include "model/species_id.h"
+#include "model/sval.h"
+#include "model/target.h"
+#include "monster/monster_test.h"
+#include "monster/placement/species_choice.h"
+#include "monster/placement/summoning.h"
+#include "object/make/make_object.h"
+#include "world/current_dungeon.h"
+
+namespace {
+
+class Placing : public MonsterTest {
+protected:
+    void lay_rune(Pos pos, FeatureId rune) {
+        cell_at(pos).mimic = rune;
+        cell_at(pos).info |= CellInfo::placed_feature | CellInfo::remembered;
+    }
+
+    void hand_object_to(const creature_record& monster) {
+        give_object_to_monster(add_object_to_grid(make_plain_object(Tval::food, sval::food::ration), monster.pos()),
+                               monster.list_index);
+    }
+
+    /// Leaves only these species to be drawn, shallowest first.
+    void allocate_only(std::initializer_list<std::int16_t> species) {
+        species_alloc_table.assign(1, {});
+        for (const std::int16_t number : species)
+            species_alloc_table.push_back({number, species_info[number].level, 100, 100, 100});
+    }
+
+    static constexpr Pos corner = {1, 1};
+};
+
+TEST_F(Placing, DeletionClearsEveryReferenceEvenToADeadMonster) {
+    define_species(first_row, {Trait::breeds});
+    creature_record& monster = add_monster(corner, first_row, Placement::pet);
+    hand_object_to(monster);
+    for (auto& list : monster_timed_lists) list.push_back(&monster);
+    target_index = tracked_monster = player.mount_index = pet_target_index = riding_target_index = monster.list_index;
+    monster.is_dead = true;
+
+    delete_monster_record(monster);
+    EXPECT_EQ(target_index | tracked_monster | player.mount_index | pet_target_index | riding_target_index, 0);
+    EXPECT_EQ(object_live_count, 0);
+    EXPECT_EQ(monster_at(corner), nullptr);
+    expect_true_books();
+}
+
+TEST_F(Placing, PackingCarriesEveryReferenceAlong) {
+    creature_record& hole = add_monster(corner);
+    const int free_slot = hole.list_index;
+    creature_record& child = add_monster({1, 2});
+    creature_record& moved = add_monster({1, 3}, 0, Placement::pet);
+    hand_object_to(moved);
+    monster_timed_lists[0].push_back(&moved);
+    child.parent_index = target_index = tracked_monster = moved.list_index;
+    delete_monster_record(hole);
+
+    compact_monster_list(0);
+    EXPECT_EQ(monster_list_end, 3);
+    for (const int reference : {child.parent_index, target_index, tracked_monster}) EXPECT_EQ(reference, free_slot);
+    EXPECT_EQ(monster_timed_lists[0].back(), monster_at({1, 3}));
+    expect_true_books();
+}
+
+TEST_F(Placing, CompactionEndsWhenOnlyUniquesAreLeft) {
+    define_species(first_row, {Trait::one_of_a_kind});
+    define_species(second_row, {Trait::quest_monster});
+    add_monster({1, 2}, second_row);
+    add_monster(corner, first_row);
+
+    compact_monster_list(64);
+    ASSERT_EQ(live_monster_count, 1);
+    EXPECT_EQ(monster_list[1].species, first_row);
+    expect_true_books();
+}
+
+TEST_F(Placing, RefusesWhatCannotBeThere) {
+    build_floor({"######", "#.~#@#", "#....#"});
+    define_species(first_row, {Trait::one_of_a_kind});
+    define_species(second_row, {Trait::never_above_depth});
+    for (const Pos pos : {Pos{0, 0}, Pos{1, 2}, Pos{1, 3}, player.pos()}) {
+        EXPECT_FALSE(place_single_monster(nullptr, pos, first_row, {})) << pos.y << ',' << pos.x;
+    }
+    EXPECT_FALSE(place_single_monster(nullptr, corner, second_row, {}));
+    ASSERT_TRUE(place_single_monster(nullptr, corner, first_row, {}));
+    EXPECT_FALSE(place_single_monster(nullptr, {2, 1}, first_row, {}));
+
+    in_monster_battle = true;
+    EXPECT_FALSE(place_single_monster(nullptr, corner, first_row, Placement::ignore_terrain));
+    EXPECT_TRUE(place_single_monster(nullptr, {2, 1}, first_row, {}));
+    expect_true_books();
+}
+
+TEST_F(Placing, TheLeaderStaysTheLastPlacedMonster) {
+    define_species(second_row);
+    Species& leader = define_species(first_row, {Trait::brings_escorts});
+    leader.escort_species[0] = second_row;
+    leader.escort_dice_num[0] = 4;
+    leader.escort_dice_sides[0] = 1;
+    allocate_only({second_row});
+
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, Placement::group));
+    EXPECT_GT(live_monster_count, 5);
+    EXPECT_EQ(monster_list[last_placed_monster].species, first_row);
+    expect_true_books();
+
+    clear_monster_list();
+    in_arena = true;
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, {}));
+    EXPECT_EQ(live_monster_count, 1);
+}
+
+TEST_F(Placing, ARuneBurstsBehindAWallAndKillsTheNewcomer) {
+    build_floor({"#########", "#.#....@#", "#########"});
+    lay_rune(corner, terrain_explosive_rune);
+    define_species(first_row, {}, 0);
+    player.level = 50;
+
+    EXPECT_FALSE(place_single_monster(nullptr, corner, first_row, {}));
+    EXPECT_TRUE(said("ルーンが爆発した！"));
+    EXPECT_EQ(cell_at(corner).mimic, 0);
+    expect_true_books();
+}
+
+TEST_F(Placing, AShapeChangerIsCountedAsItselfAndNamedSoberly) {
+    define_species(species_id::shape_changer, {Trait::shape_changer});
+    define_species(first_row, {Trait::breeds}, 1);
+    define_species(second_row, {}, 1).name = "借り姿";
+    allocate_only({first_row, second_row});
+    player.timed_hallucinating = 10;
+
+    creature_record& monster = add_monster(corner, species_id::shape_changer);
+    EXPECT_EQ(monster.species, second_row);
+    EXPECT_EQ(monster.name, "借り姿");
+    expect_true_books();
+    delete_monster_record(monster);
+    expect_true_books();
+}
+
+TEST_F(Placing, TheGuardianComesOnceOnTheLastLevel) {
+    define_species(first_row, {Trait::one_of_a_kind, Trait::dungeon_guardian});
+    d_info[dungeon_type].final_guardian = first_row;
+    EXPECT_TRUE(place_dungeon_guardian(true));
+    EXPECT_EQ(live_monster_count, 0);
+
+    current_level = current_dungeon().max_depth;
+    EXPECT_TRUE(place_dungeon_guardian(false));
+    EXPECT_FALSE(place_dungeon_guardian(false));
+    EXPECT_EQ(live_monster_count, 1);
+}
+
+TEST_F(Placing, DrawsKeepToTheLevelAndTheLimits) {
+    define_species(first_row, {Trait::one_of_a_kind}, 1);
+    define_species(second_row, {}, 2);
+    allocate_only({first_row, second_row});
+    d_info[dungeon_type].flags |= DungeonFlag::beginner;
+    current_level = 2;
+    const auto drawn_at = [](int level) {
+        prepare_species_allocation({});
+        std::set<int> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(choose_species_by_level(level));
+        return drawn;
+    };
+
+    EXPECT_EQ(drawn_at(0), std::set{0});
+    EXPECT_EQ(drawn_at(1), std::set{first_row});
+    EXPECT_EQ(drawn_at(2), (std::set{first_row, second_row}));
+    add_monster(corner, first_row);
+    EXPECT_EQ(drawn_at(2), std::set{second_row});
+}
+
+TEST_F(Placing, SummonsBringTheirKindToTheNearestGrid) {
+    Species& angel = define_species(second_row, {Trait::one_of_a_kind});
+    angel.race1 = angel.race2 = Race::angel;
+    define_species(first_row);
+    allocate_only({first_row, second_row});
+
+    EXPECT_FALSE(summon_by_type(&player, corner, 10, summon_type::nothing, {}));
+    EXPECT_FALSE(summon_by_type(&player, corner, 10, summon_type::angel, {}));
+    ASSERT_TRUE(summon_by_type(&player, corner, 10, summon_type::angel, Placement::allow_unique | Placement::pet));
+    creature_record& pet = *monster_at(corner);
+    EXPECT_EQ(pet.species, second_row);
+
+    ASSERT_TRUE(summon_by_type(&pet, corner, 10, summon_type::animal, {}));
+    const creature_record& beast = monster_list[last_placed_monster];
+    EXPECT_TRUE(beast.is_pet());
+    EXPECT_TRUE(Area::around(corner, 1).contains(beast.pos()));
+    EXPECT_EQ(current_summon_type, summon_type::any);
+    expect_true_books();
+}
+
+TEST_F(Placing, AClonesOffspringIsACloneAndNeedsRoom) {
+    build_floor({"######", "#..#@#", "######"});
+    creature_record& parent = add_monster(corner);
+    parent.relation_flags |= Relation::clone;
+
+    ASSERT_TRUE(breed_monster(parent, {}, false));
+    EXPECT_TRUE(monster_at({1, 2})->is_clone());
+    EXPECT_TRUE(monster_at({1, 2})->monster_flags2.has(MonsterFlag2::never_pet));
+    EXPECT_FALSE(breed_monster(parent, {}, false));
+}
+
+} // namespace
