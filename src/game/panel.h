@@ -32,6 +32,8 @@ int panel_height();
 int panel_width();
 
 void recompute_panel_bounds();
+/// Puts the panel off the floor, so that the next recentring is sure to move it.
+void invalidate_map_panel();
 
 /// Moves the panel by half screens; true when it moved.
 bool shift_map_panel(Pos half_screens);
