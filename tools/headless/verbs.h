@@ -5,3 +5,4 @@
 // Each verb gives the exit code of the program.
 
 int play_verb(Arguments& arguments);
+int floors_verb(Arguments& arguments);

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "model/fixed_features.h"
+#include "model/quest.h"
+#include "support/game_test.h"
+#include "world/current_dungeon.h"
+#include "world/generate/cave_level.h"
+#include "world/generate/doors.h"
+#include "world/generate/dungeon_level.h"
+#include "world/generate/generate_floor.h"
+#include "world/generate/grid_building.h"
+#include "world/generate/level_build.h"
+#include "world/generate/level_stairs.h"
+#include "world/generate/room/room_drawing.h"
+#include "world/generate/room/room_placement.h"
+#include "world/generate/room/room_space.h"
+#include "world/generate/tunnels.h"
+#include "world/grid_terrain.h"
+
+namespace {
+
+/// A floor of untouched rock in a dungeon without any flags.
+class BuildingTest : public LibraryTest {
+protected:
+    BuildingTest() {
+        dungeon_type = dungeon_id::labyrinth;
+        current_level = 10;
+        dungeon().flags = {};
+        select_dungeon_features(dungeon_type);
+        fill_with_rock(66, 66);
+    }
+
+    static Dungeon& dungeon() { return d_info[dungeon_type]; }
+
+    static void fill_with_rock(int height, int width) {
+        wipe_floor(player_creature);
+        set_floor_size(height, width);
+        level_build = {.block_rows = height / block_size, .block_cols = width / block_size};
+        draw_area(floor_area(), place_extra_grid);
+    }
+
+    static int count_grids(Terrain flag) {
+        int count = 0;
+        for (const Pos pos : floor_area()) count += grid_has(pos, flag) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST(FeatureTable, SharesAreCutOffOrLeftToTheLast) {
+    const auto counts = [](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+        FeatureTable table;
+        fill_feature_table({{{1, a}, {2, b}, {3, c}}}, table);
+        return std::array{std::ranges::count(table, 1), std::ranges::count(table, 2), std::ranges::count(table, 3)};
+    };
+    EXPECT_THAT(counts(60, 0, 10), testing::ElementsAre(60, 0, 40));
+    EXPECT_THAT(counts(70, 70, 70), testing::ElementsAre(70, 30, 0));
+}
+
+TEST_F(BuildingTest, RoomsKeepToColumnsOfThreeBlocks) {
+    fill_with_rock(11, 132);
+    const std::map<int, std::string> first_columns = {{1, "yyy"}, {2, "yy-"}, {3, "y--"}, {4, "y-y"}, {5, "y--"}};
+    for (const auto& [width, allowed] : first_columns) {
+        for (int x = 3; x < 6; ++x) {
+            EXPECT_EQ(fits_block_area({{0, x}, {0, x + width - 1}}), allowed[x - 3] == 'y') << width << " at " << x;
+        }
+    }
+}
+
+TEST_F(BuildingTest, SpaceIsTakenFromTheMiddleOfADungeonWithoutCavesAndOnlyOnce) {
+    dungeon().flags = DungeonFlag::no_cave;
+    fill_with_rock(33, 33);
+    EXPECT_EQ(find_room_space(11, 34), std::nullopt);
+    EXPECT_EQ(find_room_space(11, 11), (Pos{16, 16}));
+    EXPECT_EQ(find_room_space(12, 12), std::nullopt);
+    EXPECT_THAT(level_build.room_centres, testing::ElementsAre(Pos{16, 16}));
+}
+
+TEST_F(BuildingTest, ARoomOpensItsRockOnlyWhenItLiesAcrossAPassage) {
+    const Area box = {{10, 10}, {20, 20}};
+    draw_area({{15, 1}, {15, 12}}, place_floor_grid);
+    check_room_boundary(box);
+    EXPECT_TRUE(has_mark(box.first, CellInfo::mark_extra));
+
+    draw_area({{15, 12}, {15, 30}}, place_floor_grid);
+    check_room_boundary(box);
+    EXPECT_TRUE(has_mark(box.first, CellInfo::mark_floor));
+}
+
+TEST_F(BuildingTest, RectangularRoomsAreWalledAllRound) {
+    for (const RoomType type : {RoomType::simple, RoomType::overlapping, RoomType::trap}) {
+        for (int round = 0; round < 30; ++round) {
+            fill_with_rock(66, 66);
+            ASSERT_TRUE(build_room_of_type(type));
+            for (const Pos pos : inner_floor_area()) {
+                if (!has_mark(pos, CellInfo::mark_floor)) continue;
+                for (const Pos step : neighbour_steps) ASSERT_FALSE(has_mark(pos + step, CellInfo::mark_extra));
+            }
+        }
+    }
+}
+
+TEST_F(BuildingTest, ATunnelPiercesWallsAndListsOneJunctionForEachCrossing) {
+    tunnel_continue_chance = 100;
+    lay_room(Area::around({10, 5}, 1), false);
+    draw_area({{5, 12}, {15, 13}}, place_floor_grid);
+    draw_area({{5, 16}, {15, 16}}, place_floor_grid);
+
+    ASSERT_TRUE(dig_tunnel({10, 5}, {10, 20}));
+    EXPECT_THAT(level_build.wall_piercings, testing::ElementsAre(Pos{10, 7}));
+    EXPECT_TRUE(has_mark({9, 7}, CellInfo::mark_solid));
+    EXPECT_THAT(level_build.door_grids, testing::ElementsAre(Pos{10, 12}, Pos{10, 16}));
+    EXPECT_EQ(level_build.tunnel_grids.size(), 10U);
+}
+
+TEST_F(BuildingTest, ATunnelEndsAtADistantCorridorAndGivesUpAtSolidWall) {
+    draw_area({{5, 15}, {15, 15}}, place_floor_grid);
+    draw_area({{5, 17}, {15, 17}}, place_floor_grid);
+    ASSERT_TRUE(dig_tunnel({10, 5}, {10, 40}));
+    EXPECT_EQ(level_build.tunnel_grids.back(), (Pos{10, 16}));
+
+    place_solid_wall_grid({30, 10});
+    EXPECT_FALSE(dig_tunnel({30, 5}, {30, 40}));
+}
+
+TEST_F(BuildingTest, AHalvedTunnelIsUnbroken) {
+    const Pos from = {5, 5};
+    const Pos to = {60, 50};
+    ASSERT_TRUE(build_tunnel_recursive(from, to, SegmentShape::bent, 2));
+
+    std::vector<Pos> unreached = level_build.tunnel_grids;
+    for (std::vector<Pos> front = {from}; !front.empty();) {
+        const Pos pos = front.back();
+        front.pop_back();
+        for (const Pos step : side_steps) {
+            if (std::erase(unreached, pos + step) != 0) front.push_back(pos + step);
+        }
+    }
+    EXPECT_THAT(level_build.tunnel_grids, testing::Contains(to));
+    EXPECT_THAT(unreached, testing::IsEmpty());
+}
+
+TEST_F(BuildingTest, StairsTakeDeadEndsFirstAndFailWithoutFloor) {
+    draw_area({{5, 5}, {5, 9}}, place_floor_grid);
+    ASSERT_TRUE(place_level_stairs(StairWay::down, 2));
+    EXPECT_TRUE(grid_has({5, 5}, Terrain::more) && grid_has({5, 9}, Terrain::more));
+    EXPECT_TRUE(place_level_stairs(StairWay::up, 3));
+    EXPECT_FALSE(place_level_stairs(StairWay::up, 1));
+
+    current_level = dungeon().max_depth;
+    EXPECT_TRUE(place_level_stairs(StairWay::down, 1));
+    EXPECT_EQ(count_grids(Terrain::more), 2);
+}
+
+TEST_F(BuildingTest, ASecretDoorLooksLikeItsWallUnlessThatCanBeSeenThrough) {
+    const Pos pos = {5, 5};
+    place_secret_door(pos, DoorKind::plain);
+    EXPECT_TRUE(grid_is_secret_door(cell_at(pos)));
+
+    inner_wall_feature = terrain_shallow_water;
+    place_secret_door(pos, DoorKind::plain);
+    EXPECT_EQ(cell_at(pos).mimic, 0);
+    EXPECT_TRUE(grid_has(pos, Terrain::move));
+
+    dungeon().flags = DungeonFlag::no_doors;
+    place_secret_door(pos);
+    EXPECT_TRUE(has_mark(pos, CellInfo::mark_floor));
+}
+
+TEST_F(BuildingTest, VeinsSpareFloorAndRiversSparePermanentRock) {
+    const Area hall = {{20, 20}, {45, 45}};
+    draw_area(hall, place_floor_grid);
+    for (int i = 0; i < 8; ++i) place_streamer(terrain_magma_vein, 1);
+    EXPECT_GT(count_grids(Terrain::has_gold), 0);
+    for (const Pos pos : hall) ASSERT_TRUE(grid_has(pos, Terrain::move));
+
+    draw_ring(floor_area(), make_permanent_border_grid);
+    const int permanent = count_grids(Terrain::permanent);
+    place_random_river(river_features(RiverKind::lava));
+    EXPECT_GT(count_grids(Terrain::lava), 0);
+    EXPECT_EQ(count_grids(Terrain::permanent), permanent);
+    for (const Pos pos : floor_area()) ASSERT_EQ(grid_has(pos, Terrain::lava), has_mark(pos, CellInfo::glowing));
+}
+
+TEST_F(BuildingTest, AQuestMapIsLaidWholeAtItsOwnLevelAfterASmallFloor) {
+    constexpr int granary = 1;
+    set_floor_size(4, 4);
+    current_quest = granary;
+    record_stair = false;
+    generate_floor();
+
+    EXPECT_EQ(current_level, 1);
+    EXPECT_EQ(quest_list[granary].type, QuestType::kill_all);
+    EXPECT_EQ(cell_at(floor_area().last).f_idx, terrain_permanent);
+    EXPECT_TRUE(grid_has(player_creature.pos(), Terrain::quest_exit));
+}
+
+} // namespace
