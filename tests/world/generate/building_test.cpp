@@ -2,6 +2,7 @@
 
 #include "model/fixed_features.h"
 #include "model/quest.h"
+#include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "world/current_dungeon.h"
 #include "world/generate/cave_level.h"
@@ -87,7 +88,8 @@ TEST_F(BuildingTest, ARoomOpensItsRockOnlyWhenItLiesAcrossAPassage) {
 }
 
 TEST_F(BuildingTest, RectangularRoomsAreWalledAllRound) {
-    for (const RoomType type : {RoomType::simple, RoomType::overlapping, RoomType::trap}) {
+    for (const RoomType type :
+         {RoomType::simple, RoomType::overlapping, RoomType::cross, RoomType::trap, RoomType::glass}) {
         for (int round = 0; round < 30; ++round) {
             fill_with_rock(66, 66);
             ASSERT_TRUE(build_room_of_type(type));
@@ -190,8 +192,9 @@ TEST_F(BuildingTest, AQuestMapIsLaidWholeAtItsOwnLevelAfterASmallFloor) {
 
     EXPECT_EQ(current_level, 1);
     EXPECT_EQ(quest_list[granary].type, QuestType::kill_all);
-    EXPECT_EQ(cell_at(floor_area().last).f_idx, terrain_permanent);
-    EXPECT_TRUE(grid_has(player_creature.pos(), Terrain::quest_exit));
+    EXPECT_EQ(floor_area().last, (Pos{19, 39}));
+    EXPECT_EQ(live_monster_count, 6);
+    EXPECT_TRUE(grid_has(player_creature.pos(), Terrain::less));
 }
 
 } // namespace
