@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "model/effect_type.h"
 #include "model/pos.h"
 
 struct creature_record;
 
-/// The grid that a direction aims at: the current target for direction 5, else one far out from `from`.
-Pos aimed_grid(Pos from, int direction);
+/// The order in which a volley goes out in all eight directions.
+inline constexpr std::array<int, 8> keypad_directions = {1, 2, 3, 4, 6, 7, 8, 9};
+
+/// The grid that a direction aims at: the current target for direction 5, else one `steps` out from `from`.
+Pos aimed_grid(Pos from, int direction, int steps = 99);
 
 /// A ball, or with a negative radius a breath. Direction 0 centres it on the caster.
 bool launch_ball(creature_record& caster, int direction, effect_type effect, int damage, int radius);

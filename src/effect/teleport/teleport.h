@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/flags.h"
+#include "model/move_mode.h"
 #include "model/pos.h"
 
 struct creature_record;
@@ -15,6 +16,14 @@ FLAG_ENUM(Teleport);
 
 using TeleportMode = Flags<Teleport>;
 
+inline constexpr int max_teleport_distance = 200;
+
+/// How the player is put on a grid that was reached by magic.
+inline constexpr Flags<move_mode> teleport_arrival = MOVE_FORGET_FLOW | MOVE_HANDLE_PENDING | MOVE_NO_PICKUP;
+
+/// Moves a monster to a free grid and shows it there; nothing else happens on arrival.
+void relocate_monster(creature_record& monster, Pos to);
+
 bool creature_can_teleport_onto(const creature_record& monster, Pos pos, TeleportMode mode = {});
 
 /// Sends a monster about `distance` grids away. True when it moved.
@@ -25,6 +34,9 @@ void teleport_creature_to(creature_record& monster, Pos destination, int chance,
 
 /// A monster's own long teleport, which the player may be able to follow.
 void monster_blinks_away_with_follow(creature_record& monster);
+
+/// Whether anti-teleportation holds the player, who is then told so.
+bool teleport_is_prevented(const creature_record& player, TeleportMode mode = {});
 
 bool player_can_teleport_onto(creature_record& player, Pos pos, TeleportMode mode = {});
 

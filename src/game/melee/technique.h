@@ -9,6 +9,7 @@ enum class MeleeTechnique {
     cold = 5,
     poison = 6,
     lightning = 7,
+    close_in = 8,           ///< The blow that ends a dash; being lit does not spoil its surprise.
     reckless_critical = 10, ///< Misses half the time, else always a critical.
     life_drain = 12,
     blood_whirl = 13,
