@@ -1,0 +1,48 @@
+#include "core/message.h"
+#include "core/random.h"
+#include "effect/spell/spell_cost.h"
+#include "game/exact_points.h"
+#include "game/world_step/upkeep.h"
+#include "magic/realm/song.h"
+#include "magic/realm/spell_table.h"
+#include "model/location.h"
+#include "world/map/drawing.h"
+
+namespace {
+
+void take_up_interrupted_song(creature_record& bard) {
+    bard.set_song_in_play(bard.song_interrupted());
+    bard.set_song_interrupted(Song::none);
+    show_message("歌を再開した。");
+    bard.action = Action::singing;
+    bard.update_word |= Update::bonuses | Update::hit_points | Update::monsters;
+    redraw_word |= Redraw::action | Redraw::effects;
+    request_map_redraw();
+}
+
+/// The better a song is known, the deeper it must be sung to improve.
+int practice_gain(const creature_record& bard, int proficiency, int song_level) {
+    if (proficiency < 900) return 5;
+    if (proficiency < 1200) return one_in(2) && current_level > 4 && current_level + 10 > bard.level;
+    if (proficiency < 1400) return one_in(5) && current_level + 5 > bard.level && current_level + 5 > song_level;
+    if (proficiency < 1600) return one_in(5) && current_level + 5 > bard.level && current_level > song_level;
+    return 0;
+}
+
+} // namespace
+
+void resume_song() {
+    creature_record& bard = player_creature;
+    if (bard.song_in_play() == Song::none && bard.song_interrupted() == Song::none) return;
+
+    const int spell = bard.song_spell();
+    const spell_row song = realm_spell_row(bard, Realm::music, spell);
+    const ExactPoints upkeep = adjusted_spell_mana_cost(bard, Realm::music, spell, song.mana) * one_point / 2;
+    if (bard.anti_magic || exact_mana(bard) < upkeep) return end_song(bard);
+    set_exact_mana(bard, exact_mana(bard) - upkeep);
+    redraw_word |= Redraw::mana;
+
+    if (bard.song_interrupted() != Song::none) take_up_interrupted_song(bard);
+    bard.spell_proficiency[spell] += practice_gain(bard, bard.spell_proficiency[spell], song.level);
+    music_realm_spell(bard, spell, spell_mode::upkeep);
+}
