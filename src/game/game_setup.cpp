@@ -39,7 +39,7 @@ void reset_species() {
         Species& species = species_info[number];
         species.alive_count = 0;
         species.max_alive = population_limit(species);
-        species.lore.kills = 0;
+        species.lore.kills = species.lore.deaths = 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/random_line.h"
 #include "core/string_pool.h"
 #include "core/text.h"
+#include "creature/bonuses.h"
 #include "creature/damage.h"
 #include "creature/experience.h"
 #include "creature/kinds.h"
@@ -41,7 +42,8 @@ object_record* pick_cursed_item(creature_record& player, Curse curse) {
 
 void offer_teleport(creature_record& player, Curse) {
     const object_record* item = pick_worn_item(player, [](const object_record& object) {
-        return object_has_flag(object, ObjectFlag::teleport) && !contains_char(get_shared_string(object.inscription), '.');
+        return object_has_flag(object, ObjectFlag::teleport) &&
+               !contains_char(get_shared_string(object.inscription), '.');
     });
     if (item == nullptr) return;
 
@@ -77,7 +79,8 @@ void sap_experience(creature_record& player, Curse) {
 void breed_curse(creature_record& player, Curse curse) {
     object_record* item = pick_cursed_item(player, curse);
     if (item == nullptr) return;
-    const Curse added = random_curse_flag(*item, curse == CURSE_ADDS_LIGHT_CURSES ? CurseSeverity::light : CurseSeverity::medium);
+    const Curse added =
+        random_curse_flag(*item, curse == CURSE_ADDS_LIGHT_CURSES ? CurseSeverity::light : CurseSeverity::medium);
     if (item->cursed.has(added)) return;
 
     item->cursed |= added;
@@ -123,8 +126,8 @@ struct CurseEvent {
 };
 
 constexpr CurseEvent curse_events[] = {
-    {CURSE_OFFERS_TELEPORT, 200, offer_teleport},
-    {CURSE_NOISY, 100, make_noise},
+    {willing_teleport_mark, 200, offer_teleport},
+    {noisy_equipment_mark, 100, make_noise},
     {CURSE_ANCIENT_GRUDGE, 200, wake_ancient_curse},
     {CURSE_DRAINS_EXPERIENCE, 4, sap_experience},
     {CURSE_ADDS_LIGHT_CURSES, 2000, breed_curse},
@@ -134,7 +137,9 @@ constexpr CurseEvent curse_events[] = {
     {CURSE_CALLS_DEMONS, 1111,
      [](creature_record& player, Curse curse) { call(player, curse, summon_type::demon, "%sが悪魔を引き寄せた！"); }},
     {CURSE_CALLS_DRAGONS, 800,
-     [](creature_record& player, Curse curse) { call(player, curse, summon_type::dragon, "%sがドラゴンを引き寄せた！"); }},
+     [](creature_record& player, Curse curse) {
+         call(player, curse, summon_type::dragon, "%sがドラゴンを引き寄せた！");
+     }},
     {CURSE_FEAR, 1500, [](creature_record& player, Curse) { suffer_fit_of_fear(player); }},
     {CURSE_RANDOM_TELEPORT, 200, teleport_at_random},
     {CURSE_DRAINS_HP, 666, drain_hp},
@@ -144,7 +149,8 @@ constexpr CurseEvent curse_events[] = {
 void feed_judgement_jewel(creature_record& player) {
     const object_record& light = player.inventory[slot::light];
     if (light.name1 != artifact_id::judgement_jewel || player.anti_magic || !one_in(999)) return;
-    show_message(is_object_known(light) ? "『審判の宝石』はあなたの体力を吸収した！" : "なにかがあなたの体力を吸収した！");
+    show_message(is_object_known(light) ? "『審判の宝石』はあなたの体力を吸収した！"
+                                        : "なにかがあなたの体力を吸収した！");
     damage_creature(nullptr, player, DamageKind::direct, std::min<int>(player.level, 50), "審判の宝石");
 }
 

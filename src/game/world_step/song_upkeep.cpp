@@ -36,7 +36,7 @@ void resume_song() {
     if (bard.song_in_play() == Song::none && bard.song_interrupted() == Song::none) return;
 
     const int spell = bard.song_spell();
-    const spell_row song = realm_spell_row(bard, Realm::music, spell);
+    const spell_row song = realm_spell_row(bard.class_index, Realm::music, spell);
     const ExactPoints upkeep = adjusted_spell_mana_cost(bard, Realm::music, spell, song.mana) * one_point / 2;
     if (bard.anti_magic || exact_mana(bard) < upkeep) return end_song(bard);
     set_exact_mana(bard, exact_mana(bard) - upkeep);

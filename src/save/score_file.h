@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/file_descriptor.h"
+
+struct creature_record;
+
+/// Open while a game ends.
+inline FileDescriptor score_file;
+
+/// Builds the character's score record, inserts it and shows it. False when the score file is not open.
+bool record_final_score(creature_record& creature);
