@@ -114,6 +114,8 @@ void draw_stat_row(const creature_record& creature, Stat stat, int y) {
     const bool limit_known = creature.knowledge_bits.has(Knowledge::stat_limits);
     put_text_at_default(13, y, limit_known ? format_stat_value(creature.stat_limit[stat]) : "  ????");
 
+    // The total comes first: its leading blanks lie under the last modifier.
+    put_text_at(34, y, Colour::light_green, format_stat_value(creature.stat_in_use_peak[stat]));
     draw_modifier(20, y, race_modifier(creature, stat));
     draw_modifier(23, y, is_real(creature.class_index) ? class_table[creature.class_index].stats[stat] : 0);
     // No patron changes a stat.
@@ -121,7 +123,6 @@ void draw_stat_row(const creature_record& creature, Stat stat, int y) {
     draw_modifier(29, y, is_real(creature.personality) ? personality_table[creature.personality].stats[stat] : 0);
     draw_modifier(32, y, equipment_modifier(creature, stat));
 
-    put_text_at(34, y, Colour::light_green, format_stat_value(creature.stat_in_use_peak[stat]));
     if (creature.stat_in_use[stat] < creature.stat_in_use_peak[stat]) {
         put_text_at(40, y, Colour::yellow, format_stat_value(creature.stat_in_use[stat]));
     }
