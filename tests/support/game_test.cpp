@@ -81,6 +81,7 @@ int LibraryTest::find_species(const std::function<bool(const Species&)>& fits) {
 
 GameTest::GameTest() {
     begin_quick_game();
+    term_clear_all();
     dungeon_type = dungeon_id::labyrinth;
     current_level = 1;
     select_dungeon_features(dungeon_type);
