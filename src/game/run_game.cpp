@@ -80,7 +80,7 @@ void enter_pending_score(creature_record& player) {
 }
 
 void load_savefile(creature_record& player) {
-    if (!open_saved_game()) quit_with_code("セーブファイルが壊れています");
+    if (!savefile_path.empty() && !open_saved_game()) quit_with_code("セーブファイルが壊れています");
     apply_option_bits();
     if (!player.score_pending) return;
 

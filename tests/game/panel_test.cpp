@@ -1,0 +1,47 @@
+#include "game/panel.h"
+
+#include "model/creature.h"
+#include "model/grid.h"
+#include "model/options.h"
+#include "model/player_turn.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The panel of the 80 by 24 terminal is 22 rows by 58 columns.
+class Panel : public GameTest {
+protected:
+    Panel() { floor_height = floor_width = 200; }
+
+    Pos origin_after_step_to(Pos pos) {
+        player.set_pos(pos);
+        recenter_map_panel(player);
+        return panel_area().first;
+    }
+};
+
+TEST_F(Panel, ScrollsByHalvesNearAnEdgeAndStaysOnTheFloor) {
+    EXPECT_EQ(origin_after_step_to({19, 53}), (Pos{0, 0}));
+    repeat_count = 5;
+    EXPECT_EQ(origin_after_step_to({19, 54}), (Pos{0, 29}));
+    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(origin_after_step_to({20, 33}), (Pos{11, 29}));
+    EXPECT_EQ(origin_after_step_to({12, 32}), (Pos{0, 0}));
+    EXPECT_EQ(origin_after_step_to({198, 198}), (Pos{178, 142}));
+    EXPECT_FALSE(shift_map_panel({1, 1}));
+    EXPECT_TRUE(shift_map_panel({0, -1}));
+    EXPECT_EQ(panel_area().last, (Pos{199, 170}));
+}
+
+TEST_F(Panel, CentresWithoutInterrupting) {
+    center_player = true;
+    repeat_count = 5;
+    EXPECT_EQ(origin_after_step_to({100, 100}), (Pos{89, 71}));
+    EXPECT_EQ(repeat_count, 5);
+
+    center_running = false;
+    running_state = 1;
+    EXPECT_EQ(origin_after_step_to({100, 101}), (Pos{89, 71}));
+}
+
+} // namespace

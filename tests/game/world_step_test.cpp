@@ -1,0 +1,243 @@
+#include "game/world_step/world_step.h"
+
+#include "core/input_options.h"
+#include "core/message_log.h"
+#include "core/string_pool.h"
+#include "creature/bonuses.h"
+#include "game/world_step/environment.h"
+#include "game/world_step/level_feeling.h"
+#include "game/world_step/random_events.h"
+#include "game/world_step/regeneration.h"
+#include "game/world_step/sensing.h"
+#include "game/world_step/upkeep.h"
+#include "model/dungeon.h"
+#include "model/dungeon_id.h"
+#include "model/fixed_features.h"
+#include "model/floor_change_mode.h"
+#include "model/game_time.h"
+#include "model/grid.h"
+#include "model/location.h"
+#include "model/object_kind.h"
+#include "model/options.h"
+#include "model/quest.h"
+#include "model/quest_id.h"
+#include "model/sval.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
+#include "support/game_test.h"
+#include "town/monster_battle.h"
+
+namespace {
+
+class WorldStep : public GameTest {
+protected:
+    WorldStep() {
+        auto_more = true;
+        player.hp = player.max_hp = 1000;
+    }
+
+    static void step_at(int turn) {
+        turn_counter = turn;
+        run_world_step();
+    }
+
+    int damage_from_standing_on(FeatureId ground) {
+        cell_at(player.pos()).f_idx = ground;
+        player.hp = player.max_hp;
+        apply_environment_damage();
+        return player.max_hp - player.hp;
+    }
+};
+
+TEST_F(WorldStep, FoodIsDigestedEveryFiftyTurnsAndStarvationHurts) {
+    player.food = 5000;
+    for (int turn = 1; turn <= 100; ++turn) step_at(turn);
+    EXPECT_EQ(player.food, 4980);
+
+    player.speed = 170;
+    player.regenerates = true;
+    step_at(150);
+    EXPECT_EQ(player.food, 4880);
+
+    player.food = 20;
+    step_at(160);
+    EXPECT_EQ(player.hp, player.max_hp - 8);
+}
+
+TEST_F(WorldStep, DuskDarkensTheSurfaceAndDawnLightsIt) {
+    current_level = 0;
+    const grid_cell& cell = cell_at({1, 1});
+    step_at(50000);
+    EXPECT_TRUE(said("日が沈んだ。"));
+    EXPECT_FALSE(cell.info.has(CellInfo::glowing | CellInfo::remembered));
+    step_at(100000);
+    EXPECT_TRUE(said("夜が明けた。"));
+    EXPECT_TRUE(cell.info.has_all(CellInfo::glowing | CellInfo::remembered));
+}
+
+TEST_F(WorldStep, ANightBellRingsOnceInItsMinute) {
+    curse_of_Iluvatar = true;
+    for (int turn = 71800; turn < 72000; turn += turns_per_world_step) step_at(turn);
+    EXPECT_TRUE(said("遠くで鐘が二回鳴った。"));
+    EXPECT_FALSE(said("<x2>"));
+}
+
+TEST_F(WorldStep, AnUndecidedBattleReturnsTheStakeAtItsTimeLimit) {
+    add_monster({1, 1});
+    add_monster({1, 3});
+    in_monster_battle = true;
+    battle_stake = 70;
+    player.gold = floor_entry_turn = 1;
+    step_at(1500);
+    EXPECT_EQ(player.gold, 1);
+    step_at(1501);
+    EXPECT_EQ(player.gold, 71);
+}
+
+TEST_F(WorldStep, RegenerationCarriesFractionsAndStopsAtTheMaximum) {
+    player.max_hp = 100;
+    player.hp = 50;
+    player.hp_fraction = 0;
+    for (const int expected : {50, 50, 50, 51}) {
+        regenerate_hp(player, 197);
+        EXPECT_EQ(player.hp, expected);
+    }
+
+    player.max_mana = 100;
+    player.mana = 105;
+    regenerate_mana(player, 19700);
+    EXPECT_EQ(player.mana, 100);
+    player.mana = 0;
+    regenerate_mana(player, -1);
+    EXPECT_EQ(player.mana, 0);
+    EXPECT_EQ(player.mana_fraction, 0U);
+}
+
+TEST_F(WorldStep, AMonsterHealsFastByItsOwnTrait) {
+    creature_record& monster = add_monster({1, 1}, find_species([](const Species& species) {
+        return species.has(Trait::heals_twice_as_fast) && !species.has(Trait::water_bound);
+    }));
+    monster.max_hp = 1000;
+    monster.hp = 500;
+    regenerate_monsters();
+    EXPECT_EQ(monster.hp, 520);
+}
+
+TEST_F(WorldStep, DangerousGroundHurtsUnlessThePlayerIsAboveItOrShielded) {
+    EXPECT_NEAR(damage_from_standing_on(terrain_shallow_lava), 40, 10);
+    EXPECT_EQ(damage_from_standing_on(terrain_deep_water), 0);
+    player.carried_weight = 100000;
+    EXPECT_EQ(damage_from_standing_on(terrain_deep_water), 1);
+    player.carried_weight = 0;
+
+    player.can_fly = true;
+    EXPECT_EQ(damage_from_standing_on(terrain_shallow_lava), 0);
+    EXPECT_EQ(damage_from_standing_on(terrain_deep_acid_swamp), 0);
+    EXPECT_NEAR(damage_from_standing_on(terrain_deep_lava), 16, 4);
+    EXPECT_EQ(damage_from_standing_on(terrain_pattern_corrupted), 200);
+
+    player.timed_invulnerable = 5;
+    EXPECT_EQ(damage_from_standing_on(terrain_deep_lava), 0);
+    damage_from_standing_on(terrain_chaos_tainted);
+    EXPECT_TRUE(said("混沌に身を蝕まれた！"));
+}
+
+TEST_F(WorldStep, EffectsRunDownButAMortalCutDoesNot) {
+    player.stat_index[Stat::constitution] = 57;
+    player.timed_fast = 5;
+    player.timed_poisoned = 25;
+    player.timed_cut = 1001;
+    count_down_timed_effects();
+    EXPECT_EQ(player.timed_fast, 4);
+    EXPECT_EQ(player.timed_poisoned, 15);
+    EXPECT_EQ(player.timed_cut, 1001);
+}
+
+TEST_F(WorldStep, ATorchFadesAndGoesOutOnlyWhenThePlayerCanSee) {
+    object_record& torch = player.inventory[slot::light] = make_plain_object(Tval::light, sval::light::torch);
+    torch.xtra4 = 11;
+    player.timed_blind = 1;
+    for (int step = 0; step < 20; ++step) burn_light_fuel();
+    EXPECT_EQ(torch.xtra4, 1);
+    EXPECT_EQ(message_count(), 0);
+
+    player.timed_blind = 0;
+    burn_light_fuel();
+    EXPECT_TRUE(said("明かりが消えてしまった！"));
+}
+
+TEST_F(WorldStep, EachChargingRodOfAStackWorksOffItsTime) {
+    object_record& rods = player.inventory[give(Tval::rod, sval::rod::light, 3)];
+    k_info[rods.kind].pval = 10;
+    rods.timeout = 25;
+    rods.inscription = static_cast<std::int16_t>(add_shared_string("!!"));
+    for (const int expected : {22, 19, 17, 15, 13, 11, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}) {
+        EXPECT_FALSE(said("再充填"));
+        recharge_timeouts();
+        EXPECT_EQ(rods.timeout, expected);
+    }
+    EXPECT_TRUE(said("再充填"));
+}
+
+TEST_F(WorldStep, RecallAbandonsAQuestGoingUpAndFailsSkippedOnesGoingDown) {
+    dungeon_type = dungeon_id::random_quests;
+    deepest_level[dungeon_type] = current_level = 20;
+    current_quest = quest_id::first_random;
+    for (const int number : {0, 1, 2}) {
+        quest_list[current_quest + number] = {
+            .status = QuestStatus::taken, .type = QuestType::random, .level = static_cast<std::int16_t>(18 + number)};
+    }
+
+    player.recall_countdown = 1;
+    recall_countdowns();
+    EXPECT_TRUE(player.leaving_floor && is_outdoors() && floor_change_mode.has(FloorChange::no_return));
+    EXPECT_EQ(quest_list[quest_id::first_random].status, QuestStatus::failed);
+
+    player.recall_countdown = 1;
+    recall_countdowns();
+    EXPECT_EQ(current_level, 20);
+    EXPECT_EQ(player.surface_pos(), player.pos());
+    EXPECT_EQ(quest_list[quest_id::first_random + 1].status, QuestStatus::failed);
+    EXPECT_EQ(quest_list[quest_id::first_random + 2].status, QuestStatus::taken);
+}
+
+TEST_F(WorldStep, ABerserkerSensesWornItemsAtOnceUnlessConfused) {
+    become({.class_index = Class::berserker});
+    object_record& sword = player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::dagger);
+    sword.name2 = 1;
+    sword.cursed = CURSED;
+    EXPECT_EQ(light_feeling(sword), Feeling::cursed);
+
+    player.timed_confused = 1;
+    sense_equipment_quality();
+    EXPECT_EQ(sword.feeling, Feeling::none);
+    player.timed_confused = 0;
+    sense_equipment_quality();
+    EXPECT_EQ(sword.feeling, Feeling::worthless);
+}
+
+TEST_F(WorldStep, AnUnknownArtifactStirsTheLevelFeeling) {
+    EXPECT_EQ(rate_level_feeling(), 10);
+    object_record artifact = make_plain_object(Tval::sword, sval::sword::dagger);
+    artifact.art_name = 1;
+    object_record& lying = object_list[add_object_to_grid(artifact, {1, 1})];
+    EXPECT_LT(rate_level_feeling(), 10);
+    preserve_mode = false;
+    EXPECT_EQ(rate_level_feeling(), 1);
+    lying.ident |= Ident::sensed;
+    EXPECT_EQ(rate_level_feeling(), 10);
+}
+
+TEST_F(WorldStep, CursesDrainManaAndAFullStopSilencesATeleportingItem) {
+    object_record& ring = player.inventory[slot::first_ring] = make_plain_object(Tval::ring, sval::ring::protection);
+    ring.cursed = CURSE_DRAINS_MANA;
+    ring.extra_flags.set(ObjectFlag::teleport);
+    ring.inscription = static_cast<std::int16_t>(add_shared_string("."));
+    player.curse_bits = CURSE_DRAINS_MANA | willing_teleport_mark;
+    player.mana = 2;
+    for (int step = 0; step < 10000; ++step) curse_turn_effects();
+    EXPECT_EQ(player.mana, 0);
+    EXPECT_FALSE(said("テレポート"));
+}
+
+} // namespace
