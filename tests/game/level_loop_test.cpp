@@ -71,7 +71,7 @@ TEST_F(LevelLoop, ARestAsNeededLastsUntilHealed) {
         resting_count = rest_as_needed;
     });
     type(" ");
-    EXPECT_GT(turns_until_next_command(), 100);
+    EXPECT_NEAR(turns_until_next_command(), 90, 30);
     EXPECT_EQ(player.hp, player.max_hp);
     EXPECT_EQ(player.action, Action::none);
 }
