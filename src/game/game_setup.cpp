@@ -19,6 +19,7 @@
 #include "model/wilderness.h"
 #include "object/pickup/rule_list.h"
 #include "town/monster_battle.h"
+#include "world/wilderness/overview_map.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ void reset_quests() {
 }
 
 void reveal_well_known_squares() {
-    for (const Pos centre : well_known_squares) {
-        for (const Pos square : Area::around(centre, 1)) {
-            if (is_in_wilderness(square)) wilderness_at(square).known = true;
-        }
-    }
+    for (const Pos centre : well_known_squares) discover_wilderness_around(centre);
 }
 
 } // namespace

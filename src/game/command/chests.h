@@ -24,6 +24,9 @@ FLAG_ENUM(ChestTrap);
 /// The traps that a chest's pval stands for; none for a pval outside 1 to 63.
 Flags<ChestTrap> chest_traps(int pval);
 
+/// Whether the chest still exists; its own traps can destroy it.
+bool chest_lies_at(Pos pos, int chest_index);
+
 /// The object index of the first chest on a grid; 0 for none.
 int find_chest_at(Pos pos);
 

@@ -4,8 +4,8 @@
 
 /// What species are sorted by. Each key falls back on the one before it.
 enum class SpeciesSortKey {
-    none = 0,
-    index = 1,
+    none = 0, ///< By number alone.
+    experience = 1,
     level = 2,
     total_kills = 3,
     kills = 4,

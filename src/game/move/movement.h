@@ -22,6 +22,15 @@ bool creature_can_enter_feature(int feature, Flags<EnterMode> mode, const creatu
 bool move_creature_to_grid(creature_record& creature, Pos pos, Flags<move_mode> mode);
 
 /// One step, which may turn into an attack, or into opening or disarming what is in the way.
+/// `pickup` is compared with the options: it picks up when it differs from `always_pickup`, and disarms when it
+/// differs from `easy_disarm`. The caller sets `command_energy`, which the step may change.
 void walk_one_step(creature_record& creature, int direction, bool pickup, bool break_trap);
 
+/// May ask the player, and tells why a step is refused.
 bool is_pattern_step_allowed(creature_record& creature, Pos from, Pos to);
+
+/// Confused, stunned or hallucinating: such a creature loses its turn even to a step that is refused.
+bool is_unsteady(const creature_record& creature);
+
+/// Notes that the creature has walked out of the area where traps were detected. True when it should stop for that.
+bool notice_leaving_detected_area(creature_record& creature);

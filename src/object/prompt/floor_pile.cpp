@@ -16,14 +16,6 @@
 
 namespace {
 
-void collect_gold(creature_record& creature, const object_record& coins) {
-    show_message_formatted(" $%ld の価値がある%sを見つけた。", coins.pval, describe_object(creature, coins));
-    creature.gold += coins.pval;
-    redraw_word |= Redraw::gold;
-    window_word |= Window::character;
-    free_object_slot(object_index(coins));
-}
-
 /// Collects the gold, and gives the indexes of the other objects that the pickup rules have not dealt with.
 std::vector<int> survey_pile(creature_record& creature) {
     std::vector<int> indexes;
@@ -68,6 +60,14 @@ void handle_several_objects(creature_record& creature, const std::vector<int>& i
 }
 
 } // namespace
+
+void collect_gold(creature_record& creature, const object_record& coins) {
+    show_message_formatted(" $%ld の価値がある%sを見つけた。", coins.pval, describe_object(creature, coins));
+    creature.gold += coins.pval;
+    redraw_word |= Redraw::gold;
+    window_word |= Window::character;
+    free_object_slot(object_index(coins));
+}
 
 void handle_floor_pile_with_list(creature_record& creature, bool pickup) {
     const std::vector<int> indexes = survey_pile(creature);

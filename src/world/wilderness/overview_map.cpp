@@ -53,9 +53,7 @@ void enter_overview_map(creature_record& creature) {
 
     overview_map_mode = true;
     show_message("あなたは混沌の地平を歩み始めた…");
-    for (const Pos square : Area::around(wilderness_position, 1)) {
-        if (is_in_wilderness(square)) wilderness_at(square).known = true;
-    }
+    discover_wilderness_around(wilderness_position);
     creature.set_surface_pos(creature.pos());
     command_energy = energy_to_set_out;
 }
@@ -67,6 +65,12 @@ void leave_overview_map(creature_record& creature) {
 }
 
 } // namespace
+
+void discover_wilderness_around(Pos square) {
+    for (const Pos near : Area::around(square, 1)) {
+        if (is_in_wilderness(near)) wilderness_at(near).known = true;
+    }
+}
 
 void build_overview_map() {
     for (const Pos pos : whole_grid) cell_at(pos).f_idx = terrain_permanent;
