@@ -17,6 +17,11 @@ inline constexpr StatTable strength_hold_table = {
     4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33,
     34, 35, 37, 40, 44, 48, 50, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74};
 
+/// The force behind blows, throws and bashes, by strength. It is shorter than the others: use `entry_or_last`.
+inline constexpr std::array<std::int16_t, 38> strength_reach_table = {
+    3,  4,  5,  6,  7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  20,  30,  40,  50,
+    60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240};
+
 /// Hit points per four levels, by constitution.
 inline constexpr StatTable constitution_hp_table = {-16, -14, -12, -10, -8, -6, -4, -2, 0,  0,  0,  1,  1,  2,  3,
                                                     4,   5,   6,   7,   8,  9,  10, 11, 12, 13, 14, 15, 17, 19, 21,

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "creature/stat_tables.h"
 #include "creature/bonus/steps.h"
 #include "model/artifact_id.h"
 #include "model/class_skills.h"
@@ -11,10 +12,6 @@ namespace {
 
 /// The proficiency from which a weapon starts to add to the chance to hit.
 constexpr int basic_proficiency = 4000;
-
-constexpr std::array<std::int16_t, 38> strength_blow_factor = {
-    3,  4,  5,  6,  7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  20,  30,  40,  50,
-    60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240};
 
 constexpr std::array<std::int16_t, 38> dexterity_blow_column = {0, 0, 0, 0, 0, 0,  0,  1,  1,  1,  1,  1, 2,
                                                                 2, 2, 2, 3, 3, 3,  4,  4,  5,  5,  6,  6, 7,
@@ -94,7 +91,7 @@ int blows_from_table(const BonusRun& run, const object_record& weapon) {
     }
 
     const int weight = std::max({int{weapon.wgt}, min_weight, 1});
-    int power = run.by_stat(strength_blow_factor, Stat::strength) * multiplier / weight;
+    int power = run.by_stat(strength_reach_table, Stat::strength) * multiplier / weight;
     if (creature.two_handed_grip && !run.strained_grip) ++power;
     if (run.is_class(Class::ninja)) --power;
     return std::min<int>(entry_or_last(entry_or_last(blows_table, power), blow_column(run)), most);

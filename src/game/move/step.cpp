@@ -128,7 +128,7 @@ bool get_past_monster(Step& step) {
 
     set_timed_paralyzed(*monster, 0);
     const std::string name = describe_creature(*monster);
-    track_species(monster->shown_species);
+    if (step.walker.timed_hallucinating == 0) track_species(monster->shown_species);
     track_monster_health(monster->list_index);
 
     if (turns_on_friend(step.walker)) {
@@ -208,7 +208,8 @@ void bump_into_obstacle(const Step& step) {
     if (is_boundary_grid(step.to)) {
         show_message(known ? "それ以上先には進めない。" : "それ以上先には進めないようだ。");
     } else if (known) {
-        if (easy_open && feature_is_closed_door(apparent_feature(cell)) && open_door_while_moving(step.walker, step.to)) {
+        if (easy_open && feature_is_closed_door(apparent_feature(cell)) &&
+            open_door_while_moving(step.walker, step.to)) {
             return;
         }
         show_message_formatted("%sが行く手をはばんでいる。", step.ground_name());
