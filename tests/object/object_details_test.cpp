@@ -27,7 +27,7 @@ TEST_F(ObjectDetailsTest, LongListsArePaged) {
     blade.extra_flags.words[1] = ~0U;
     expect_row_then(22, "-- 続く --");
     type(" ");
-    expect_on_screen_then("それは劣化への耐性を授ける。\n[何かキーを押すとゲームに戻ります]\n\n");
+    expect_on_screen_then("それは矢やボルトを反射する。\n[何かキーを押すとゲームに戻ります]\n\n");
     type(" ");
     EXPECT_TRUE(show_object_details(blade));
 }
