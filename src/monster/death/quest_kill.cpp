@@ -1,6 +1,7 @@
 #include "monster/death/quest_kill.h"
 
 #include "core/message.h"
+#include "game/quest_completion.h"
 #include "model/fixed_features.h"
 #include "model/location.h"
 #include "model/options.h"
@@ -15,8 +16,6 @@
 #include "world/grid_terrain.h"
 
 namespace {
-
-constexpr const char* completion_message = "クエストを達成した！";
 
 bool asks_for(const quest_record& quest, const creature_record& monster) {
     if (quest.status != QuestStatus::taken || quest.flags.has(QuestFlag::own_map)) return false;
@@ -34,20 +33,9 @@ int quest_concerned_with(const creature_record& monster) {
     return quest_id::none;
 }
 
-void record_completion(int number) {
-    if (quest_list[number].type == QuestType::random) {
-        if (record_rand_quest) record_play_event(PlayEvent::random_quest_completed, number);
-    } else if (record_fix_quest) {
-        record_play_event(PlayEvent::quest_completed, number);
-    }
-}
-
 void complete(int number, const creature_record& player, std::string_view message) {
-    quest_record& quest = quest_list[number];
-    record_completion(number);
-    quest.status = QuestStatus::completed;
-    quest.completion_level = player.level;
-    if (!quest.flags.has(QuestFlag::silent)) show_message(message);
+    mark_quest_completed(number, player);
+    if (!quest_list[number].flags.has(QuestFlag::silent)) show_message(message);
 }
 
 bool can_hold_stairs(Pos pos) {
@@ -84,7 +72,7 @@ void count_level_guardian(int number, const creature_record& monster, creature_r
 void count_toward(int number, int target, const creature_record& player) {
     quest_record& quest = quest_list[number];
     if (++quest.killed < target) return;
-    complete(number, player, completion_message);
+    complete(number, player, quest_completion_message);
     quest.killed = 0;
 }
 
@@ -95,10 +83,10 @@ void count_if_last_enemy(int number, const creature_record& monster, const creat
     }
 
     if (quest_list[number].flags.has(QuestFlag::silent)) {
-        record_completion(number);
+        record_quest_completion(number);
         quest_list[number].status = QuestStatus::finished;
     } else {
-        complete(number, player, completion_message);
+        complete(number, player, quest_completion_message);
     }
 }
 

@@ -1,0 +1,173 @@
+#include "game/target/targeting.h"
+
+#include "core/command_state.h"
+#include "game/command/map_commands.h"
+#include "game/command/symbol_query.h"
+#include "game/panel.h"
+#include "game/target/direction_prompt.h"
+#include "game/target/look.h"
+#include "model/options.h"
+#include "model/species.h"
+#include "model/sval.h"
+#include "monster/recall.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+class TargetingTest : public GameTest {
+protected:
+    creature_record& add_seen_monster(Pos pos, placement_mode mode = {}) {
+        creature_record& monster = add_monster(pos, 0, mode);
+        player.update_word |= Update::monster_distance;
+        settle();
+        return monster;
+    }
+
+    std::optional<int> aim(std::string_view keys) {
+        command_direction = 0;
+        type(keys);
+        return ask_aim_direction(player);
+    }
+};
+
+TEST_F(TargetingTest, AimPromptWantsATargetForFive) {
+    EXPECT_EQ(aim("5z"), std::nullopt);
+
+    add_seen_monster({3, 7}, Placement::pet);
+    const creature_record& near = add_seen_monster({3, 9});
+    const creature_record& far = add_seen_monster({3, 1});
+    EXPECT_EQ(aim("*t"), direction_target);
+    EXPECT_EQ(target_index, near.list_index);
+    EXPECT_EQ(aim("*4t"), direction_target);
+    EXPECT_EQ(target_pos, far.pos());
+
+    use_old_target = true;
+    EXPECT_EQ(aim(""), direction_target);
+    player.timed_hallucinating = 5;
+    EXPECT_EQ(aim("2"), 2);
+}
+
+TEST_F(TargetingTest, RepeatReplaysTheChosenDirectionAndTheAnswersAfterIt) {
+    player.timed_confused = 5;
+    current_command_key = 'a';
+    record_repeat_key();
+    aim("6");
+    push_repeat_key(42);
+
+    for (int replay = 0; replay < 2; ++replay) {
+        current_command_key = 'n';
+        record_repeat_key();
+        EXPECT_TRUE(aim(""));
+        EXPECT_EQ(command_direction, 6);
+        EXPECT_EQ(pop_repeat_key(), 42);
+    }
+}
+
+TEST_F(TargetingTest, StepPromptTakesFiveOnlyWhenAllowed) {
+    command_direction = direction_here;
+    EXPECT_EQ(ask_direction(player), std::nullopt);
+    EXPECT_EQ(ask_plain_direction(player), std::nullopt);
+    EXPECT_EQ(ask_direction(player, true), direction_here);
+}
+
+TEST_F(TargetingTest, FreeCursorStaysInsideTheBorder) {
+    type("88884t");
+    EXPECT_TRUE(interactive_target(player, TargetMode::target));
+    EXPECT_EQ(target_index, target_is_grid);
+    EXPECT_EQ(target_pos, (Pos{1, 5}));
+}
+
+TEST_F(TargetingTest, LookVisitsThePlayerThenMonstersThenObjectsThenFeatures) {
+    build_floor({"########", "#@>....#", "########"});
+    object_list[add_object_to_grid(make_plain_object(Tval::spike, sval::spike::iron), {1, 3})].marks |=
+        ObjectMark::seen;
+    const creature_record& monster = add_seen_monster({1, 5});
+    expand_list = false;
+
+    for (const std::string& text : {std::string("あなたは"), species_info[monster.species].name, std::string("くさび"),
+                                    f_info[feature("DOWN_STAIR")].name}) {
+        expect_on_screen_then(text);
+        type("+");
+    }
+    EXPECT_FALSE(interactive_target(player, TargetMode::look));
+}
+
+TEST_F(TargetingTest, EnterInThePileListMovesTheTopObjectToTheBottom) {
+    easy_floor = true;
+    const Pos pos = {2, 2};
+    std::vector<int> added;
+    for (const int count : {1, 2, 3}) {
+        added.push_back(add_object_to_grid(make_plain_object(Tval::spike, sval::spike::iron).with_number(count), pos));
+        object_list[added.back()].marks |= ObjectMark::seen;
+    }
+    expect_on_screen_then("3個のアイテム");
+    type("x\rq");
+    EXPECT_EQ(describe_grid_for_look(player, pos, TargetMode::look, ""), 'q');
+
+    std::vector<int> pile;
+    for (const object_record& object : objects_at(pos)) pile.push_back(object_index(object));
+    EXPECT_EQ(pile, (std::vector{added[1], added[0], added[2]}));
+}
+
+TEST_F(TargetingTest, MonsterStatusTellsOnlyWhatIsKnown) {
+    creature_record& monster = add_monster({2, 2}, 0, Placement::pet);
+    Species& species = species_info[monster.species];
+    monster.max_hp = 100;
+    monster.hp = 59;
+    EXPECT_EQ(describe_monster_health(monster, true), "Lv???, 負傷, ペット");
+    EXPECT_EQ(kills_to_next_level_text(player, monster), "??");
+
+    species.lore.total_kills = 1;
+    species.level = 2;
+    species.exp = 3;
+    monster.hp = 60;
+    player.exp_factor = 100;
+    player.exp = 0;
+    EXPECT_EQ(describe_monster_health(monster, false), "Lv2, 軽傷");
+    EXPECT_EQ(kills_to_next_level_text(player, monster), "010");
+    species.exp = 0;
+    EXPECT_EQ(kills_to_next_level_text(player, monster), "999");
+    player.level_max = player.level;
+    EXPECT_EQ(kills_to_next_level_text(player, monster), "**");
+}
+
+TEST_F(TargetingTest, GridPickerToursTheStairsAndIgnoresThePlayersGrid) {
+    build_floor({"#######", "#@<.>.#", "#######"});
+    type(" >> ");
+    EXPECT_EQ(pick_grid_with_cursor(player), (Pos{1, 4}));
+    type(">>> \033");
+    EXPECT_EQ(pick_grid_with_cursor(player), std::nullopt);
+}
+
+TEST_F(TargetingTest, LocateScrollsAndComesBack) {
+    expect_on_screen_then("マップ位置 [0(00),0(00)] (プレイヤーの真上)");
+    type("2");
+    expect_on_screen_then("マップ位置 [1(00),0(00)] (プレイヤーの南)");
+    type("\033");
+    locate_command();
+    EXPECT_TRUE(is_on_panel(player.pos()));
+}
+
+TEST_F(TargetingTest, SymbolQueryBrowsesSeenSpeciesFromTheDeepest) {
+    type("x");
+    query_symbol_command();
+    EXPECT_TRUE(screen_shows("x - 無効な文字"));
+
+    const int shallow = find_species([](const Species& it) { return it.symbol == 'o'; });
+    const int deep = find_species([](const Species& it) { return it.symbol == 'o' && it.level > 15; });
+    species_info[shallow].lore.sightings = species_info[deep].lore.sightings = 1;
+    species_info[shallow].lore.kills = 3;
+    expand_list = false;
+
+    const std::pair<std::string_view, int> browsings[] = {{"oyrr\033", deep}, {"oy  ", shallow}, {"ok-", shallow}};
+    for (const auto& [keys, last_shown] : browsings) {
+        type(keys);
+        query_symbol_command();
+        EXPECT_EQ(tracked_species, last_shown) << keys;
+        EXPECT_TRUE(screen_shows("o - オーク."));
+    }
+}
+
+} // namespace
