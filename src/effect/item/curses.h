@@ -1,6 +1,10 @@
 #pragma once
 
 struct creature_record;
+struct object_record;
+
+/// Takes every curse off an object, which the player then knows to be free of them.
+void uncurse_object(object_record& object);
 
 /// Returns the number of items freed.
 int lift_curses_from_equipment(creature_record& creature, bool heavy_too);

@@ -15,6 +15,12 @@ enum class Enchant : std::uint8_t {
 };
 FLAG_ENUM(Enchant);
 
+/// What a spell has improved is worth next to nothing in a shop.
+inline constexpr int spellwork_discount = 99;
+
+/// Brings bonuses, windows and an android's experience up to date after magic has changed a piece of gear.
+void note_gear_changed(creature_record& creature);
+
 /// True when any bonus rose.
 bool enchant_object_bonus(creature_record& creature, object_record& object, int tries, Flags<Enchant> bonuses);
 

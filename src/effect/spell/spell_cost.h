@@ -11,10 +11,33 @@ struct creature_record;
 extern const std::array<std::uint8_t, 38> spell_stat_bonus;
 extern const std::array<std::uint8_t, 38> spell_minimum_fail;
 
+/// The experience in a spell at which each rank begins.
+namespace spell_exp {
+inline constexpr int novice = 900;
+inline constexpr int skilled = 1200;
+inline constexpr int expert = 1400;
+inline constexpr int master = 1600;
+} // namespace spell_exp
+
+/// The rank for an experience in a spell, such as "[達人]".
+const char* spell_rank_name(int experience);
+
+/// The Sorcerer and the Red-Mage cast from any book without having studied.
+bool casts_without_study(const creature_record& creature);
+
+/// Whether a spell's bit is set in one of the creature's pairs of spell words.
+bool has_spell_bit(const creature_record& creature, const std::array<std::uint32_t, 2>& words, Realm realm, int spell);
+
 int spell_skill_exp(const creature_record& creature, Realm realm, int spell);
 
 /// The cost lowered by proficiency; for a power outside the realms pass `Realm::none`.
 int adjusted_spell_mana_cost(const creature_record& creature, Realm realm, int spell, int base_cost);
+/// The chance of failing at a power, from its own chance and level, the creature's level and its spell stat.
+int base_fail_chance(const creature_record& creature, int power_fail, int power_level);
+
+/// Raises a chance to the least that the spell stat allows, adds for a stun, and caps it at 95.
+int bounded_fail_chance(const creature_record& creature, int chance);
+
 int apply_fail_rate_modifiers(const creature_record& creature, int chance);
 int realm_spell_fail_chance(const creature_record& creature, Realm realm, int spell);
 

@@ -8,7 +8,7 @@
 struct creature_record;
 
 /// Prints a menu of spells from a screen row and column; `selected` is the line under the menu's cursor, from 0.
-void print_spell(const creature_record& creature, Realm realm, std::span<const int> spells, std::optional<int> selected,
+void print_spell(creature_record& creature, Realm realm, std::span<const int> spells, std::optional<int> selected,
                  int row, int column);
 
 void draw_spell_list_window();
