@@ -1,0 +1,93 @@
+#include "effect/teleport/teleport.h"
+
+#include "effect/teleport/level_teleport.h"
+#include "effect/teleport/recall.h"
+#include "model/dungeon.h"
+#include "model/dungeon_id.h"
+#include "model/floor_change_mode.h"
+#include "model/location.h"
+#include "model/options.h"
+#include "monster/monster_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Teleportation = GameTest;
+
+TEST_F(Teleportation, PlayerLandsOnTheFarHalfOfTheSafeGrids) {
+    build_floor({"##############", "#@.######..#~#", "##############"});
+    for (int round = 0; round < 20; ++round) {
+        player.set_pos({1, 1});
+        ASSERT_TRUE(teleport_player_core(player, 300));
+        EXPECT_TRUE(is_one_of(player.pos_x, 9, 10));
+    }
+}
+
+TEST_F(Teleportation, AntiTeleportHoldsUnlessForced) {
+    const Pos start = player.pos();
+    player.no_teleport = true;
+    teleport_player_by_distance(player, 10);
+    EXPECT_EQ(player.pos(), start);
+    EXPECT_TRUE(said("不思議な力がテレポートを防いだ！"));
+
+    teleport_player_near_grid({1, 1}, Teleport::forced);
+    EXPECT_EQ(player.pos(), (Pos{1, 1}));
+}
+
+TEST_F(Teleportation, SearchesEndWhenThereIsNowhereToGo) {
+    build_floor({"####", "#@.#", "####"});
+    creature_record& monster = add_monster({1, 2});
+    EXPECT_FALSE(teleport_creature(monster, 1000));
+    EXPECT_FALSE(teleport_player_core(player, 10));
+
+    for (const int x : {1, 2}) cell_at({1, x}).info |= CellInfo::vault_grid;
+    teleport_player_near_grid({0, 0});
+    EXPECT_EQ(player.pos(), (Pos{1, 1}));
+}
+
+TEST_F(Teleportation, MonsterTakesItsGridEntryAlong) {
+    creature_record& monster = add_monster({1, 1});
+    teleport_creature_to(monster, {5, 11}, 0);
+    EXPECT_EQ(monster.pos(), (Pos{1, 1}));
+    teleport_creature_to(monster, {5, 11}, 100);
+    EXPECT_TRUE(Area::around({5, 11}, 2).contains(monster.pos()));
+    EXPECT_EQ(monster_at(monster.pos()), &monster);
+    EXPECT_EQ(monster_at({1, 1}), nullptr);
+}
+
+TEST_F(Teleportation, LevelTeleportGoesTheOnlyWayThatIsOpen) {
+    const Dungeon& dungeon = d_info[dungeon_type];
+    for (const auto& [level, way] : {std::pair{dungeon.min_depth, FloorChange::down}, {dungeon.max_depth, FloorChange::up}}) {
+        current_level = level;
+        floor_change_mode = {};
+        teleport_through_floor(player);
+        EXPECT_EQ(floor_change_mode, FloorChange::keep | FloorChange::connect | FloorChange::random_arrival | way);
+    }
+
+    player.leaving_floor = false;
+    ironman_downward = true;
+    teleport_through_floor(player);
+    EXPECT_FALSE(player.leaving_floor);
+
+    current_level = dungeon_type = 0;
+    teleport_through_floor(player);
+    EXPECT_EQ(dungeon_type, player.recall_target_dungeon);
+    EXPECT_EQ(current_level, d_info[dungeon_type].min_depth);
+}
+
+TEST_F(Teleportation, RecallDepthCanOnlyBeLowered) {
+    deepest_level[dungeon_id::labyrinth] = 20;
+    type("a99\r");
+    EXPECT_TRUE(reset_recall_depth());
+    EXPECT_EQ(deepest_level[dungeon_id::labyrinth], 20);
+
+    current_level = 7;
+    type("y");
+    EXPECT_TRUE(toggle_recall(player, 15));
+    EXPECT_EQ(deepest_level[dungeon_id::labyrinth], 7);
+    EXPECT_EQ(player.recall_countdown, 15);
+    EXPECT_TRUE(toggle_recall(player, 15));
+    EXPECT_EQ(player.recall_countdown, 0);
+}
+
+} // namespace
