@@ -1,3 +1,4 @@
+#include "core/message.h"
 #include "effect/item/brand.h"
 #include "effect/item/charges.h"
 #include "effect/item/curses.h"
@@ -20,6 +21,12 @@ class ItemEffects : public GameTest {
 protected:
     ItemEffects() { empty_inventory(); }
 
+    /// Types the answers to the next prompt, without a more-prompt in the way.
+    void answer(std::string_view keys) {
+        show_message();
+        type(keys);
+    }
+
     object_record& wear(int which, Tval tval, int sval) {
         ++player.equip_count;
         return player.inventory[which] = make_plain_object(tval, sval);
@@ -37,9 +44,11 @@ TEST_F(ItemEffects, EnchantmentStopsAtFifteenUnlessForced) {
 
 TEST_F(ItemEffects, WeaponTakesOneBrandOnly) {
     object_record& sword = wear(slot::first_hand, Tval::sword, sval::sword::dagger);
-    type("\033aa");
+    answer("\033");
     EXPECT_FALSE(add_weapon_brand(player, WeaponBrand::fire));
+    answer("a");
     EXPECT_TRUE(add_weapon_brand(player, WeaponBrand::keen));
+    answer("a");
     EXPECT_TRUE(add_weapon_brand(player, WeaponBrand::fire));
     EXPECT_EQ(sword.name2, ego_id::sharpness);
     EXPECT_GT(sword.pval, 0);
@@ -64,13 +73,15 @@ TEST_F(ItemEffects, CursesLiftByTheirGrade) {
 TEST_F(ItemEffects, RechargingHidesTheChargesAndTooLittlePowerBreaksTheStaff) {
     object_record& staff = player.inventory[give(Tval::staff, sval::staff::light)];
     staff.pval = 0;
-    type("aaa");
+    answer("a");
     EXPECT_TRUE(identify_chosen_item(player));
     EXPECT_TRUE(staff.ident.has(Ident::known));
 
+    answer("a");
     EXPECT_TRUE(recharge_device(player, 100000));
     EXPECT_GT(staff.pval, 0);
     EXPECT_FALSE(staff.ident.has(Ident::known));
+    answer("a");
     EXPECT_TRUE(recharge_device(player, -100));
     EXPECT_EQ(player.pack_count, 0);
 }
@@ -78,22 +89,24 @@ TEST_F(ItemEffects, RechargingHidesTheChargesAndTooLittlePowerBreaksTheStaff) {
 TEST_F(ItemEffects, AbsorbingSplitsAStackOfStaffsWithoutChangingItsWeight) {
     player.inventory[give(Tval::staff, sval::staff::light, 3)].pval = 5;
     const int weight = player.carried_weight;
-    type("a");
+    answer("a");
     EXPECT_TRUE(absorb_item_magic(100000));
     ASSERT_EQ(player.pack_count, 2);
-    EXPECT_EQ(player.inventory[0].pval * player.inventory[0].number + player.inventory[1].pval * player.inventory[1].number, 14);
+    EXPECT_EQ(player.inventory[0].pval * player.inventory[0].number +
+                  player.inventory[1].pval * player.inventory[1].number,
+              14);
     EXPECT_EQ(player.carried_weight, weight);
 }
 
 TEST_F(ItemEffects, AlchemyPaysAThirdAndMundanityLeavesOneItem) {
     const object_record& potions = player.inventory[give(Tval::potion, sval::potion::speed, 5)];
     const int expected_gold = player.gold + object_true_value(potions) / 3 * 2;
-    type("a2\ry");
+    answer("a2\ry");
     EXPECT_TRUE(turn_item_into_gold(player));
     EXPECT_EQ(player.gold, expected_gold);
     EXPECT_EQ(potions.number, 3);
 
-    type("a");
+    answer("a");
     EXPECT_TRUE(make_item_mundane(player));
     EXPECT_EQ(potions.number, 1);
     EXPECT_EQ(player.carried_weight, potions.wgt);

@@ -30,4 +30,24 @@ TEST(SpellCost, FailChanceReadsTheLastRowForStatsBeyondTheTables) {
     EXPECT_EQ(bounded_fail_chance(mage, 80), 95);
 }
 
+TEST(SpellCost, FailChanceAddsItsPenaltiesAndMasteryCountsBeyondTheCap) {
+    m_info.reset(class_count);
+    m_info[Class::mage].book_kind = Tval::sorcery_book;
+    m_info[Class::mage].spells[0][0] = {.level = 1, .mana = 10, .fail = 90};
+    creature_record mage;
+    mage.class_index = Class::mage;
+    mage.first_realm = Realm::life;
+    mage.stat_index[Stat::strength] = 37;
+    mage.spell_proficiency[0] = spell_exp::master;
+    const auto chance = [&] { return realm_spell_fail_chance(mage, Realm::life, 0); };
+
+    mage.mana = 10;
+    EXPECT_EQ(chance(), 31);
+    mage.mana = 7;
+    mage.alignment_axes[Alignment::good] = -1;
+    EXPECT_EQ(chance(), 31 + 15 + 4);
+    mage.casting_penalty = 100;
+    EXPECT_EQ(chance(), 93);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "effect/teleport/teleport.h"
 
+#include "core/message.h"
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
 #include "model/dungeon.h"
@@ -57,7 +58,8 @@ TEST_F(Teleportation, MonsterTakesItsGridEntryAlong) {
 
 TEST_F(Teleportation, LevelTeleportGoesTheOnlyWayThatIsOpen) {
     const Dungeon& dungeon = d_info[dungeon_type];
-    for (const auto& [level, way] : {std::pair{dungeon.min_depth, FloorChange::down}, {dungeon.max_depth, FloorChange::up}}) {
+    for (const auto& [level, way] :
+         {std::pair{dungeon.min_depth, FloorChange::down}, {dungeon.max_depth, FloorChange::up}}) {
         current_level = level;
         floor_change_mode = {};
         teleport_through_floor(player);
@@ -82,6 +84,7 @@ TEST_F(Teleportation, RecallDepthCanOnlyBeLowered) {
     EXPECT_EQ(deepest_level[dungeon_id::labyrinth], 20);
 
     current_level = 7;
+    show_message();
     type("y");
     EXPECT_TRUE(toggle_recall(player, 15));
     EXPECT_EQ(deepest_level[dungeon_id::labyrinth], 7);

@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/random_line.h"
 #include "core/sound_request.h"
+#include "creature/exclamation.h"
 #include "creature/sighting.h"
 #include "creature/traits.h"
 #include "model/artifact_id.h"
@@ -88,10 +89,7 @@ enum class Manner { plain, swaggering, apologetic };
 
 Manner manner_of(const creature_record* killer) {
     if (killer == nullptr) return Manner::plain;
-    if (killer->personality == Personality::combat ||
-        killer->inventory[slot::launcher].name1 == artifact_id::rocket_launcher) {
-        return Manner::swaggering;
-    }
+    if (exclaims_at_events(*killer)) return Manner::swaggering;
     return killer->personality == Personality::chargeman ? Manner::apologetic : Manner::plain;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/table_lookup.h"
-#include "magic/realm/realm_spell.h"
+#include "magic/realm/spell_table.h"
 #include "model/class_magic.h"
 #include "model/creature.h"
 #include "model/species.h"
@@ -98,7 +98,7 @@ int realm_spell_fail_chance(const creature_record& creature, Realm realm, int sp
     if (magic.book_kind == Tval::none) return 100;
     if (realm == Realm::hissatsu) return 0;
 
-    const spell_row row = spell_row_for(creature, realm, spell);
+    const spell_row row = realm_spell_row(creature.class_index, realm, spell);
     int chance =
         base_fail_chance(creature, row.fail, row.level) + riding_penalty(creature) + class_penalty(creature, realm);
     chance += 5 * std::max(adjusted_spell_mana_cost(creature, realm, spell, row.mana) - creature.mana, 0);
@@ -115,7 +115,7 @@ int realm_spell_fail_chance(const creature_record& creature, Realm realm, int sp
 
 bool realm_spell_available(Realm realm, int spell, bool learned_only, bool studying) {
     const creature_record& player = player_creature;
-    if (spell_row_for(player, realm, spell).level > player.level) return false;
+    if (realm_spell_row(player.class_index, realm, spell).level > player.level) return false;
     if (has_spell_bit(player, player.spell_forgotten_bits, realm, spell)) return false;
     if (casts_without_study(player)) return true;
     return has_spell_bit(player, player.spell_learned_bits, realm, spell) ? !studying : !learned_only;

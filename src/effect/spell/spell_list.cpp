@@ -12,6 +12,7 @@
 #include "magic/mind/mind_power.h"
 #include "magic/power/sniper.h"
 #include "magic/realm/realm_spell.h"
+#include "magic/realm/spell_table.h"
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "object/books.h"
@@ -95,7 +96,7 @@ void list_mind_powers(const creature_record& player, std::span<const mind_power_
 void list_realm(creature_record& player, Realm realm, int column) {
     if (realm == Realm::none) return;
     for (int spell = 0; spell < spells_per_realm; ++spell) {
-        const bool legible = spell_row_for(player, realm, spell).level < spell_row::unusable_level;
+        const bool legible = realm_spell_row(player.class_index, realm, spell).level < spell_row::unusable_level;
         const Colour colour = legible ? window_colours[index_of(study_of(player, realm, spell))] : Colour::light_dark;
         const std::string name = legible ? realm_spell_name(player, realm, spell) : illegible;
         put_text_at(column, spell, colour,
@@ -118,7 +119,7 @@ void print_spell(creature_record& creature, Realm realm, std::span<const int> sp
 
     int line = 0;
     for (const int spell : spells) {
-        const spell_row entry = spell_row_for(creature, realm, spell);
+        const spell_row entry = realm_spell_row(creature.class_index, realm, spell);
         const bool legible = entry.level < spell_row::unusable_level;
         const std::string text =
             legible ? spell_menu_text(creature, realm, spell, entry) : format_text("%-30s", illegible);

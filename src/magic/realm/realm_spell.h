@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "model/class_magic.h"
 #include "model/realm.h"
 
 struct creature_record;
@@ -28,6 +27,3 @@ SpellResult dispatch_realm_spell(creature_record& creature, Realm realm, int spe
 std::string realm_spell_name(creature_record& creature, Realm realm, int spell);
 
 int caster_power_level(const creature_record& creature);
-
-/// A spell's level, cost and failure chance for the creature's class.
-spell_row spell_row_for(const creature_record& creature, Realm realm, int spell);
