@@ -5,7 +5,8 @@
 /// Refers to a creature across code that may delete it. Once a monster is gone, the handle is empty.
 class CreatureHandle {
 public:
-    CreatureHandle(creature_record* creature = nullptr) : creature_(creature), species_(creature != nullptr ? creature->species : 0) {}
+    CreatureHandle(creature_record* creature = nullptr)
+        : creature_(creature), species_(creature != nullptr ? creature->species : 0) {}
 
     creature_record* get() const {
         if (creature_ == nullptr || creature_ == &player_creature) return creature_;
@@ -15,6 +16,8 @@ public:
     creature_record& operator*() const { return *creature_; }
     creature_record* operator->() const { return creature_; }
 
+    /// Still there, and not dead.
+    bool is_alive() const { return get() != nullptr && !creature_->is_dead; }
     bool is_player() const { return creature_ == &player_creature; }
 
 private:

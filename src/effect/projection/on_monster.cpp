@@ -85,7 +85,8 @@ int deepened(int current, int amount) {
 
 void apply_stun(MonsterHit& hit) {
     creature_record& monster = *hit.monster;
-    if (creature_has_any_trait(monster, Trait::resists_sound, Trait::resists_projected_stun, Trait::never_stunned)) return;
+    if (creature_has_any_trait(monster, Trait::resists_sound, Trait::resists_projected_stun, Trait::never_stunned))
+        return;
     show_side_effect(hit, monster.timed_stun > 0 ? "はひどくもうろうとした。" : "はもうろうとした。");
     set_timed_stun(monster, deepened(monster.timed_stun, hit.stun));
     hit.angers = true;
@@ -146,7 +147,7 @@ void apply_side_effects(MonsterHit& hit) {
 }
 
 /// `within_earshot`: the monster was near enough for its pain to be told.
-void deal_damage(MonsterHit& hit, bool within_earshot) {
+void deal_damage(MonsterHit& hit, bool within_earshot, bool blames_player) {
     damage_creature(hit.caster.get(), *hit.monster, DamageKind::combat, hit.damage, {}, hit.death_note);
     if (!hit.monster) return;
 
@@ -160,7 +161,7 @@ void deal_damage(MonsterHit& hit, bool within_earshot) {
 
     if (hit.sleep > 0) {
         set_timed_paralyzed(monster, hit.sleep);
-    } else if (hit.damage > 0 || hit.angers) {
+    } else if (blames_player && (hit.damage > 0 || hit.angers)) {
         anger_friendly_monster(monster);
     }
 }
@@ -192,7 +193,8 @@ void drop_photograph(int species) {
 
 } // namespace
 
-bool project_on_creature(creature_record* caster, int distance, Pos pos, int damage, effect_type effect, projection_flags flags, bool caster_visible) {
+bool project_on_creature(creature_record* caster, int distance, Pos pos, int damage, effect_type effect,
+                         projection_flags flags, bool caster_visible) {
     creature_record* monster = monster_at(pos);
     if (monster == nullptr || is_spared(*monster, caster)) return false;
     const MonsterRule rule = rule_for(effect_as_felt_by(*monster, effect));
@@ -200,6 +202,7 @@ bool project_on_creature(creature_record* caster, int distance, Pos pos, int dam
 
     const int species = monster->species;
     const bool within_earshot = monster->player_distance <= max_sight || in_monster_battle;
+    const bool monster_blow = flags.has(PROJ_HIDE_ORIGIN) && caster != nullptr && !is_player_creature(caster);
     MonsterHit hit(caster, *monster, distance, damage);
     hit.caster_visible = caster_visible;
     if (is_player_mount(*monster)) disturb_player(player_creature, true);
@@ -210,7 +213,7 @@ bool project_on_creature(creature_record* caster, int distance, Pos pos, int dam
     // Every step from here on can be the end of the monster.
     if (hit.monster) pass_barrier(hit, effect == GF_PSY_SPEAR);
     if (hit.monster && hit.damage <= hit.monster->hp) apply_side_effects(hit);
-    if (hit.monster && effect != GF_DRAIN_MANA) deal_damage(hit, within_earshot);
+    if (hit.monster && effect != GF_DRAIN_MANA) deal_damage(hit, within_earshot, !monster_blow);
     if (effect == GF_BLOOD_CURSE && one_in(4)) unleash_blood_curse(hit.caster, hit.monster, hit.pos);
 
     refresh_display(hit, species);
