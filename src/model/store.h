@@ -9,7 +9,7 @@
 
 /// A shop, the home or the museum. Store n is made from row n of `store_pre_info` and is shared by all towns.
 struct store_record {
-    std::uint32_t name = 0;  ///< Offset of the preset's name in its table's name text.
+    std::uint32_t name = 0;  ///< The row of `store_pre_info` that holds its name.
     std::uint16_t owner = 0; ///< A species number.
     std::int16_t insult_count = 0;
     std::int16_t good_buys = 0; ///< Haggles that ended at the shop's final price.
@@ -32,6 +32,7 @@ struct store_record {
     bool is_home() const { return flags.has(StoreFlag::your_home); }
     bool is_museum() const { return flags.has(StoreFlag::museum); }
     bool is_shop() const { return !is_home() && !is_museum(); }
+    bool is_black_market() const { return flags.has(StoreFlag::black_market); }
 };
 
 inline std::vector<store_record> store_list;

@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/prompt.h"
+#include "core/saved_screen.h"
+#include "model/game_time.h"
+#include "model/options.h"
+#include "model/store.h"
+#include "model/sval.h"
+#include "object/knowledge.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
+#include "object/pack.h"
+#include "object/value.h"
+#include "support/game_test.h"
+#include "town/store/prices.h"
+#include "town/store/turnover.h"
+#include "town/store_screen.h"
+#include "town/store_stock.h"
+
+namespace {
+
+class Stores : public GameTest {
+protected:
+    Stores() {
+        empty_inventory();
+        turn_counter = 1;
+        player.gold = 10000;
+    }
+
+    static store_record& store_with(StoreFlag flag) {
+        return *std::ranges::find_if(store_list, [&](const store_record& store) { return store.flags.has(flag); });
+    }
+
+    static object_record ware(Tval tval, int sval, int number = 1) {
+        object_record object = make_plain_object(tval, sval).with_number(number);
+        mark_identified(object);
+        make_kind_aware(object);
+        return object;
+    }
+
+    /// A shop that holds just this, and is not due for a turnover.
+    static store_record& shop_selling(std::initializer_list<object_record> wares) {
+        store_record& shop = store_with(StoreFlag::general);
+        shop.last_visit = turn_counter;
+        for (const object_record& object : wares) store_carry(shop, object);
+        return shop;
+    }
+
+    void visit(store_record& store, std::vector<std::string> answers) {
+        answer_in_turn(std::move(answers));
+        run_store_screen(store);
+        EXPECT_EQ(screen_saved_count, 0);
+        EXPECT_FALSE(menu_keys_mode);
+        EXPECT_TRUE(redraw_word.has(Redraw::map));
+    }
+};
+
+TEST_F(Stores, EveryShippedShopStocksItselfWithinItsCapacity) {
+    for (store_record& store : store_list) {
+        catch_up_on_turnovers(store);
+        EXPECT_EQ(store.stock.empty(), !store.is_shop()) << store.name;
+        EXPECT_LE(store.stock_count(), 10);
+        for (int i = 0; i < 100; ++i) turn_over_store_stock(store);
+        EXPECT_LE(store.stock_count(), store.stock_capacity * 75 / 100);
+        for (const object_record& object : store.stock) EXPECT_TRUE(object.number > 0 && object.is_fully_known());
+        EXPECT_TRUE(std::ranges::is_sorted(store.stock, std::greater(), &object_record::tval));
+    }
+    store_record& bare = store_with(StoreFlag::paint);
+    bare.kinds.clear();
+    EXPECT_FALSE(create_store_item(bare, 5));
+}
+
+TEST_F(Stores, EntrancesDependOnTheTown) {
+    EXPECT_TRUE(store_for_entrance(1, 7)->is_home());
+    EXPECT_TRUE(store_for_entrance(2, 9)->is_home());
+    EXPECT_EQ(store_for_entrance(15, 0), &store_list[31]);
+    EXPECT_EQ(store_for_entrance(20, 0), nullptr);
+    EXPECT_EQ(store_for_entrance(1, 10), nullptr);
+}
+
+TEST_F(Stores, BuyingSharesOutChargesAndCostsATenthMoreWithoutHaggling) {
+    object_record wands = ware(Tval::wand, sval::wand::magic_missile, 3);
+    wands.pval = 12;
+    store_record& shop = shop_selling({wands});
+    const int each = asking_store_price(wands);
+    visit(shop, {"p", "a", "2\r", "\r", "\033"});
+
+    EXPECT_EQ(player.gold, 10000 - 2 * (each + each / 10));
+    EXPECT_EQ(player.inventory[0].number, 2);
+    EXPECT_EQ(player.inventory[0].pval, 8);
+    EXPECT_EQ(shop.stock[0].number, 1);
+    EXPECT_EQ(shop.stock[0].pval, 4);
+}
+
+TEST_F(Stores, ARefusalStaysOnTheScreen) {
+    player.gold = 0;
+    store_record& shop = shop_selling({ware(Tval::sword, sval::sword::long_sword)});
+    visit(shop, {"p", "a", "\r", "\033"});
+    EXPECT_TRUE(last_question[0].starts_with("お金が足りません。"));
+    EXPECT_EQ(shop.stock_count(), 1);
+    EXPECT_EQ(player.pack_count, 0);
+}
+
+TEST_F(Stores, SizelessArmourIsBoughtBackAndTheEmptyShopRestocks) {
+    store_record& shop = shop_selling({});
+    carry_into_pack(player, ware(Tval::soft_armour, sval::soft_armour::robe));
+    visit(shop, {"s", "a", "\r", "p", "a", "\r", "\033"});
+    EXPECT_TRUE(player.inventory[0].is(Tval::soft_armour, sval::soft_armour::robe));
+    EXPECT_FALSE(player.inventory[0].ident.has(Ident::store_display));
+    EXPECT_TRUE(said("店主は新たな在庫を取り出した。"));
+    EXPECT_FALSE(shop.stock.empty());
+}
+
+TEST_F(Stores, AWorthlessItemSellsForOneEvenFromTheFloor) {
+    object_record junk = ware(Tval::sword, sval::sword::dagger);
+    junk.ident |= Ident::broken;
+    junk.marks |= ObjectMark::seen;
+    add_object_to_grid(junk, player.pos());
+    store_record& shop = shop_selling({});
+    visit(shop, {"s", "-", "\r", "\033"});
+    EXPECT_EQ(player.gold, 10001);
+    EXPECT_TRUE(objects_at(player.pos()).empty());
+    EXPECT_EQ(shop.stock_count(), 1);
+}
+
+TEST_F(Stores, HagglingRaisesTheShopsOfferToItsFinalPrice) {
+    manual_haggle = true;
+    const object_record sword = ware(Tval::sword, sval::sword::long_sword);
+    carry_into_pack(player, sword);
+    store_record& shop = shop_selling({});
+    const int final_price = sale_final_offer(sword);
+    visit(shop, {"s", "a", "x\r", format_text("%d\r", final_price * 5 / 4), "-1\r", format_text("%d\r", final_price),
+                 "\033"});
+    EXPECT_TRUE(said("値がおかしいです。"));
+    EXPECT_EQ(player.gold, 10000 + final_price);
+    EXPECT_EQ(shop.good_buys, 1);
+}
+
+TEST_F(Stores, ThirteenInsultsCloseTheShopButForOneCommand) {
+    manual_haggle = true;
+    store_record& shop = shop_selling({ware(Tval::sword, sval::sword::long_sword)});
+    std::vector<std::string> answers = {"p", "a"};
+    answers.insert(answers.end(), 13, "1\r");
+    answers.push_back(" ");
+    visit(shop, answers);
+    EXPECT_GT(shop.closed_until, 12500);
+    EXPECT_EQ(shop.insult_count, 0);
+
+    run_store_screen(shop);
+    EXPECT_TRUE(said("これで全部です。"));
+    EXPECT_EQ(player.gold, 10000);
+}
+
+TEST_F(Stores, TheHomeGivesBackWhatWasLeftAndTheMuseumDoesNot) {
+    give(Tval::food, sval::food::ration, 5);
+    store_record& home = store_with(StoreFlag::your_home);
+    visit(home, {"d", "a", "3\r", "d", "a", "1\r", "g", "a", "2\r", "\033"});
+    ASSERT_EQ(home.stock_count(), 1);
+    EXPECT_EQ(home.stock[0].number, 2);
+    EXPECT_EQ(player.inventory[0].number, 3);
+
+    store_record& museum = store_with(StoreFlag::museum);
+    visit(museum, {"d", "a", "1\r", "y", "d", "a", "1\r", "y", "g", "\033"});
+    EXPECT_TRUE(said("それと同じ品物は既に博物館にあるようです。"));
+    EXPECT_TRUE(said("博物館から取り出すことはできません。"));
+    EXPECT_EQ(museum.stock[0].number, 2);
+    visit(museum, {"r", "a", "y", "\033"});
+    EXPECT_TRUE(museum.stock.empty());
+    EXPECT_EQ(player.carried_weight, player.inventory[0].wgt);
+}
+
+TEST_F(Stores, PagesWrapAndTheLastOneGoesWithItsLastEntry) {
+    store_record& home = store_with(StoreFlag::your_home);
+    for (int sval = 0; sval < 13; ++sval) home_carry(home, ware(Tval::food, sval));
+    visit(home, {"-", "g", "a", "\033"});
+    EXPECT_EQ(player.inventory[0].sval, 12);
+    EXPECT_TRUE(last_question[17].starts_with("l) "));
+}
+
+} // namespace
