@@ -13,7 +13,7 @@
 #include "world/generate/level_contents.h"
 #include "world/generate/level_stairs.h"
 #include "world/generate/quest_monsters.h"
-#include "world/generate/room/random_vault.h"
+#include "world/generate/room/maze_vault.h"
 #include "world/generate/room/room_placement.h"
 #include "world/generate/ruin.h"
 #include "world/generate/tunnels.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pos.h"
+
 // Caves and lakes shaped by a fractal height map.
 
 enum class LakeKind {
@@ -12,6 +14,12 @@ enum class LakeKind {
     water_ring = 6, ///< Shallow in the middle and at the shore, deep between.
     lava_ring = 7,
 };
+
+/// A cave room that reaches `extent` rows and columns from its centre, walls included.
+void carve_cave_room(Pos centre, Pos extent, bool lit);
+
+/// The lake of an elemental vault, which reaches `extent` rows and columns from its centre.
+void pour_vault_lake(Pos centre, Pos extent, LakeKind kind);
 
 /// False when there is no space even for a simple room.
 bool build_cavern_room();

@@ -32,6 +32,10 @@ void place_solid_wall_grid(Pos pos) {
     build_grid(pos, solid_wall_feature, CellInfo::mark_solid);
 }
 
+void place_vault_wall_grid(Pos pos) {
+    build_grid(pos, diggable_form_of(outer_wall_feature), CellInfo::mark_outer | CellInfo::mark_vault);
+}
+
 void place_vault_safe_solid_grid(Pos pos) {
     const bool of_vault = has_mark(pos, CellInfo::mark_vault);
     build_grid(pos, of_vault ? diggable_form_of(solid_wall_feature) : solid_wall_feature, CellInfo::mark_solid);
@@ -46,6 +50,10 @@ void set_floor_if_extra(Pos pos) {
     if (is_inner_grid(pos) && has_mark(pos, CellInfo::mark_extra) && !has_mark(pos, CellInfo::room_grid)) {
         place_floor_grid(pos);
     }
+}
+
+void mark_as_vault_room(Pos pos) {
+    if (is_on_floor(pos)) cell_at(pos).info |= CellInfo::room_grid | CellInfo::vault_grid;
 }
 
 FeatureId diggable_form_of(int feature) {

@@ -16,6 +16,9 @@ void place_inner_wall_grid(Pos pos);
 void place_outer_wall_grid(Pos pos);
 void place_solid_wall_grid(Pos pos);
 
+/// An outer wall that can always be dug.
+void place_vault_wall_grid(Pos pos);
+
 /// Never makes the wall of a vault permanent.
 void place_vault_safe_solid_grid(Pos pos);
 
@@ -25,11 +28,18 @@ void place_open_floor_grid(Pos pos);
 /// Turns untouched rock outside the rooms into floor.
 void set_floor_if_extra(Pos pos);
 
+/// Gives a grid the bits of a room and of a vault's interior.
+void mark_as_vault_room(Pos pos);
+
 /// The feature itself, or for a permanent wall its like that can be dug.
 FeatureId diggable_form_of(int feature);
 
 inline bool has_mark(Pos pos, Flags<CellInfo> any_of) {
     return cell_at(pos).info.has(any_of);
+}
+
+inline void mark_as_vault(Pos pos) {
+    cell_at(pos).info |= CellInfo::vault_grid;
 }
 
 /// Floor that a builder has dug, with no object and no monster on it.
@@ -52,6 +62,12 @@ Pos random_grid_in(Area area);
 /// An even height or width reaches one grid farther up or left than down or right.
 constexpr Area centred_area(Pos centre, int height, int width) {
     return {centre - Pos{height / 2, width / 2}, centre + Pos{(height - 1) / 2, (width - 1) / 2}};
+}
+
+/// Reaches half of the height and of the width to either side, so an even size gains a grid.
+constexpr Area symmetric_area(Pos centre, int height, int width) {
+    const Pos extent = {height / 2, width / 2};
+    return {centre - extent, centre + extent};
 }
 
 /// Larger by `margin` on every side; smaller for a negative one.

@@ -44,10 +44,6 @@ void place_glass_wall(Pos pos) {
     build_grid(pos, terrain_glass_wall, CellInfo::mark_inner);
 }
 
-void mark_as_vault(Pos pos) {
-    cell_at(pos).info |= CellInfo::vault_grid;
-}
-
 /// Draws under the filter that was last prepared.
 void place_exhibit(Pos pos, placement_mode mode) {
     if (const int species = choose_species_by_level(current_level)) {
