@@ -1,0 +1,1 @@
+#include "magic/realm/wild_magic.h"
