@@ -51,14 +51,6 @@ struct Casting {
     int cost = 0;
 };
 
-Tval class_book_kind(const creature_record& player) {
-    return m_info[class_row(player.class_index)].book_kind;
-}
-
-std::string player_spell_noun(const creature_record& player) {
-    return std::string(spell_noun_for_class(class_book_kind(player)));
-}
-
 const char* casting_verb(Tval book_kind) {
     switch (book_kind) {
     case Tval::life_book: return "詠唱する";
@@ -124,7 +116,7 @@ bool accepts_cost(const Casting& casting) {
     if (casting.cost <= casting.player.mana) return true;
     if (flush_failure) discard_keys();
     const Tval book_kind = class_book_kind(casting.player);
-    show_message_formatted("その%sを%sのに十分なマジックポイントがない。", player_spell_noun(casting.player),
+    show_message_formatted("その%sを%sのに十分なマジックポイントがない。", class_spell_noun(casting.player),
                            book_kind == Tval::life_book ? "詠唱する" : "唱える");
     return over_exert && ask_yes_no("それでも挑戦しますか? ");
 }
@@ -142,7 +134,7 @@ void death_backlash(Casting& casting) {
 
 void react_to_failure(Casting& casting) {
     if (flush_failure) discard_keys();
-    show_message_formatted("%sをうまく唱えられなかった！", player_spell_noun(casting.player));
+    show_message_formatted("%sをうまく唱えられなかった！", class_spell_noun(casting.player));
     request_sound_effect(Sound::fail);
     dispatch_realm_spell(casting.player, casting.realm, casting.spell, spell_mode::failed);
 
@@ -241,7 +233,7 @@ void cast_command() {
     int spell = spell_choice_cancelled;
     if (!choose_spell_from_book(spell, book.sval, casting_verb(class_book_kind(player)), true, casting.realm)) {
         if (spell == spell_choice_none) {
-            show_message_formatted("その本には知っている%sがない。", player_spell_noun(player));
+            show_message_formatted("その本には知っている%sがない。", class_spell_noun(player));
         }
         return;
     }

@@ -75,9 +75,7 @@ struct Choice {
     BookSpells spells;
 
     bool available(int spell) const { return realm_spell_available(realm, spell, for_casting, false); }
-    std::string noun() const {
-        return std::string(spell_noun_for_class(m_info[class_row(player.class_index)].book_kind));
-    }
+    std::string noun() const { return std::string(class_spell_noun(player)); }
 };
 
 std::string choice_prompt(const Choice& choice) {

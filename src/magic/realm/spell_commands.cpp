@@ -47,14 +47,6 @@ constexpr int description_rows = 4;
 constexpr int description_column = 15;
 constexpr int description_width = 62;
 
-Tval class_book_kind(const creature_record& player) {
-    return m_info[class_row(player.class_index)].book_kind;
-}
-
-std::string player_spell_noun(const creature_record& player) {
-    return std::string(spell_noun_for_class(class_book_kind(player)));
-}
-
 bool has_any_realm(const creature_record& player) {
     return player.first_realm != Realm::none || player.second_realm != Realm::none;
 }
@@ -115,7 +107,7 @@ bool can_study(creature_record& player) {
     } else if (player.timed_confused != 0) {
         show_message("混乱していて読めない！");
     } else if (player.spells_to_learn == 0) {
-        show_message_formatted("新しい%sを覚えることはできない！", player_spell_noun(player));
+        show_message_formatted("新しい%sを覚えることはできない！", class_spell_noun(player));
     } else {
         return true;
     }
@@ -160,7 +152,7 @@ void learn_spell(creature_record& player, Realm realm, int spell) {
     if (class_book_kind(player) == Tval::music_book) {
         show_message_formatted("%sを学んだ。", name);
     } else {
-        show_message_formatted("%sの%sを学んだ。", name, player_spell_noun(player));
+        show_message_formatted("%sの%sを学んだ。", name, class_spell_noun(player));
     }
 }
 
@@ -175,7 +167,7 @@ int trained_proficiency(int value, bool first_realm) {
 bool train_spell(creature_record& player, Realm realm, int spell) {
     const bool first_realm = realm == player.first_realm;
     std::int16_t& value = player.spell_proficiency[slot_of(player, realm, spell)];
-    const std::string noun = player_spell_noun(player);
+    const std::string noun(class_spell_noun(player));
     if (value >= (first_realm ? spell_exp::master : spell_exp::expert)) {
         show_message_formatted("その%sは完全に使いこなせるので学ぶ必要はない。", noun);
         return false;
@@ -203,7 +195,7 @@ void study_from_book(creature_record& player, const object_record& book) {
     const std::optional<int> spell = spell_to_study(player, book, *realm);
     if (!spell) return;
     if (*spell == spell_choice_none) {
-        show_message_formatted("その本には学ぶべき%sがない。", player_spell_noun(player));
+        show_message_formatted("その本には学ぶべき%sがない。", class_spell_noun(player));
         return;
     }
     if (is_learned(player, *realm, *spell)) {
@@ -240,6 +232,14 @@ std::string_view spell_noun_for_class(Tval book_kind) {
     case Tval::hissatsu_book: return "必殺技";
     default: return "呪文";
     }
+}
+
+Tval class_book_kind(const creature_record& creature) {
+    return m_info[class_row(creature.class_index)].book_kind;
+}
+
+std::string_view class_spell_noun(const creature_record& creature) {
+    return spell_noun_for_class(class_book_kind(creature));
 }
 
 bool book_fits_player(creature_record& creature, const object_record& object) {
@@ -324,7 +324,7 @@ void study_command() {
     creature_record& player = player_creature;
     if (!can_study(player)) return;
     end_action_in_form(player);
-    const std::string noun = player_spell_noun(player);
+    const std::string noun(class_spell_noun(player));
     const int count = player.spells_to_learn;
     show_message_formatted(count < 10 ? "あと %d つの%sを学べる。" : "あと %d 個の%sを学べる。", count, noun);
     show_message();

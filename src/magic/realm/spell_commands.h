@@ -15,6 +15,10 @@ void cast_command();
 /// What a class with this kind of book calls its spells.
 std::string_view spell_noun_for_class(Tval book_kind);
 
+/// The kind of book that the creature's class casts from, and what it calls its spells.
+Tval class_book_kind(const creature_record& creature);
+std::string_view class_spell_noun(const creature_record& creature);
+
 /// The study prompt's test: a book of one of the player's realms, or of a realm that the class may take up.
 bool book_fits_player(creature_record& creature, const object_record& object);
 

@@ -67,7 +67,7 @@ void wild_crumbling(creature_record& creature, int, summon_type) {
 }
 
 void wild_traps(creature_record& creature, int, summon_type) {
-    launch_projection(nullptr, 1, creature.pos(), 0, GF_MAKE_TRAP, PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS);
+    make_traps_around(creature.pos());
 }
 
 void wild_doors(creature_record&, int, summon_type) {
