@@ -82,6 +82,23 @@ TEST_F(SpellCommands, CancellingTheDirectionOrLackingManaCostsNothing) {
     EXPECT_EQ(command_energy, 0);
 }
 
+TEST_F(SpellCommands, AFailedSpellIsPaidForAsACastOne) {
+    hold_book(Tval::chaos_book);
+    learn(0);
+    player.stat_index[Stat::intelligence] = 0;
+    ASSERT_EQ(realm_spell_fail_chance(player, Realm::chaos, 0), 95);
+    const int mana = player.mana;
+    // A cast that succeeds after all is cancelled at its direction, and costs nothing.
+    for (int tries = 0; tries < 5 && command_energy == 0; ++tries) {
+        answer_in_turn({"a", "a", "\033"});
+        cast_command();
+    }
+    EXPECT_TRUE(said("呪文をうまく唱えられなかった！"));
+    EXPECT_EQ(player.mana, mana - cost_of(Realm::chaos, 0));
+    EXPECT_EQ(command_energy, 100);
+    EXPECT_EQ(player.spell_worked_bits[0], 0U);
+}
+
 TEST_F(SpellCommands, OverExertionFaintsForUpToFiveTurnsAPointOfCost) {
     const ScopedValue exert(over_exert, true);
     hold_book(Tval::chaos_book);
