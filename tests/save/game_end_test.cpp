@@ -166,6 +166,24 @@ TEST_F(GameEnd, ADeathGoesFromTheStoneToTheScoreListOnce) {
     EXPECT_EQ(score_count(), 1);
 }
 
+TEST_F(GameEnd, ARetiredWinnerIsCrownedAndEntersTheListAsRetired) {
+    winner_flag = 1;
+    last_words = false;
+    type("y@");
+    command_retire_or_suicide();
+    EXPECT_TRUE(player.parting_message.empty());
+
+    std::vector<std::string> screens;
+    screen.add_action([&] { screens.push_back(screen.screen_text()); });
+    answer_in_turn({" ", "\033", "\033"});
+    finish_game(player);
+    ASSERT_FALSE(screens.empty());
+    EXPECT_TRUE(contains_text(screens[0], "来た、見た、勝った！"));
+    EXPECT_EQ(score_count(), 1);
+    EXPECT_TRUE(screen_shows("勝利の後に引退"));
+    EXPECT_TRUE(said("さようなら、Ann!"));
+}
+
 TEST_F(GameEnd, WithoutAScoreFileADeathShowsNoList) {
     std::filesystem::remove(scores_path());
     player.is_dead = true;
