@@ -45,30 +45,30 @@ std::string copied_row(int y, bool blank_pictures) {
     return text;
 }
 
-struct DepthOption {
+struct OptionLine {
     const bool* option;
     const char* line;
 };
 
-const DepthOption small_floor_lines[] = {
+const OptionLine small_floor_lines[] = {
     {&ironman_small_levels, "\n 小さいダンジョン:   ALWAYS"},
     {&always_small_levels, "\n 小さいダンジョン:   ON"},
     {&small_levels, "\n 小さいダンジョン:   ENABLED"},
 };
-const DepthOption hardship_lines[] = {
+const OptionLine hardship_lines[] = {
     {&ironman_shops, "\n 店なし:             ON"},
     {&ironman_downward, "\n 階段を上がれない:   ON"},
     {&ironman_rooms, "\n 普通でない部屋:     ON"},
     {&curse_of_Iluvatar, "\n 悪夢モード:         ON"},
 };
-const DepthOption arena_floor_lines[] = {
+const OptionLine arena_floor_lines[] = {
     {&ironman_empty_levels, "\n アリーナ:           ALWAYS"},
     {&empty_levels, "\n アリーナ:           ENABLED"},
 };
 
 /// The line of the first option that is on, else `otherwise`.
-void write_first_set(File& file, std::span<const DepthOption> lines, const char* otherwise) {
-    const auto set = std::ranges::find_if(lines, [](const DepthOption& line) { return *line.option; });
+void write_first_set(File& file, std::span<const OptionLine> lines, const char* otherwise) {
+    const auto set = std::ranges::find_if(lines, [](const OptionLine& line) { return *line.option; });
     file.write(set != lines.end() ? set->line : otherwise);
 }
 

@@ -40,17 +40,14 @@ struct TitleRange {
     int count;
 };
 
+/// Fighters may be given the first title, casters the last; everyone else neither.
+constexpr Class fighter_classes[] = {Class::warrior, Class::monk, Class::samurai, Class::berserker};
+constexpr Class caster_classes[] = {Class::mage, Class::high_mage, Class::sorcerer};
+
 TitleRange title_range(Class which) {
-    switch (which) {
-    case Class::warrior:
-    case Class::monk:
-    case Class::samurai:
-    case Class::berserker: return {0, 29};
-    case Class::mage:
-    case Class::high_mage:
-    case Class::sorcerer: return {1, 29};
-    default: return {1, 28};
-    }
+    if (std::ranges::find(fighter_classes, which) != std::end(fighter_classes)) return {0, 29};
+    if (std::ranges::find(caster_classes, which) != std::end(caster_classes)) return {1, 29};
+    return {1, 28};
 }
 
 const char* joining_particle(Personality personality) {
