@@ -188,4 +188,18 @@ TEST_F(ScoreFile, APredictionShowsTheLivingCharacterWithoutWritingIt) {
     EXPECT_TRUE(said("スコア・ファイルが使用できません。"));
 }
 
+TEST_F(ScoreFile, ARecordOfNothingButHighBytesIsShownWithinItsFields) {
+    ScoreBytes noise;
+    noise.fill('\x88');
+    ASSERT_TRUE(write_block(score_file, noise.data(), noise.size()));
+    const score_record record = *read_score_record(score_file, 0);
+    EXPECT_EQ(record.name.size(), 100U);
+    EXPECT_EQ(record.cause.size(), 40U);
+    EXPECT_EQ(score_number(record.points), 0);
+    type("\033");
+    show_score_page(0, 10, -1);
+    EXPECT_TRUE(row(2).starts_with("  1."));
+    EXPECT_EQ(find_score_slot(1), 0);
+}
+
 } // namespace
