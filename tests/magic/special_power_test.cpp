@@ -33,6 +33,7 @@ protected:
     void use_power(std::string_view keys = {}) {
         type(keys);
         command_energy = 0;
+        command_direction = 0;
         current_command_key = 'U';
         record_repeat_key();
         command_special_power();
