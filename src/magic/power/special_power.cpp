@@ -54,8 +54,10 @@ std::string list_prompt(int count) {
 }
 
 void draw_power_list(const std::vector<power_entry>& list, std::optional<int> cursor) {
-    const char* head = "                            Lv   MP 失率";
-    clear_line_and_put_text(0, 1, std::ssize(list) < rows_per_column ? std::string(head) : std::string(head) + head);
+    const char* head = std::ssize(list) < rows_per_column
+                           ? "                            Lv   MP 失率"
+                           : "                            Lv   MP 失率                            Lv   MP 失率";
+    clear_line_and_put_text(0, 1, head);
     for (int index = 0; index < std::ssize(list); ++index) {
         const power_entry& entry = list[index];
         const std::string prefix = !cursor            ? format_text(" %c) ", entry_label(index))
