@@ -4,6 +4,7 @@
 #include "core/scoped_value.h"
 #include "creature/timed_effects.h"
 #include "magic/device/absorbed_device.h"
+#include "magic/power/class_powers.h"
 #include "magic/power/special_power.h"
 #include "model/dungeon.h"
 #include "model/location.h"
@@ -187,13 +188,42 @@ TEST_F(PowerEffectTest, ShapeDecidesBeforeTheRace) {
 
 TEST_F(PowerEffectTest, YoungDraconianBreathesFireOrCold) {
     become({.race = Race::draconian});
-    for (int breath = 0; breath < 8; ++breath) {
+    for (int breath = 0; breath < 30; ++breath) {
         new_command();
         answer_in_turn({"6"});
         EXPECT_TRUE(perform_race_or_class_power(power_number::first_racial));
     }
     EXPECT_TRUE(said("あなたは炎のブレスを吐いた。"));
     EXPECT_TRUE(said("あなたは冷気のブレスを吐いた。"));
+}
+
+TEST_F(PowerEffectTest, StanceMenuOffersWhatTheLevelAllows) {
+    become({.class_index = Class::monk, .level = 25});
+    expect_on_screen_then(" b) 玄武");
+    screen.add_action([this] { EXPECT_FALSE(screen_shows("白虎")); });
+    type("cb");
+    EXPECT_TRUE(choose_monk_stance());
+    EXPECT_EQ(player.action, Action::stance);
+    EXPECT_TRUE(player.defence_bits.has(DefenceBit::stance_tortoise));
+    EXPECT_TRUE(said("玄武の構えをとった。"));
+}
+
+TEST_F(PowerEffectTest, ShotsNeedRockThatCanBeDug) {
+    become({.class_index = Class::archer});
+    empty_inventory();
+    stand_beside("GRANITE");
+    type("s6");
+    EXPECT_FALSE(make_ammunition());
+    EXPECT_TRUE(said("そこには岩石がない。"));
+
+    stand_beside("RUBBLE");
+    new_command();
+    answer_in_turn({"s", "6"});
+    EXPECT_TRUE(make_ammunition());
+    ASSERT_EQ(player.pack_count, 1);
+    EXPECT_EQ(player.inventory[0].tval, Tval::shot);
+    EXPECT_GE(player.inventory[0].number, 15);
+    EXPECT_FALSE(grid_has(east, Terrain::can_dig));
 }
 
 } // namespace

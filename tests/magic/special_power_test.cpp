@@ -201,3 +201,86 @@ TEST_F(SpecialPowerTest, CursorMenuWithoutEntriesOnlyLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpecialPowerTest, EveryClassFindsItsOwnPowers) {
+    struct Case {
+        Class class_index;
+        Realm realm;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {Class::warrior, Realm::none, {"剣の舞い"}},
+        {Class::mage, Realm::sorcery, {"魔力食い"}},
+        {Class::priest, Realm::crusade, {"武器祝福"}},
+        {Class::rogue, Realm::sorcery, {"ヒット＆アウェイ"}},
+        {Class::ranger, Realm::nature, {"クリーチャー調査"}},
+        {Class::paladin, Realm::life, {"ホーリー・ランス"}},
+        {Class::paladin, Realm::death, {"ヘル・ランス"}},
+        {Class::chaos_warrior, Realm::chaos, {"幻惑の光"}},
+        {Class::monk, Realm::none, {"構える", "連撃"}},
+        {Class::mindcrafter, Realm::none, {"明鏡止水"}},
+        {Class::tourist, Realm::none, {"写真撮影", "真・鑑定"}},
+        {Class::imitator, Realm::none, {"倍返し"}},
+        {Class::beastmaster, Realm::none, {"生物支配", "真・生物支配"}},
+        {Class::sorcerer, Realm::none, {"魔力食い"}},
+        {Class::archer, Realm::none, {"弾/矢の製造"}},
+        {Class::magic_eater, Realm::none, {"魔力の取り込み"}},
+        {Class::bard, Realm::none, {"歌を止める"}},
+        {Class::red_mage, Realm::none, {"連続魔"}},
+        {Class::samurai, Realm::none, {"気合いため", "型"}},
+        {Class::forcetrainer, Realm::none, {"明鏡止水"}},
+        {Class::blue_mage, Realm::none, {"ラーニング"}},
+        {Class::cavalry, Realm::none, {"荒馬ならし"}},
+        {Class::smith, Realm::none, {"目利き"}},
+        {Class::mirror_master, Realm::none, {"鏡割り", "静水"}},
+        {Class::ninja, Realm::none, {"速駆け"}},
+        {Class::sniper, Realm::none, {"クリーチャー調査"}},
+        {Class::soldier, Realm::none, {}},
+    };
+    for (const Case& test : cases) {
+        become({.class_index = test.class_index, .first_realm = test.realm});
+        EXPECT_EQ(names_of(powers()), test.names) << class_name(test.class_index);
+    }
+}
+
+TEST_F(SpecialPowerTest, EveryRaceWithAPowerFindsItsRow) {
+    struct Case {
+        Race race;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {Race::dwarf, {"ドアと罠 感知"}},
+        {Race::hobbit, {"食糧生成"}},
+        {Race::gnome, {"ショート・テレポート"}},
+        {Race::barbarian, {"狂戦士化"}},
+        {Race::amberite, {"シャドウ・シフト", "パターン・ウォーク"}},
+        {Race::dark_elf, {"マジック・ミサイル"}},
+        {Race::kobold, {"毒のダーツ (ダメージ 30)"}},
+        {Race::nibelung, {"ドアと罠 感知"}},
+        {Race::sprite, {"眠り粉"}},
+        {Race::orc, {"恐怖除去"}},
+        {Race::troll, {"狂戦士化"}},
+        {Race::ogre, {"爆発のルーン"}},
+        {Race::giant, {"岩石溶解"}},
+        {Race::cyclops, {"岩石投げ（ダメージ 45）"}},
+        {Race::titan, {"敵調査"}},
+        {Race::yeek, {"モンスター恐慌"}},
+        {Race::klackon, {"酸の唾"}},
+        {Race::mind_flayer, {"精神攻撃"}},
+        {Race::draconian, {"火炎のブレス", "ブレス", "炎のブレス"}}, // The race breathes fire from its data.
+        {Race::kutar, {"横に伸びる"}},
+        {Race::imp, {"ファイア・ボルト/ボール"}},
+        {Race::demon, {"地獄/火炎のブレス (ダメージ 90)"}},
+        {Race::balrog, {"地獄/火炎のブレス (ダメージ 90)"}},
+        {Race::human, {}},
+    };
+    for (const Case& test : cases) {
+        become({.class_index = Class::commoner, .race = test.race, .level = 30});
+        ASSERT_EQ(player.level, 30);
+        EXPECT_EQ(names_of(powers()), test.names) << index_of(test.race);
+    }
+}
+
+} // namespace
