@@ -4,6 +4,7 @@
 #include "magic/power/class_powers.h"
 #include "model/creature.h"
 #include "model/location.h"
+#include "model/species.h"
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "monster/pet/relations.h"
@@ -13,7 +14,7 @@ namespace {
 
 /// How hard a mount is to tame: uniques by half again, and the highest levels count half.
 int taming_difficulty(const creature_record& mount) {
-    int difficulty = mount.level;
+    int difficulty = species_info[mount.species].level;
     if (creature_has_trait(Trait::one_of_a_kind, mount)) difficulty = 3 * difficulty / 2;
     if (difficulty > 60) difficulty = (difficulty - 60) / 2 + 60;
     return difficulty;
