@@ -227,6 +227,8 @@ void give_reset_values_of_player_blocks(creature_record& creature) {
 }
 
 void derive_values(creature_record& creature) {
+    // A record before birth, such as the previous character of a first game, has nothing to derive.
+    if (!creature.player_flag && creature.species == 0) return;
     creature.regeneration_percent = static_cast<std::int16_t>(mutation_regen_percent(creature));
     const ScopedValue quietly(quiet_update, true);
     const ScopedValue no_mount(creature.mount_index, std::int16_t{0});
