@@ -7,6 +7,7 @@
 #include "magic/power/mutation.h"
 #include "model/creature.h"
 #include "model/game_run.h"
+#include "model/monster_ego.h"
 #include "model/species.h"
 #include "save/load_notes.h"
 #include "save/object_save.h"
@@ -210,12 +211,16 @@ bool identity_fits(const creature_record& creature) {
            is_real_or_none(index_of(creature.race1), race_count) &&
            is_real_or_none(index_of(creature.race2), race_count) &&
            is_real_or_none(index_of(creature.class_index), class_count) &&
-           is_real_or_none(index_of(creature.personality), personality_count);
+           is_real_or_none(index_of(creature.personality), personality_count) &&
+           re_info.contains(creature.monster_ego) && index_of(creature.first_realm) >= 0 &&
+           index_of(creature.first_realm) < realm_count && index_of(creature.second_realm) >= 0 &&
+           index_of(creature.second_realm) < realm_count;
 }
 
 bool history_fits(const creature_record& creature) {
     return is_real_or_none(index_of(creature.birth_race1), race_count) &&
-           is_real_or_none(index_of(creature.birth_race2), race_count);
+           is_real_or_none(index_of(creature.birth_race2), race_count) &&
+           (creature.patron == no_patron || species_info.contains(creature.patron));
 }
 
 /// The values that only the player's own blocks hold; the player's are read over them later.
