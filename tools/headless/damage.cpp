@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/file.h"
+#include "core/message.h"
 #include "core/path.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -17,6 +18,7 @@
 #include "model/location.h"
 #include "model/saved_floor.h"
 #include "monster/monster_list.h"
+#include "monster/turn/turns.h"
 #include "save/floor_file.h"
 #include "save/floor_file_body.h"
 #include "save/save_stream.h"
@@ -188,7 +190,10 @@ bool said_why() {
 }
 
 Outcome read_savefile(const Bytes& bytes) {
+    // As in a process that has just started.
     remove_floor_files();
+    time_stopper_index = 0;
+    message_line_pending = false;
     const bool loaded = open_saved_game();
     if (read_bytes(savefile_path) != bytes) return Outcome::changed_the_file;
     if (loaded) return Outcome::loaded;
