@@ -7,3 +7,4 @@
 int play_verb(Arguments& arguments);
 int floors_verb(Arguments& arguments);
 int damage_verb(Arguments& arguments);
+int soak_verb(Arguments& arguments);
