@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/encoding.h"
 #include "core/file.h"
 #include "core/path.h"
 #include "creature/character_name.h"
@@ -99,6 +100,23 @@ TEST(SaveStream, SignedFieldsGetTheirSignBack) {
     reader.u16(read_narrow);
     EXPECT_EQ(read_pval, -3);
     EXPECT_EQ(read_narrow, -2);
+}
+
+TEST(SaveStream, AnUndecidedTextCodeIsSettledByTheFirstJapaneseString) {
+    const std::string euc = convert_sjis_to_euc("日本");
+    SaveStream writer = SaveStream::writer(0);
+    for (std::string text : {std::string("abc"), euc, euc}) writer.text(text, 128);
+    const Bytes stored(writer.stored().begin(), writer.stored().end());
+    SaveStream reader = SaveStream::reader(stored, 0);
+    reader.text_code = SaveTextCode::undecided;
+    std::string text;
+    reader.text(text, 128);
+    EXPECT_EQ(reader.text_code, SaveTextCode::undecided);
+    for (int i = 0; i < 2; ++i) {
+        reader.text(text, 128);
+        EXPECT_EQ(text, "日本");
+        EXPECT_EQ(reader.text_code, SaveTextCode::euc_jp);
+    }
 }
 
 using SaveLayout = GameTest;

@@ -9,6 +9,7 @@
 #include "core/string_pool.h"
 #include "creature/character_name.h"
 #include "model/creature.h"
+#include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -304,6 +305,25 @@ TEST_F(Savefile, AFailedWriteKeepsTheOldSavefileAndSaysSo) {
     turn_counter = 0;
     EXPECT_EQ(load_savefile(), 0);
     EXPECT_EQ(turn_counter, 5000);
+}
+
+TEST_F(Savefile, ADeadCharacterLeavesItsNameToANewOne) {
+    player.is_dead = true;
+    const std::uint16_t lives = lives_count;
+    ASSERT_TRUE(save_game_file());
+    character_loaded_flag = false;
+    forget_the_game();
+    ASSERT_TRUE(open_saved_game());
+    EXPECT_FALSE(player.is_dead);
+    EXPECT_FALSE(character_loaded_flag);
+    EXPECT_EQ(lives_count, lives + 1);
+    EXPECT_EQ(player.name, "テスト");
+}
+
+TEST_F(Savefile, AMissingSavefileIsRefusedWithItsReason) {
+    savefile_path = folder.path_of("none");
+    EXPECT_FALSE(open_saved_game());
+    EXPECT_TRUE(said("エラー(セーブファイルを開けません。)"));
 }
 
 } // namespace
