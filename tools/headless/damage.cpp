@@ -1,17 +1,23 @@
-// Feeds damaged savefiles and saved-floor files to the real readers, each in a process of its own.
+// Feeds damaged savefiles, saved-floor files, preference files, edit files and their caches to the real readers,
+// each in a process of its own.
 
 #include <csignal>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/directories.h"
 #include "core/file.h"
 #include "core/message.h"
 #include "core/path.h"
+#include "core/process.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "creature/character_name.h"
+#include "data/pref_file.h"
+#include "data/startup.h"
 #include "headless/verbs.h"
 #include "model/creature.h"
 #include "model/game_time.h"
@@ -39,7 +45,7 @@ enum class Outcome { loaded = 0, refused = 1, refused_silently = 3, changed_the_
 
 constexpr unsigned seconds_before_a_hang = 30;
 
-enum class Target { savefile, floor_file };
+enum class Target { savefile, floor_file, preference_file, edit_file, cache };
 
 /// A file of either kind, with what is needed to damage it and make its sums right again.
 struct Sample {
@@ -105,6 +111,10 @@ Bytes with_sums_made_right(const Sample& sample, Bytes plain) {
     return chain_of(plain, seed);
 }
 
+Sample text_sample(Target target, const Bytes& bytes) {
+    return {target, bytes, 0, 0, bytes.size()};
+}
+
 Sample sample_of(Target target, const Bytes& bytes) {
     const auto extension = extension_block::find(bytes);
     Sample sample{target, bytes};
@@ -121,6 +131,11 @@ public:
     explicit Damager(int seed) : random_(seed) {}
 
     Bytes damage(const Sample& sample) {
+        const bool chained = sample.target == Target::savefile || sample.target == Target::floor_file;
+        if (!chained)
+            return below(3) == 0   ? cut(sample.bytes)
+                   : below(2) == 0 ? splice(sample.bytes)
+                                   : flip(sample.bytes, 0, sample.bytes.size());
         switch (below(6)) {
         case 0: return cut(sample.bytes);
         case 1: return flip(sample.bytes, 0, sample.bytes.size());
@@ -130,9 +145,9 @@ public:
         }
     }
 
-private:
     std::size_t below(std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_); }
 
+private:
     Bytes cut(const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + below(bytes.size())); }
 
     Bytes flip(Bytes bytes, std::size_t from, std::size_t to) {
@@ -204,6 +219,29 @@ Outcome read_floor_file(saved_floor_record& record) {
     return load_saved_floor(record, FloorFileMode::keep_file) ? Outcome::loaded : Outcome::refused;
 }
 
+Outcome read_preference_file(const std::string& path) {
+    return run_pref_file(path) == PrefResult::ok ? Outcome::loaded : Outcome::refused;
+}
+
+/// The start-up reads every table again, from its cache where that is fresh. A table it refuses ends the program
+/// with a message.
+Outcome read_tables() {
+    quit_hook = [](std::optional<std::string_view> text) {
+        _exit(index_of(text ? Outcome::refused : Outcome::refused_silently));
+    };
+    init_game_data();
+    return Outcome::loaded;
+}
+
+/// The tables with an edit file and a cache, as `table` and `table_j.raw`.
+constexpr std::string_view cached_tables[] = {"a_info", "d_info", "e_info", "f_info", "k_info", "m_info"};
+
+/// A file of the library that is damaged for one input and then put back.
+struct LibraryFile {
+    std::string path;
+    Bytes original;
+};
+
 int loaded_count = 0;
 
 /// Gives the fault, or nothing.
@@ -259,6 +297,54 @@ saved_floor_record& set_up_game() {
 
 } // namespace
 
+namespace {
+
+/// One kind of input: where its damaged copy goes, the file it is made from, and the reader.
+struct Subject {
+    std::string name;
+    Sample sample;
+    std::string path;
+    std::function<Outcome(const Bytes&)> read;
+    /// Files that the input changes or removes, in the order in which they are put back.
+    std::vector<LibraryFile> put_back;
+};
+
+LibraryFile library_file(const std::string& path) {
+    return {path, read_bytes(path)};
+}
+
+Subject edit_file_subject(std::string_view table) {
+    const std::string edit = build_file_path(edit_dir, format_text("%s.txt", table));
+    const std::string cache = build_file_path(data_dir, format_text("%s_j.raw", table));
+    Subject subject{"edit file",
+                    text_sample(Target::edit_file, read_bytes(edit)),
+                    edit,
+                    [](const Bytes&) { return read_tables(); },
+                    {library_file(edit), library_file(cache)}};
+    return subject;
+}
+
+Subject cache_subject(std::string_view table) {
+    const std::string cache = build_file_path(data_dir, format_text("%s_j.raw", table));
+    return {"cache",
+            text_sample(Target::cache, read_bytes(cache)),
+            cache,
+            [](const Bytes&) { return read_tables(); },
+            {library_file(cache)}};
+}
+
+/// Gives the fault, or nothing. The damaged input is kept beside the library when it is one.
+std::optional<std::string> feed(Subject& subject, const Bytes& damaged) {
+    write_bytes(subject.path, damaged);
+    // An edit file is read only when its cache is gone or older.
+    if (subject.sample.target == Target::edit_file) delete_file_by_name(subject.put_back.back().path);
+    const auto fault = try_in_child([&] { return subject.read(damaged); });
+    for (const LibraryFile& file : subject.put_back) write_bytes(file.path, file.original);
+    return fault;
+}
+
+} // namespace
+
 int damage_verb(Arguments& arguments) {
     const int seed = arguments.take_number("--seed", 1);
     const int count = arguments.take_number("--count", 100);
@@ -282,26 +368,49 @@ int damage_verb(Arguments& arguments) {
         return 1;
     }
     const std::string floor_body = write_floor_file_body(own);
-    const Sample samples[] = {sample_of(Target::savefile, read_bytes(savefile_path)),
-                              sample_of(Target::floor_file, Bytes(floor_body.begin(), floor_body.end()))};
-    const std::string floor_path = saved_floor_path(own.file_number);
+    const std::string preference_path = build_file_path(user_dir, "damage.prf");
+    Subject savefile{"savefile",
+                     sample_of(Target::savefile, read_bytes(savefile_path)),
+                     savefile_path,
+                     [](const Bytes& bytes) { return read_savefile(bytes); },
+                     {}};
+    Subject floor_file{"floor file",
+                       sample_of(Target::floor_file, Bytes(floor_body.begin(), floor_body.end())),
+                       saved_floor_path(own.file_number),
+                       [&own](const Bytes&) { return read_floor_file(own); },
+                       {}};
+    Subject preference{"preference file",
+                       text_sample(Target::preference_file, read_bytes(build_file_path(pref_dir, "pref.prf"))),
+                       preference_path,
+                       [preference_path](const Bytes&) { return read_preference_file(preference_path); },
+                       {}};
 
     Damager damager(seed);
     int faults = 0;
+    std::map<std::string, std::pair<int, int>> tally; // Inputs and those loaded, by kind.
     for (int number = 0; number < count; ++number) {
-        const Sample& sample = samples[number % 2];
-        const Bytes damaged = damager.damage(sample);
-        const bool is_savefile = sample.target == Target::savefile;
-        write_bytes(is_savefile ? savefile_path : floor_path, damaged);
-        const auto fault = try_in_child([&] { return is_savefile ? read_savefile(damaged) : read_floor_file(own); });
+        // Four savefiles, three floor files and one of each other kind in every ten inputs.
+        const int kind = number % 10;
+        const std::string_view table = cached_tables[damager.below(std::size(cached_tables))];
+        Subject chosen = kind < 4    ? savefile
+                         : kind < 7  ? floor_file
+                         : kind == 7 ? preference
+                         : kind == 8 ? edit_file_subject(table)
+                                     : cache_subject(table);
+        const Bytes damaged = damager.damage(chosen.sample);
+        const int loaded_before = loaded_count;
+        const auto fault = feed(chosen, damaged);
+        ++tally[chosen.name].first;
+        tally[chosen.name].second += loaded_count - loaded_before;
         if (!fault) continue;
         ++faults;
-        const std::string name = format_text("damaged-%d%s", number, is_savefile ? ".sav" : ".floor");
+        const std::string name = format_text("damaged-%d", number);
         write_bytes((library.folder() / name).string(), damaged);
-        std::cout << "input " << number << (is_savefile ? " (savefile)" : " (floor file)") << ": " << *fault
-                  << ", kept as " << name << '\n';
+        std::cout << "input " << number << " (" << chosen.name << "): " << *fault << ", kept as " << name << '\n';
     }
-    std::cout << "loaded=" << loaded_count << " refused=" << count - loaded_count - faults << '\n';
+    for (const auto& [name, counts] : tally) {
+        std::cout << name << ": " << counts.first << " inputs, " << counts.second << " loaded\n";
+    }
     std::cout << "inputs=" << count << " faults=" << faults << '\n';
     return faults == 0 ? 0 : 1;
 }
