@@ -12,7 +12,7 @@ namespace {
 using RealmFunction = SpellResult (*)(creature_record& creature, int spell, spell_mode mode);
 
 /// Every realm that has spells, with its spell function.
-constexpr std::array<std::pair<Realm, RealmFunction>, 8> realm_functions = {{
+constexpr std::array<std::pair<Realm, RealmFunction>, 9> realm_functions = {{
     {Realm::life, life_realm_spell},
     {Realm::trump, trump_realm_spell},
     {Realm::arcane, arcane_realm_spell},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<Realm, RealmFunction>, 8> realm_functions = {{
     {Realm::crusade, crusade_realm_spell},
     {Realm::music, music_realm_spell},
     {Realm::hissatsu, sword_technique},
+    {Realm::hex, hex_realm_spell},
 }};
 
 RealmFunction realm_function(Realm realm) {
