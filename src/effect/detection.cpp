@@ -170,7 +170,8 @@ bool reveal_nonliving_monsters(creature_record& creature) {
 }
 
 bool reveal_evil_monsters(creature_record& creature) {
-    const bool found = show_monsters(creature, default_detection_range, Recall::refreshed, is_evil_creature);
+    const auto is_evil = [](const creature_record& monster) { return is_evil_creature(monster); };
+    const bool found = show_monsters(creature, default_detection_range, Recall::refreshed, is_evil);
     return report(creature, found, last_stage::any, "邪悪な生物の存在を感じとった！");
 }
 

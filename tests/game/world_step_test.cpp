@@ -114,9 +114,10 @@ TEST_F(WorldStep, RegenerationCarriesFractionsAndStopsAtTheMaximum) {
 }
 
 TEST_F(WorldStep, AMonsterHealsFastByItsOwnTrait) {
-    creature_record& monster = add_monster({1, 1}, find_species([](const Species& species) {
-        return species.has(Trait::heals_twice_as_fast) && !species.has(Trait::water_bound);
-    }));
+    creature_record& monster =
+        add_monster({1, 1}, find_species([](const Species& species) {
+                        return species.has(Trait::heals_twice_as_fast) && !species.has(Trait::water_bound);
+                    }));
     monster.max_hp = 1000;
     monster.hp = 500;
     regenerate_monsters();

@@ -97,10 +97,6 @@ bool resist_heat_and_cold(creature_record& caster) {
     return true;
 }
 
-std::string twenty_turns_info(const creature_record&) {
-    return spell_info_duration(20, 20);
-}
-
 template <bool Heavy>
 bool remove_curses(creature_record& caster) {
     if (lift_curses_from_equipment(caster, Heavy) > 0) show_message("誰かに見守られているような気がする。");
@@ -171,15 +167,6 @@ std::string wound_info(const creature_record& caster) {
 
 // Light, sight and knowledge.
 
-bool call_light(creature_record& caster) {
-    light_surroundings(caster, roll_dice(2, caster.level / 2), caster.level / 10 + 1);
-    return true;
-}
-
-std::string call_light_info(const creature_record& caster) {
-    return spell_info_damage(2, caster.level / 2, 0);
-}
-
 bool detect_traps_and_doors(creature_record& caster) {
     reveal_traps(caster, default_detection_range);
     reveal_doors(caster, default_detection_range);
@@ -195,10 +182,6 @@ bool map_area(creature_record& caster) {
 bool detect_everything(creature_record& caster) {
     reveal_all_nearby(caster, default_detection_range);
     return true;
-}
-
-std::string detection_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
 }
 
 bool identify(creature_record& caster) {
@@ -235,10 +218,6 @@ bool day_of_the_dove(creature_record& caster) {
     return true;
 }
 
-std::string double_level_power_info(const creature_record& caster) {
-    return spell_info_power(2 * caster.level);
-}
-
 bool banish_undead(creature_record& caster) {
     genocide_nearby_undead(caster.level + 50);
     return true;
@@ -259,10 +238,6 @@ bool alter_reality(creature_record& caster) {
     return true;
 }
 
-std::string delay_info(const creature_record&) {
-    return spell_info_delay();
-}
-
 bool sterilize_floor(creature_record&) {
     breeder_count += sterile_breeder_count;
     return true;
@@ -278,8 +253,8 @@ constexpr RealmSpells life_spells = {{
     {"軽傷の治癒", "傷口をふさぎ、体力をわずかに取り戻す。", healing_info<2, 10>, cure_light_wounds},
     {"祝福", "しばらくの間、神の加護で攻撃が当たりやすくなり、守りも固くなる。", bless_info, bless},
     {"軽傷", "狙った相手一体の体に小さな傷を刻む。", wound_info<light_wound_dice, 4>, wound<light_wound_dice, 4>},
-    {"光の召喚", "聖なる光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", call_light_info, call_light},
-    {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_info, detect_traps_and_doors},
+    {"光の召喚", "聖なる光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
+    {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_and_doors},
     {"重傷の治癒", "体力をほどほどに取り戻し、出血を和らげる。", healing_info<4, 10>, cure_serious_wounds},
     {"解毒", "体を蝕む毒を消し去る。", nullptr, neutralize_poison},
     {"空腹充足", "祈りによって腹を満たす。", nullptr, satisfy_hunger},
@@ -287,7 +262,7 @@ constexpr RealmSpells life_spells = {{
     {"重傷", "狙った相手一体に深い傷を負わせる。", wound_info<serious_wound_dice, 8>, wound<serious_wound_dice, 8>},
     {"致命傷の治癒", "体力を大きく取り戻し、傷と朦朧をすっかり癒す。", healing_info<8, 10>, cure_critical_wounds},
     {"耐熱耐寒", "しばらくの間、炎と冷気から身を守る力を得る。", twenty_turns_info, resist_heat_and_cold},
-    {"周辺感知", "周りの地形を心に思い描く。", detection_info, map_area},
+    {"周辺感知", "周りの地形を心に思い描く。", detection_radius_info, map_area},
     {"パニック・アンデッド", "見えている不死の者どもを怯えさせる。", nullptr, scare_undead},
     {"体力回復", "強い癒しの力で体力を大きく取り戻し、傷と朦朧も治す。", fixed_healing_info<300>, heal_fixed<300>},
     {"結界の紋章", "足元に聖なる紋章を描く。怪物はそこを通れず、そこへ呼び出されることもない。", nullptr,
@@ -303,7 +278,7 @@ constexpr RealmSpells life_spells = {{
     {"真実の祭壇", "しばらくすると、今いる階が新しく作り直される。", delay_info, alter_reality},
     {"真・結界", "足元とその周り八方に聖なる紋章を描き、怪物の通行と召喚を阻む。", radius_one_info, warding_true},
     {"不毛化", "この階で殖える怪物が、もう殖えられなくなる。", nullptr, sterilize_floor},
-    {"全感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_info, detect_everything},
+    {"全感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, detect_everything},
     {"アンデッド消滅", "周りにいる不死の者どもをこの階から消し去る。", banishment_info, banish_undead},
     {"千里眼", "この階全体を照らし出し、落ちている品物をすべて知る。", nullptr, clairvoyance},
     {"全復活", "下がった能力値と失った経験をすべて取り戻す。", nullptr, restoration},
