@@ -17,9 +17,9 @@
 
 namespace {
 
-class BookRealms : public GameTest {
+class TrumpToCrusade : public GameTest {
 protected:
-    BookRealms() { empty_inventory(); }
+    TrumpToCrusade() { empty_inventory(); }
 
     SpellResult cast(Realm realm, int spell) { return dispatch_realm_spell(player, realm, spell, spell_mode::cast); }
     std::string info(Realm realm, int spell) {
@@ -44,7 +44,7 @@ struct InfoCase {
     const char* shown;
 };
 
-TEST_F(BookRealms, InfoLinesFollowTheCastersLevel) {
+TEST_F(TrumpToCrusade, InfoLinesFollowTheCastersLevel) {
     const InfoCase cases[] = {
         {Realm::arcane, 0, Class::mage, 1, "損傷:3d3"},
         {Realm::arcane, 0, Class::mage, 50, "損傷:12d3"},
@@ -80,7 +80,7 @@ TEST_F(BookRealms, InfoLinesFollowTheCastersLevel) {
     }
 }
 
-TEST_F(BookRealms, CancellingTheAimCancelsTheSpell) {
+TEST_F(TrumpToCrusade, CancellingTheAimCancelsTheSpell) {
     const std::pair<Realm, int> aimed[] = {{Realm::arcane, 0}, {Realm::daemon, 12}, {Realm::crusade, 29},
                                            {Realm::trump, 6},  {Realm::daemon, 30}, {Realm::crusade, 14}};
     const int hp = player.hp;
@@ -91,7 +91,7 @@ TEST_F(BookRealms, CancellingTheAimCancelsTheSpell) {
     EXPECT_EQ(player.hp, hp);
 }
 
-TEST_F(BookRealms, HealingSpellsCloseCutsByTheirRule) {
+TEST_F(TrumpToCrusade, HealingSpellsCloseCutsByTheirRule) {
     player.hp = 1;
     player.timed_cut = 60;
     EXPECT_TRUE(cast(Realm::arcane, 18));
@@ -103,7 +103,7 @@ TEST_F(BookRealms, HealingSpellsCloseCutsByTheirRule) {
     EXPECT_EQ(player.timed_cut, 20);
 }
 
-TEST_F(BookRealms, ClairvoyanceGivesNoTimedTelepathyToOneWhoHasIt) {
+TEST_F(TrumpToCrusade, ClairvoyanceGivesNoTimedTelepathyToOneWhoHasIt) {
     player.telepathy = true;
     EXPECT_TRUE(cast(Realm::arcane, 31));
     EXPECT_EQ(player.timed_telepathy, 0);
@@ -112,7 +112,7 @@ TEST_F(BookRealms, ClairvoyanceGivesNoTimedTelepathyToOneWhoHasIt) {
     EXPECT_GE(player.timed_telepathy, 26);
 }
 
-TEST_F(BookRealms, SummonsThatFindNoRoomAreStillCast) {
+TEST_F(TrumpToCrusade, SummonsThatFindNoRoomAreStillCast) {
     build_floor({"###", "#@#", "###"});
     EXPECT_TRUE(cast(Realm::arcane, 25));
     EXPECT_TRUE(said("エレメンタルは現れなかった。"));
@@ -122,7 +122,7 @@ TEST_F(BookRealms, SummonsThatFindNoRoomAreStillCast) {
     EXPECT_TRUE(said("古代の死霊は現れなかった。"));
 }
 
-TEST_F(BookRealms, TheMonsterCardCallsMoreMonstersWithLevel) {
+TEST_F(TrumpToCrusade, TheMonsterCardCallsMoreMonstersWithLevel) {
     open_room();
     player.class_index = Class::mage;
     player.level = 5;
@@ -136,7 +136,7 @@ TEST_F(BookRealms, TheMonsterCardCallsMoreMonstersWithLevel) {
     for (creature_record& monster : living_monsters()) EXPECT_TRUE(monster.is_pet());
 }
 
-TEST_F(BookRealms, AFailedCardStillSummonsButHostile) {
+TEST_F(TrumpToCrusade, AFailedCardStillSummonsButHostile) {
     open_room();
     player.level = 30;
     dispatch_realm_spell(player, Realm::trump, 7, spell_mode::failed);
@@ -150,7 +150,7 @@ TEST_F(BookRealms, AFailedCardStillSummonsButHostile) {
     EXPECT_EQ(live_monster_count, 1);
 }
 
-TEST_F(BookRealms, TheBloodCurseAlwaysHurtsTheCaster) {
+TEST_F(TrumpToCrusade, TheBloodCurseAlwaysHurtsTheCaster) {
     open_room();
     player.hp = player.max_hp = 500;
     answer("6");
@@ -159,7 +159,7 @@ TEST_F(BookRealms, TheBloodCurseAlwaysHurtsTheCaster) {
     EXPECT_LE(player.hp, 479);
 }
 
-TEST_F(BookRealms, AGreaterDemonTakesOneCorpseOfThePile) {
+TEST_F(TrumpToCrusade, AGreaterDemonTakesOneCorpseOfThePile) {
     open_room();
     player.level = 40;
     object_record corpse = make_plain_object(Tval::corpse, sval::corpse::corpse);
@@ -181,7 +181,7 @@ TEST_F(BookRealms, AGreaterDemonTakesOneCorpseOfThePile) {
     }
 }
 
-TEST_F(BookRealms, TheHolyBladeRefusesAnEgoWeaponButIsStillSpent) {
+TEST_F(TrumpToCrusade, TheHolyBladeRefusesAnEgoWeaponButIsStillSpent) {
     ++player.equip_count;
     object_record& sword = player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::dagger);
     sword.name2 = ego_id::sharpness;
@@ -197,7 +197,7 @@ TEST_F(BookRealms, TheHolyBladeRefusesAnEgoWeaponButIsStillSpent) {
     EXPECT_EQ(sword.discount, 99);
 }
 
-TEST_F(BookRealms, DisintegrationRainEndsAtAnAimOnTheCastersOwnGrid) {
+TEST_F(TrumpToCrusade, DisintegrationRainEndsAtAnAimOnTheCastersOwnGrid) {
     open_room();
     player.level = 30;
     creature_record& monster = add_monster({2, 6});
@@ -209,7 +209,7 @@ TEST_F(BookRealms, DisintegrationRainEndsAtAnAimOnTheCastersOwnGrid) {
     EXPECT_LT(monster.hp, 30000);
 }
 
-TEST_F(BookRealms, DisintegrationRainIntoANearWallCentresOnTheCaster) {
+TEST_F(TrumpToCrusade, DisintegrationRainIntoANearWallCentresOnTheCaster) {
     build_floor({"#####", "#.@##", "#####"});
     creature_record& monster = add_monster({1, 1});
     monster.hp = monster.max_hp = 30000;
