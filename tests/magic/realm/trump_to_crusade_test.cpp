@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/message.h"
+#include "core/text.h"
 #include "magic/realm/crusade.h"
 #include "magic/realm/daemon.h"
 #include "magic/realm/realm_spell.h"
@@ -16,6 +17,21 @@
 #include "support/game_test.h"
 
 namespace {
+
+TEST(RealmTexts, EveryNameAndDescriptionFitsTheBrowser) {
+    creature_record caster;
+    for (const Realm realm : {Realm::trump, Realm::arcane, Realm::craft, Realm::daemon, Realm::crusade, Realm::music,
+                              Realm::hissatsu, Realm::hex}) {
+        for (int spell = 0; spell < spells_per_realm; ++spell) {
+            const std::string name = dispatch_realm_spell(caster, realm, spell, spell_mode::name).value();
+            const std::string text = dispatch_realm_spell(caster, realm, spell, spell_mode::description).value();
+            EXPECT_FALSE(name.empty()) << index_of(realm) << " " << spell;
+            EXPECT_FALSE(text.empty()) << index_of(realm) << " " << spell;
+            EXPECT_LT(text.size(), 248U) << index_of(realm) << " " << spell;
+            EXPECT_LE(split_text_into_lines(62, text).size(), 4U) << index_of(realm) << " " << spell;
+        }
+    }
+}
 
 class TrumpToCrusade : public GameTest {
 protected:
