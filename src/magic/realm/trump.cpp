@@ -184,6 +184,7 @@ bool cast_fetch(creature_record& caster) {
 
 bool cast_kamikaze_card(creature_record& caster) {
     if (!interactive_target(caster, TargetMode::target)) return false;
+    check_current_target(); // where a targeted monster stands now
     call_through_card(caster, kamikaze_card, true, target_pos);
     return true;
 }
