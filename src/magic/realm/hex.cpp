@@ -77,7 +77,7 @@ std::string sense_info(const creature_record&) {
 }
 
 std::string endurance_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", std::min(2 * caster.class_ints[2], 200));
+    return format_text("%s%d", "損傷:", std::min(2 * caster.revenge_damage(), 200));
 }
 
 std::string serious_healing_info(const creature_record&) {
@@ -180,7 +180,7 @@ void word_of_stun(creature_record& caster) {
 }
 
 std::string revenge_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", caster.class_ints[2]);
+    return format_text("%s%d", "損傷:", caster.revenge_damage());
 }
 
 constexpr std::array<HexSpell, spells_per_realm> hex_spells = {{

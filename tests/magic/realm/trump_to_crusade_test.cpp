@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/command_state.h"
 #include "core/message.h"
 #include "core/text.h"
+#include "effect/projection/path.h"
 #include "magic/realm/crusade.h"
 #include "magic/realm/daemon.h"
 #include "magic/realm/realm_spell.h"
@@ -9,6 +11,7 @@
 #include "model/creature.h"
 #include "model/ego_id.h"
 #include "model/object_list.h"
+#include "model/options.h"
 #include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_list.h"
@@ -232,6 +235,42 @@ TEST_F(TrumpToCrusade, DisintegrationRainIntoANearWallCentresOnTheCaster) {
     answer("6");
     EXPECT_TRUE(rain_disintegration_balls(player, 100));
     EXPECT_LT(monster.hp, 30000);
+}
+
+TEST_F(TrumpToCrusade, PromptsThatWidenTheAimPutTheOldLimitsBack) {
+    target_pet = false;
+    answer("\033");
+    EXPECT_FALSE(cast(Realm::trump, 11));
+    EXPECT_FALSE(target_pet);
+    answer("6");
+    EXPECT_TRUE(cast(Realm::trump, 26));
+    EXPECT_FALSE(target_pet);
+
+    command_direction = 0; // a new command forgets the last one's direction
+    answer("\033");
+    EXPECT_FALSE(cast(Realm::trump, 16));
+    EXPECT_EQ(projection_range_override, 0);
+}
+
+TEST_F(TrumpToCrusade, EachResistanceOfTheCraftGetsItsOwnDuration) {
+    EXPECT_TRUE(cast(Realm::craft, 18));
+    for (const int turns : {player.timed_resist_acid, player.timed_resist_elec, player.timed_resist_fire,
+                            player.timed_resist_cold, player.timed_resist_poison}) {
+        EXPECT_GE(turns, 21);
+        EXPECT_LE(turns, 40);
+    }
+}
+
+TEST_F(TrumpToCrusade, TheCrusadeCallsHastedKnightsAndBlessesTheCaster) {
+    open_room();
+    player.level = 45;
+    EXPECT_TRUE(cast(Realm::crusade, 31));
+    EXPECT_GT(live_monster_count, 0);
+    for (creature_record& knight : living_monsters()) EXPECT_TRUE(knight.is_pet());
+    EXPECT_GT(player.timed_hero, 25);
+    EXPECT_GT(player.timed_blessed, 25);
+    EXPECT_GT(player.timed_fast, 45);
+    EXPECT_GT(player.timed_protection_from_evil, 25);
 }
 
 } // namespace
