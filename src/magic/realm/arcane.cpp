@@ -17,6 +17,7 @@
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 #include "monster/placement/summoning.h"
 #include "world/sight/mapping.h"
@@ -142,16 +143,6 @@ bool cast_cure_poison(creature_record& caster) {
     return true;
 }
 
-std::string resist_info(const creature_record&) {
-    return spell_info_duration(20, 20);
-}
-
-template <bool (*set_resistance)(creature_record&, int, bool)>
-bool cast_resistance(creature_record& caster) {
-    set_resistance(caster, random_below(20) + 21, false);
-    return true;
-}
-
 bool cast_cure_serious(creature_record& caster) {
     heal_hit_points(caster, roll_dice(4, 8));
     set_timed_cut(caster, caster.timed_cut / 2 - 50);
@@ -187,15 +178,6 @@ bool cast_light_beam(creature_record& caster) {
 
 bool cast_satisfy_hunger(creature_record& caster) {
     set_food_level(caster, food_level::gorged - 1);
-    return true;
-}
-
-std::string see_invisible_info(const creature_record&) {
-    return spell_info_duration(24, 24);
-}
-
-bool cast_see_invisible(creature_record& caster) {
-    set_timed_see_invisible(caster, random_below(24) + 25);
     return true;
 }
 
@@ -271,21 +253,22 @@ constexpr RealmSpells arcane_spells = {{
     {"魔法 感知", "周りにある、魔法の掛かった品物を探り当てる。", detect_info, cast_detect_magic},
     {"アイテム感知", "周りの床に落ちている品物を探り当てる。", detect_info, cast_detect_objects},
     {"解毒", "体に回った毒をすっかり消す。", nullptr, cast_cure_poison},
-    {"耐冷", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", resist_info,
-     cast_resistance<set_timed_resist_cold>},
-    {"耐火", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", resist_info,
-     cast_resistance<set_timed_resist_fire>},
-    {"耐電", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", resist_info,
-     cast_resistance<set_timed_resist_elec>},
-    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", resist_info,
-     cast_resistance<set_timed_resist_acid>},
+    {"耐冷", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_cold, 20, 20>},
+    {"耐火", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_fire, 20, 20>},
+    {"耐電", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_elec, 20, 20>},
+    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_acid, 20, 20>},
     {"重傷の治癒", "傷をかなり癒し、深い出血も和らげる。", heal_info<4, 8>, cast_cure_serious},
     {"テレポート", "遠く離れたどこかへ瞬時に移る。", range_info<5, 0>, cast_teleport<5, 0>},
     {"鑑定", "品物一つの正体を見極める。", nullptr, cast_identify},
     {"岩石溶解", "岩の壁を一列、泥に変えて道を開く。", stone_to_mud_info, cast_stone_to_mud},
     {"閃光", "弱い光の光線を放つ。光に弱い怪物にはよく効く。", light_beam_info, cast_light_beam},
     {"空腹充足", "空腹をすっかり満たす。", nullptr, cast_satisfy_hunger},
-    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", see_invisible_info, cast_see_invisible},
+    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>,
+     cast_timed_boost<set_timed_see_invisible, 24, 24>},
     {"エレメンタル召喚", "味方になる精霊を一体呼び出す。", nullptr, cast_conjure_elemental},
     {"テレポート・レベル", "床か天井を抜けて、一つ上か下の階へ移る。", nullptr, cast_level_teleport},
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,

@@ -20,20 +20,6 @@
 
 namespace {
 
-using TimedSetter = bool (*)(creature_record&, int, bool);
-
-/// A timed boost of `base`+1d`sides` turns, the same at every level.
-template <TimedSetter set_effect, int base, int sides>
-bool cast_fixed_boost(creature_record& caster) {
-    set_effect(caster, spell_duration(base, sides), false);
-    return true;
-}
-
-template <int base, int sides>
-std::string fixed_duration_info(const creature_record&) {
-    return spell_info_duration(base, sides);
-}
-
 bool cast_satisfy_hunger(creature_record& caster) {
     set_food_level(caster, food_level::gorged - 1);
     return true;
@@ -160,44 +146,44 @@ bool cast_element_immunity(creature_record& caster) {
 }
 
 constexpr RealmSpells craft_spells = {{
-    {"赤外線視力", "しばらくの間、暗がりの体温が見える目の力を強める。", fixed_duration_info<100, 100>,
-     cast_fixed_boost<set_timed_infravision, 100, 100>},
-    {"回復力強化", "しばらくの間、傷が早く塞がるようになる。", fixed_duration_info<80, 80>,
-     cast_fixed_boost<set_timed_regeneration, 80, 80>},
+    {"赤外線視力", "しばらくの間、暗がりの体温が見える目の力を強める。", duration_info<100, 100>,
+     cast_timed_boost<set_timed_infravision, 100, 100>},
+    {"回復力強化", "しばらくの間、傷が早く塞がるようになる。", duration_info<80, 80>,
+     cast_timed_boost<set_timed_regeneration, 80, 80>},
     {"空腹充足", "空腹をすっかり満たす。", nullptr, cast_satisfy_hunger},
-    {"耐冷気", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_resist_cold, 20, 20>},
-    {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_resist_fire, 20, 20>},
-    {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", fixed_duration_info<25, 25>,
+    {"耐冷気", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_cold, 20, 20>},
+    {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_fire, 20, 20>},
+    {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", duration_info<25, 25>,
      cast_heroism},
-    {"耐電撃", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_resist_elec, 20, 20>},
-    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_resist_acid, 20, 20>},
-    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", fixed_duration_info<24, 24>,
-     cast_fixed_boost<set_timed_see_invisible, 24, 24>},
+    {"耐電撃", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_elec, 20, 20>},
+    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_acid, 20, 20>},
+    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>,
+     cast_timed_boost<set_timed_see_invisible, 24, 24>},
     {"解呪", "身につけた武器と防具から、軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
-    {"耐毒", "しばらくの間、毒に耐える体になる。身につけた装備の耐性とも重なる。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_resist_poison, 20, 20>},
-    {"狂戦士化", "怒りに我を忘れ、恐れを知らずに戦う。傷も少し癒える。", fixed_duration_info<25, 25>, cast_berserk},
+    {"耐毒", "しばらくの間、毒に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_resist_poison, 20, 20>},
+    {"狂戦士化", "怒りに我を忘れ、恐れを知らずに戦う。傷も少し癒える。", duration_info<25, 25>, cast_berserk},
     {"自己分析", "自分の体と装備について、わかることをすべて知る。", nullptr, cast_self_knowledge},
     {"対邪悪結界", "邪悪な怪物の攻撃を退ける守りを、しばらく身にまとう。", protection_info, cast_protection_from_evil},
     {"癒し", "毒、朦朧、出血、幻覚をまとめて治す。", nullptr, cast_cure},
     {"魔法剣", "しばらくの間、手にした武器に好きな元素の力を宿す。武器がなければ使えない。", half_level_info,
      cast_element_brand},
-    {"テレパシー", "しばらくの間、心の声で周りの怪物の居場所がわかる。", fixed_duration_info<25, 30>,
-     cast_fixed_boost<set_timed_telepathy, 25, 30>},
-    {"肌石化", "しばらくの間、肌を石のように硬くして守りを固める。", fixed_duration_info<30, 20>,
-     cast_fixed_boost<set_timed_stone_skin, 30, 20>},
-    {"全耐性", "しばらくの間、酸、電撃、炎、冷気、毒のすべてに耐える体になる。", fixed_duration_info<20, 20>,
+    {"テレパシー", "しばらくの間、心の声で周りの怪物の居場所がわかる。", duration_info<25, 30>,
+     cast_timed_boost<set_timed_telepathy, 25, 30>},
+    {"肌石化", "しばらくの間、肌を石のように硬くして守りを固める。", duration_info<30, 20>,
+     cast_timed_boost<set_timed_stone_skin, 30, 20>},
+    {"全耐性", "しばらくの間、酸、電撃、炎、冷気、毒のすべてに耐える体になる。", duration_info<20, 20>,
      cast_resist_all},
     {"スピード", "しばらくの間、素早く動けるようになる。", haste_info, cast_haste},
     {"壁抜け", "しばらくの間、体が半ば透け、壁の中を歩ける。", half_level_info, cast_pass_wall},
     {"盾磨き", "飾りのない盾を磨き上げ、飛んでくる矢や魔法を跳ね返すようにする。", nullptr, cast_polish_shield},
     {"ゴーレム製造", "命令に従う人形、ゴーレムを一体作る。", nullptr, cast_make_golem},
-    {"魔法の鎧", "しばらくの間、魔法の鎧に包まれ、守りと抵抗の力が大きく増す。", fixed_duration_info<20, 20>,
-     cast_fixed_boost<set_timed_magic_defence, 20, 20>},
+    {"魔法の鎧", "しばらくの間、魔法の鎧に包まれ、守りと抵抗の力が大きく増す。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_magic_defence, 20, 20>},
     {"装備無力化", "武器か防具一つから、込められた魔力をすべて抜き去る。", nullptr, cast_strip_magic},
     {"呪い粉砕", "身につけた品から、重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
     {"完全なる知識", "品物一つの力を隅々まで明らかにする。", nullptr, cast_full_identify},
@@ -206,8 +192,8 @@ constexpr RealmSpells craft_spells = {{
     {"武器属性付与", "手にした武器に、何かはわからない力を一つ宿す。", nullptr, cast_random_brand},
     {"人間トランプ", "体が生きたカードとなり、勝手に、あるいは望んで瞬間移動する変異を得る。", nullptr,
      cast_living_trump},
-    {"属性への免疫", "しばらくの間、冷気、炎、電撃、酸のうち選んだ一つが一切効かなくなる。",
-     fixed_duration_info<13, 13>, cast_element_immunity},
+    {"属性への免疫", "しばらくの間、冷気、炎、電撃、酸のうち選んだ一つが一切効かなくなる。", duration_info<13, 13>,
+     cast_element_immunity},
 }};
 
 } // namespace

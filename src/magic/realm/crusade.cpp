@@ -51,11 +51,6 @@ std::string detect_info(const creature_record&) {
     return spell_info_radius(default_detection_range);
 }
 
-template <int base, int sides>
-std::string duration_info(const creature_record&) {
-    return spell_info_duration(base, sides);
-}
-
 int punishment_dice(const creature_record& caster) {
     return 3 + (caster.level - 1) / 5;
 }
@@ -184,11 +179,6 @@ bool cast_remove_curses(creature_record& caster) {
     return true;
 }
 
-bool cast_see_invisible(creature_record& caster) {
-    set_timed_see_invisible(caster, random_below(24) + 25);
-    return true;
-}
-
 std::string protection_info(const creature_record& caster) {
     return spell_info_duration(25, caster.level * 3);
 }
@@ -241,11 +231,6 @@ int twice_level(const creature_record& caster) {
 
 std::string twice_level_power_info(const creature_record& caster) {
     return spell_info_power(twice_level(caster));
-}
-
-bool cast_holy_aura(creature_record& caster) {
-    set_timed_holy_aura(caster, random_below(20) + 21);
-    return true;
 }
 
 bool cast_banish_undead_and_demons(creature_record& caster) {
@@ -326,11 +311,6 @@ bool cast_armageddon(creature_record& caster) {
     return true;
 }
 
-bool cast_eye_for_eye(creature_record& caster) {
-    set_timed_eye_for_eye(caster, random_below(10) + 11);
-    return true;
-}
-
 int wrath_damage(const creature_record& caster) {
     return caster.level * 3 + 25;
 }
@@ -396,7 +376,8 @@ constexpr RealmSpells crusade_spells = {{
     {"聖なる光球", "聖なる力の球を放つ。邪悪な者ほど深く傷つく。", holy_orb_info, cast_holy_orb},
     {"悪魔払い", "見えているアンデッドと悪魔を傷つけ、邪悪な者を怯えさせる。", one_die_info<1>, cast_exorcism},
     {"解呪", "身につけた武器と防具から、軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
-    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>, cast_see_invisible},
+    {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>,
+     cast_timed_boost<set_timed_see_invisible, 24, 24>},
     {"対邪悪結界", "邪悪な怪物の攻撃を退ける守りを、しばらく身にまとう。", protection_info, cast_protection_from_evil},
     {"裁きの雷", "強烈な雷の矢を放つ。", judgement_info, cast_judgement_thunder},
     {"聖なる御言葉", "見えている邪悪な怪物を傷つけ、自分の傷を癒して恐れ、毒、朦朧、出血を治す。", holy_word_info,
@@ -404,7 +385,8 @@ constexpr RealmSpells crusade_spells = {{
     {"開かれた道", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_open_path},
     {"封魔", "邪悪な怪物一体をその場に縛りつけ、動けなくする。", twice_level_power_info,
      cast_burst<GF_STASIS_EVIL, twice_level>},
-    {"聖なるオーラ", "しばらくの間、触れた邪悪な者を焼く聖なる光をまとう。", duration_info<20, 20>, cast_holy_aura},
+    {"聖なるオーラ", "しばらくの間、触れた邪悪な者を焼く聖なる光をまとう。", duration_info<20, 20>,
+     cast_timed_boost<set_timed_holy_aura, 20, 20>},
     {"アンデッド&悪魔退散", "見えているアンデッドと悪魔をみな傷つける。", one_die_info<4>,
      cast_banish_undead_and_demons},
     {"邪悪退散", "見えている邪悪な怪物をみな傷つける。", one_die_info<4>, cast_dispel_evil},
@@ -416,7 +398,8 @@ constexpr RealmSpells crusade_spells = {{
     {"呪い退散", "身につけた品から、重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
     {"邪悪追放", "見えている邪悪な怪物をみなどこかへ飛ばす。", hundred_power_info, cast_banish_evil},
     {"ハルマゲドン", "周りのすべてを打ち砕き、怪物も品物も地形も消し去る。", nullptr, cast_armageddon},
-    {"目には目を", "しばらくの間、受けた傷と同じだけの痛みを相手に返す。", duration_info<10, 10>, cast_eye_for_eye},
+    {"目には目を", "しばらくの間、受けた傷と同じだけの痛みを相手に返す。", duration_info<10, 10>,
+     cast_timed_boost<set_timed_eye_for_eye, 10, 10>},
     {"神の怒り", "狙った辺りに、分解の力の球を雨のように降らせる。", wrath_info, cast_wrath_of_god},
     {"神威", "周りを聖なる力で焼き、見えている敵を打ち据えて惑わせ、自分の傷を癒す。", intervention_info,
      cast_divine_intervention},

@@ -60,19 +60,6 @@ bool cast_detect_lifeless(creature_record& caster) {
     return true;
 }
 
-template <int base, int sides>
-std::string duration_info(const creature_record&) {
-    return spell_info_duration(base, sides);
-}
-
-using TimedSetter = bool (*)(creature_record&, int, bool);
-
-template <TimedSetter set_effect, int base, int sides>
-bool cast_boost(creature_record& caster) {
-    set_effect(caster, spell_duration(base, sides), false);
-    return true;
-}
-
 std::string level_power_info(const creature_record& caster) {
     return spell_info_power(caster.level);
 }
@@ -287,9 +274,9 @@ constexpr RealmSpells daemon_spells = {{
      dice_info<missile_count, 4>, cast_bolt_or_beam<GF_MISSILE, missile_count, 4, 10>},
     {"無生命感知", "周りにいる、命を持たない怪物を探り当てる。", detect_info, cast_detect_lifeless},
     {"邪なる祝福", "闇の加護を受け、しばらく当てやすく守りも固くなる。", duration_info<12, 12>,
-     cast_boost<set_timed_blessed, 12, 12>},
+     cast_timed_boost<set_timed_blessed, 12, 12>},
     {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_boost<set_timed_resist_fire, 20, 20>},
+     cast_timed_boost<set_timed_resist_fire, 20, 20>},
     {"恐慌", "怪物一体を怯えさせ、朦朧とさせる。", level_power_info, cast_terror},
     {"地獄の矢", "地獄の力の矢を放つ。光線となって並んだ敵を貫くこともある。", dice_info<nether_dice<6>, 8>,
      cast_bolt_or_beam<GF_NETHER, nether_dice<6>, 8, 0>},
@@ -299,7 +286,7 @@ constexpr RealmSpells daemon_spells = {{
     {"デーモン支配", "悪魔一体を意のままに従わせようとする。", level_power_info, cast_dominate_demon},
     {"ビジョン", "周りの地形を頭の中に描き出す。", detect_info, cast_vision},
     {"耐地獄", "しばらくの間、地獄の力に耐える体になる。", duration_info<20, 20>,
-     cast_boost<set_timed_resist_nether, 20, 20>},
+     cast_timed_boost<set_timed_resist_nether, 20, 20>},
     {"プラズマ・ボルト", "プラズマの矢を放つ。光線となって並んだ敵を貫くこともある。", dice_info<nether_dice<11>, 8>,
      cast_bolt_or_beam<GF_PLASMA, nether_dice<11>, 8, 0>},
     {"ファイア・ボール", "炎の球を放つ。", ball_info<fire_ball_damage>,
@@ -321,7 +308,7 @@ constexpr RealmSpells daemon_spells = {{
     {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", duration_info<25, 25>,
      cast_heroism},
     {"不滅の肉体", "しばらくの間、時の流れの乱れに耐える体になる。", duration_info<20, 20>,
-     cast_boost<set_timed_resist_time, 20, 20>},
+     cast_timed_boost<set_timed_resist_time, 20, 20>},
     {"狂気の円環", "自分の周りに混沌と混乱と魅了の渦を巻き起こす。", insanity_info, cast_insanity_circle},
     {"ペット爆破", "連れている仲間をすべて爆発させる。", nullptr, cast_explode_pets},
     {"グレーターデーモン召喚", "人の死体を生贄に捧げ、上級の悪魔を呼び出す。", nullptr, sacrifice_corpse_for_demon},
