@@ -10,6 +10,7 @@
 #include "effect/item/identify.h"
 #include "effect/item/transmute.h"
 #include "effect/self_knowledge/self_knowledge.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -25,27 +26,10 @@ bool cast_satisfy_hunger(creature_record& caster) {
     return true;
 }
 
-/// Courage comes with some hit points back.
-void steel_nerves(creature_record& caster, int healing) {
-    heal_hit_points(caster, healing);
-    set_timed_afraid(caster, 0);
-}
-
-bool cast_heroism(creature_record& caster) {
-    set_timed_hero(caster, spell_duration(25, 25));
-    steel_nerves(caster, 10);
-    return true;
-}
-
 bool cast_berserk(creature_record& caster) {
     set_timed_berserk(caster, spell_duration(25, 25));
-    steel_nerves(caster, 30);
-    return true;
-}
-
-template <bool heavy_too>
-bool cast_remove_curses(creature_record& caster) {
-    if (lift_curses_from_equipment(caster, heavy_too) > 0) show_message("誰かに見守られているような気がする。");
+    heal_hit_points(caster, 30);
+    set_timed_afraid(caster, 0);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "game/target/targeting.h"
 #include "magic/realm/book_spell.h"
 #include "magic/realm/daemon.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -173,12 +174,6 @@ bool cast_exorcism(creature_record& caster) {
     return true;
 }
 
-template <bool heavy_too>
-bool cast_remove_curses(creature_record& caster) {
-    if (lift_curses_from_equipment(caster, heavy_too) > 0) show_message("誰かに見守られているような気がする。");
-    return true;
-}
-
 std::string protection_info(const creature_record& caster) {
     return spell_info_duration(25, caster.level * 3);
 }
@@ -291,13 +286,6 @@ bool cast_summon_angel(creature_record& caster) {
     summon_servant_or_foe(caster,
                           {.type = summon_type::angel, .defiance = "「我は汝の下僕にあらず！ 悪行者よ、悔い改めよ！」"},
                           caster.level * 3 / 2);
-    return true;
-}
-
-bool cast_heroism(creature_record& caster) {
-    set_timed_hero(caster, random_below(25) + 26);
-    heal_hit_points(caster, 10);
-    set_timed_afraid(caster, 0);
     return true;
 }
 

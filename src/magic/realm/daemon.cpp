@@ -13,6 +13,7 @@
 #include "effect/item/brand.h"
 #include "game/target/direction_prompt.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -217,13 +218,6 @@ bool cast_hand_of_doom(creature_record& caster) {
     if (!direction) return false;
     show_message("<破滅の手>を放った！");
     burst_ball_at_target(caster, *direction, GF_HAND_DOOM, caster.level * 2, 0);
-    return true;
-}
-
-bool cast_heroism(creature_record& caster) {
-    set_timed_hero(caster, random_below(25) + 26);
-    heal_hit_points(caster, 10);
-    set_timed_afraid(caster, 0);
     return true;
 }
 
