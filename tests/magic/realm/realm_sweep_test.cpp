@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/message.h"
+#include "game/world_step/upkeep.h"
+#include "magic/realm/chant.h"
 #include "magic/realm/realm_spell.h"
 #include "model/creature.h"
 #include "monster/monster_list.h"
@@ -12,6 +14,14 @@ namespace {
 /// it does, it must answer with the empty text or, having asked, with none.
 class RealmSweep : public GameTest {
 protected:
+    /// Two turns of whatever song or chants run.
+    static void keep_up(Realm realm) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if (realm == Realm::music) resume_song();
+            if (realm == Realm::hex) chant_upkeep();
+        }
+    }
+
     /// `answers` are typed one by one as the game waits: a direction, a yes, an item, a grid, then give up.
     void sweep(const Character& character, Realm realm, const std::vector<std::string>& answers) {
         become(character);
@@ -25,6 +35,7 @@ protected:
             answer_in_turn(answers);
             const SpellResult result = dispatch_realm_spell(player, realm, spell, spell_mode::cast);
             EXPECT_EQ(result.value_or(""), "") << index_of(realm) << " " << spell;
+            keep_up(realm);
             EXPECT_EQ(dispatch_realm_spell(player, realm, spell, spell_mode::failed), "");
             show_message();
         }
