@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct SoakOptions {
     int games = 1;
     int commands = 1000;
     bool sensible = false;
+    bool show_screens = false;       ///< Print each game's last screen.
+    std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
 
 /// How one game is played: what it starts from, and where it stops to be saved and loaded again.
@@ -175,7 +178,8 @@ void allow_debug_commands(const ScratchLibrary& library) {
     static const ScratchLibrary library(folder_for(plan.game));
     static ScriptedTerminal screen;
     static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
-    static SoakPlayer player(plan.seed, {.random_keys = !options.sensible, .class_choice = plan.game});
+    static SoakPlayer player(
+        plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
     child = {
         .plan = plan, .limit = options.commands, .loaded = load, .screen = &screen, .keys = &keys, .player = &player};
     if (load) child.commands = plan.save_at;
@@ -183,8 +187,10 @@ void allow_debug_commands(const ScratchLibrary& library) {
     if (plan.head_start) allow_debug_commands(library);
 
     screen.on_keys_exhausted = on_keys_exhausted;
+    static const bool show_screen = options.show_screens;
     quit_hook = [](std::optional<std::string_view>) {
         std::ofstream(report_path(child.plan.game)) << describe_player(std::min(child.commands, child.limit)) << '\n';
+        if (show_screen) std::cout << child.screen->screen_utf8();
     };
 
     alarm(hang_seconds);
@@ -291,6 +297,9 @@ int soak_verb(Arguments& arguments) {
     options.games = arguments.take_number("--games", 1);
     options.commands = arguments.take_number("--commands", 1000);
     options.sensible = arguments.take_flag("--sensible");
+    options.show_screens = arguments.take_flag("--show");
+    if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
+        options.class_choice = class_choice;
     arguments.take_rest(0);
 
     int faults = 0;
