@@ -18,6 +18,7 @@ struct Verb {
 constexpr Verb verbs[] = {
     {"play", "[--seed N] [--dir DIR] [--load SAVEFILE] KEYS", play_verb},
     {"floors", "[--seed N] [--count K] [--print]", floors_verb},
+    {"soak", "[--seed N] [--games G] [--commands C] [--sensible]", soak_verb},
 };
 
 int fail_with_usage(std::string_view complaint) {

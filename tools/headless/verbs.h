@@ -6,3 +6,4 @@
 
 int play_verb(Arguments& arguments);
 int floors_verb(Arguments& arguments);
+int soak_verb(Arguments& arguments);

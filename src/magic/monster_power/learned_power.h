@@ -11,3 +11,6 @@ inline bool new_power_highlight = false;
 void try_learn_monster_spell(MonsterPower power, creature_record& learner);
 
 bool command_cast_learned_spell();
+
+/// Whether the power is listed in one of the categories of the learned-power menu.
+bool is_learnable_power(MonsterPower power);
