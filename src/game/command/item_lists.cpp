@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/random_line.h"
 #include "core/saved_screen.h"
+#include "core/scoped_value.h"
 #include "core/sound_request.h"
 #include "core/string_pool.h"
 #include "creature/bonuses.h"
@@ -51,13 +52,13 @@ void show_item_list(ItemSource list, const char* heading) {
     show_message();
     {
         const SavedScreen saved;
-        if (item_filter_show_all) {
+        {
+            const ScopedValue every_slot(item_filter_show_all, true);
             if (list == ItemSource::pack) {
                 show_pack_menu(player);
             } else {
                 show_equipment_menu(player);
             }
-            item_filter_show_all = false;
         }
         const int capacity = carrying_capacity(player);
         const Kilograms carried = in_kilograms(player.carried_weight);
