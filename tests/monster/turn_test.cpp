@@ -8,6 +8,7 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "world/feature_change.h"
+#include "world/geometry.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -173,6 +174,19 @@ TEST_F(MonsterTurns, DirectionsLeadTowardTheGoalOrAwayFromIt) {
 
     monster.player_distance = 26;
     EXPECT_FALSE(monster_should_flee(monster, player)) << "too far to be afraid";
+}
+
+TEST_F(MonsterTurns, APetGoesForAnEnemyAndFightsIt) {
+    build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
+    define_species(first_row, {}, 10);
+    creature_record& pet = add_monster({1, 3}, first_row, Placement::pet);
+    creature_record& enemy = add_monster({1, 6}, first_row);
+    enemy.timed_paralyzed = 1000;
+    enemy.hp = enemy.max_hp = 30000;
+    for (int turn = 0; turn < 10; ++turn) act(pet);
+    EXPECT_EQ(grid_distance(pet.pos(), enemy.pos()), 1);
+    EXPECT_LT(enemy.hp, 30000);
+    expect_true_books();
 }
 
 } // namespace
