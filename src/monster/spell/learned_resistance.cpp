@@ -6,6 +6,7 @@
 #include "creature/traits.h"
 #include "model/creature.h"
 #include "model/options.h"
+#include "monster/monster_list.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void learn_element(creature_record& caster, const creature_record& player, const
 } // namespace
 
 void learn_player_resistance(creature_record& caster, LearnedDefence defence) {
-    if (!smart_learn || creature_has_trait(Trait::dull_witted, caster)) return;
+    // The caster may have died of its own spell, and its slot may be taken by now.
+    if (!monster_exists(caster) || !smart_learn || creature_has_trait(Trait::dull_witted, caster)) return;
     if (!creature_has_trait(Trait::keen_witted, caster) && random_below(100) < 50) return;
     const creature_record& player = player_creature;
 
