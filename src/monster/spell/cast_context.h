@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,9 +43,15 @@ struct CastContext {
 /// Runs the effect of a power. False when the power could not be used, and the monster does something else.
 bool cast_monster_power(CastContext& cast);
 
+/// What a family of powers knows of one of its powers.
+struct PowerEffect {
+    bool direct_only = false; ///< Used only when aimed at the player's own grid.
+    std::function<bool(CastContext&)> cast;
+};
+
 // The families of powers, each a table of its own. They give none for a trait that they do not hold.
-std::optional<bool> cast_projected_power(CastContext& cast);
-std::optional<bool> cast_status_power(CastContext& cast);
-std::optional<bool> cast_self_power(CastContext& cast);
-std::optional<bool> cast_summoning_power(CastContext& cast);
-std::optional<bool> cast_special_power(CastContext& cast);
+std::optional<PowerEffect> find_projected_power(Trait trait);
+std::optional<PowerEffect> find_status_power(Trait trait);
+std::optional<PowerEffect> find_self_power(Trait trait);
+std::optional<PowerEffect> find_summoning_power(Trait trait);
+std::optional<PowerEffect> find_special_power(Trait trait);

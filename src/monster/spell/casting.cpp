@@ -192,9 +192,13 @@ void CastContext::offer_learning() const {
 }
 
 bool cast_monster_power(CastContext& cast) {
-    for (const auto family :
-         {cast_projected_power, cast_status_power, cast_self_power, cast_summoning_power, cast_special_power}) {
-        if (const std::optional<bool> used = family(cast)) return *used;
+    for (const auto find :
+         {find_projected_power, find_status_power, find_self_power, find_summoning_power, find_special_power}) {
+        const std::optional<PowerEffect> effect = find(cast.trait);
+        if (!effect) continue;
+        if (effect->direct_only && !cast.direct) return false;
+        disturb_player(cast.player, true);
+        return effect->cast(cast);
     }
     return false;
 }

@@ -10,7 +10,6 @@
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
 #include "monster/spell/learned_resistance.h"
-#include "world/disturb.h"
 
 namespace {
 
@@ -310,7 +309,6 @@ bool throw_ball(CastContext& cast, const Launch& ball) {
 }
 
 bool fire_bolt(CastContext& cast, const Launch& bolt) {
-    if (!cast.direct) return false;
     cast.tell(bolt.trait == Trait::fires_arrow ? bolt.blind_message : "%^sが何かをつぶやいた。", bolt.seen_message);
     cast.damage = bolt.damage(cast);
     monster_bolt_at(cast.player, cast.damage, cast.power(), cast.caster, bolt.effect, cast.learnable);
@@ -319,7 +317,6 @@ bool fire_bolt(CastContext& cast, const Launch& bolt) {
 }
 
 bool lay_curse(CastContext& cast, const Launch& curse, bool by_sight) {
-    if (!cast.direct) return false;
     if (by_sight) {
         cast.tell_by_sight(curse.blind_message, curse.seen_message);
     } else if (curse.seen_message != nullptr) {
@@ -332,7 +329,6 @@ bool lay_curse(CastContext& cast, const Launch& curse, bool by_sight) {
 }
 
 bool hurl_psycho_spear(CastContext& cast) {
-    if (!cast.direct) return false;
     cast.tell("%^sが何かをつぶやいた。", "%^sが光の剣を放った。");
     cast.damage = cast.powerful() ? roll_die(cast.rlev * 2) + 150 : roll_die(cast.rlev * 3 / 2) + 100;
     monster_beam_at(cast.learnable, cast.player, cast.caster, cast.damage);
@@ -348,26 +344,24 @@ const Row* find_row(const Row (&table)[Size], Trait trait) {
 
 } // namespace
 
-std::optional<bool> cast_projected_power(CastContext& cast) {
-    const auto start = [&cast] { disturb_player(cast.player, true); };
-    if (const Breath* breath = find_row(breaths, cast.trait)) return start(), breathe(cast, *breath);
-    if (const Launch* ball = find_row(balls, cast.trait)) return start(), throw_ball(cast, *ball);
-    if (const Launch* bolt = find_row(bolts, cast.trait)) {
-        if (!cast.direct) return false;
-        return start(), fire_bolt(cast, *bolt);
+std::optional<PowerEffect> find_projected_power(Trait trait) {
+    if (const Breath* breath = find_row(breaths, trait)) {
+        return PowerEffect{false, [breath](CastContext& cast) { return breathe(cast, *breath); }};
     }
-    if (const Launch* curse = find_row(curses, cast.trait)) {
-        if (!cast.direct) return false;
-        return start(), lay_curse(cast, *curse, false);
+    if (const Launch* ball = find_row(balls, trait)) {
+        return PowerEffect{false, [ball](CastContext& cast) { return throw_ball(cast, *ball); }};
     }
-    for (const auto& [trait, attack] : mind_attacks) {
-        if (trait != cast.trait) continue;
-        if (!cast.direct) return false;
-        return start(), lay_curse(cast, attack, true);
+    if (const Launch* bolt = find_row(bolts, trait)) {
+        return PowerEffect{true, [bolt](CastContext& cast) { return fire_bolt(cast, *bolt); }};
     }
-    if (cast.trait == Trait::cast_psycho_spear) {
-        if (!cast.direct) return false;
-        return start(), hurl_psycho_spear(cast);
+    if (const Launch* curse = find_row(curses, trait)) {
+        return PowerEffect{true, [curse](CastContext& cast) { return lay_curse(cast, *curse, false); }};
     }
+    for (const auto& [mind_trait, attack] : mind_attacks) {
+        if (mind_trait != trait) continue;
+        const Launch* row = &attack;
+        return PowerEffect{true, [row](CastContext& cast) { return lay_curse(cast, *row, true); }};
+    }
+    if (trait == Trait::cast_psycho_spear) return PowerEffect{true, hurl_psycho_spear};
     return std::nullopt;
 }

@@ -17,7 +17,6 @@
 #include "monster/pet/riding.h"
 #include "monster/spell/cast_context.h"
 #include "monster/turn/turns.h"
-#include "world/disturb.h"
 
 namespace {
 
@@ -174,11 +173,9 @@ constexpr SelfPower self_powers[] = {
 
 } // namespace
 
-std::optional<bool> cast_self_power(CastContext& cast) {
+std::optional<PowerEffect> find_self_power(Trait trait) {
     const auto found = std::find_if(std::begin(self_powers), std::end(self_powers),
-                                    [&cast](const SelfPower& power) { return power.trait == cast.trait; });
+                                    [trait](const SelfPower& power) { return power.trait == trait; });
     if (found == std::end(self_powers)) return std::nullopt;
-    if (found->direct_only && !cast.direct) return false;
-    if (found->trait != Trait::cast_time_stop) disturb_player(cast.player, true);
-    return found->cast(cast);
+    return PowerEffect{found->direct_only, found->cast};
 }

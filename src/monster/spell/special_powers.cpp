@@ -18,7 +18,6 @@
 #include "monster/placement/placement.h"
 #include "monster/placement/summoning.h"
 #include "monster/spell/cast_context.h"
-#include "world/disturb.h"
 
 namespace {
 
@@ -114,16 +113,21 @@ bool snatch_or_vanish(CastContext& cast) {
     return true;
 }
 
-} // namespace
-
-std::optional<bool> cast_special_power(CastContext& cast) {
-    if (cast.trait != Trait::cast_species_special) return std::nullopt;
+/// Each of the few species with a power of its own; any other has none.
+bool act_by_species(CastContext& cast) {
     const int species = cast.species;
-    if (species == species_id::mold_spreader) return false;
-    disturb_player(cast.player, true);
     if (species == species_id::joined_twins) return split_in_two(cast);
     if (species == species_id::first_twin || species == species_id::second_twin) return join_together(cast);
     if (species == species_id::grenadier) return scatter_grenades(cast);
-    if (species_info[species].symbol == bird_symbol) return snatch_or_vanish(cast);
+    if (species != species_id::mold_spreader && species_info[species].symbol == bird_symbol) {
+        return snatch_or_vanish(cast);
+    }
     return false;
+}
+
+} // namespace
+
+std::optional<PowerEffect> find_special_power(Trait trait) {
+    if (trait != Trait::cast_species_special) return std::nullopt;
+    return PowerEffect{false, act_by_species};
 }

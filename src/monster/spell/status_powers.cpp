@@ -10,7 +10,6 @@
 #include "model/creature.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/learned_resistance.h"
-#include "world/disturb.h"
 
 namespace {
 
@@ -91,12 +90,13 @@ void try_status_power(CastContext& cast, const StatusPower& power) {
 
 } // namespace
 
-std::optional<bool> cast_status_power(CastContext& cast) {
+std::optional<PowerEffect> find_status_power(Trait trait) {
     const auto found = std::find_if(std::begin(status_powers), std::end(status_powers),
-                                    [&cast](const StatusPower& power) { return power.trait == cast.trait; });
+                                    [trait](const StatusPower& power) { return power.trait == trait; });
     if (found == std::end(status_powers)) return std::nullopt;
-    if (!cast.direct) return false;
-    disturb_player(cast.player, true);
-    try_status_power(cast, *found);
-    return true;
+    const StatusPower* power = &*found;
+    return PowerEffect{true, [power](CastContext& cast) {
+                           try_status_power(cast, *power);
+                           return true;
+                       }};
 }

@@ -14,7 +14,6 @@
 #include "monster/placement/placement.h"
 #include "monster/placement/summoning.h"
 #include "monster/spell/cast_context.h"
-#include "world/disturb.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
 
@@ -102,7 +101,7 @@ int kin_count(CastContext& cast) {
     return summon_many(cast, 4, summon_type::kin, in_groups);
 }
 
-bool summon_kin(CastContext& cast) {
+bool call_kin(CastContext& cast) {
     if (cast.species == species_id::chaos_patron || cast.species == species_id::guardian_caller) {
         cast.tell("%^sが何かをつぶやいた。", "%^sがダンジョンの主を召喚した。");
     } else if (!cast.blind) {
@@ -193,18 +192,18 @@ bool summon_greater_undead(CastContext& cast) {
 
 } // namespace
 
-std::optional<bool> cast_summoning_power(CastContext& cast) {
-    const auto start = [&cast] { disturb_player(cast.player, true); };
-    switch (cast.trait) {
-    case Trait::summons_kin: return start(), summon_kin(cast);
-    case Trait::summons_rocket_demons: return start(), summon_special_demons(cast);
-    case Trait::summons_angel: return start(), summon_angels(cast);
-    case Trait::summons_greater_undead: return start(), summon_greater_undead(cast);
-    case Trait::summons_uniques: return start(), summon_uniques(cast);
+std::optional<PowerEffect> find_summoning_power(Trait trait) {
+    switch (trait) {
+    case Trait::summons_kin: return PowerEffect{false, call_kin};
+    case Trait::summons_rocket_demons: return PowerEffect{false, summon_special_demons};
+    case Trait::summons_angel: return PowerEffect{false, summon_angels};
+    case Trait::summons_greater_undead: return PowerEffect{false, summon_greater_undead};
+    case Trait::summons_uniques: return PowerEffect{false, summon_uniques};
     default: break;
     }
     const auto found = std::find_if(std::begin(summonings), std::end(summonings),
-                                    [&cast](const Summoning& summoning) { return summoning.trait == cast.trait; });
+                                    [trait](const Summoning& summoning) { return summoning.trait == trait; });
     if (found == std::end(summonings)) return std::nullopt;
-    return start(), summon_plainly(cast, *found);
+    const Summoning* summoning = &*found;
+    return PowerEffect{false, [summoning](CastContext& cast) { return summon_plainly(cast, *summoning); }};
 }
