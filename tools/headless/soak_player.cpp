@@ -152,6 +152,11 @@ std::string SoakPlayer::sensible_command() {
     return step_keys(neighbour_directions[below(8)]);
 }
 
+std::string SoakPlayer::answer_prompt() {
+    if (!style_.random_keys || chance(60)) return "\\e";
+    return std::string(random_answer_keys[below(static_cast<int>(std::size(random_answer_keys)))]);
+}
+
 std::string SoakPlayer::random_command() {
     std::string keys(1, random_command_keys[below(static_cast<int>(random_command_keys.size()))]);
     for (int extra = below(4); extra > 0; --extra)

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/random.h"
 #include "core/table_lookup.h"
 #include "magic/realm/spell_table.h"
 #include "model/class_magic.h"
 #include "model/creature.h"
+#include "model/location.h"
 #include "model/species.h"
 #include "monster/monster_list.h"
 
@@ -119,4 +121,16 @@ bool realm_spell_available(Realm realm, int spell, bool learned_only, bool study
     if (has_spell_bit(player, player.spell_forgotten_bits, realm, spell)) return false;
     if (casts_without_study(player)) return true;
     return has_spell_bit(player, player.spell_learned_bits, realm, spell) ? !studying : !learned_only;
+}
+
+int upkeep_practice_gain(const creature_record& caster, int proficiency, int spell_level) {
+    if (proficiency < spell_exp::novice) return 5;
+    if (proficiency < spell_exp::skilled) return one_in(2) && current_level > 4 && current_level + 10 > caster.level;
+    if (proficiency < spell_exp::expert) {
+        return one_in(5) && current_level + 5 > caster.level && current_level + 5 > spell_level;
+    }
+    if (proficiency < spell_exp::master) {
+        return one_in(5) && current_level + 5 > caster.level && current_level > spell_level;
+    }
+    return 0;
 }

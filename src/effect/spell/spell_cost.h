@@ -28,6 +28,9 @@ bool casts_without_study(const creature_record& creature);
 /// Whether a spell's bit is set in one of the creature's pairs of spell words.
 bool has_spell_bit(const creature_record& creature, const std::array<std::uint32_t, 2>& words, Realm realm, int spell);
 
+/// What a turn of singing or chanting teaches of a spell. The better it is known, the deeper it must be used to
+/// improve.
+int upkeep_practice_gain(const creature_record& caster, int proficiency, int spell_level);
 int spell_skill_exp(const creature_record& creature, Realm realm, int spell);
 
 /// The cost lowered by proficiency; for a power outside the realms pass `Realm::none`.
