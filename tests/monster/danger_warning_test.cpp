@@ -9,6 +9,9 @@ protected:
     DangerWarning() {
         build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
         player.hp = player.max_hp = 100;
+        player.resist_counts = {}; // Only what a test gives counts.
+        player.immune_fire = false;
+        player.timed_resist_fire = 0;
         warning_danger_level = 0;
         define_species(first_row, {Trait::breathes_fire});
     }
