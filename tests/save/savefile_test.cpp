@@ -130,6 +130,7 @@ TEST_F(Savefile, AGameComesBackWithNothingLost) {
     ASSERT_TRUE(home_carry(home(), make_plain_object(Tval::light, sval::light::lantern)));
     const int own_floor = player.standing_floor_id;
     const int mount_slot = player.mount_index;
+    play_time_mark = 0;
 
     ASSERT_TRUE(save_game_file());
     const std::string first_save = plain_body_of(savefile_path);
@@ -159,7 +160,8 @@ TEST_F(Savefile, AGameComesBackWithNothingLost) {
     EXPECT_TRUE(home().stock[0].is(Tval::light, sval::light::lantern));
     EXPECT_GT(floor_visit_counter, find_saved_floor(own_floor)->visit_stamp);
 
-    // Saving what was loaded gives the same file again.
+    // Saving what was loaded gives the same file again, if no second of play has passed.
+    play_time_mark = 0;
     ASSERT_TRUE(save_game_file());
     EXPECT_TRUE(same_but_for_time_and_sums(first_save, plain_body_of(savefile_path)));
 
