@@ -8,6 +8,7 @@
 
 #include "core/file.h"
 #include "core/format.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "core/string_pool.h"
 #include "creature/character_name.h"
@@ -17,6 +18,7 @@
 #include "model/grid.h"
 #include "model/location.h"
 #include "model/object_list.h"
+#include "model/options.h"
 #include "model/quest.h"
 #include "model/saved_floor.h"
 #include "model/store.h"
@@ -365,6 +367,17 @@ TEST_F(Savefile, AMissingSavefileIsRefusedWithItsReason) {
     savefile_path = folder.path_of("none");
     EXPECT_FALSE(open_saved_game());
     EXPECT_TRUE(said("エラー(セーブファイルを開けません。)"));
+}
+
+TEST_F(Savefile, ACompressedSavefileKeepsTheFortyNewestMessages) {
+    compress_savefile = true;
+    for (int number = 1; number <= 100; ++number) add_to_message_log(format_text("報告%d", number));
+    ASSERT_TRUE(save_game_file());
+    clear_message_log();
+    ASSERT_EQ(load_savefile(), 0);
+    ASSERT_EQ(message_count(), 40);
+    EXPECT_EQ(get_recent_message(0), "報告100");
+    EXPECT_EQ(get_recent_message(39), "報告61");
 }
 
 } // namespace
