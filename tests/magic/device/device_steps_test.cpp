@@ -96,8 +96,8 @@ TEST_F(DeviceSteps, RefusalsBeforeTheTurnCostNothing) {
     EXPECT_EQ(command_energy, 0);
     EXPECT_EQ(wand->pval, 5);
 
-    const int pile = drop_object_near(make_plain_object(Tval::staff, sval::staff::light).with_number(2), -1,
-                                      player.pos());
+    const int pile =
+        drop_object_near(make_plain_object(Tval::staff, sval::staff::light).with_number(2), -1, player.pos());
     use_staff_step(ItemRef::on_floor(pile));
     EXPECT_TRUE(said("まずは杖を拾わなければ。"));
     EXPECT_EQ(command_energy, 0);
@@ -124,8 +124,7 @@ TEST_F(DeviceSteps, HighLevelsCountHalf) {
 TEST_F(DeviceSteps, AManaStormStaffOnTheFloorMayDestroyItself) {
     become({.class_index = Class::mage});
     player.skill_device = sure_skill;
-    const int pile =
-        drop_object_near(make_plain_object(Tval::staff, sval::staff::mana_storm), -1, player.pos());
+    const int pile = drop_object_near(make_plain_object(Tval::staff, sval::staff::mana_storm), -1, player.pos());
     const int kind = object_list[pile].kind;
     object_list[pile].pval = 1;
     k_info[kind].aware = false;
