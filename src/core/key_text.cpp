@@ -16,8 +16,10 @@ struct NamedEscape {
 };
 
 constexpr NamedEscape named_escapes[] = {
-    {'e', key::escape}, {'b', key::backspace}, {'n', key::line_feed}, {'r', key::enter},
-    {'t', key::tab},    {'s', ' '},            {'\\', '\\'},          {'^', '^'},
+    {'e', key::escape},    {'b', key::backspace},
+    {'n', key::line_feed}, {'r', key::enter},
+    {'t', key::tab},       {'s', ' '},
+    {'\\', '\\'},          {'^', '^'},
 };
 
 constexpr char key_code_slot = '#';
@@ -131,7 +133,8 @@ std::optional<std::string> encode_trigger(std::string_view body) {
     if (!body.empty()) return std::nullopt;
 
     for (const TriggerKey& trigger : trigger_definitions) {
-        if (compare_text_nocase(code, trigger.key_code) == 0 || compare_text_nocase(code, trigger.shifted_key_code) == 0) {
+        if (compare_text_nocase(code, trigger.key_code) == 0 ||
+            compare_text_nocase(code, trigger.shifted_key_code) == 0) {
             return text + trigger.name + ']';
         }
     }

@@ -23,8 +23,10 @@ std::size_t partition(std::span<int_pair> pairs) {
     std::size_t low = 0;
     std::size_t high = last - 1;
     while (true) {
-        while (pairs[++low].key < pivot) {}
-        while (pairs[--high].key > pivot) {}
+        while (pairs[++low].key < pivot) {
+        }
+        while (pairs[--high].key > pivot) {
+        }
         if (low >= high) break;
         std::swap(pairs[low], pairs[high]);
     }

@@ -71,7 +71,8 @@ int roll_dice(int count, int sides) {
 
 int random_normal(int mean, int deviation) {
     static const NormalTable normal_cdf_table = make_normal_table();
-    const auto steps = std::ranges::lower_bound(normal_cdf_table, random_below(normal_scale)) - normal_cdf_table.begin();
+    const auto steps =
+        std::ranges::lower_bound(normal_cdf_table, random_below(normal_scale)) - normal_cdf_table.begin();
     const int offset = static_cast<std::uint16_t>(steps * std::max(deviation, 0) / steps_per_deviation);
     return percent_chance(50) ? mean - offset : mean + offset;
 }

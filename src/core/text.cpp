@@ -67,7 +67,8 @@ void append_text_bounded(std::string& target, std::string_view text, int max_byt
 }
 
 int copy_text_bounded(std::span<char> field, std::string_view text) {
-    if (!field.empty()) *std::ranges::copy(cut_text(text, static_cast<int>(field.size()) - 1), field.begin()).out = '\0';
+    if (!field.empty())
+        *std::ranges::copy(cut_text(text, static_cast<int>(field.size()) - 1), field.begin()).out = '\0';
     return text_width(text);
 }
 

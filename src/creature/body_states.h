@@ -12,5 +12,6 @@ inline bool is_shadowed(const creature_record& creature) {
 
 /// Whether there is life in the creature to drain or to put out. None of the shapes is a living one.
 inline bool has_living_body(const creature_record& creature) {
-    return creature.shape_kind == Shape::none && !is_undead_creature(creature) && !is_demon_creature(creature) && !creature_has_trait(Trait::lifeless, creature);
+    return creature.shape_kind == Shape::none && !is_undead_creature(creature) && !is_demon_creature(creature) &&
+           !creature_has_trait(Trait::lifeless, creature);
 }

@@ -16,7 +16,8 @@ alloc_entry make_entry(int index, std::uint8_t level, int rarity) {
 
 void init_species_allocation() {
     std::vector<int_pair> by_level;
-    for (int number = 1; number < species_info.count(); ++number) by_level.push_back({species_info[number].level, number});
+    for (int number = 1; number < species_info.count(); ++number)
+        by_level.push_back({species_info[number].level, number});
     sort_int_pairs(by_level);
 
     species_alloc_table.assign(species_info.count(), {});

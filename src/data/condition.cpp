@@ -74,7 +74,8 @@ std::string map_variable(std::string_view name) {
     if (const auto quest = numbered_variable(name, "QUEST")) {
         return std::to_string(quest_list.contains(*quest) ? index_of(quest_list[*quest].status) : 0);
     }
-    if (const auto bound = numbered_variable(name, "RANDOM")) return std::to_string(*bound > 0 ? town_seed % *bound : 0);
+    if (const auto bound = numbered_variable(name, "RANDOM"))
+        return std::to_string(*bound > 0 ? town_seed % *bound : 0);
     return shared_variable(name);
 }
 

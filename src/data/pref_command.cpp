@@ -61,7 +61,8 @@ void set_feature_looks(std::string_view text) {
     constexpr std::size_t derived_looks = 4;
     constexpr std::size_t three_looks = 7;
     const Fields fields = split_fields(text, three_looks, Quotes::protect);
-    require(is_one_of(fields.size(), one_look, three_looks) || (fields.size() == derived_looks && fields.back() == "LIT"));
+    require(is_one_of(fields.size(), one_look, three_looks) ||
+            (fields.size() == derived_looks && fields.back() == "LIT"));
 
     Feature& feature = f_info[checked_index(number_of(fields[0]), f_info.count())];
     FeatureColours& colours = feature.current_colour;

@@ -76,7 +76,8 @@ bool look_up(FeatureId& variable, std::string_view tag) {
 /// Looks up the tags that are numbered from `first` to 7, as far as they exist, and gives their count.
 int look_up_series(std::array<FeatureId, 8>& features, const std::string& stem, int first) {
     int count = 0;
-    while (first + count < std::ssize(features) && look_up(features[count], format_text("%s_%d", stem, first + count))) {
+    while (first + count < std::ssize(features) &&
+           look_up(features[count], format_text("%s_%d", stem, first + count))) {
         ++count;
     }
     return count;

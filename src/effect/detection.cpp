@@ -4,6 +4,7 @@
 
 #include "core/message.h"
 #include "core/text.h"
+#include "creature/kinds.h"
 #include "creature/traits.h"
 #include "model/object_list.h"
 #include "model/player_turn.h"
@@ -166,6 +167,12 @@ bool reveal_nonliving_monsters(creature_record& creature) {
     const auto is_nonliving = [](const creature_record& monster) { return !species_is_living(monster.species); };
     const bool found = show_monsters(creature, default_detection_range, Recall::refreshed, is_nonliving);
     return report(creature, found, last_stage::any, "自然でないモンスターの存在を感じた！");
+}
+
+bool reveal_evil_monsters(creature_record& creature) {
+    const auto is_evil = [](const creature_record& monster) { return is_evil_creature(monster); };
+    const bool found = show_monsters(creature, default_detection_range, Recall::refreshed, is_evil);
+    return report(creature, found, last_stage::any, "邪悪な生物の存在を感じとった！");
 }
 
 bool reveal_monsters_with_minds(creature_record& creature) {

@@ -20,6 +20,7 @@ bool reveal_magic_objects(creature_record& creature);
 bool reveal_monsters(creature_record& creature, int range);
 bool reveal_invisible_monsters(creature_record& creature, int range);
 bool reveal_nonliving_monsters(creature_record& creature);
+bool reveal_evil_monsters(creature_record& creature);
 bool reveal_monsters_with_minds(creature_record& creature);
 bool reveal_monsters_by_symbol(creature_record& creature, int range, std::string_view symbols);
 bool reveal_all_nearby(creature_record& creature, int range);

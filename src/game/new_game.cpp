@@ -82,5 +82,6 @@ void set_up_new_game(creature_record& player) {
 void place_starting_pet(const creature_record& player) {
     if (!is_one_of(player.class_index, Class::cavalry, Class::beastmaster)) return;
     const int species = player.class_index == Class::cavalry ? species_id::cavalry_pet : species_id::beastmaster_pet;
-    place_monster_with_escorts(nullptr, player.pos() + Pos{0, -1}, species, Placement::pet | Placement::no_disguise_roll);
+    place_monster_with_escorts(nullptr, player.pos() + Pos{0, -1}, species,
+                               Placement::pet | Placement::no_disguise_roll);
 }

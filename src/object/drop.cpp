@@ -99,7 +99,8 @@ void report_vanished(const object_record& object, std::string_view reason_for_wi
 
 void place_random_object(Pos pos, MakeModes mode) {
     object_record object;
-    if (is_bare_floor(pos) && create_random_object(object, mode, object_generation_level)) place_new_object(object, pos);
+    if (is_bare_floor(pos) && create_random_object(object, mode, object_generation_level))
+        place_new_object(object, pos);
 }
 
 void place_gold_at(Pos pos) {

@@ -19,15 +19,15 @@ constexpr FlagPrice prices_per_pval[] = {
 };
 
 constexpr FlagPrice flat_prices[] = {
-    {chaotic, 5000},     {vampiric, 6500},   {sust_str, 850},    {sust_int, 850},      {sust_wis, 850},
-    {sust_dex, 850},     {sust_con, 850},    {sust_chr, 250},    {easy_spell, 1500},   {throw_, 5000},
-    {free_act, 4500},    {hold_life, 8500},  {sh_fire, 5000},    {sh_elec, 5000},      {sh_cold, 5000},
-    {no_tele, -10000},   {no_magic, 2500},   {foul_curse, -15000}, {levitation, 1250}, {lite, 1250},
-    {see_invis, 2000},   {telepathy, 20000}, {esp_animal, 1000}, {esp_undead, 1000},   {esp_demon, 1000},
-    {esp_orc, 1000},     {esp_troll, 1000},  {esp_giant, 1000},  {esp_dragon, 1000},   {esp_human, 1000},
-    {esp_evil, 15000},   {esp_good, 2000},   {esp_nonliving, 2000}, {esp_unique, 10000}, {slow_digest, 750},
-    {regen, 2500},       {warning, 2000},    {dec_mana, 10000},  {xtra_might, 2250},   {xtra_shots, 10000},
-    {ignore_acid, 100},  {ignore_elec, 100}, {ignore_fire, 100}, {ignore_cold, 100},   {activate, 100},
+    {chaotic, 5000},     {vampiric, 6500},    {sust_str, 850},       {sust_int, 850},     {sust_wis, 850},
+    {sust_dex, 850},     {sust_con, 850},     {sust_chr, 250},       {easy_spell, 1500},  {throw_, 5000},
+    {free_act, 4500},    {hold_life, 8500},   {sh_fire, 5000},       {sh_elec, 5000},     {sh_cold, 5000},
+    {no_tele, -10000},   {no_magic, 2500},    {foul_curse, -15000},  {levitation, 1250},  {lite, 1250},
+    {see_invis, 2000},   {telepathy, 20000},  {esp_animal, 1000},    {esp_undead, 1000},  {esp_demon, 1000},
+    {esp_orc, 1000},     {esp_troll, 1000},   {esp_giant, 1000},     {esp_dragon, 1000},  {esp_human, 1000},
+    {esp_evil, 15000},   {esp_good, 2000},    {esp_nonliving, 2000}, {esp_unique, 10000}, {slow_digest, 750},
+    {regen, 2500},       {warning, 2000},     {dec_mana, 10000},     {xtra_might, 2250},  {xtra_shots, 10000},
+    {ignore_acid, 100},  {ignore_elec, 100},  {ignore_fire, 100},    {ignore_cold, 100},  {activate, 100},
     {drain_exp, -12500}, {aggravate, -10000}, {blessed, 750},
 };
 
@@ -73,10 +73,10 @@ constexpr FamilyMember attack_family[] = {
 };
 
 constexpr FamilyMember defence_family[] = {
-    {im_acid, 15000, 2}, {im_elec, 15000, 2}, {im_fire, 15000, 2}, {im_cold, 15000, 2}, {reflect, 5000, 2},
-    {res_acid, 500},     {res_elec, 500},     {res_fire, 500},     {res_cold, 500},     {res_pois, 1000, 2},
-    {res_fear, 1000, 2}, {res_lite, 800, 2},  {res_dark, 800, 2},  {res_blind, 900, 2}, {res_conf, 900, 2},
-    {res_sound, 900, 2}, {res_shards, 900, 2}, {res_nether, 900, 2}, {res_nexus, 900, 2}, {res_chaos, 1000, 2},
+    {im_acid, 15000, 2},  {im_elec, 15000, 2},  {im_fire, 15000, 2},  {im_cold, 15000, 2}, {reflect, 5000, 2},
+    {res_acid, 500},      {res_elec, 500},      {res_fire, 500},      {res_cold, 500},     {res_pois, 1000, 2},
+    {res_fear, 1000, 2},  {res_lite, 800, 2},   {res_dark, 800, 2},   {res_blind, 900, 2}, {res_conf, 900, 2},
+    {res_sound, 900, 2},  {res_shards, 900, 2}, {res_nether, 900, 2}, {res_nexus, 900, 2}, {res_chaos, 1000, 2},
     {res_disen, 2000, 2},
 };
 
@@ -119,7 +119,9 @@ int activation_value(int activation) {
         {600, {id::earthquake}},
         {750, {id::small_cold_ball, id::great_drain_life, id::sleep_adjacent, id::cure_wounds}},
         {800, {id::heroism}},
-        {1000, {id::small_fire_ball, id::vampiric_drain, id::arrow, id::cure_poison, id::detect_all, id::stone_to_mud, id::recharge}},
+        {1000,
+         {id::small_fire_ball, id::vampiric_drain, id::arrow, id::cure_poison, id::detect_all, id::stone_to_mud,
+          id::recharge}},
         {1250, {id::cold_ball, id::identify}},
         {1500, {id::lightning_ball, id::telepathy}},
         {1750, {id::great_fire_ball}},
@@ -129,7 +131,9 @@ int activation_value(int activation) {
         {4000, {id::dispel_evil, id::explosive_rune}},
         {5000, {id::call_chaos, id::rocket, id::element_breath, id::protection_from_evil, id::resist_elements}},
         {7500, {id::whirlwind, id::charm_animal, id::restore_experience, id::recall}},
-        {10000, {id::genocide, id::mass_genocide, id::control_undead, id::charm_monster, id::summon_animal, id::healing, id::full_identify, id::warding_glyph, id::alchemy, id::dimension_door}},
+        {10000,
+         {id::genocide, id::mass_genocide, id::control_undead, id::charm_monster, id::summon_animal, id::healing,
+          id::full_identify, id::warding_glyph, id::alchemy, id::dimension_door}},
         {12000, {id::summon_phantom}},
         {12500, {id::charm_animals, id::detect_and_identify}},
         {15000, {id::summon_elemental, id::restore_all, id::great_healing, id::haste}},

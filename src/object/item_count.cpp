@@ -70,7 +70,9 @@ void describe_item_charges(ItemRef item) {
 
     const bool on_floor = item.is_on_floor();
     if (item->pval > 0) {
-        show_message_formatted(on_floor ? "この床上のアイテムは、あと %d 回分の魔力が残っている。" : "あと %d 回分の魔力が残っている。", item->pval);
+        show_message_formatted(on_floor ? "この床上のアイテムは、あと %d 回分の魔力が残っている。"
+                                        : "あと %d 回分の魔力が残っている。",
+                               item->pval);
     } else {
         show_message(on_floor ? "この床上のアイテムは、もう魔力が残っていない。" : "もう魔力が残っていない。");
     }
@@ -91,7 +93,8 @@ void change_pack_item_count(int amount, creature_record& creature, int slot) {
 
 void describe_pack_item_count(int slot, creature_record& creature) {
     const object_record& object = creature.inventory[slot];
-    show_message_formatted(object.number > 0 ? "まだ %sを持っている。" : "もう%sを持っていない。", describe_object(creature, object));
+    show_message_formatted(object.number > 0 ? "まだ %sを持っている。" : "もう%sを持っていない。",
+                           describe_object(creature, object));
 }
 
 void remove_empty_pack_item(int slot, creature_record& creature) {
@@ -124,7 +127,8 @@ void change_floor_item_count(int index, int amount) {
 
 void describe_floor_item_count(int index) {
     const object_record& object = object_list[index];
-    show_message_formatted(object.number > 0 ? "床上には、まだ %sがある。" : "床上には、もう%sはない。", describe_object(object));
+    show_message_formatted(object.number > 0 ? "床上には、まだ %sがある。" : "床上には、もう%sはない。",
+                           describe_object(object));
 }
 
 void remove_empty_floor_item(int index) {

@@ -16,12 +16,9 @@ struct Launcher {
 };
 
 constexpr Launcher launchers[] = {
-    {sval::launcher::sling, 8000, 2, Tval::shot},
-    {sval::launcher::short_bow, 10000, 2, Tval::arrow},
-    {sval::launcher::long_bow, 10000, 3, Tval::arrow},
-    {sval::launcher::light_crossbow, 12000, 3, Tval::bolt},
-    {sval::launcher::heavy_crossbow, 13333, 4, Tval::bolt},
-    {sval::launcher::swift_bow, 7777, 3, Tval::arrow},
+    {sval::launcher::sling, 8000, 2, Tval::shot},           {sval::launcher::short_bow, 10000, 2, Tval::arrow},
+    {sval::launcher::long_bow, 10000, 3, Tval::arrow},      {sval::launcher::light_crossbow, 12000, 3, Tval::bolt},
+    {sval::launcher::heavy_crossbow, 13333, 4, Tval::bolt}, {sval::launcher::swift_bow, 7777, 3, Tval::arrow},
 };
 
 Launcher launcher_of(int sval) {

@@ -52,8 +52,9 @@ ObjectFlags essence_flags(const object_record& object) {
 
 bool has_activated_essence(const object_record& object) {
     using namespace added_essence;
-    return has_added_essence(object) && is_one_of(object.xtra3, earthquake, activate_resist_acid,
-                                                  activate_resist_lightning, activate_resist_fire, activate_resist_cold);
+    return has_added_essence(object) &&
+           is_one_of(object.xtra3, earthquake, activate_resist_acid, activate_resist_lightning, activate_resist_fire,
+                     activate_resist_cold);
 }
 
 } // namespace

@@ -74,7 +74,8 @@ bool kind_is_rare(const object_record& object) {
     case Tval::hafted: return is_one_of(object.sval, hafted::ruinous_mace, hafted::wizard_staff);
     case Tval::polearm: return is_one_of(object.sval, polearm::reaping_scythe, polearm::death_scythe);
     case Tval::sword:
-        return is_one_of(object.sval, sword::chaos_blade, sword::diamond_blade, sword::poison_needle, sword::falcon_sword);
+        return is_one_of(object.sval, sword::chaos_blade, sword::diamond_blade, sword::poison_needle,
+                         sword::falcon_sword);
     case Tval::shield: return object.sval == shield::mirror;
     case Tval::cloak: return is_one_of(object.sval, cloak::elven, cloak::ethereal, cloak::shadow);
     case Tval::soft_armour: return is_one_of(object.sval, soft_armour::black_garb, soft_armour::swimsuit);

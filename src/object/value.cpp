@@ -42,7 +42,7 @@ bool pval_is_a_bonus(Tval tval) {
 Gold pval_value(const object_record& object) {
     using enum ObjectFlag;
     static constexpr std::pair<ObjectFlag, int> prices[] = {
-        {str, 200},     {int_, 200},   {wis, 200},  {dex, 200},   {con, 200},    {chr, 200}, {magic_mastery, 100},
+        {str, 200},     {int_, 200},   {wis, 200},  {dex, 200},   {con, 200},    {chr, 200},     {magic_mastery, 100},
         {stealth, 100}, {search, 100}, {infra, 50}, {tunnel, 50}, {blows, 5000}, {speed, 10000},
     };
     const ObjectFlags flags = object_flag_words(object);

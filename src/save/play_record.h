@@ -18,4 +18,7 @@ bool record_play_event(PlayEvent kind, int number = 0, std::string_view text = {
 /// Notes a pet's fate, when it has a name and the option `record_named_pet` is on.
 void record_named_pet_event(PetEvent event, const creature_record& pet);
 
+/// The host path of the character's record.
+std::string play_record_path();
+
 void play_record_menu();

@@ -2,8 +2,17 @@
 
 #include <cstdint>
 
+class FileDescriptor;
+
+// The reload record counts how often a character was loaded from an older savefile. It lives outside the savefile,
+// one record of 140 bytes per character, found by a key made from the character's name and birth.
+
 enum class ReloadSlot { time_at_save = 0, time_at_load = 1, reload_count = 2 };
+
+/// Positions the file at the slot of the character's record; with `create`, a missing record is added at the end.
+bool seek_reload_record_slot(const FileDescriptor& file, ReloadSlot slot, bool create);
 
 /// 0 when the file, the character's record or the value is missing.
 std::uint32_t read_reload_record_slot(ReloadSlot slot);
+/// False when the file can be neither opened nor created, or the record cannot be reached.
 bool write_reload_record_slot(ReloadSlot slot, std::uint32_t value);

@@ -9,3 +9,6 @@ inline FileDescriptor score_file;
 
 /// Builds the character's score record, inserts it and shows it. False when the score file is not open.
 bool record_final_score(creature_record& creature);
+
+/// Shows where a living character would stand, without changing the file.
+void predict_score_rank(const creature_record& creature);

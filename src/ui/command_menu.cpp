@@ -36,22 +36,13 @@ constexpr MenuEntry magic_menu[] = {
     {"特殊能力を使う(U/O)", 'U'},
 };
 constexpr MenuEntry action_menu[] = {
-    {"休息する(R)", 'R'},
-    {"トラップ解除(D)", 'D'},
-    {"探す(s)", 's'},
-    {"周りを調べる(l/x)", 'l'},
-    {"ターゲット指定(*)", '*'},
-    {"穴を掘る(T/^t)", 'T'},
-    {"階段を上る(<)", '<'},
-    {"階段を下りる(>)", '>'},
-    {"ペットに命令する(p)", 'p'},
-    {"探索モードのON/OFF(S/#)", 'S'},
+    {"休息する(R)", 'R'},         {"トラップ解除(D)", 'D'},         {"探す(s)", 's'},       {"周りを調べる(l/x)", 'l'},
+    {"ターゲット指定(*)", '*'},   {"穴を掘る(T/^t)", 'T'},          {"階段を上る(<)", '<'}, {"階段を下りる(>)", '>'},
+    {"ペットに命令する(p)", 'p'}, {"探索モードのON/OFF(S/#)", 'S'},
 };
 constexpr MenuEntry item_use_menu[] = {
-    {"読む(r)", 'r'},           {"飲む(q)", 'q'},
-    {"杖を使う(u/Z)", 'u'},     {"魔法棒で狙う(a/z)", 'a'},
-    {"ロッドを振る(z/a)", 'z'}, {"始動する(A)", 'A'},
-    {"食べる(E)", 'E'},         {"飛び道具で撃つ(f/t)", 'f'},
+    {"読む(r)", 'r'},           {"飲む(q)", 'q'},     {"杖を使う(u/Z)", 'u'}, {"魔法棒で狙う(a/z)", 'a'},
+    {"ロッドを振る(z/a)", 'z'}, {"始動する(A)", 'A'}, {"食べる(E)", 'E'},     {"飛び道具で撃つ(f/t)", 'f'},
     {"投げる(v)", 'v'},
 };
 constexpr MenuEntry item_handling_menu[] = {
@@ -97,15 +88,9 @@ constexpr MenuEntry system_menu[] = {
     {"引退する(Q)", 'Q'},
 };
 constexpr MenuEntry top_menu[] = {
-    submenu("魔法/特殊能力", magic_menu),
-    submenu("行動", action_menu),
-    submenu("道具(使用)", item_use_menu),
-    submenu("道具(その他)", item_handling_menu),
-    submenu("装備", equipment_menu),
-    submenu("扉/箱", door_menu),
-    submenu("情報", information_menu),
-    submenu("設定", settings_menu),
-    submenu("その他", system_menu),
+    submenu("魔法/特殊能力", magic_menu),        submenu("行動", action_menu),    submenu("道具(使用)", item_use_menu),
+    submenu("道具(その他)", item_handling_menu), submenu("装備", equipment_menu), submenu("扉/箱", door_menu),
+    submenu("情報", information_menu),           submenu("設定", settings_menu),  submenu("その他", system_menu),
 };
 
 struct ClassLabel {

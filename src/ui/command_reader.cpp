@@ -154,7 +154,8 @@ void read_next_command(bool in_store) {
     int command = key::none;
     while (command == key::none) command = read_command_key(in_store);
 
-    if (always_repeat && command_repeat_count <= 0 && contains_char(auto_repeated_commands, static_cast<char>(command))) {
+    if (always_repeat && command_repeat_count <= 0 &&
+        contains_char(auto_repeated_commands, static_cast<char>(command))) {
         command_repeat_count = default_repeat_count;
     }
     if (in_store) command = store_command_for(command);

@@ -33,9 +33,9 @@ TEST_F(FileViewerTest, KeysMoveThroughTheFile) {
         std::string_view keys;
         int top;
     } cases[] = {
-        {"long", 0, " \r8", 20},        {"long", 0, "   -", 5},        {"long", last_page, "", 25},
-        {"long", last_page, " ", 5},    {"long#seven", 0, "", 7},      {"long#none", 3, "", 3},
-        {"long", 0, "#12\r", 12},       {"long", 0, "/LINE 4\r", 4},   {"long", 0, "/line 4\r/\r", 40},
+        {"long", 0, " \r8", 20},      {"long", 0, "   -", 5},      {"long", last_page, "", 25},
+        {"long", last_page, " ", 5},  {"long#seven", 0, "", 7},    {"long#none", 3, "", 3},
+        {"long", 0, "#12\r", 12},     {"long", 0, "/LINE 4\r", 4}, {"long", 0, "/line 4\r/\r", 40},
         {"long", 9, "/nowhere\r", 9},
     };
     for (const auto& test : cases) {
@@ -92,7 +92,8 @@ TEST_F(FileViewerTest, MarkupAndHighlightsColourALine) {
 TEST_F(FileViewerTest, RandomLinesComeFromTheMatchingSection) {
     const SimpleRandomMode seeded(1);
     game_hooks.species_can_be_female = [](int species) { return species == 9; };
-    folder.write("lines", "N:5\nN:6\n# comment\nNo\nYes\n\nN:F\nShe\n\nN:7\n#\n\nN:DEFAULT\nNever\n\nN:0\nあ\nb\n\nN: \n");
+    folder.write("lines",
+                 "N:5\nN:6\n# comment\nNo\nYes\n\nN:F\nShe\n\nN:7\n#\n\nN:DEFAULT\nNever\n\nN:0\nあ\nb\n\nN: \n");
 
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) seen.insert(random_line_from_file("lines", 5).value());

@@ -41,8 +41,8 @@ TEST_F(KeyInputTest, KeyTextRoundTrips) {
 
 TEST_F(KeyInputTest, OddKeyTextIsDecodedSafely) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"(\101\q)", "A"}, {R"(a\x4)", "a"},  {R"(a\1)", "a"},   {"a^", "a"}, {R"(\[nope]a)", "\037\ra"},
-        {R"(\[ab)", "ab"},  {"表タe", "表タe"}, {R"(\[SHIFT-down])", "\037Sx51\r"},
+        {R"(\101\q)", "A"},         {R"(a\x4)", "a"},  {R"(a\1)", "a"},    {"a^", "a"},
+        {R"(\[nope]a)", "\037\ra"}, {R"(\[ab)", "ab"}, {"表タe", "表タe"}, {R"(\[SHIFT-down])", "\037Sx51\r"},
     };
     for (const auto& [text, keys] : cases) EXPECT_EQ(decode_key_text(text), keys);
 }

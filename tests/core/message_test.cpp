@@ -12,8 +12,8 @@ namespace {
 
 class MessageTest : public TerminalTest {
 protected:
-    ScopedValue<GameHooks> in_game{
-        game_hooks, {.character_exists = [] { return true; }, .player_is_playing = [] { return true; }}};
+    ScopedValue<GameHooks> in_game{game_hooks,
+                                   {.character_exists = [] { return true; }, .player_is_playing = [] { return true; }}};
     const std::string forty = std::string(40, 'a');
 };
 

@@ -79,9 +79,15 @@ TEST_F(PromptTest, RepeatReplaysTheCommandAndItsAnswers) {
 
 TEST_F(PromptTest, TheEditorKeepsCharactersWhole) {
     const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-        {"\r", "表aむ"},         {"\033", std::nullopt},       {"x\r", "x"},
-        {"\006x\r", "表xaむ"},   {"\006あ\r", "表あa"},        {"\004\r", "aむ"},
-        {"\b\006\b\r", "aむ"},   {"\006\006\006\002\b\r", "表む"}, {"abcdeあ\001f\r", "abcdef"},
+        {"\r", "表aむ"},
+        {"\033", std::nullopt},
+        {"x\r", "x"},
+        {"\006x\r", "表xaむ"},
+        {"\006あ\r", "表あa"},
+        {"\004\r", "aむ"},
+        {"\b\006\b\r", "aむ"},
+        {"\006\006\006\002\b\r", "表む"},
+        {"abcdeあ\001f\r", "abcdef"},
     };
     for (const auto& [keys, answer] : cases) {
         type(keys);

@@ -50,7 +50,8 @@ TEST(Encoding, RoundTripsAndDamage) {
     EXPECT_EQ(utf8_to_cp932("a\xF0\x9F\x98\x80z"), "a?z");
     EXPECT_EQ(cp932_to_utf8("a\x82"), "a?");
 
-    EXPECT_EQ(convert_sjis_to_euc("あ表a\x82"), "\xA4\xA2\xC9\xBD" "a\x82");
+    EXPECT_EQ(convert_sjis_to_euc("あ表a\x82"), "\xA4\xA2\xC9\xBD"
+                                                "a\x82");
     EXPECT_EQ(convert_euc_to_sjis(convert_sjis_to_euc("ミム滌漾熙、")), "ミム滌漾熙、");
 }
 
@@ -59,7 +60,8 @@ TEST(Encoding, DetectionConvertsOnlyPlainEuc) {
     EXPECT_EQ(detect_text_encoding(euc), TextEncoding::euc_jp);
     EXPECT_EQ(euc, "あ");
     EXPECT_EQ(detect_text_encoding(euc), TextEncoding::shift_jis);
-    for (std::string text : {"ascii", "\xA4\xA2あ", "a\xA4"}) EXPECT_EQ(detect_text_encoding(text), TextEncoding::unknown);
+    for (std::string text : {"ascii", "\xA4\xA2あ", "a\xA4"})
+        EXPECT_EQ(detect_text_encoding(text), TextEncoding::unknown);
 }
 
 TEST(Japanese, NamesAndVerbs) {

@@ -43,6 +43,8 @@ protected:
 
     int damage_from_standing_on(FeatureId ground) {
         cell_at(player.pos()).f_idx = ground;
+        // Whatever the starting kit happens to hold, the ground is measured against bare skin.
+        player.resist_counts = {};
         player.hp = player.max_hp;
         apply_environment_damage();
         return player.max_hp - player.hp;
@@ -114,9 +116,10 @@ TEST_F(WorldStep, RegenerationCarriesFractionsAndStopsAtTheMaximum) {
 }
 
 TEST_F(WorldStep, AMonsterHealsFastByItsOwnTrait) {
-    creature_record& monster = add_monster({1, 1}, find_species([](const Species& species) {
-        return species.has(Trait::heals_twice_as_fast) && !species.has(Trait::water_bound);
-    }));
+    creature_record& monster =
+        add_monster({1, 1}, find_species([](const Species& species) {
+                        return species.has(Trait::heals_twice_as_fast) && !species.has(Trait::water_bound);
+                    }));
     monster.max_hp = 1000;
     monster.hp = 500;
     regenerate_monsters();

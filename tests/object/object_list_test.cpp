@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "model/dungeon.h"
 #include "model/game_run.h"
 #include "model/grid.h"
 #include "model/location.h"
 #include "model/options.h"
-#include "model/dungeon.h"
 #include "model/terrain.h"
 #include "monster/monster_list.h"
 #include "object/drop.h"

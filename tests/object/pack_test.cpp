@@ -68,7 +68,8 @@ TEST_F(PackTest, ItemsAreSortedByRealmClassAndKnowledge) {
     const int strange_potion = add_kind(Tval::potion, sval::potion::water, "水");
     k_info[strange_potion].aware = false;
 
-    for (const int kind : {arrow, strange_potion, chaos, sword, life, potion, sorcery}) carry_into_pack(player, known(kind));
+    for (const int kind : {arrow, strange_potion, chaos, sword, life, potion, sorcery})
+        carry_into_pack(player, known(kind));
     std::vector<int> order;
     for (int at = 0; at < player.pack_count; ++at) order.push_back(player.inventory[at].kind);
     EXPECT_EQ(order, (std::vector{sorcery, life, chaos, potion, strange_potion, sword, arrow}));

@@ -30,7 +30,8 @@ protected:
     static void examine(object_record object) {
         const auto check = [&] {
             const std::string name = describe_object(object);
-            EXPECT_FALSE(name == "(なし)" || contains_char(name, '#') || contains_char(name, '%')) << cp932_to_utf8(name);
+            EXPECT_FALSE(name == "(なし)" || contains_char(name, '#') || contains_char(name, '%'))
+                << cp932_to_utf8(name);
             EXPECT_GE(object_known_value(object), 0) << cp932_to_utf8(name);
         };
         check();

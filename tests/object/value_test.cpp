@@ -76,7 +76,8 @@ TEST_F(ObjectFlagsTest, AnEgoLightNeedsFuelForItsPower) {
 
 TEST_F(ObjectFlagsTest, EssencesAreKnownAtOnceButNotTheirActivation) {
     object_record blade = make_plain_object(sword);
-    for (const auto& [essence, flag] : {std::pair{added_essence::activate_resist_fire, res_fire}, {added_essence::earthquake, impact}}) {
+    for (const auto& [essence, flag] :
+         {std::pair{added_essence::activate_resist_fire, res_fire}, {added_essence::earthquake, impact}}) {
         blade.xtra3 = essence;
         EXPECT_EQ(object_flag_words(blade), (ObjectFlags{flag, activate}));
         EXPECT_EQ(known_object_flag_words(blade), ObjectFlags{flag});

@@ -50,7 +50,8 @@ testing::AssertionResult TerminalTest::screen_shows(std::string_view text) const
 }
 
 void TerminalTest::fail_for_lack_of_keys() {
-    if (missing_keys_ == 0) ADD_FAILURE() << "The game waits for a key, and the test has no more:\n" << screen.screen_utf8();
+    if (missing_keys_ == 0)
+        ADD_FAILURE() << "The game waits for a key, and the test has no more:\n" << screen.screen_utf8();
     if (++missing_keys_ > max_missing_keys) throw std::runtime_error("the game keeps waiting for keys");
     screen.add_keys("\033");
 }

@@ -11,11 +11,13 @@ namespace {
 using Names = std::vector<std::string>;
 
 /// In the order of `RoomType`.
-const Names room_names = {"simple room", "overlapping rooms",  "cross room",  "large room",  "nest",
-                          "pit",         "costly simple room", "drawn vault", "cavern room", "random vault",
-                          "circular room", "crypt", "crowded simple room", "trap room", "glass room"};
+const Names room_names = {
+    "simple room",         "overlapping rooms", "cross room",  "large room",   "nest",          "pit",
+    "costly simple room",  "drawn vault",       "cavern room", "random vault", "circular room", "crypt",
+    "crowded simple room", "trap room",         "glass room"};
 /// In the order of `LakeKind`, without `none`.
-const Names lake_names = {"lava lake", "water lake", "collapsed cave", "rubble lake", "forest", "water ring", "lava ring"};
+const Names lake_names = {"lava lake", "water lake", "collapsed cave", "rubble lake",
+                          "forest",    "water ring", "lava ring"};
 /// In the order of `RiverKind`.
 const Names river_names = {"water river", "lava river", "poison river", "acid river"};
 
@@ -29,8 +31,9 @@ constexpr LevelKind level_kinds[] = {{"destroyed level", &level_build_record::de
                                      {"cavern level", &level_build_record::cavern_level}};
 
 /// What only the building notes tell apart, by the words that they use.
-const Names noted_names = {"Bubble Vault", "Room Vault",   "Cave Vault",      "Maze Vault",    "Mini Checker Board Vault",
-                           "Castle Vault", "Target Vault", "Elemental Vault", "Fortless level"};
+const Names noted_names = {
+    "Bubble Vault", "Room Vault",   "Cave Vault",      "Maze Vault",    "Mini Checker Board Vault",
+    "Castle Vault", "Target Vault", "Elemental Vault", "Fortless level"};
 
 Names kinds_on_floor() {
     Names found;

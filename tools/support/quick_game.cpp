@@ -14,6 +14,7 @@
 #include "monster/uniques.h"
 #include "object/describe/flavour.h"
 #include "object/visual_mappings.h"
+#include "town/store_stock.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void begin_quick_game(const Character& character) {
     clear_kind_knowledge();
     create_player_quickly(character);
     wilderness_position = {player_creature.start_wilderness_y, player_creature.start_wilderness_x};
+    create_all_stores();
     create_unique_creatures();
     init_flavours();
     just_loaded = false;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "creature/stat_tables.h"
 #include "creature/bonus/steps.h"
+#include "creature/stat_tables.h"
 #include "model/artifact_id.h"
 #include "model/class_skills.h"
 #include "model/sval.h"

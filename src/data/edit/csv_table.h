@@ -17,7 +17,8 @@ std::vector<std::string_view> split_csv_fields(std::string_view record, std::siz
 class CsvColumns {
 public:
     /// `progress` is the format of the note shown with each row's number.
-    CsvColumns(const char* progress, ParseError unknown_column) : progress_(progress), unknown_column_(unknown_column) {}
+    CsvColumns(const char* progress, ParseError unknown_column)
+        : progress_(progress), unknown_column_(unknown_column) {}
 
     void operator()(TableBuild& build, std::string_view record);
 

@@ -35,6 +35,7 @@ void transfer_monster_ego(RecordCodec& codec, MonsterEgo& ego) {
 } // namespace
 
 void load_monster_ego_table() {
-    load_info_table_from_text("re_info", cached_rows(re_info, table_sizes.monster_egos, record_size, transfer_monster_ego),
+    load_info_table_from_text("re_info",
+                              cached_rows(re_info, table_sizes.monster_egos, record_size, transfer_monster_ego),
                               parse_monster_ego_line);
 }

@@ -109,7 +109,9 @@ void parse_artifact_line(TableBuild& build, EditLine line) {
     case 'I': parse_identity(row, line.text); break;
     case 'W': std::tie(row.level, row.rarity, row.weight, row.cost) = scan_numbers(line.text, ":::"); break;
     case 'P': parse_size_and_combat_values(row, line.text); break;
-    case 'X': std::tie(row.extra1, row.extra2, row.extra3, row.extra4, row.extra5) = scan_numbers(line.text, "::::"); break;
+    case 'X':
+        std::tie(row.extra1, row.extra2, row.extra3, row.extra4, row.extra5) = scan_numbers(line.text, "::::");
+        break;
     case 'F': parse_flags(row, line.text, "未知の伝説のアイテム・フラグ '%s'。"); break;
     default: throw ParseError::unknown_directive;
     }
@@ -177,8 +179,9 @@ void load_object_kind_table() {
 }
 
 void load_artifact_table() {
-    load_info_table_from_text(
-        "a_info", cached_rows(a_info, table_sizes.artifacts, artifact_record_size, transfer_artifact), parse_artifact_line);
+    load_info_table_from_text("a_info",
+                              cached_rows(a_info, table_sizes.artifacts, artifact_record_size, transfer_artifact),
+                              parse_artifact_line);
 }
 
 void load_ego_table() {

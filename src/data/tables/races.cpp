@@ -52,7 +52,8 @@ void transfer_race(RecordCodec& codec, RaceInfo& race) {
     codec.fields(race.cm, race.sex_mask, race.pure_stats, race.pure_skills, race.mixed_stats, race.mixed_skills,
                  race.hit_die_bonus, race.pure_exp);
     codec.skip(sizeof(std::int16_t));
-    codec.fields(race.mixed_exp, race.age, race.age_add, race.sizes, race.base_level, race.base_divine_rank, race.infra);
+    codec.fields(race.mixed_exp, race.age, race.age_add, race.sizes, race.base_level, race.base_divine_rank,
+                 race.infra);
     codec.skip(unfilled_value_bytes);
     codec.traits(race.pure_traits);
     codec.traits(race.mixed_traits);
@@ -61,5 +62,6 @@ void transfer_race(RecordCodec& codec, RaceInfo& race) {
 } // namespace
 
 void load_race_table() {
-    load_info_table_from_csv("race_info", cached_rows(race_info, race_count, record_size, transfer_race), race_columns());
+    load_info_table_from_csv("race_info", cached_rows(race_info, race_count, record_size, transfer_race),
+                             race_columns());
 }

@@ -22,7 +22,8 @@ namespace {
 /// The steps that both rays share.
 class MirrorRay {
 public:
-    MirrorRay(const Flight& flight, std::vector<Pos> path) : flight_(flight), path_(std::move(path)), animation_(flight.effect) {}
+    MirrorRay(const Flight& flight, std::vector<Pos> path)
+        : flight_(flight), path_(std::move(path)), animation_(flight.effect) {}
 
     int length() const { return static_cast<int>(path_.size()); }
     Pos at(int step) const { return path_[step]; }
@@ -54,7 +55,8 @@ public:
     /// Hits the monsters and the terrain from a step to the present end of the path.
     void strike_from(int first_step) {
         for (int step = first_step; step < length(); ++step) {
-            noticed_ |= project_on_creature(flight_.caster.get(), 0, at(step), flight_.damage, flight_.effect, flight_.flags, true);
+            noticed_ |= project_on_creature(flight_.caster.get(), 0, at(step), flight_.damage, flight_.effect,
+                                            flight_.flags, true);
             if (flight_.tracks_hit) track_single_monster_hit();
             strike_terrain(step);
         }

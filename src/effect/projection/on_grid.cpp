@@ -59,12 +59,27 @@ struct GridHit {
 /// How an effect ends a tree; null when it leaves it standing.
 const char* tree_fate(effect_type effect) {
     switch (effect) {
-    case GF_POIS: case GF_NUKE: case GF_DEATH_RAY: return "枯れた";
+    case GF_POIS:
+    case GF_NUKE:
+    case GF_DEATH_RAY: return "枯れた";
     case GF_TIME: return "縮んだ";
     case GF_ACID: return "溶けた";
-    case GF_COLD: case GF_ICE: return "凍り、砕け散った";
-    case GF_ELEC: case GF_FIRE: case GF_PLASMA: return "燃えた";
-    case GF_SHARDS: case GF_SOUND: case GF_FORCE: case GF_MANA: case GF_METEOR: case GF_CHAOS: case GF_DISENCHANT: case GF_GRAVITY: case GF_ROCKET: case GF_SEEKER: case GF_SUPER_RAY: return "粉砕された";
+    case GF_COLD:
+    case GF_ICE: return "凍り、砕け散った";
+    case GF_ELEC:
+    case GF_FIRE:
+    case GF_PLASMA: return "燃えた";
+    case GF_SHARDS:
+    case GF_SOUND:
+    case GF_FORCE:
+    case GF_MANA:
+    case GF_METEOR:
+    case GF_CHAOS:
+    case GF_DISENCHANT:
+    case GF_GRAVITY:
+    case GF_ROCKET:
+    case GF_SEEKER:
+    case GF_SUPER_RAY: return "粉砕された";
     default: return nullptr;
     }
 }
@@ -132,7 +147,8 @@ bool melt_rock(const GridHit& hit) {
 /// Floor with nothing on it but, perhaps, the player.
 bool is_bare_floor(const GridHit& hit) {
     const grid_cell& cell = hit.cell();
-    return hit.has(Terrain::floor) && !cell.info.has(CellInfo::placed_feature) && cell.first_object == 0 && cell.monster_index == 0;
+    return hit.has(Terrain::floor) && !cell.info.has(CellInfo::placed_feature) && cell.first_object == 0 &&
+           cell.monster_index == 0;
 }
 
 /// True when it was built.
@@ -208,7 +224,8 @@ void shatter_glass(const GridHit& hit, int least_damage) {
 
 void disintegrate(const GridHit& hit) {
     const grid_cell& cell = hit.cell();
-    if (grid_is_mirror(cell) || grid_is_glyph(cell) || grid_is_minor_glyph(cell)) remove_placed_feature(player_creature, hit.pos);
+    if (grid_is_mirror(cell) || grid_is_glyph(cell) || grid_is_minor_glyph(cell))
+        remove_placed_feature(player_creature, hit.pos);
     if (hit.has(Terrain::hurt_disi) && !hit.has(Terrain::permanent)) hit.break_by(Terrain::hurt_disi);
 }
 
@@ -218,8 +235,10 @@ bool change_terrain(const GridHit& hit, effect_type effect) {
     case GF_KILL_DOOR: return destroy_door_or_trap(hit);
     case GF_JAM_DOOR: return jam_door(hit);
     case GF_KILL_WALL: return melt_rock(hit);
-    case GF_LITE: case GF_LITE_WEAK: return light_grid(hit);
-    case GF_DARK: case GF_DARK_WEAK: return darken_grid(hit);
+    case GF_LITE:
+    case GF_LITE_WEAK: return light_grid(hit);
+    case GF_DARK:
+    case GF_DARK_WEAK: return darken_grid(hit);
     case GF_MAKE_DOOR: return build(hit, door_features(DoorKind::plain).closed) && hit.remembered();
     case GF_MAKE_TREE: build(hit, terrain_tree); break;
     case GF_STONE_WALL: build(hit, terrain_granite); break;
@@ -230,7 +249,8 @@ bool change_terrain(const GridHit& hit, effect_type effect) {
     case GF_ACID_FLOW: flood(hit, terrain_shallow_acid_swamp, terrain_deep_acid_swamp); break;
     case GF_POISON_FLOW: flood(hit, terrain_shallow_poison_swamp, terrain_deep_poison_swamp); break;
     case GF_DISINTEGRATE: disintegrate(hit); break;
-    case GF_SHARDS: case GF_ROCKET:
+    case GF_SHARDS:
+    case GF_ROCKET:
         shatter_mirror(hit);
         shatter_glass(hit, 50);
         break;
@@ -255,7 +275,8 @@ bool project_on_grid(creature_record* caster, int distance, Pos pos, int damage,
 
 void burst_mirror_shards(creature_record* breaker, Pos pos) {
     const int level = breaker != nullptr ? breaker->level : player_creature.level;
-    launch_projection(breaker, 2, pos, level / 2 + 5, GF_SHARDS, PROJ_AFFECT_ALL | PROJ_NO_FLIGHT | PROJ_NO_TRACK | PROJ_HIDE_ORIGIN);
+    launch_projection(breaker, 2, pos, level / 2 + 5, GF_SHARDS,
+                      PROJ_AFFECT_ALL | PROJ_NO_FLIGHT | PROJ_NO_TRACK | PROJ_HIDE_ORIGIN);
 }
 
 bool grid_is_near_glowing_feature(Pos pos) {

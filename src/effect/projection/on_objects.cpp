@@ -50,11 +50,18 @@ Harm harm_to(const object_record& object, effect_type effect) {
     case GF_COLD: return element_harm(object, object_harmed_by_cold, shatters, ObjectFlag::ignore_cold);
     case GF_PLASMA: return harm_to(object, object_harmed_by_lightning(object) ? GF_ELEC : GF_FIRE);
     case GF_METEOR: return harm_to(object, object_harmed_by_cold(object) ? GF_COLD : GF_FIRE);
-    case GF_ICE: case GF_SHARDS: case GF_FORCE: case GF_SOUND: return object_harmed_by_cold(object) ? Harm{shatters} : Harm{};
-    case GF_MANA: case GF_SEEKER: case GF_SUPER_RAY: return {breaks};
+    case GF_ICE:
+    case GF_SHARDS:
+    case GF_FORCE:
+    case GF_SOUND: return object_harmed_by_cold(object) ? Harm{shatters} : Harm{};
+    case GF_MANA:
+    case GF_SEEKER:
+    case GF_SUPER_RAY: return {breaks};
     case GF_DISINTEGRATE: return {"蒸発してしまった！"};
-    case GF_CHAOS: return {breaks, object_has_flag(object, ObjectFlag::res_chaos) || object.is(Tval::scroll, sval::scroll::chaos)};
-    case GF_HOLY_FIRE: case GF_HELL_FIRE: return object.is_cursed() ? Harm{breaks} : Harm{};
+    case GF_CHAOS:
+        return {breaks, object_has_flag(object, ObjectFlag::res_chaos) || object.is(Tval::scroll, sval::scroll::chaos)};
+    case GF_HOLY_FIRE:
+    case GF_HELL_FIRE: return object.is_cursed() ? Harm{breaks} : Harm{};
     default: return {};
     }
 }

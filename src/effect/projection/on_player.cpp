@@ -38,7 +38,8 @@ bool may_substitute(const creature_record* caster, int damage) {
 
 bool escapes_in_time(const creature_record* caster, int damage) {
     creature_record& player = player_creature;
-    return may_substitute(caster, damage) && random_below(55) < player.level * 3 / 5 + 20 && substitution_escape(player, true);
+    return may_substitute(caster, damage) && random_below(55) < player.level * 3 / 5 + 20 &&
+           substitution_escape(player, true);
 }
 
 /// What the player is told of a bolt that is turned back; null when it gets through.
@@ -62,14 +63,16 @@ void apply_rule(PlayerHit& hit, effect_type effect) {
 
 } // namespace
 
-bool project_on_player(creature_record* caster, std::string_view caster_name, int distance, Pos pos, int damage, effect_type effect, projection_flags flags, MonsterPower power) {
+bool project_on_player(creature_record* caster, std::string_view caster_name, int distance, Pos pos, int damage,
+                       effect_type effect, projection_flags flags, MonsterPower power) {
     creature_record& player = player_creature;
     if (pos != player.pos() || is_player_or_mount(caster) || escapes_in_time(caster, damage)) return false;
 
     if (const char* reflection = flags.has(PROJ_REFLECTABLE) ? roll_reflection(player) : nullptr) {
         show_message(reflection);
         const Pos aim = caster != nullptr ? reflected_aim(pos, caster->pos()) : scattered_aim(pos);
-        launch_projection(nullptr, 0, aim, damage, effect, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE, power);
+        launch_projection(nullptr, 0, aim, damage, effect,
+                          PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE, power);
         disturb_player(player, true);
         return true;
     }
@@ -78,7 +81,8 @@ bool project_on_player(creature_record* caster, std::string_view caster_name, in
     apply_rule(hit, effect);
 
     avenge_damage_to_player(hit.caster.get(), caster_name, hit.damage_taken);
-    if (player.is_riding() && hit.damage > 0) projection_tally.rider_damage_taken = std::min(hit.damage, max_unseating_damage);
+    if (player.is_riding() && hit.damage > 0)
+        projection_tally.rider_damage_taken = std::min(hit.damage, max_unseating_damage);
     disturb_player(player, true);
     if (may_substitute(hit.caster.get(), hit.damage)) substitution_escape(player, false);
     return true;

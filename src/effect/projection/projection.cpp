@@ -52,7 +52,8 @@ projection_flags flags_implied_by(const Flight& flight) {
 }
 
 const char* reflection_message(const creature_record& monster) {
-    if (is_one_of(monster.species, species_id::fist_master, species_id::fist_rival)) return "「その技、指二本でお返しする。」";
+    if (is_one_of(monster.species, species_id::fist_master, species_id::fist_rival))
+        return "「その技、指二本でお返しする。」";
     if (monster.species == species_id::time_tyrant) return "「届くと思ったか。持ち主のもとへ帰れ！」";
     return "攻撃は跳ね返った！";
 }
@@ -151,7 +152,8 @@ private:
             if (monster != nullptr && reflects(*monster)) {
                 turn_back_from(*monster);
             } else if (const std::optional<int> distance = distance_for_monster(grid)) {
-                noticed_ |= project_on_creature(caster(), *distance, grid.pos, flight_.damage, flight_.effect, flight_.flags, caster_visible);
+                noticed_ |= project_on_creature(caster(), *distance, grid.pos, flight_.damage, flight_.effect,
+                                                flight_.flags, caster_visible);
             }
         }
         if (flight_.tracks_hit) track_single_monster_hit();
@@ -198,7 +200,8 @@ private:
             if (flight_.flags.has(hits_only_one_of_a_pair)) return;
             ++distance;
         }
-        noticed_ |= project_on_player(caster(), caster_name_, distance, grid->pos, flight_.damage, flight_.effect, flight_.flags, flight_.power);
+        noticed_ |= project_on_player(caster(), caster_name_, distance, grid->pos, flight_.damage, flight_.effect,
+                                      flight_.flags, flight_.power);
     }
 
     Flight flight_;
@@ -211,7 +214,8 @@ private:
 
 } // namespace
 
-bool launch_projection(creature_record* caster, int radius, Pos target, int damage, effect_type effect, projection_flags flags, MonsterPower power) {
+bool launch_projection(creature_record* caster, int radius, Pos target, int damage, effect_type effect,
+                       projection_flags flags, MonsterPower power) {
     const int range_override = std::exchange(projection_range_override, 0);
     Flight flight{
         .caster = caster,

@@ -25,70 +25,70 @@ constexpr Flags<ChestTrap> no_trap;
 
 /// By pval.
 constexpr std::array<Flags<ChestTrap>, 64> chest_trap_table = {
-    no_trap, // 0
-    poison_gas, // 1
-    strength_needle, // 2
-    constitution_needle, // 3
-    strength_needle, // 4
-    constitution_needle, // 5
-    no_trap, // 6
-    alarm, // 7
-    alarm, // 8
-    strength_needle, // 9
-    constitution_needle, // 10
-    poison_gas, // 11
-    scattering, // 12
-    strength_needle | constitution_needle, // 13
-    strength_needle | constitution_needle, // 14
-    summoning, // 15
-    no_trap, // 16
-    alarm, // 17
-    scattering, // 18
-    paralysis_gas, // 19
-    strength_needle | constitution_needle, // 20
-    summoning, // 21
-    paralysis_gas, // 22
-    strength_needle, // 23
-    constitution_needle, // 24
-    explosion, // 25
-    no_trap, // 26
-    elemental_guardians, // 27
-    constitution_needle | poison_gas, // 28
-    strength_needle | constitution_needle, // 29
-    explosion | summoning, // 30
-    bird_storm, // 31
-    poison_gas | summoning, // 32
-    elemental_guardians | alarm, // 33
-    explosion, // 34
-    explosion | summoning, // 35
-    no_trap, // 36
-    summoning | alarm, // 37
-    explosion, // 38
-    explosion | summoning, // 39
-    explosion | summoning, // 40
-    poison_gas | paralysis_gas, // 41
-    explosion, // 42
-    bird_storm, // 43
+    no_trap,                                 // 0
+    poison_gas,                              // 1
+    strength_needle,                         // 2
+    constitution_needle,                     // 3
+    strength_needle,                         // 4
+    constitution_needle,                     // 5
+    no_trap,                                 // 6
+    alarm,                                   // 7
+    alarm,                                   // 8
+    strength_needle,                         // 9
+    constitution_needle,                     // 10
+    poison_gas,                              // 11
+    scattering,                              // 12
+    strength_needle | constitution_needle,   // 13
+    strength_needle | constitution_needle,   // 14
+    summoning,                               // 15
+    no_trap,                                 // 16
+    alarm,                                   // 17
+    scattering,                              // 18
+    paralysis_gas,                           // 19
+    strength_needle | constitution_needle,   // 20
+    summoning,                               // 21
+    paralysis_gas,                           // 22
+    strength_needle,                         // 23
+    constitution_needle,                     // 24
+    explosion,                               // 25
+    no_trap,                                 // 26
+    elemental_guardians,                     // 27
+    constitution_needle | poison_gas,        // 28
+    strength_needle | constitution_needle,   // 29
+    explosion | summoning,                   // 30
+    bird_storm,                              // 31
+    poison_gas | summoning,                  // 32
+    elemental_guardians | alarm,             // 33
+    explosion,                               // 34
+    explosion | summoning,                   // 35
+    no_trap,                                 // 36
+    summoning | alarm,                       // 37
+    explosion,                               // 38
+    explosion | summoning,                   // 39
+    explosion | summoning,                   // 40
+    poison_gas | paralysis_gas,              // 41
+    explosion,                               // 42
+    bird_storm,                              // 43
     explosion | elemental_guardians | alarm, // 44
-    horror_summons, // 45
-    no_trap, // 46
-    explosion | summoning | alarm, // 47
-    bird_storm, // 48
-    runes_of_evil, // 49
-    explosion | summoning | alarm, // 50
-    bird_storm | alarm, // 51
-    horror_summons | alarm, // 52
-    runes_of_evil, // 53
-    scattering | horror_summons | alarm, // 54
-    explosion | runes_of_evil, // 55
-    explosion | summoning, // 56
-    explosion | summoning, // 57
-    explosion | summoning, // 58
-    explosion | summoning, // 59
-    explosion | summoning, // 60
-    explosion | summoning, // 61
-    explosion | summoning, // 62
-    explosion | summoning, // 63
+    horror_summons,                          // 45
+    no_trap,                                 // 46
+    explosion | summoning | alarm,           // 47
+    bird_storm,                              // 48
+    runes_of_evil,                           // 49
+    explosion | summoning | alarm,           // 50
+    bird_storm | alarm,                      // 51
+    horror_summons | alarm,                  // 52
+    runes_of_evil,                           // 53
+    scattering | horror_summons | alarm,     // 54
+    explosion | runes_of_evil,               // 55
+    explosion | summoning,                   // 56
+    explosion | summoning,                   // 57
+    explosion | summoning,                   // 58
+    explosion | summoning,                   // 59
+    explosion | summoning,                   // 60
+    explosion | summoning,                   // 61
+    explosion | summoning,                   // 62
+    explosion | summoning,                   // 63
 };
 
 creature_record& player = player_creature;

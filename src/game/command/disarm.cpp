@@ -63,7 +63,8 @@ bool disarm_trap_at(creature_record& creature, Pos pos, int direction) {
 
 void disarm_command() {
     if (easy_disarm) {
-        aim_at_only_candidate(count_adjacent_features(feature_is_trap, Underfoot::allowed) + count_adjacent_chests(true));
+        aim_at_only_candidate(count_adjacent_features(feature_is_trap, Underfoot::allowed) +
+                              count_adjacent_chests(true));
     }
 
     const auto disarm = [](Pos pos, int direction) {

@@ -121,7 +121,8 @@ bool bash_door_at(Pos pos, int direction) {
 }
 
 void open_command() {
-    if (easy_open) aim_at_only_candidate(count_adjacent_features(feature_is_closed_door) + count_adjacent_chests(false));
+    if (easy_open)
+        aim_at_only_candidate(count_adjacent_features(feature_is_closed_door) + count_adjacent_chests(false));
 
     const auto open = [](Pos pos, int) {
         const int chest = find_chest_at(pos);

@@ -15,7 +15,13 @@ namespace {
 
 std::string compass_word(Pos offset) {
     if (offset == Pos{}) return "真上";
-    return format_text("%s%s", offset.y < 0 ? "北" : offset.y > 0 ? "南" : "", offset.x < 0 ? "西" : offset.x > 0 ? "東" : "");
+    return format_text("%s%s",
+                       offset.y < 0   ? "北"
+                       : offset.y > 0 ? "南"
+                                      : "",
+                       offset.x < 0   ? "西"
+                       : offset.x > 0 ? "東"
+                                      : "");
 }
 
 /// The panel's place is told in half screens, and what is left over.
@@ -23,8 +29,9 @@ std::string locate_prompt(Pos home) {
     const Pos corner = panel_area().first;
     const int row_step = std::max(panel_height() / 2, 1);
     const int column_step = std::max(panel_width() / 2, 1);
-    return format_text("マップ位置 [%d(%02d),%d(%02d)] (プレイヤーの%s)  方向?", corner.y / row_step, corner.y % row_step,
-                       corner.x / column_step, corner.x % column_step, compass_word(corner - home));
+    return format_text("マップ位置 [%d(%02d),%d(%02d)] (プレイヤーの%s)  方向?", corner.y / row_step,
+                       corner.y % row_step, corner.x / column_step, corner.x % column_step,
+                       compass_word(corner - home));
 }
 
 } // namespace

@@ -76,7 +76,8 @@ bool tunnel_at(Pos pos) {
         goes_on = grid_has(pos, Terrain::can_dig) ? clear_rubble(player, pos) : dig_through(player, pos);
     }
 
-    if (grid_is_secret_door(cell_at(pos)) && percent_chance(search_while_digging_percent)) search_adjacent_grids(player);
+    if (grid_is_secret_door(cell_at(pos)) && percent_chance(search_while_digging_percent))
+        search_adjacent_grids(player);
     return goes_on;
 }
 

@@ -128,7 +128,7 @@ void use_staff_or_item() {
 }
 
 void zap_rod_or_use_item() {
-    use_command && rogue_like_commands ? command_use_item() : command_zap_rod();
+    use_command&& rogue_like_commands ? command_use_item() : command_zap_rod();
 }
 
 void enter_store() {

@@ -2,4 +2,3 @@
 
 /// Carries out the command in `current_command_key`.
 void dispatch_command();
-

@@ -106,7 +106,8 @@ void announce_dungeon_guardian() {
     const Dungeon& dungeon = current_dungeon();
     if (current_level != dungeon.max_depth || dungeon.final_guardian == 0) return;
     const Species& guardian = species_info[dungeon.final_guardian];
-    if (guardian.max_alive != 0) show_message_formatted("この階には%sの主である%sが棲んでいる。", dungeon.name, guardian.name);
+    if (guardian.max_alive != 0)
+        show_message_formatted("この階には%sの主である%sが棲んでいる。", dungeon.name, guardian.name);
 }
 
 void give_player_first_move(creature_record& player) {
@@ -150,7 +151,8 @@ void compact_lists() {
 
 void advance_clock() {
     ++turn_counter;
-    const bool active = !overview_map_mode || overview_regen_countdown != 0 || turn_counter % overview_turns_per_active_turn == 0;
+    const bool active =
+        !overview_map_mode || overview_regen_countdown != 0 || turn_counter % overview_turns_per_active_turn == 0;
     if (active && active_turn_counter < active_turn_limit) ++active_turn_counter;
     rebase_turn_counters();
     if (overview_regen_countdown != 0) --overview_regen_countdown;
@@ -178,7 +180,8 @@ void run_level(bool first_floor) {
     if (!is_in_play(player)) return;
     put_floor_in_play(player, first_floor);
 
-    while (run_game_turn(player)) {}
+    while (run_game_turn(player)) {
+    }
 
     if (is_in_play(player)) {
         depart_floor();
@@ -190,7 +193,8 @@ void run_level(bool first_floor) {
 void rebase_turn_counters() {
     if (turn_counter < turn_rebase_limit) return;
     const int amount = ((turn_counter - turn_rebase_limit) / turns_per_day + 1) * turns_per_day;
-    for (std::int32_t* turn : {&turn_counter, &floor_entry_turn, &battle_lineup_turn, &player_creature.floor_entry_turn}) {
+    for (std::int32_t* turn :
+         {&turn_counter, &floor_entry_turn, &battle_lineup_turn, &player_creature.floor_entry_turn}) {
         *turn = *turn > amount ? *turn - amount : 1;
     }
 }

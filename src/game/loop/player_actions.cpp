@@ -85,7 +85,8 @@ void take_action(creature_record& player) {
         move_cursor_to_grid(player.pos());
         current_command_key = key::enter_building;
         dispatch_command();
-    } else if (player.timed_paralyzed != 0 || player.timed_stun >= knocked_out_stun || player.action == Action::fishing) {
+    } else if (player.timed_paralyzed != 0 || player.timed_stun >= knocked_out_stun ||
+               player.action == Action::fishing) {
         command_energy = normal_action_energy;
     } else if (player.action == Action::resting) {
         rest_one_turn(player);

@@ -40,13 +40,17 @@ constexpr MountAilment mount_ailments[] = {
 };
 
 /// What a rest "as needed" waits out.
-constexpr std::int16_t creature_record::*waited_out_counters[] = {
-    &creature_record::timed_blind,         &creature_record::timed_confused,
-    &creature_record::timed_poisoned,      &creature_record::timed_afraid,
-    &creature_record::timed_stun,          &creature_record::timed_cut,
-    &creature_record::timed_slow,          &creature_record::timed_paralyzed,
-    &creature_record::timed_hallucinating, &creature_record::recall_countdown,
-    &creature_record::alter_reality_countdown};
+constexpr std::int16_t creature_record::*waited_out_counters[] = {&creature_record::timed_blind,
+                                                                  &creature_record::timed_confused,
+                                                                  &creature_record::timed_poisoned,
+                                                                  &creature_record::timed_afraid,
+                                                                  &creature_record::timed_stun,
+                                                                  &creature_record::timed_cut,
+                                                                  &creature_record::timed_slow,
+                                                                  &creature_record::timed_paralyzed,
+                                                                  &creature_record::timed_hallucinating,
+                                                                  &creature_record::recall_countdown,
+                                                                  &creature_record::alter_reality_countdown};
 
 bool open_ended_rest_is_over(const creature_record& player) {
     if (resting_count >= 0 || player.hp != player.max_hp || player.mana < player.max_mana) return false;
@@ -75,7 +79,8 @@ void wait_for_a_bite(creature_record& player) {
 }
 
 void stop_at_a_key_press(creature_record& player) {
-    const bool busy = running_state != 0 || repeat_count != 0 || is_one_of(player.action, Action::resting, Action::fishing);
+    const bool busy =
+        running_state != 0 || repeat_count != 0 || is_one_of(player.action, Action::resting, Action::fishing);
     if (!busy || poll_key() == key::none) return;
     discard_keys_pending = true;
     disturb_player(player, false);
@@ -90,7 +95,8 @@ void look_after_mount(creature_record& player) {
     }
     for (const MountAilment& ailment : mount_ailments) {
         if (mount.*ailment.counter == 0) continue;
-        const bool soothed = random_below(species_info[mount.species].level) < player.skill_proficiency[Proficiency::riding];
+        const bool soothed =
+            random_below(species_info[mount.species].level) < player.skill_proficiency[Proficiency::riding];
         ailment.set(mount, soothed ? 0 : mount.*ailment.counter - 1);
         if (mount.*ailment.counter == 0) show_message_formatted(ailment.recovery_message, describe_creature(mount));
     }

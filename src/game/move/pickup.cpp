@@ -58,7 +58,8 @@ void announce_pickup(const creature_record& creature, const object_record& picke
 void complete_quests_for_artifact(int artifact, const creature_record& finder) {
     for (int number = 0; number < quest_list.count(); ++number) {
         const quest_record& quest = quest_list[number];
-        if (quest.type == QuestType::find_artifact && quest.status == QuestStatus::taken && quest.artifact == artifact) {
+        if (quest.type == QuestType::find_artifact && quest.status == QuestStatus::taken &&
+            quest.artifact == artifact) {
             complete_quest(number, finder);
         }
     }

@@ -161,7 +161,8 @@ private:
         if (count == 1) return ask(sentence(describe_object(object_list[listed_objects_.front()])));
 
         if (!last_key_) {
-            const int code = ask(format_text("%s %d個のアイテム%s%s ['x'で一覧, %s]", subject_, count, place_, verb_, help_));
+            const int code =
+                ask(format_text("%s %d個のアイテム%s%s ['x'で一覧, %s]", subject_, count, place_, verb_, help_));
             if (!is_one_of(code, 'x', ' ')) return code;
         }
         while (true) {

@@ -49,8 +49,12 @@ std::uint64_t fixed_point_quotient(std::uint64_t dividend, std::uint64_t divisor
 } // namespace
 
 std::string describe_monster_health(const creature_record& monster, bool with_attitude) {
-    const char* attitude = !with_attitude ? "" : monster.is_pet() ? ", ペット" : monster.is_friendly() ? ", 友好的" : "";
-    const std::string state = format_text("%s%s%s", health_word(monster), attitude, monster.is_clone() ? ", clone" : "");
+    const char* attitude = !with_attitude          ? ""
+                           : monster.is_pet()      ? ", ペット"
+                           : monster.is_friendly() ? ", 友好的"
+                                                   : "";
+    const std::string state =
+        format_text("%s%s%s", health_word(monster), attitude, monster.is_clone() ? ", clone" : "");
     if (!is_familiar(monster)) return format_text("Lv???, %s", state);
 
     const int level = species_info[monster.shown_species].level;

@@ -144,7 +144,8 @@ private:
 
     void go_to_nearest_candidate() {
         if (candidates_.empty()) return;
-        const auto nearest = std::ranges::min_element(candidates_, {}, [&](Pos pos) { return grid_distance(pos_, pos); });
+        const auto nearest =
+            std::ranges::min_element(candidates_, {}, [&](Pos pos) { return grid_distance(pos_, pos); });
         current_ = static_cast<int>(nearest - candidates_.begin());
         free_ = false;
     }

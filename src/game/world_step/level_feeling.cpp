@@ -67,7 +67,8 @@ int object_rating(const object_record& object) {
     int rating = kind_rating(object);
     if (object.is_ego()) rating += 10 * e_info[object.name2].rating;
     if (has_artifact_name(object)) rating += artifact_rating(object);
-    if (!object.is_cursed() && !object.is_broken()) rating += 10 * std::max(k_info[object.kind].level - current_level, 0);
+    if (!object.is_cursed() && !object.is_broken())
+        rating += 10 * std::max(k_info[object.kind].level - current_level, 0);
     return rating;
 }
 
@@ -110,7 +111,8 @@ int rate_level_feeling() {
         if (has_artifact_name(object) && !preserve_mode) return special_feeling;
         score += score_of(object_rating(object));
     }
-    const auto exceeded = std::ranges::count_if(feeling_thresholds, [score](std::int64_t threshold) { return score > threshold; });
+    const auto exceeded =
+        std::ranges::count_if(feeling_thresholds, [score](std::int64_t threshold) { return score > threshold; });
     return dull_feeling - static_cast<int>(exceeded);
 }
 

@@ -75,7 +75,8 @@ std::pair<int, int> reachable_levels() {
 
 void teleport_to_chosen_level(creature_record& player) {
     const auto [shallowest, deepest] = reachable_levels();
-    const auto answer = ask_for_text(format_text("テレポート先:(%d-%d)", shallowest, deepest), format_text("%d", current_level), 10);
+    const auto answer =
+        ask_for_text(format_text("テレポート先:(%d-%d)", shallowest, deepest), format_text("%d", current_level), 10);
     if (!answer) return;
 
     const int level = std::min(std::max(leading_number(*answer), shallowest), deepest);
@@ -111,7 +112,8 @@ bool walk_pattern_effects(creature_record& player) {
     case PatternTile::teleport: pattern_teleport(player); break;
     case PatternTile::wrecked: hurt_unless_shielded(player, 200, "壊れた「パターン」を歩いたダメージ"); break;
     default:
-        if (!is_true_amberite(player) || !one_in(2)) hurt_unless_shielded(player, roll_die(3), "「パターン」を歩いたダメージ");
+        if (!is_true_amberite(player) || !one_in(2))
+            hurt_unless_shielded(player, roll_die(3), "「パターン」を歩いたダメージ");
         break;
     }
     return true;

@@ -16,6 +16,7 @@ void suffer_fit_of_fear(creature_record& player) {
 }
 
 bool attract_monsters(creature_record& player, summon_type type, bool as_pets) {
-    const placement_mode mode = as_pets ? placement_mode(Placement::pet) : Placement::never_pet | Placement::allow_unique;
+    const placement_mode mode =
+        as_pets ? placement_mode(Placement::pet) : Placement::never_pet | Placement::allow_unique;
     return summon_by_type(as_pets ? &player : nullptr, player.pos(), current_level, type, mode | Placement::group);
 }

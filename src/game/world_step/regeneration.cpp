@@ -130,7 +130,8 @@ void recharge_absorbed_devices(creature_record& player, int rate) {
 void regenerate_monsters() {
     for (creature_record& monster : living_monsters()) {
         if (monster.hp >= monster.max_hp) continue;
-        monster.hp = monster_hp_after_step(monster.hp, monster.max_hp, creature_has_trait(Trait::heals_twice_as_fast, monster));
+        monster.hp =
+            monster_hp_after_step(monster.hp, monster.max_hp, creature_has_trait(Trait::heals_twice_as_fast, monster));
         redraw_health_bars_of(monster.list_index);
     }
 }
@@ -138,8 +139,8 @@ void regenerate_monsters() {
 void regenerate_captured_monsters() {
     for (object_record& ball : player_creature.inventory) {
         if (ball.tval != Tval::capture_ball || ball.pval == 0 || ball.xtra4 >= ball.xtra5) continue;
-            const bool heals_fast = depicted_species(ball).has(Trait::heals_twice_as_fast);
-            ball.xtra4 = static_cast<std::int16_t>(monster_hp_after_step(ball.xtra4, ball.xtra5, heals_fast));
+        const bool heals_fast = depicted_species(ball).has(Trait::heals_twice_as_fast);
+        ball.xtra4 = static_cast<std::int16_t>(monster_hp_after_step(ball.xtra4, ball.xtra5, heals_fast));
         player_creature.notice_word |= Notice::combine;
         window_word |= Window::inventory | Window::equipment;
         overview_regen_countdown = overview_regen_turns;

@@ -121,7 +121,8 @@ void sense_device_quality() {
     if (player.timed_confused != 0 || !interval || !one_in(*interval)) return;
 
     for (int which = 0; which < slot::count; ++which) {
-        if (is_sensed_as_device(player.inventory[which].tval) && comes_to_attention(which)) sense_item_message(which, true);
+        if (is_sensed_as_device(player.inventory[which].tval) && comes_to_attention(which))
+            sense_item_message(which, true);
     }
 }
 
@@ -148,13 +149,15 @@ void sense_item_message(int which, bool heavy) {
 
     Feeling feeling = heavy ? heavy_feeling(*item) : light_feeling(*item);
     if (feeling == Feeling::none) return;
-    if (creature_has_mutation(player, Trait::mut_black_aura) && one_in(luck_chance)) feeling = misjudged(feeling, heavy);
+    if (creature_has_mutation(player, Trait::mut_black_aura) && one_in(luck_chance))
+        feeling = misjudged(feeling, heavy);
 
     if (disturb_minor) disturb_player(player, false);
     const std::string name = short_object_name(*item);
     const char letter = slot_letter(which, player);
     if (item.is_worn()) {
-        show_message_formatted("%s%s(%c)は%sという感じがする...", describe_slot_use(player, which), name, letter, feeling_name(feeling));
+        show_message_formatted("%s%s(%c)は%sという感じがする...", describe_slot_use(player, which), name, letter,
+                               feeling_name(feeling));
     } else {
         show_message_formatted("ザックの中の%s(%c)は%sという感じがする...", name, letter, feeling_name(feeling));
     }
@@ -163,8 +166,9 @@ void sense_item_message(int which, bool heavy) {
 
 bool sense_one_item() {
     creature_record& player = player_creature;
-    const std::optional<ItemRef> item = prompt_select_item(
-        player, {.question = "どのアイテムを調べますか？", .none_message = "調べるアイテムがありません。", .include_all_hands = true});
+    const std::optional<ItemRef> item = prompt_select_item(player, {.question = "どのアイテムを調べますか？",
+                                                                    .none_message = "調べるアイテムがありません。",
+                                                                    .include_all_hands = true});
     if (!item) return false;
 
     object_record& object = item->object();

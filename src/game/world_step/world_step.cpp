@@ -35,15 +35,16 @@ namespace {
 constexpr int new_monster_distance = 25;
 
 /// One for each quarter of the hour before midnight.
-constexpr const char* night_bells[] = {"遠くで不気味な鐘の音が鳴った。", "遠くで鐘が二回鳴った。", "遠くで鐘が三回鳴った。",
-                                       "遠くで鐘が四回鳴った。"};
+constexpr const char* night_bells[] = {"遠くで不気味な鐘の音が鳴った。", "遠くで鐘が二回鳴った。",
+                                       "遠くで鐘が三回鳴った。", "遠くで鐘が四回鳴った。"};
 
 bool every(int turns) {
     return turn_counter % turns == 0;
 }
 
 bool autosave_is_due() {
-    return autosave_t && autosave_frequency != 0 && !in_monster_battle && every(turns_per_world_step * autosave_frequency);
+    return autosave_t && autosave_frequency != 0 && !in_monster_battle &&
+           every(turns_per_world_step * autosave_frequency);
 }
 
 void keep_up_monsters(const creature_record& player) {

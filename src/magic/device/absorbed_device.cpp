@@ -7,14 +7,9 @@
 #include "core/command_state.h"
 #include "core/key_input.h"
 #include "core/message.h"
-#include "core/prompt.h"
 #include "core/random.h"
-#include "core/saved_screen.h"
-#include "core/screen_text.h"
 #include "core/sound_request.h"
 #include "core/table_lookup.h"
-#include "core/text.h"
-#include "effect/item/charges.h"
 #include "effect/spell/spell_cost.h"
 #include "game/target/direction_prompt.h"
 #include "magic/device/absorbed_menu.h"
@@ -27,10 +22,6 @@
 #include "model/player_turn.h"
 #include "model/sound.h"
 #include "model/sval.h"
-#include "object/describe/describe_object.h"
-#include "object/item_count.h"
-#include "object/knowledge.h"
-#include "object/prompt/item_prompt.h"
 
 namespace {
 
@@ -80,32 +71,6 @@ void spend_power(int entry) {
     }
 }
 
-/// A staff or wand adds its charges; a wand's are shared out among the wands of the stack.
-void absorb_charges(int entry, const object_record& device) {
-    int charges = device.pval;
-    std::uint8_t& count = player.absorbed_device_count(entry);
-    std::int32_t& value = player.absorbed_device_value(entry);
-    for (int left = device.number; left >= 1; --left) {
-        const int share = (charges + left - 1) / left;
-        int gained = device.tval == Tval::staff ? charges : share;
-        if (count > 0) {
-            const int third = 256 * gained / 3;
-            gained = std::max((third + random_below(third)) / 256, 1);
-        }
-        count = static_cast<std::uint8_t>(std::min(count + gained, 99));
-        value =
-            std::min({value + absorbed_charge_unit * charges, 99 * absorbed_charge_unit, count * absorbed_charge_unit});
-        if (device.tval == Tval::wand) charges -= share;
-    }
-}
-
-const char* absorption_refusal(const object_record& device) {
-    if (device.is(Tval::staff, sval::staff::nothing)) return "この杖には発動の為の能力は何も備わっていないようだ。";
-    if (!is_object_known(device)) return "鑑定されていないと取り込めない。";
-    if (device.timeout != 0) return "充填中のアイテムは取り込めない。";
-    return nullptr;
-}
-
 } // namespace
 
 int absorbed_power_fail_chance(const creature_record& creature, int entry) {
@@ -136,32 +101,4 @@ void command_use_absorbed_device(bool browse) {
         return;
     }
     if (use_power(entry)) spend_power(entry);
-}
-
-bool absorb_device_magic() {
-    const auto hook = [](const creature_record&, const object_record& object) { return item_is_rechargeable(object); };
-    const auto item = prompt_select_item(player, {.question = "どのアイテムの魔力を取り込みますか? ",
-                                                  .none_message = "魔力を取り込めるアイテムがない。",
-                                                  .sources = pack_or_floor,
-                                                  .hook = hook});
-    if (!item) return false;
-    const object_record device = **item;
-    if (const char* refusal = absorption_refusal(device)) {
-        show_message(refusal);
-        return false;
-    }
-
-    int entry = device.sval;
-    if (device.tval == Tval::wand) entry += first_absorbed_wand;
-    if (device.tval == Tval::rod) entry += first_absorbed_rod;
-    if (device.tval == Tval::rod) {
-        std::uint8_t& count = player.absorbed_device_count(entry);
-        count = static_cast<std::uint8_t>(std::min(count + device.number, 99));
-    } else {
-        absorb_charges(entry, device);
-    }
-    show_message_formatted("%sの魔力を取り込んだ。", describe_object(device));
-    use_up_item(*item, device.number);
-    command_energy = normal_action_energy;
-    return true;
 }

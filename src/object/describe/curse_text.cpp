@@ -34,7 +34,8 @@ constexpr CurseText curse_texts[] = {
 } // namespace
 
 std::string describe_curse_grade(const object_record& object) {
-    if (object.cursed.has(DIVINE_CURSE)) return format_text("それは神格 %d の神域の呪いがかけられている。", object.xtra1);
+    if (object.cursed.has(DIVINE_CURSE))
+        return format_text("それは神格 %d の神域の呪いがかけられている。", object.xtra1);
     if (object.cursed.has(HEAVY_CURSE)) return "それは強力な呪いがかけられている。";
     return object.is_cursed() ? "それは呪われている。" : "";
 }

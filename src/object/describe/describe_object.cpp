@@ -26,7 +26,8 @@ ObjectView view_of(const creature_record& viewer, const object_record& object, F
 
 bool is_describable(Tval tval) {
     if (is_weapon_armour_or_ammo_tval(tval) || is_species_tval(tval) || is_device_tval(tval)) return true;
-    if (is_between(tval, Tval::life_book, Tval::crusade_book) || is_between(tval, Tval::music_book, Tval::hex_book)) return true;
+    if (is_between(tval, Tval::life_book, Tval::crusade_book) || is_between(tval, Tval::music_book, Tval::hex_book))
+        return true;
     return is_between(tval, Tval::bone, Tval::spike) ||
            is_one_of(tval, Tval::chest, Tval::light, Tval::amulet, Tval::ring, Tval::card, Tval::wheel, Tval::parchment,
                      Tval::scroll, Tval::potion, Tval::flask, Tval::food);

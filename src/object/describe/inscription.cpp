@@ -19,19 +19,9 @@ struct Abbreviation {
 };
 
 constexpr Abbreviation pval_abilities[] = {
-    {"攻", "At", blows},
-    {"速", "Sp", speed},
-    {"腕", "St", str},
-    {"知", "In", int_},
-    {"賢", "Wi", wis},
-    {"器", "Dx", dex},
-    {"耐", "Cn", con},
-    {"魅", "Ch", chr},
-    {"道", "Md", magic_mastery},
-    {"隠", "Sl", stealth},
-    {"探", "Sr", search},
-    {"赤", "If", infra},
-    {"掘", "Dg", tunnel},
+    {"攻", "At", blows},  {"速", "Sp", speed}, {"腕", "St", str},    {"知", "In", int_},          {"賢", "Wi", wis},
+    {"器", "Dx", dex},    {"耐", "Cn", con},   {"魅", "Ch", chr},    {"道", "Md", magic_mastery}, {"隠", "Sl", stealth},
+    {"探", "Sr", search}, {"赤", "If", infra}, {"掘", "Dg", tunnel},
 };
 
 constexpr Abbreviation immunities[] = {
@@ -61,99 +51,50 @@ constexpr Abbreviation resistances[] = {
 };
 
 constexpr Abbreviation other_abilities[] = {
-    {"易", "Es", easy_spell},
-    {"減", "Dm", dec_mana},
-    {"投", "Th", throw_},
-    {"反", "Rf", reflect},
-    {"麻", "Fa", free_act},
-    {"視", "Si", see_invis},
-    {"経", "Hl", hold_life},
-    {"遅", "Sd", slow_digest},
-    {"活", "Rg", regen},
-    {"浮", "Lv", levitation},
-    {"明", "Lu", lite},
-    {"警", "Wr", warning},
-    {"倍", "Xm", xtra_might},
-    {"射", "Xs", xtra_shots},
-    {"瞬", "Te", teleport},
-    {"怒", "Ag", aggravate},
-    {"祝", "Bs", blessed},
-    {"忌", "Fc", foul_curse},
+    {"易", "Es", easy_spell}, {"減", "Dm", dec_mana},   {"投", "Th", throw_},    {"反", "Rf", reflect},
+    {"麻", "Fa", free_act},   {"視", "Si", see_invis},  {"経", "Hl", hold_life}, {"遅", "Sd", slow_digest},
+    {"活", "Rg", regen},      {"浮", "Lv", levitation}, {"明", "Lu", lite},      {"警", "Wr", warning},
+    {"倍", "Xm", xtra_might}, {"射", "Xs", xtra_shots}, {"瞬", "Te", teleport},  {"怒", "Ag", aggravate},
+    {"祝", "Bs", blessed},    {"忌", "Fc", foul_curse},
 };
 
 constexpr Abbreviation auras_and_bans[] = {
-    {"炎", "F", sh_fire},
-    {"電", "E", sh_elec},
-    {"冷", "C", sh_cold},
-    {"魔", "M", no_magic},
-    {"瞬", "T", no_tele},
+    {"炎", "F", sh_fire}, {"電", "E", sh_elec}, {"冷", "C", sh_cold}, {"魔", "M", no_magic}, {"瞬", "T", no_tele},
 };
 
 constexpr Abbreviation brands[] = {
-    {"酸", "A", brand_acid},
-    {"電", "E", brand_elec},
-    {"焼", "F", brand_fire},
-    {"凍", "Co", brand_cold},
-    {"毒", "P", brand_pois},
-    {"沌", "Ca", chaotic},
-    {"吸", "V", vampiric},
-    {"震", "Q", impact},
-    {"切", "S", vorpal},
-    {"理", "M", force_weapon},
+    {"酸", "A", brand_acid}, {"電", "E", brand_elec},   {"焼", "F", brand_fire}, {"凍", "Co", brand_cold},
+    {"毒", "P", brand_pois}, {"沌", "Ca", chaotic},     {"吸", "V", vampiric},   {"震", "Q", impact},
+    {"切", "S", vorpal},     {"理", "M", force_weapon},
 };
 
 constexpr Abbreviation kills[] = {
-    {"邪", "*", kill_evil},
-    {"善", "#", kill_good},
-    {"人", "p", kill_human},
-    {"龍", "D", kill_dragon},
-    {"オ", "o", kill_orc},
-    {"ト", "T", kill_troll},
-    {"巨", "P", kill_giant},
-    {"デ", "U", kill_demon},
-    {"死", "L", kill_undead},
-    {"動", "Z", kill_animal},
+    {"邪", "*", kill_evil},   {"善", "#", kill_good},   {"人", "p", kill_human}, {"龍", "D", kill_dragon},
+    {"オ", "o", kill_orc},    {"ト", "T", kill_troll},  {"巨", "P", kill_giant}, {"デ", "U", kill_demon},
+    {"死", "L", kill_undead}, {"動", "Z", kill_animal},
 };
 
 constexpr Abbreviation slays[] = {
-    {"邪", "*", slay_evil, {kill_evil}},
-    {"善", "#", slay_good, {kill_good}},
-    {"人", "p", slay_human, {kill_human}},
-    {"竜", "D", slay_dragon, {kill_dragon}},
-    {"オ", "o", slay_orc, {kill_orc}},
-    {"ト", "T", slay_troll, {kill_troll}},
-    {"巨", "P", slay_giant, {kill_giant}},
-    {"デ", "U", slay_demon, {kill_demon}},
-    {"死", "L", slay_undead, {kill_undead}},
-    {"動", "Z", slay_animal, {kill_animal}},
+    {"邪", "*", slay_evil, {kill_evil}},     {"善", "#", slay_good, {kill_good}},
+    {"人", "p", slay_human, {kill_human}},   {"竜", "D", slay_dragon, {kill_dragon}},
+    {"オ", "o", slay_orc, {kill_orc}},       {"ト", "T", slay_troll, {kill_troll}},
+    {"巨", "P", slay_giant, {kill_giant}},   {"デ", "U", slay_demon, {kill_demon}},
+    {"死", "L", slay_undead, {kill_undead}}, {"動", "Z", slay_animal, {kill_animal}},
 };
 
 constexpr Abbreviation broad_senses[] = {
-    {"感", "Tele", telepathy},
-    {"邪", "Evil", esp_evil},
-    {"善", "Good", esp_good},
-    {"無", "Nolv", esp_nonliving},
-    {"個", "Uniq", esp_unique},
+    {"感", "Tele", telepathy},     {"邪", "Evil", esp_evil},   {"善", "Good", esp_good},
+    {"無", "Nolv", esp_nonliving}, {"個", "Uniq", esp_unique},
 };
 
 constexpr Abbreviation narrow_senses[] = {
-    {"人", "p", esp_human},
-    {"竜", "D", esp_dragon},
-    {"オ", "o", esp_orc},
-    {"ト", "T", esp_troll},
-    {"巨", "P", esp_giant},
-    {"デ", "U", esp_demon},
-    {"死", "L", esp_undead},
-    {"動", "Z", esp_animal},
+    {"人", "p", esp_human}, {"竜", "D", esp_dragon}, {"オ", "o", esp_orc},    {"ト", "T", esp_troll},
+    {"巨", "P", esp_giant}, {"デ", "U", esp_demon},  {"死", "L", esp_undead}, {"動", "Z", esp_animal},
 };
 
 constexpr Abbreviation sustains[] = {
-    {"腕", "St", sust_str},
-    {"知", "In", sust_int},
-    {"賢", "Wi", sust_wis},
-    {"器", "Dx", sust_dex},
-    {"耐", "Cn", sust_con},
-    {"魅", "Ch", sust_chr},
+    {"腕", "St", sust_str}, {"知", "In", sust_int}, {"賢", "Wi", sust_wis},
+    {"器", "Dx", sust_dex}, {"耐", "Cn", sust_con}, {"魅", "Ch", sust_chr},
 };
 
 /// Writes groups of abbreviations, each behind the sign that opens it.
@@ -165,7 +106,8 @@ public:
     bool write(std::span<const Abbreviation> group, std::string_view opener) {
         std::string words;
         for (const Abbreviation& entry : group) {
-            if (flags_.has(entry.flag) && !flags_.has_any(entry.hidden_by)) words += japanese_ ? entry.japanese : entry.english;
+            if (flags_.has(entry.flag) && !flags_.has_any(entry.hidden_by))
+                words += japanese_ ? entry.japanese : entry.english;
         }
         if (words.empty()) return false;
 

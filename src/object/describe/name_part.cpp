@@ -67,7 +67,8 @@ bool goes_without_flavour(const ObjectView& view) {
 
 std::string_view pattern_of(const ObjectView& view) {
     const object_record& object = view.object;
-    if (has_full_name(view)) return view.known && object.is_fixed_artifact() ? a_info[object.name1].name : view.kind.name;
+    if (has_full_name(view))
+        return view.known && object.is_fixed_artifact() ? a_info[object.name1].name : view.kind.name;
 
     const auto fixed = std::ranges::find(fixed_patterns, object.tval, &FixedPattern::tval);
     if (fixed != std::end(fixed_patterns)) return fixed->pattern;

@@ -35,7 +35,8 @@ const char* feeling_note(const ObjectView& view) {
 } // namespace
 
 const char* feeling_name(Feeling feeling) {
-    static constexpr const char* names[] = {"", "壊れている", "恐ろしい", "無価値", "呪われている", "上質以上", "並", "上質", "高級品", "特別製"};
+    static constexpr const char* names[] = {"",         "壊れている", "恐ろしい", "無価値", "呪われている",
+                                            "上質以上", "並",         "上質",     "高級品", "特別製"};
     return entry_or_last(names, index_of(feeling));
 }
 

@@ -35,7 +35,8 @@ std::string size_text(const object_record& object) {
 std::string dice_text(const ObjectView& view) {
     const object_record& object = view.object;
     if (object.tval == Tval::launcher) {
-        return format_text(" (x%d)", launcher_multiplier(object.sval) + (view.flags.has(ObjectFlag::xtra_might) ? 1 : 0));
+        return format_text(" (x%d)",
+                           launcher_multiplier(object.sval) + (view.flags.has(ObjectFlag::xtra_might) ? 1 : 0));
     }
     return is_weapon_or_ammo_tval(object.tval) ? format_text(" (%dd%d)", object.dd, object.ds) : "";
 }
@@ -94,7 +95,8 @@ std::string armour_text(const ObjectView& view) {
 }
 
 std::string charge_count_text(const object_record& device) {
-    if (device.tval == Tval::staff && device.number > 1) return format_text(" (%dx %d回分)", device.number, device.pval);
+    if (device.tval == Tval::staff && device.number > 1)
+        return format_text(" (%dx %d回分)", device.number, device.pval);
     return format_text(" (%d回分)", device.pval);
 }
 

@@ -40,7 +40,8 @@ bool add_random_telepathy(object_record& object) {
 
 void add_random_limited_esp(object_record& object, bool many) {
     using enum ObjectFlag;
-    std::vector senses = {esp_animal, esp_undead, esp_demon, esp_orc, esp_troll, esp_giant, esp_dragon, esp_human, esp_good};
+    std::vector senses = {esp_animal, esp_undead, esp_demon, esp_orc, esp_troll,
+                          esp_giant,  esp_dragon, esp_human, esp_good};
     const int count = many ? 4 + random_below(roll_die(6)) : roll_die(3);
     for (int i = 0; i < count; ++i) {
         const ObjectFlag sense = random_choice(senses);

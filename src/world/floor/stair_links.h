@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/pos.h"
-#include "model/terrain.h"
 #include "model/floor_change_mode.h"
+#include "model/pos.h"
 #include "model/saved_floor.h"
+#include "model/terrain.h"
 
 // Staircases, and the links between saved floors that they stand for.
 

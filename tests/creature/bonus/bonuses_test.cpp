@@ -37,7 +37,8 @@ TEST_F(BonusesTest, FitDecidesWhatBodyArmourGives) {
     };
     for (const Case& fit : {Case{0, 115, 40, true}, Case{9, 107, 40, false}, Case{10, 115, 40, true},
                             Case{11, 115, 20, false}, Case{12, 110, 10, false}, Case{13, 107, 5, false}}) {
-        object_record& robe = wear(slot::body, Tval::soft_armour, sval::soft_armour::robe, 0, {ObjectFlag::speed, ObjectFlag::telepathy}, 5);
+        object_record& robe = wear(slot::body, Tval::soft_armour, sval::soft_armour::robe, 0,
+                                   {ObjectFlag::speed, ObjectFlag::telepathy}, 5);
         robe.size = fit.size;
         robe.ac = 40;
         compute();
@@ -48,7 +49,8 @@ TEST_F(BonusesTest, FitDecidesWhatBodyArmourGives) {
 }
 
 TEST_F(BonusesTest, InscriptionsSilenceWarningAndWillingTeleports) {
-    object_record& cloak = wear(slot::cloak, Tval::cloak, sval::cloak::plain, 0, {ObjectFlag::warning, ObjectFlag::teleport});
+    object_record& cloak =
+        wear(slot::cloak, Tval::cloak, sval::cloak::plain, 0, {ObjectFlag::warning, ObjectFlag::teleport});
     compute();
     EXPECT_TRUE(player.warning);
     EXPECT_EQ(player.curse_bits, Curses(willing_teleport_mark));
@@ -127,9 +129,9 @@ TEST_F(BonusesTest, BlowsFollowClassStatsAndWeapon) {
         int weight;
         int blows;
     };
-    for (const Case& c : {Case{Class::warrior, 1, 10, 30, 1}, Case{Class::warrior, 1, 118, 90, 5},
-                          Case{Class::warrior, 40, 238, 90, 7}, Case{Class::mage, 40, 238, 90, 3},
-                          Case{Class::rogue, 1, 238, 40, 6}, Case{Class::none, 1, 238, 40, 4}}) {
+    for (const Case& c :
+         {Case{Class::warrior, 1, 10, 30, 1}, Case{Class::warrior, 1, 118, 90, 5}, Case{Class::warrior, 40, 238, 90, 7},
+          Case{Class::mage, 40, 238, 90, 3}, Case{Class::rogue, 1, 238, 40, 6}, Case{Class::none, 1, 238, 40, 4}}) {
         be(c.which, c.level);
         set_stat(Stat::strength, c.stats);
         set_stat(Stat::dexterity, c.stats);

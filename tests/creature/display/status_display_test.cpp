@@ -40,7 +40,8 @@ TEST_F(StatusDisplayTest, StatLinesMarkDrainAndTheLimit) {
 
 TEST_F(StatusDisplayTest, TheActionFieldCountsTheRest) {
     player.action = Action::resting;
-    for (const auto& [count, text] : {std::pair{5, "   5"}, {999, " 999"}, {1234, "1200"}, {-1, "****"}, {-2, "&&&&"}}) {
+    for (const auto& [count, text] :
+         {std::pair{5, "   5"}, {999, " 999"}, {1234, "1200"}, {-1, "****"}, {-2, "&&&&"}}) {
         resting_count = count;
         draw_action_field(player);
         EXPECT_EQ(row(20).substr(8), text);
@@ -74,7 +75,10 @@ TEST_F(StatusDisplayTest, TheHealthBarShowsOnlyWhatIsSeen) {
 }
 
 TEST_F(StatusDisplayTest, TheClockStartsAtSixInTheMorning) {
-    for (const auto& [turn, text] : {std::pair{0, " 1日目  6:00"}, {74999, " 1日目 23:59"}, {75000, " 2日目  0:00"}, {99'900'000, "***日目 6:00"}}) {
+    for (const auto& [turn, text] : {std::pair{0, " 1日目  6:00"},
+                                     {74999, " 1日目 23:59"},
+                                     {75000, " 2日目  0:00"},
+                                     {99'900'000, "***日目 6:00"}}) {
         turn_counter = turn;
         draw_day_and_time();
         EXPECT_EQ(row(21), text);

@@ -13,7 +13,8 @@ TEST_F(CharacterSheetTest, ACreatureWithoutOriginShowsDashes) {
     player.height = 1001;
     player.weight = 1500;
     display_character_sheet(SheetPage::main, player);
-    for (const char* text : {"名前: 名無し", "種族: --------", "職業: --------", "主神: ------", "--[なし]", "(10. 1m/1.50t)"}) {
+    for (const char* text :
+         {"名前: 名無し", "種族: --------", "職業: --------", "主神: ------", "--[なし]", "(10. 1m/1.50t)"}) {
         EXPECT_TRUE(screen_shows(text));
     }
 }
@@ -39,7 +40,11 @@ TEST_F(CharacterSheetTest, TheAttackLineGivesTheExpectedDamage) {
 }
 
 TEST_F(CharacterSheetTest, SkillsAreRatedByTheirGrade) {
-    for (const auto& [value, text] : {std::pair{-5, "   0[無能]"}, {19, "  19[劣悪]"}, {20, "  20[苦手]"}, {140, " 140[英雄的]"}, {213, " 213[神域]"}}) {
+    for (const auto& [value, text] : {std::pair{-5, "   0[無能]"},
+                                      {19, "  19[劣悪]"},
+                                      {20, "  20[苦手]"},
+                                      {140, " 140[英雄的]"},
+                                      {213, " 213[神域]"}}) {
         EXPECT_EQ(print_skill_rating(value, 10).text, text);
     }
 }

@@ -1,8 +1,8 @@
+#include "model/dungeon.h"
 #include "model/fixed_features.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/player_turn.h"
-#include "model/dungeon.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "world/generate/generate_floor.h"
@@ -105,16 +105,22 @@ TEST_F(WildernessTest, AWinnersEntranceIsHiddenUntilTheGameIsWonAndThenShinesAtN
 
 TEST_F(WildernessTest, BadLinesAreRefusedAndOddOnesDoNoHarm) {
     const std::pair<std::string_view, ParseError> cases[] = {
-        {"W:F:x", ParseError::too_few_fields},   {"W:F:x:13", ParseError::out_of_range},
-        {"W:P:5", ParseError::too_few_fields},   {"W:P:0:5", ParseError::out_of_range},
-        {"W:P:5:172", ParseError::out_of_range}, {"W:Z:1", ParseError::unknown_directive},
-        {"W:", ParseError::unknown_directive},   {"W:E:anything", ParseError::none},
-        {"W:F:x:1:0:255:0:名", ParseError::none}, {"W:D:x", ParseError::none},
+        {"W:F:x", ParseError::too_few_fields},
+        {"W:F:x:13", ParseError::out_of_range},
+        {"W:P:5", ParseError::too_few_fields},
+        {"W:P:0:5", ParseError::out_of_range},
+        {"W:P:5:172", ParseError::out_of_range},
+        {"W:Z:1", ParseError::unknown_directive},
+        {"W:", ParseError::unknown_directive},
+        {"W:E:anything", ParseError::none},
+        {"W:F:x:1:0:255:0:名", ParseError::none},
+        {"W:D:x", ParseError::none},
         {"W:D:x", ParseError::none},
     };
     wilderness_position = {};
     Pos cursor = {wilderness_height - 1, 0};
-    for (const auto& [line, error] : cases) EXPECT_EQ(parse_wilderness_line(line, cursor, 0, wilderness_width), error) << line;
+    for (const auto& [line, error] : cases)
+        EXPECT_EQ(parse_wilderness_line(line, cursor, 0, wilderness_width), error) << line;
     EXPECT_EQ(wilderness_at({wilderness_height - 1, 0}).town, 255);
     EXPECT_EQ(wilderness_position, Pos{});
 }

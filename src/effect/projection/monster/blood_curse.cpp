@@ -52,7 +52,8 @@ void summon_horde(BloodCurse& curse) {
 
 void warp_space(BloodCurse& curse) {
     show_message("空間が歪んだ！");
-    if (curse.victim && !is_player_mount(*curse.victim)) teleport_creature(*curse.victim, roll_dice(10, 10), Teleport::any_terrain);
+    if (curse.victim && !is_player_mount(*curse.victim))
+        teleport_creature(*curse.victim, roll_dice(10, 10), Teleport::any_terrain);
     if (one_in(13)) summon_horde(curse);
 }
 

@@ -18,8 +18,10 @@ namespace {
 
 using CharismaTable = std::array<std::uint8_t, 38>;
 
-constexpr CharismaTable charm_bonus = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 5, 6, 6, 7, 7, 8, 8, 8, 9, 9, 9};
-constexpr CharismaTable control_bonus = {0, 0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10, 12, 15, 18, 21, 24, 28, 32, 36, 39, 42, 45, 49, 53, 57, 61, 65, 69, 73, 77, 81, 85};
+constexpr CharismaTable charm_bonus = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+                                       2, 3, 3, 3, 3, 3, 4, 4, 5, 6, 6, 7, 7, 8, 8, 8, 9, 9, 9};
+constexpr CharismaTable control_bonus = {0,  0,  1,  2,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  8,  9,  10, 12, 15,
+                                         18, 21, 24, 28, 32, 36, 39, 42, 45, 49, 53, 57, 61, 65, 69, 73, 77, 81, 85};
 
 int charisma_bonus(const MonsterHit& hit, const CharismaTable& table) {
     return hit.caster ? entry_or_last(table, hit.caster->stat_index[Stat::charisma]) : 0;
@@ -60,7 +62,8 @@ void enslave_if(MonsterHit& hit, bool susceptible) {
 
 void control_living(MonsterHit& hit) {
     const int firm_mind = hit.has(Trait::never_confused) ? 30 : 0;
-    const int power = power_against(hit, std::max(hit.take_power() + charisma_bonus(hit, control_bonus) - firm_mind, 1));
+    const int power =
+        power_against(hit, std::max(hit.take_power() + charisma_bonus(hit, control_bonus) - firm_mind, 1));
     show_message_formatted("%sを見つめた。", hit.name);
     tame(hit, !hit.is_living() || hit.level() + 10 > roll_die(power), "を支配した。");
 }

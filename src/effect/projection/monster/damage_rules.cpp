@@ -177,8 +177,21 @@ MonsterRule damage_rule_for(effect_type effect) {
     case GF_SHARDS: return elemental<Element::shards>;
     case GF_SOUND: return elemental<Element::sound>;
     case GF_NEXUS: return elemental<Element::nexus>;
-    case GF_PLASMA: case GF_FORCE: case GF_TIME: case GF_ROCKET: case GF_MISSILE: case GF_NUKE: case GF_HOLY_FIRE: case GF_HELL_FIRE: return elemental<Element::other>;
-    case GF_ARROW: case GF_PSY_SPEAR: case GF_METEOR: case GF_MANA: case GF_SEEKER: case GF_SUPER_RAY: case GF_BLOOD_CURSE: return unresistable;
+    case GF_PLASMA:
+    case GF_FORCE:
+    case GF_TIME:
+    case GF_ROCKET:
+    case GF_MISSILE:
+    case GF_NUKE:
+    case GF_HOLY_FIRE:
+    case GF_HELL_FIRE: return elemental<Element::other>;
+    case GF_ARROW:
+    case GF_PSY_SPEAR:
+    case GF_METEOR:
+    case GF_MANA:
+    case GF_SEEKER:
+    case GF_SUPER_RAY:
+    case GF_BLOOD_CURSE: return unresistable;
     case GF_CONFUSION: return confusion;
     case GF_DISENCHANT: return disenchantment;
     case GF_INERTIA: return inertia;

@@ -14,9 +14,10 @@
 #include "monster/species_rules.h"
 
 MonsterHit::MonsterHit(creature_record* source, creature_record& victim, int distance_from_centre, int power)
-    : caster(source), monster(&victim), pos(victim.pos()), distance(distance_from_centre), name(describe_creature(victim)),
-      seen(victim.is_visible), witnessed(passes_sighting_test(victim)), caster_level(source != nullptr ? 2 * source->level : 0),
-      damage(damage_at_distance(power, distance)), death_note(death_phrase_for_species(true_species_of(victim), player_creature)), obvious(seen) {}
+    : caster(source), monster(&victim), pos(victim.pos()), distance(distance_from_centre),
+      name(describe_creature(victim)), seen(victim.is_visible), witnessed(passes_sighting_test(victim)),
+      caster_level(source != nullptr ? 2 * source->level : 0), damage(damage_at_distance(power, distance)),
+      death_note(death_phrase_for_species(true_species_of(victim), player_creature)), obvious(seen) {}
 
 bool MonsterHit::has(Trait trait) const {
     return creature_has_trait(trait, *monster);

@@ -52,7 +52,8 @@ void afflict_caster(MonsterHit& hit, const Afflictions& turns) {
     creature_record& caster = *hit.caster;
     if (turns.confusion > 0) set_timed_confused(caster, caster.timed_confused + turns.confusion);
     if (turns.stun > 0) set_timed_stun(caster, caster.timed_stun + turns.stun);
-    if (turns.paralysis > 0 && !caster.free_action) set_timed_paralyzed(caster, caster.timed_paralyzed + turns.paralysis);
+    if (turns.paralysis > 0 && !caster.free_action)
+        set_timed_paralyzed(caster, caster.timed_paralyzed + turns.paralysis);
     if (turns.fear == 0) return;
     if (hit.has(Trait::never_afraid)) {
         hit.note = hit_note::unaffected;
@@ -79,7 +80,8 @@ bool caster_escapes_psychic_backlash(const MonsterHit& hit) {
 
 void suffer_backlash(MonsterHit& hit, int damage, Afflictions (*draw_affliction)(int damage)) {
     damage_creature(&player_creature, *hit.caster, DamageKind::attack, damage, describe_creature(*hit.caster));
-    if (hit.caster && hit.monster && one_in(4) && !is_shadowed(*hit.caster)) afflict_caster(hit, draw_affliction(damage));
+    if (hit.caster && hit.monster && one_in(4) && !is_shadowed(*hit.caster))
+        afflict_caster(hit, draw_affliction(damage));
 }
 
 void change_caster_mana(const MonsterHit& hit, int change) {
@@ -100,7 +102,8 @@ void dampen(MonsterHit& hit) {
 }
 
 bool resists_psionics(MonsterHit& hit) {
-    const bool resists = hit.has(Trait::strange_mind) || hit.has(Trait::dull_witted) || hit.level() > roll_die(3 * hit.damage);
+    const bool resists =
+        hit.has(Trait::strange_mind) || hit.has(Trait::dull_witted) || hit.level() > roll_die(3 * hit.damage);
     if (resists) dampen(hit);
     return resists;
 }
@@ -111,9 +114,7 @@ void shake_mind(MonsterHit& hit) {
     case 0: hit.confusion = turns; break;
     case 1: hit.stun = turns; break;
     case 2: hit.fear = turns; break;
-    default:
-        hit.sleep = turns;
-        hit.note = hit_note::falls_asleep;
+    default: hit.sleep = turns; hit.note = hit_note::falls_asleep;
     }
 }
 
@@ -136,7 +137,8 @@ void psi(MonsterHit& hit) {
 
 void feed_on_pain(const MonsterHit& hit) {
     const int pain = roll_dice(5, hit.damage);
-    show_message_formatted("あなたは%sの苦痛を%sに変換した！", hit.name, hit.caster->class_index == Class::mindcrafter ? "超能力パワー" : "魔力");
+    show_message_formatted("あなたは%sの苦痛を%sに変換した！", hit.name,
+                           hit.caster->class_index == Class::mindcrafter ? "超能力パワー" : "魔力");
     change_caster_mana(hit, pain / 4);
 }
 

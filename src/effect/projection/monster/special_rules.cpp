@@ -23,7 +23,8 @@ namespace {
 
 /// The game keeps count of such monsters, so they can be neither copied nor carried off.
 bool is_irreplaceable(const MonsterHit& hit) {
-    return hit.is_unique() || hit.is_of_the_few() || hit.has(Trait::quest_monster) || hit.has(Trait::one_alive_at_a_time);
+    return hit.is_unique() || hit.is_of_the_few() || hit.has(Trait::quest_monster) ||
+           hit.has(Trait::one_alive_at_a_time);
 }
 
 void clone_monster(MonsterHit& hit) {
@@ -42,7 +43,8 @@ void polymorph(MonsterHit& hit) {
 }
 
 bool can_be_captured(const MonsterHit& hit) {
-    const bool must_be_killed = current_quest != 0 && quest_list[current_quest].type == QuestType::kill_all && !hit.monster->is_pet();
+    const bool must_be_killed =
+        current_quest != 0 && quest_list[current_quest].type == QuestType::kill_all && !hit.monster->is_pet();
     return !must_be_killed && !is_irreplaceable(hit) && hit.monster->parent_index == 0;
 }
 
@@ -57,7 +59,8 @@ int capture_threshold(const MonsterHit& hit) {
 }
 
 void take_captive(creature_record& monster, std::string_view name) {
-    if (monster.monster_flags2.has(MonsterFlag2::shape_changer)) transform_monster_species(monster, false, species_id::shape_changer);
+    if (monster.monster_flags2.has(MonsterFlag2::shape_changer))
+        transform_monster_species(monster, false, species_id::shape_changer);
     show_message_formatted("%sを捕えた！", name);
     capture_record = {monster.species, monster.hp, monster.base_max_hp, monster.speed, monster.pet_name_index};
     if (is_player_mount(monster) && fall_off_mount(player_creature, -1, false)) show_message("地面に落とされた。");
@@ -81,7 +84,8 @@ void attack(MonsterHit& hit) {
 }
 
 void genocide(MonsterHit& hit) {
-    hit.result = !hit.is_immune() && genocide_one(*hit.monster, hit.damage, true, (hit.level() + 1) / 2, "モンスター消滅");
+    hit.result =
+        !hit.is_immune() && genocide_one(*hit.monster, hit.damage, true, (hit.level() + 1) / 2, "モンスター消滅");
     if (*hit.result && hit.witnessed) show_message_formatted("%sは消滅した！", hit.name);
 }
 

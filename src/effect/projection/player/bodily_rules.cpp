@@ -98,8 +98,11 @@ void hell_fire(PlayerHit& hit) {
 }
 
 void arrow(PlayerHit& hit) {
-    const auto holds_the_sword = [&](int hand) { return hit.player.inventory[hand].name1 == artifact_id::arrow_cutting_sword; };
-    if (hit.player.timed_blind != 0 || (!holds_the_sword(slot::first_hand) && !holds_the_sword(slot::second_hand))) return hit.hurt();
+    const auto holds_the_sword = [&](int hand) {
+        return hit.player.inventory[hand].name1 == artifact_id::arrow_cutting_sword;
+    };
+    if (hit.player.timed_blind != 0 || (!holds_the_sword(slot::first_hand) && !holds_the_sword(slot::second_hand)))
+        return hit.hurt();
     show_message("矢を斬り捨てた！");
     hit.damage = 0;
 }
@@ -108,7 +111,8 @@ void plasma(PlayerHit& hit) {
     const creature_record& player = hit.player;
     hit.hurt();
     hit.stun(roll_die(hit.damage > 40 ? 35 : hit.damage * 3 / 4 + 5));
-    if (!player.resists(Resist::fire) && !player.opposes_fire() && !player.immune_fire) hit.harm_pack(object_destroyable_by_fire, 3);
+    if (!player.resists(Resist::fire) && !player.opposes_fire() && !player.immune_fire)
+        hit.harm_pack(object_destroyable_by_fire, 3);
 }
 
 void nether(PlayerHit& hit) {

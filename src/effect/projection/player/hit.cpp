@@ -44,7 +44,8 @@ void PlayerHit::blind(int turns) const {
 }
 
 void PlayerHit::hallucinate(int turns) const {
-    if (!shadow_miss && !player.resists(Resist::chaos)) set_timed_hallucination(player, player.timed_hallucinating + turns);
+    if (!shadow_miss && !player.resists(Resist::chaos))
+        set_timed_hallucination(player, player.timed_hallucinating + turns);
 }
 
 void PlayerHit::paralyse(int turns) const {

@@ -95,7 +95,8 @@ void brain_smash(PlayerHit& hit) {
     hit.paralyse(random_between(4, 7));
     hit.slow();
     for (const Stat stat : {Stat::intelligence, Stat::wisdom}) {
-        while (roll_caster_force(hit) > std::max(saving_throw(hit.player), least_mental_save)) decrease_stat(hit.player, stat);
+        while (roll_caster_force(hit) > std::max(saving_throw(hit.player), least_mental_save))
+            decrease_stat(hit.player, stat);
     }
     hit.hallucinate(random_below(250) + 150);
 }
@@ -104,7 +105,8 @@ void brain_smash(PlayerHit& hit) {
 template <int curse_chance, int most_heavy_chance>
 void wounding_curse(PlayerHit& hit) {
     if (saves(hit)) return;
-    if (!hit.shadow_miss) curse_worn_item(hit.player, curse_chance, std::min(hit.caster_level / 2 - 15, most_heavy_chance));
+    if (!hit.shadow_miss)
+        curse_worn_item(hit.player, curse_chance, std::min(hit.caster_level / 2 - 15, most_heavy_chance));
     hit.hurt();
 }
 
@@ -128,14 +130,10 @@ void hand_of_doom(PlayerHit& hit) {
 }
 
 constexpr PlayerRule rules[] = {
-    {GF_OLD_SLEEP, nullptr, put_to_sleep},
-    {GF_DRAIN_MANA, nullptr, drain_mana},
-    {GF_MIND_BLAST, nullptr, mind_blast},
-    {GF_BRAIN_SMASH, nullptr, brain_smash},
-    {GF_CAUSE_1, nullptr, wounding_curse<15, 0>},
-    {GF_CAUSE_2, nullptr, wounding_curse<25, 5>},
-    {GF_CAUSE_3, nullptr, wounding_curse<33, 15>},
-    {GF_CAUSE_4, nullptr, pressure_point},
+    {GF_OLD_SLEEP, nullptr, put_to_sleep},         {GF_DRAIN_MANA, nullptr, drain_mana},
+    {GF_MIND_BLAST, nullptr, mind_blast},          {GF_BRAIN_SMASH, nullptr, brain_smash},
+    {GF_CAUSE_1, nullptr, wounding_curse<15, 0>},  {GF_CAUSE_2, nullptr, wounding_curse<25, 5>},
+    {GF_CAUSE_3, nullptr, wounding_curse<33, 15>}, {GF_CAUSE_4, nullptr, pressure_point},
     {GF_HAND_DOOM, nullptr, hand_of_doom},
 };
 

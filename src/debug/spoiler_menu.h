@@ -1,0 +1,4 @@
+#pragma once
+
+/// Asks which spoiler file to write, and writes it.
+void spoiler_menu();

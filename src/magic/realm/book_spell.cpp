@@ -1,0 +1,59 @@
+#include "magic/realm/book_spell.h"
+
+#include "core/flags.h"
+#include "effect/area/lighting.h"
+#include "effect/detection.h"
+#include "effect/projection/projection.h"
+#include "game/target/direction_prompt.h"
+#include "model/creature.h"
+
+int ball_bonus(const creature_record& caster) {
+    const int level = caster.level;
+    if (is_one_of(caster.class_index, Class::mage, Class::high_mage, Class::sorcerer)) return level + level / 2;
+    return level + level / 4;
+}
+
+std::optional<int> aim_spell(creature_record& caster) {
+    return ask_aim_direction(caster);
+}
+
+bool centred_ball(creature_record& caster, effect_type effect, int damage, int radius, projection_flags flags) {
+    return launch_projection(&caster, radius, caster.pos(), damage, effect, flags);
+}
+
+std::string missile_info(const creature_record& caster) {
+    return spell_info_damage(missile_dice(caster.level), 4, 0);
+}
+
+std::string detection_radius_info(const creature_record&) {
+    return spell_info_radius(default_detection_range);
+}
+
+std::string level_power_info(const creature_record& caster) {
+    return spell_info_power(caster.level);
+}
+
+std::string double_level_power_info(const creature_record& caster) {
+    return spell_info_power(2 * caster.level);
+}
+
+std::string delay_info(const creature_record&) {
+    return spell_info_delay();
+}
+
+std::string twenty_turns_info(const creature_record&) {
+    return spell_info_duration(20, 20);
+}
+
+std::string light_area_info(const creature_record& caster) {
+    return spell_info_damage(2, caster.level / 2, 0);
+}
+
+std::string random_effect_info(const creature_record&) {
+    return "ランダム";
+}
+
+bool light_area(creature_record& caster) {
+    light_surroundings(caster, roll_dice(2, caster.level / 2), caster.level / 10 + 1);
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+struct front_window;
+
+/// Makes the record's font from its description; false when there is none. The cell is the description's size
+/// when it gives both, else the font's own.
+bool create_window_font(front_window& record);
+
+/// The desktop's font chooser; a chosen font is drawn cell by cell in cells of its own size.
+void choose_window_font(front_window& record);

@@ -1,0 +1,123 @@
+#include "platform/qt/key_codes.h"
+
+#include <array>
+
+#include "core/encoding.h"
+#include "platform/special_keys.h"
+
+namespace {
+
+struct PcKey {
+    int qt_key;
+    int virtual_key;
+    int scan_code;
+    /// The separate cursor block, Insert, Delete and the like; on the keypad these are not extended.
+    bool extended_off_keypad;
+};
+
+constexpr PcKey named_keys[] = {
+    {Qt::Key_Escape, vk::escape, 0x01, false},
+    {Qt::Key_Tab, vk::tab, 0x0F, false},
+    {Qt::Key_Backtab, vk::tab, 0x0F, false},
+    {Qt::Key_Backspace, vk::back, 0x0E, false},
+    {Qt::Key_Return, vk::enter, 0x1C, false},
+    {Qt::Key_Enter, vk::enter, 0x1C, false},
+    {Qt::Key_Space, vk::space, 0x39, false},
+    {Qt::Key_Insert, vk::insert, 0x52, true},
+    {Qt::Key_Delete, vk::delete_key, 0x53, true},
+    {Qt::Key_Pause, vk::pause, 0x45, false},
+    {Qt::Key_Print, vk::print_screen, 0x37, true},
+    {Qt::Key_Home, vk::home, 0x47, true},
+    {Qt::Key_End, vk::end, 0x4F, true},
+    {Qt::Key_Left, vk::left, 0x4B, true},
+    {Qt::Key_Up, vk::up, 0x48, true},
+    {Qt::Key_Right, vk::right, 0x4D, true},
+    {Qt::Key_Down, vk::down, 0x50, true},
+    {Qt::Key_PageUp, vk::page_up, 0x49, true},
+    {Qt::Key_PageDown, vk::page_down, 0x51, true},
+    {Qt::Key_Clear, vk::clear, 0x4C, false},
+    {Qt::Key_Shift, vk::shift, 0x2A, false},
+    {Qt::Key_Control, vk::control, 0x1D, false},
+    {Qt::Key_Alt, vk::alt, 0x38, false},
+    {Qt::Key_CapsLock, vk::capital, 0x3A, false},
+    {Qt::Key_NumLock, vk::num_lock, 0x45, false},
+    {Qt::Key_ScrollLock, vk::scroll_lock, 0x46, false},
+    {Qt::Key_Menu, vk::applications, 0x5D, true},
+    {Qt::Key_Help, vk::help, 0x63, false},
+};
+
+/// What the keypad's keys are with Num Lock on.
+constexpr PcKey keypad_keys[] = {
+    {Qt::Key_0, vk::numpad_0, 0x52, false},        {Qt::Key_1, vk::numpad_0 + 1, 0x4F, false},
+    {Qt::Key_2, vk::numpad_0 + 2, 0x50, false},    {Qt::Key_3, vk::numpad_0 + 3, 0x51, false},
+    {Qt::Key_4, vk::numpad_0 + 4, 0x4B, false},    {Qt::Key_5, vk::numpad_0 + 5, 0x4C, false},
+    {Qt::Key_6, vk::numpad_0 + 6, 0x4D, false},    {Qt::Key_7, vk::numpad_0 + 7, 0x47, false},
+    {Qt::Key_8, vk::numpad_0 + 8, 0x48, false},    {Qt::Key_9, vk::numpad_0 + 9, 0x49, false},
+    {Qt::Key_Asterisk, vk::multiply, 0x37, false}, {Qt::Key_Plus, vk::add, 0x4E, false},
+    {Qt::Key_Minus, vk::subtract, 0x4A, false},    {Qt::Key_Period, vk::decimal, 0x53, false},
+    {Qt::Key_Comma, vk::separator, 0x53, false},   {Qt::Key_Slash, vk::divide, 0x35, true},
+    {Qt::Key_Enter, vk::enter, 0x1C, true},
+};
+
+constexpr std::string_view letter_scan_codes = "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32"
+                                               "\x31\x18\x19\x10\x13\x1F\x14\x16\x2F\x11\x2D\x15\x2C";
+constexpr std::string_view digit_scan_codes = "\x0B\x02\x03\x04\x05\x06\x07\x08\x09\x0A";
+constexpr int function_keys = 24;
+constexpr std::array<int, 12> function_scan_codes = {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40,
+                                                     0x41, 0x42, 0x43, 0x44, 0x57, 0x58};
+
+template <std::size_t count>
+const PcKey* find_key(const PcKey (&table)[count], int qt_key) {
+    for (const PcKey& key : table) {
+        if (key.qt_key == qt_key) return &key;
+    }
+    return nullptr;
+}
+
+void name_key(host::KeyEvent& pc, int qt_key, bool keypad) {
+    if (keypad) {
+        if (const PcKey* key = find_key(keypad_keys, qt_key)) {
+            pc.virtual_key = key->virtual_key;
+            pc.scan_code = key->scan_code;
+            pc.extended = key->extended_off_keypad;
+            return;
+        }
+    }
+    if (const PcKey* key = find_key(named_keys, qt_key)) {
+        pc.virtual_key = key->virtual_key;
+        pc.scan_code = key->scan_code;
+        pc.extended = key->extended_off_keypad && !keypad;
+    } else if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) {
+        pc.virtual_key = vk::letter_a + (qt_key - Qt::Key_A);
+        pc.scan_code = static_cast<unsigned char>(letter_scan_codes[qt_key - Qt::Key_A]);
+    } else if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) {
+        pc.virtual_key = vk::digit_0 + (qt_key - Qt::Key_0);
+        pc.scan_code = static_cast<unsigned char>(digit_scan_codes[qt_key - Qt::Key_0]);
+    } else if (qt_key >= Qt::Key_F1 && qt_key < Qt::Key_F1 + function_keys) {
+        const int number = qt_key - Qt::Key_F1;
+        pc.virtual_key = vk::f1 + number;
+        pc.scan_code =
+            number < static_cast<int>(function_scan_codes.size()) ? function_scan_codes[number] : 0x64 + number - 12;
+    }
+}
+
+} // namespace
+
+host::KeyEvent pc_key_of(const QKeyEvent& event) {
+    host::KeyEvent pc;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    pc.control = modifiers.testFlag(Qt::ControlModifier);
+    pc.shift = modifiers.testFlag(Qt::ShiftModifier);
+    pc.alt = modifiers.testFlag(Qt::AltModifier);
+    pc.repeat = event.isAutoRepeat();
+    name_key(pc, event.key(), modifiers.testFlag(Qt::KeypadModifier));
+
+    const QByteArray typed = event.text().toUtf8();
+    pc.text = utf8_to_cp932(std::string_view(typed.constData(), typed.size()));
+    // A control key types its letter's control character, whatever the desktop says.
+    if (pc.control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        pc.text = std::string(1, static_cast<char>((event.key() - Qt::Key_A + 1)));
+    }
+    if (pc.virtual_key == vk::tab) pc.text = "\t";
+    return pc;
+}

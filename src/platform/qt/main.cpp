@@ -1,0 +1,69 @@
+// The windowed game.
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "core/process.h"
+#include "platform/front_end.h"
+#include "platform/qt/qt_host.h"
+
+namespace {
+
+bool has_display() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+/// Qt's own complaints stay quiet; one that it cannot survive ends the program with a single line.
+void report_qt_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "quellmire: cannot open a window (%s)\n",
+                     message.section('\n', 0, 0).toUtf8().constData());
+        _exit(EXIT_FAILURE);
+    }
+    if (std::getenv("QUELLMIRE_QT_MESSAGES") != nullptr) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+/// With QUELLMIRE_SCREENSHOTS=FOLDER, the main window is saved there as a numbered PNG on each SIGUSR1.
+volatile std::sig_atomic_t screenshot_wanted = 0;
+
+void watch_for_screenshots(qt_host::QtHost& host) {
+    const char* folder = std::getenv("QUELLMIRE_SCREENSHOTS");
+    if (folder == nullptr) return;
+    std::signal(SIGUSR1, [](int) { screenshot_wanted = 1; });
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [&host, path = QString::fromLocal8Bit(folder)] {
+        static int number = 0;
+        if (screenshot_wanted == 0) return;
+        screenshot_wanted = 0;
+        host.save_screenshot(QDir(path).filePath(QString("shot-%1.png").arg(++number, 2, 10, QChar('0'))));
+    });
+    timer->start(100);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    install_out_of_memory_handler();
+    if (!has_display()) {
+        std::fprintf(stderr, "quellmire: no display to open a window on (DISPLAY is not set)\n");
+        return EXIT_FAILURE;
+    }
+    qInstallMessageHandler(report_qt_message);
+    QApplication application(argc, argv);
+    application.setApplicationName("quellmire");
+
+    qt_host::QtHost host;
+    watch_for_screenshots(host);
+    const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::string savefile = argc > 1 ? argv[1] : "";
+    run_front_end(host, program, savefile);
+}

@@ -1,0 +1,478 @@
+#include "platform/qt/qt_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QAudioDevice>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+#include "core/encoding.h"
+#include "core/text.h"
+#include "platform/qt/key_codes.h"
+
+namespace qt_host {
+namespace {
+
+/// Fixed-pitch Japanese faces whose double-byte characters are exactly twice their single-byte ones.
+const QStringList fallback_faces = {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans Mono CJK JP"};
+
+QString from_game(std::string_view cp932) {
+    const std::string utf8 = cp932_to_utf8(cp932);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string to_game(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return utf8_to_cp932(std::string_view(utf8.constData(), utf8.size()));
+}
+
+std::string host_path(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString from_host_path(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QColor colour_of(host::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QRect rect_of(host::Rect area) {
+    return QRect(area.x, area.y, area.width, area.height);
+}
+
+QString face_for(const std::string& wanted) {
+    const QStringList families = QFontDatabase::families();
+    const QString face = from_game(wanted);
+    if (families.contains(face)) return face;
+    for (const QString& fallback : fallback_faces) {
+        if (families.contains(fallback)) return fallback;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+QString file_filter(const host::FileDialog& dialog) {
+    QString name = from_game(dialog.filter_name);
+    if (const auto bracket = name.indexOf(" ("); bracket >= 0) name.truncate(bracket);
+    return name + " (" + from_game(dialog.pattern) + ")";
+}
+
+QString start_path(const host::FileDialog& dialog) {
+    if (!dialog.file.empty()) return from_host_path(dialog.file);
+    return from_host_path(dialog.folder);
+}
+
+QElapsedTimer& clock() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return timer;
+}
+
+/// How many cells the character at the start of a CP932 text takes.
+int cells_of(std::string_view text) {
+    return text.size() > 1 && is_lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1;
+}
+
+} // namespace
+
+Canvas::Canvas(QtHost& host, int index) : host_(host), index_(index) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void Canvas::grow_image(QSize size) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = size.expandedTo(image_.deviceIndependentSize().toSize());
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.deviceIndependentSize().toSize() == wanted) {
+        return;
+    }
+    QImage grown(wanted * ratio, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::black);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    grow_image(size());
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area, image_,
+                      QRectF(area.topLeft() * image_.devicePixelRatio(), area.size() * image_.devicePixelRatio()));
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    grow_image(event->size());
+    const int index = index_;
+    const QSize size = event->size();
+    QWidget* window = host_.top_level(index);
+    const host::SizeKind kind = window->isMinimized()   ? host::SizeKind::minimized
+                                : window->isMaximized() ? host::SizeKind::maximized
+                                                        : host::SizeKind::restored;
+    host_.post([index, size, kind](host::Events& events) { events.resized(index, size.width(), size.height(), kind); });
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const host::KeyEvent key = pc_key_of(*event);
+    const int index = index_;
+    host_.post([index, key](host::Events& events) { events.key_down(index, key); });
+}
+
+void Canvas::inputMethodEvent(QInputMethodEvent* event) {
+    const std::string text = to_game(event->commitString());
+    const int index = index_;
+    if (!text.empty()) host_.post([index, text](host::Events& events) { events.text_input(index, text); });
+    event->accept();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    host_.post(
+        [index = index_, at](host::Events& events) { events.mouse(index, host::MouseAction::press, at.x(), at.y()); });
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    host_.post(
+        [index = index_, at](host::Events& events) { events.mouse(index, host::MouseAction::move, at.x(), at.y()); });
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    host_.post([index = index_, at](host::Events& events) {
+        events.mouse(index, host::MouseAction::release, at.x(), at.y());
+    });
+}
+
+void Canvas::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    host_.post([index = index_](host::Events& events) { events.close_requested(index); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    host_.post([](host::Events& events) { events.close_requested(0); });
+}
+
+QtHost::QtHost() {
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
+        if (events_ != nullptr) events_->session_ending();
+    });
+}
+
+QtHost::~QtHost() = default;
+
+void QtHost::post(std::function<void(host::Events&)> event) {
+    posted_.push_back(std::move(event));
+}
+
+void QtHost::deliver_posted() {
+    while (!posted_.empty() && events_ != nullptr) {
+        auto event = std::move(posted_.front());
+        posted_.pop_front();
+        event(*events_);
+    }
+}
+
+QWidget* QtHost::top_level(int window) const {
+    if (window == 0 && main_ != nullptr) return main_;
+    return canvases_[window];
+}
+
+void QtHost::save_screenshot(const QString& path) const {
+    if (main_ != nullptr) {
+        main_->grab().save(path);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        screen->grabWindow(0).save(path);
+    }
+}
+
+bool QtHost::create_window(int window, const host::WindowSpec& spec) {
+    if (window == 0) {
+        main_ = new MainWindow(*this);
+        if (canvases_[0] == nullptr) canvases_[0] = new Canvas(*this, 0);
+        main_->setCentralWidget(canvases_[0]);
+        main_->setWindowTitle(from_game(spec.title));
+        main_->move(spec.x, spec.y);
+        main_->setWindowIcon(QIcon::fromTheme("applications-games"));
+    } else {
+        if (canvases_[window] == nullptr) canvases_[window] = new Canvas(*this, window);
+        canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        canvases_[window]->setWindowTitle(from_game(spec.title));
+        canvases_[window]->move(spec.x, spec.y);
+    }
+    set_client_size(window, spec.client_width, spec.client_height);
+    return true;
+}
+
+void QtHost::show_window(int window, bool shown, bool maximized) {
+    QWidget* widget = top_level(window);
+    if (!shown) {
+        widget->hide();
+    } else if (maximized) {
+        widget->showMaximized();
+    } else {
+        widget->show();
+    }
+    if (shown) canvases_[window]->setFocus();
+}
+
+void QtHost::set_client_size(int window, int width, int height) {
+    if (window == 0 && main_ != nullptr) {
+        const int menu = main_->menuBar() != nullptr ? main_->menuBar()->sizeHint().height() : 0;
+        main_->resize(width, height + menu);
+    } else {
+        canvases_[window]->resize(width, height);
+    }
+}
+
+void QtHost::set_minimum_client_size(int window, int width, int height) {
+    canvases_[window]->setMinimumSize(width, height);
+}
+
+host::WindowPlace QtHost::window_place(int window) const {
+    const QWidget* widget = top_level(window);
+    const QRect outer = widget->frameGeometry();
+    return {outer.x(), outer.y(), outer.width(), outer.height(), widget->isMaximized(), widget->isMinimized()};
+}
+
+void QtHost::set_keep_on_top(int window, bool on_top) {
+    QWidget* widget = top_level(window);
+    const bool shown = widget->isVisible();
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+    if (shown) widget->show();
+}
+
+void QtHost::raise_window(int window) {
+    top_level(window)->raise();
+    top_level(window)->activateWindow();
+}
+
+void QtHost::fill(int window, host::Rect area, host::Rgb colour) {
+    Canvas* canvas = canvases_[window];
+    QPainter painter(&canvas->image());
+    painter.fillRect(rect_of(area), colour_of(colour));
+    canvas->update(rect_of(area));
+}
+
+void QtHost::frame(int window, host::Rect area, host::Rgb colour) {
+    Canvas* canvas = canvases_[window];
+    QPainter painter(&canvas->image());
+    painter.setPen(colour_of(colour));
+    painter.drawRect(QRect(area.x, area.y, area.width - 1, area.height - 1));
+    canvas->update(rect_of(area));
+}
+
+void QtHost::invert(int window, host::Rect area) {
+    Canvas* canvas = canvases_[window];
+    QPainter painter(&canvas->image());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(rect_of(area), Qt::white);
+    canvas->update(rect_of(area));
+}
+
+void QtHost::draw_text(int window, host::Rect clip, int x, int y, int cell_width, std::string_view cp932,
+                       host::Rgb colour, bool transparent, host::Rgb background) {
+    Canvas* canvas = canvases_[window];
+    QPainter painter(&canvas->image());
+    painter.setClipRect(rect_of(clip));
+    if (!transparent) painter.fillRect(rect_of(clip), colour_of(background));
+    painter.setFont(canvas->font);
+    painter.setPen(colour_of(colour));
+    // Each character starts at its own cell, so that a double-byte one takes exactly two.
+    for (std::size_t i = 0; i < cp932.size();) {
+        const int cells = cells_of(cp932.substr(i));
+        const std::string_view character = cp932.substr(i, cells);
+        if (character != " ") painter.drawText(x, y + canvas->ascent, from_game(character));
+        x += cells * cell_width;
+        i += cells;
+    }
+    canvas->update(rect_of(clip));
+}
+
+host::ImageId QtHost::add_image(const host::Pixels& pixels) {
+    QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.width; ++x) line[x] = 0xFF000000U | pixels.rgb[std::size_t(y) * pixels.width + x];
+    }
+    images_.push_back(image);
+    return static_cast<host::ImageId>(images_.size() - 1);
+}
+
+void QtHost::draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) {
+    if (image < 0 || image >= static_cast<int>(images_.size())) return;
+    Canvas* canvas = canvases_[window];
+    QPainter painter(&canvas->image());
+    constexpr QPainter::CompositionMode modes[] = {QPainter::CompositionMode_Source,
+                                                   QPainter::RasterOp_SourceAndDestination,
+                                                   QPainter::RasterOp_SourceOrDestination};
+    painter.setCompositionMode(modes[static_cast<int>(blend)]);
+    painter.drawImage(rect_of(target), images_[image], rect_of(source));
+    canvas->update(rect_of(target));
+}
+
+std::optional<host::FontCell> QtHost::set_window_font(int window, const host::FontRequest& request) {
+    Canvas* canvas = canvases_[window];
+    if (canvas == nullptr) {
+        canvases_[window] = canvas = new Canvas(*this, window);
+    }
+    QFont font(face_for(request.face));
+    font.setPixelSize(std::max(request.height, 1));
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setWeight(request.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(font);
+    // A double-byte character must fit two cells.
+    const int wide = (metrics.horizontalAdvance(QString::fromUtf8("漢")) + 1) / 2;
+    canvas->font = font;
+    canvas->ascent = metrics.ascent();
+    canvas->cell_width = std::max(metrics.horizontalAdvance('M'), wide);
+    return host::FontCell{to_game(font.family()), canvas->cell_width, metrics.height()};
+}
+
+bool QtHost::choose_font(int window, host::FontRequest& request) {
+    bool chosen = false;
+    const QFont current = canvases_[window]->font;
+    const QFont font =
+        QFontDialog::getFont(&chosen, current, top_level(window), QString(), QFontDialog::MonospacedFonts);
+    if (!chosen) return false;
+    request.face = to_game(font.family());
+    request.height = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    request.width = 0;
+    request.weight = font.bold() ? 700 : 400;
+    return true;
+}
+
+void QtHost::fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items) {
+    for (const host::MenuItem& item : items) {
+        if (!item.items.empty()) {
+            QMenu* sub = new QMenu(from_game(item.label), menu);
+            fill_menu(sub, item.items);
+            menu->addAction(sub->menuAction());
+            continue;
+        }
+        if (item.command == 0) {
+            auto* separator = new QAction(menu);
+            separator->setSeparator(true);
+            menu->addAction(separator);
+            continue;
+        }
+        auto* action = new QAction(from_game(item.label), menu);
+        action->setCheckable(item.checkable);
+        const int command = item.command;
+        QObject::connect(action, &QAction::triggered,
+                         [this, command] { post([command](host::Events& events) { events.menu_command(command); }); });
+        actions_[command] = action;
+        menu->addAction(action);
+    }
+}
+
+void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
+    QMenuBar* bar = main_->menuBar();
+    for (const host::MenuItem& top : menus) {
+        QMenu* menu = bar->addMenu(from_game(top.label));
+        fill_menu(menu, top.items);
+        QObject::connect(menu, &QMenu::aboutToShow, [this] {
+            if (events_ != nullptr) events_->menu_opening();
+        });
+    }
+}
+
+void QtHost::set_menu_item(int command, bool enabled, bool checked) {
+    const auto found = actions_.find(command);
+    if (found == actions_.end()) return;
+    found->second->setEnabled(enabled);
+    if (found->second->isCheckable()) found->second->setChecked(checked);
+}
+
+void QtHost::pump_events(bool wait) {
+    if (wait && posted_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    deliver_posted();
+}
+
+std::optional<std::string> QtHost::open_file(const host::FileDialog& dialog) {
+    const QString chosen =
+        QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    if (chosen.isEmpty()) return std::nullopt;
+    return host_path(chosen);
+}
+
+std::optional<std::string> QtHost::save_file(const host::FileDialog& dialog) {
+    QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(from_game(dialog.default_suffix));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+    return host_path(chooser.selectedFiles().front());
+}
+
+void QtHost::message_box(std::string_view caption, std::string_view text, bool owned) {
+    QMessageBox::warning(owned ? main_ : nullptr, from_game(caption), from_game(text));
+}
+
+void QtHost::set_clipboard_text(std::string_view cp932) {
+    QGuiApplication::clipboard()->setText(from_game(cp932));
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(from_game(cp932), QClipboard::Selection);
+    }
+}
+
+bool QtHost::play_sound(const std::string& path) {
+    // Without a sound device the game is simply silent.
+    if (QMediaDevices::audioOutputs().isEmpty()) return false;
+    auto& effect = sounds_[path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(from_host_path(path)));
+    }
+    effect->play();
+    return true;
+}
+
+void QtHost::beep() {
+    QApplication::beep();
+}
+
+bool QtHost::open_with_desktop(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(from_host_path(path)));
+}
+
+std::uint64_t QtHost::milliseconds() const {
+    return static_cast<std::uint64_t>(clock().elapsed());
+}
+
+void QtHost::sleep(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+} // namespace qt_host

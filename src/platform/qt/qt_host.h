@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/host.h"
+
+class QAction;
+class QSoundEffect;
+
+namespace qt_host {
+
+class QtHost;
+
+/// A window's cell area: it shows its backing image and turns input into events for the front end.
+class Canvas : public QWidget {
+public:
+    Canvas(QtHost& host, int index);
+
+    QImage& image() { return image_; }
+    QFont font;
+    int ascent = 0;
+    int cell_width = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void grow_image(QSize size);
+
+    QtHost& host_;
+    int index_;
+    QImage image_;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(QtHost& host) : host_(host) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QtHost& host_;
+};
+
+class QtHost final : public host::Host {
+public:
+    QtHost();
+    ~QtHost() override;
+
+    /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
+    void post(std::function<void(host::Events&)> event);
+    void save_screenshot(const QString& path) const;
+    QWidget* top_level(int window) const;
+
+    void set_events(host::Events* events) override { events_ = events; }
+    bool create_window(int window, const host::WindowSpec& spec) override;
+    void show_window(int window, bool shown, bool maximized) override;
+    void set_client_size(int window, int width, int height) override;
+    void set_minimum_client_size(int window, int width, int height) override;
+    host::WindowPlace window_place(int window) const override;
+    void set_keep_on_top(int window, bool on_top) override;
+    void raise_window(int window) override;
+
+    void fill(int window, host::Rect area, host::Rgb colour) override;
+    void frame(int window, host::Rect area, host::Rgb colour) override;
+    void invert(int window, host::Rect area) override;
+    void draw_text(int window, host::Rect clip, int x, int y, int cell_width, std::string_view cp932, host::Rgb colour,
+                   bool transparent, host::Rgb background) override;
+    host::ImageId add_image(const host::Pixels& pixels) override;
+    void draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override;
+
+    std::optional<host::FontCell> set_window_font(int window, const host::FontRequest& font) override;
+    bool choose_font(int window, host::FontRequest& font) override;
+
+    void set_menu(const std::vector<host::MenuItem>& menus) override;
+    void set_menu_item(int command, bool enabled, bool checked) override;
+
+    void pump_events(bool wait) override;
+
+    std::optional<std::string> open_file(const host::FileDialog& dialog) override;
+    std::optional<std::string> save_file(const host::FileDialog& dialog) override;
+    void message_box(std::string_view caption, std::string_view text, bool owned) override;
+
+    void set_clipboard_text(std::string_view cp932) override;
+    bool play_sound(const std::string& path) override;
+    void beep() override;
+    bool open_with_desktop(const std::string& path) override;
+    std::uint64_t milliseconds() const override;
+    void sleep(int milliseconds) override;
+
+    host::Events* events() const { return events_; }
+
+private:
+    void deliver_posted();
+    void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
+
+    host::Events* events_ = nullptr;
+    MainWindow* main_ = nullptr;
+    std::array<Canvas*, 8> canvases_{};
+    std::vector<QImage> images_;
+    std::map<int, QAction*> actions_;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
+    std::deque<std::function<void(host::Events&)>> posted_;
+};
+
+} // namespace qt_host

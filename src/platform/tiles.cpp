@@ -1,0 +1,82 @@
+#include "platform/tiles.h"
+
+#include "core/format.h"
+#include "core/path.h"
+#include "core/process.h"
+#include "data/front_end_names.h"
+#include "platform/bitmap_file.h"
+#include "platform/front_window.h"
+
+namespace {
+
+struct TileFiles {
+    const char* image;
+    const char* mask;
+    int size;
+    const char* graf_name;
+};
+
+constexpr TileFiles old_tile_files = {"8X8.BMP", nullptr, 8, "old"};
+constexpr TileFiles new_tile_files = {"16X16.BMP", "mask.bmp", 16, "new"};
+
+std::optional<host::ImageId> load_image(const std::string& path) {
+    const auto bitmap = load_bitmap_file(path);
+    if (!bitmap) return std::nullopt;
+    return front_host->add_image(bitmap->pixels);
+}
+
+} // namespace
+
+bool load_tile_bitmaps() {
+    const TileFiles& files = graphics_mode_wanted == GraphicsMode::new_tiles ? new_tile_files : old_tile_files;
+    graf_name = files.graf_name;
+
+    const auto image = load_image(build_file_path(graf_dir, files.image));
+    if (!image) {
+        log_formatted("ビットマップ '%s' を読み込めません。", files.image);
+        return false;
+    }
+    TileSet tiles{.image = *image, .tile_width = files.size, .tile_height = files.size};
+    if (files.mask != nullptr) {
+        const std::string path = build_file_path(graf_dir, files.mask);
+        tiles.mask = load_image(path);
+        if (!tiles.mask) {
+            log_formatted("Cannot read bitmap file '%s'", path_as_text(path));
+            return false;
+        }
+    }
+    // Every colour this host shows is true colour, so the tiles need no palette of their own.
+    loaded_tiles = tiles;
+    return true;
+}
+
+bool load_wallpaper() {
+    wallpaper.reset();
+    if (!wallpaper_on) return false;
+    const auto bitmap = load_bitmap_file(wallpaper_file);
+    if (!bitmap) {
+        log_formatted("壁紙用ビットマップ '%s' を読み込めません。", path_as_text(wallpaper_file));
+        wallpaper_on = false;
+        return false;
+    }
+    wallpaper = Wallpaper{front_host->add_image(bitmap->pixels), bitmap->pixels.width, bitmap->pixels.height};
+    return true;
+}
+
+void draw_wallpaper(int window, host::Rect area) {
+    if (!wallpaper_on || !wallpaper) return;
+    const int right = area.x + area.width;
+    const int bottom = area.y + area.height;
+    for (int y = area.y; y < bottom;) {
+        const int source_y = y % wallpaper->height;
+        const int height = std::min(wallpaper->height - source_y, bottom - y);
+        for (int x = area.x; x < right;) {
+            const int source_x = x % wallpaper->width;
+            const int width = std::min(wallpaper->width - source_x, right - x);
+            front_host->draw_image(window, wallpaper->image, {source_x, source_y, width, height}, {x, y, width, height},
+                                   host::Blend::copy);
+            x += width;
+        }
+        y += height;
+    }
+}

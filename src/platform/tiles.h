@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+// The tile sets and the wallpaper, held by the host as images.
+
+struct TileSet {
+    host::ImageId image = 0;
+    /// The large tiles' mask: black where the foreground is drawn.
+    std::optional<host::ImageId> mask;
+    int tile_width = 0;
+    int tile_height = 0;
+};
+
+inline std::optional<TileSet> loaded_tiles;
+
+struct Wallpaper {
+    host::ImageId image = 0;
+    int width = 0;
+    int height = 0;
+};
+inline std::optional<Wallpaper> wallpaper;
+
+/// Loads the tiles of `graphics_mode_wanted` and sets `graf_name`; logs why it fails.
+bool load_tile_bitmaps();
+/// Reloads the wallpaper while it is on; a file that cannot be read turns it off.
+bool load_wallpaper();
+/// Tiles the wallpaper over an area of a window, anchored at the window's corner.
+void draw_wallpaper(int window, host::Rect area);

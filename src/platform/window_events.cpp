@@ -1,0 +1,137 @@
+#include "platform/window_events.h"
+
+#include "core/message.h"
+#include "core/process.h"
+#include "creature/pending.h"
+#include "game/loop/passes.h"
+#include "model/creature.h"
+#include "model/game_run.h"
+#include "platform/front_window.h"
+#include "platform/menu_commands.h"
+#include "platform/selection.h"
+#include "platform/special_keys.h"
+#include "save/play_record.h"
+#include "save/savefile.h"
+#include "term/key_queue.h"
+#include "term/terminal.h"
+
+namespace {
+
+void queue_text(std::string_view cp932) {
+    if (skip_next_char) {
+        skip_next_char = false;
+        return;
+    }
+    for (const char byte : cp932) {
+        if (byte != 0) term_queue_key(static_cast<unsigned char>(byte));
+    }
+}
+
+bool change_cells(front_window& record, int cols, int rows) {
+    if (cols == record.cols && rows == record.rows) return false;
+    record.cols = cols;
+    record.rows = rows;
+    const CurrentTerminal resized(&record.term);
+    term_change_size(cols, rows);
+    return true;
+}
+
+void main_window_resized(int client_width, int client_height, host::SizeKind kind) {
+    front_window& record = window_record(main_window);
+    if (kind == host::SizeKind::minimized) return;
+    int cols = 0, rows = 0;
+    cells_for_client(main_window, client_width, client_height, cols, rows);
+    if (!change_cells(record, cols, rows)) return;
+    if (kind == host::SizeKind::restored) {
+        main_normal_cols = cols;
+        main_normal_rows = rows;
+    }
+    repaint_window(record);
+}
+
+void sub_window_resized(int index, int client_width, int client_height) {
+    front_window& record = window_record(index);
+    record.resizing = true;
+    int cols = 0, rows = 0;
+    cells_for_client(index, client_width, client_height, cols, rows);
+    if (change_cells(record, cols, rows)) {
+        repaint_window(record);
+        window_word |= all_window_contents;
+        if (character_ready) process_window_flags();
+    }
+    record.resizing = false;
+}
+
+} // namespace
+
+void cells_for_client(int index, int client_width, int client_height, int& cols, int& rows) {
+    const front_window& record = window_record(index);
+    cols = (client_width - record.border_left) / record.tile_width;
+    rows = (client_height - record.border_top) / record.tile_height;
+    clamp_window_cells(index, cols, rows);
+}
+
+void WindowEvents::key_down(int, const host::KeyEvent& key) {
+    // A held key must not run ahead of the game.
+    if (key.repeat && current_terminal->has_keys()) return;
+    if (encode_special_key(key) && key.text.empty()) return;
+    queue_text(key.text);
+}
+
+void WindowEvents::text_input(int, std::string_view cp932) {
+    queue_text(cp932);
+}
+
+void WindowEvents::menu_command(int command) {
+    handle_menu_command(command);
+}
+
+void WindowEvents::menu_opening() {
+    update_menu_state();
+}
+
+void WindowEvents::resized(int window, int client_width, int client_height, host::SizeKind kind) {
+    front_window& record = window_record(window);
+    if (!record.created || record.resizing || window_terminals[window] == nullptr) return;
+    if (window == main_window) {
+        main_window_maximized = kind == host::SizeKind::maximized;
+        main_window_resized(client_width, client_height, kind);
+    } else {
+        sub_window_resized(window, client_width, client_height);
+    }
+}
+
+void WindowEvents::close_requested(int window) {
+    if (window == main_window) {
+        ask_to_quit();
+        return;
+    }
+    front_window& record = window_record(window);
+    record.visible = false;
+    front_host->show_window(window, false);
+}
+
+void WindowEvents::mouse(int window, host::MouseAction action, int x, int y) {
+    if (window != main_window) return;
+    switch (action) {
+    case host::MouseAction::press: begin_selection(x, y); break;
+    case host::MouseAction::move: extend_selection(x, y); break;
+    case host::MouseAction::release: finish_selection(); break;
+    }
+}
+
+void WindowEvents::activated(bool) {
+    // The desktop keeps the sub-windows with the main window by itself.
+}
+
+void WindowEvents::session_ending() {
+    if (game_started && character_ready) {
+        message_line_pending = false;
+        if (player_creature.hp < 0) player_creature.is_dead = false;
+        record_play_event(PlayEvent::time_stamp, 0, "----ゲーム中断----");
+        panic_save_mark = 1;
+        player_creature.death_cause = "(緊急セーブ)";
+        save_game_file();
+    }
+    quit_with_code();
+}

@@ -1,0 +1,207 @@
+#include "core/message_log.h"
+#include "core/scoped_value.h"
+#include "core/text.h"
+#include "creature/kinds.h"
+#include "effect/projection/path.h"
+#include "magic/realm/realm_spell.h"
+#include "magic/realm/wild_magic.h"
+#include "monster/monster_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int plenty = 5000;
+constexpr Realm book_realms[] = {Realm::life, Realm::sorcery, Realm::nature, Realm::chaos, Realm::death};
+
+struct InfoCase {
+    Realm realm;
+    int spell;
+    Class class_index;
+    int level;
+    const char* shown;
+};
+
+TEST(BookRealms, InfoLinesFollowTheCastersLevel) {
+    const InfoCase cases[] = {
+        {Realm::life, 2, Class::priest, 11, "損傷:5d4"},
+        {Realm::life, 9, Class::priest, 25, "損傷:13d8"},
+        {Realm::life, 9, Class::priest, 1, "損傷:7d8"},
+        {Realm::life, 31, Class::priest, 30, "期間:15+1d15"},
+        {Realm::life, 14, Class::priest, 30, "回復:300"},
+        {Realm::life, 6, Class::priest, 30, ""},
+        {Realm::sorcery, 13, Class::mage, 30, "期間:30+1d50"},
+        {Realm::sorcery, 25, Class::mage, 30, "損傷:7d7+30"},
+        {Realm::sorcery, 26, Class::mage, 40, "最大重量:2.7kg"},
+        {Realm::sorcery, 22, Class::mage, 40, "遅延:15+1d20"},
+        {Realm::nature, 1, Class::ranger, 30, "損傷:8d4 射程7"},
+        {Realm::nature, 31, Class::ranger, 30, "損傷:120+130"},
+        {Realm::nature, 29, Class::ranger, 30, "損傷:75"},
+        {Realm::chaos, 4, Class::mage, 40, "損傷:3d5+60"},
+        {Realm::chaos, 4, Class::warrior_mage, 40, "損傷:3d5+50"},
+        {Realm::chaos, 26, Class::mage, 40, "損傷:210"},
+        {Realm::chaos, 25, Class::mage, 40, "損傷:各80"},
+        {Realm::chaos, 27, Class::mage, 40, "損傷:150 / 250"},
+        {Realm::chaos, 8, Class::mage, 40, "ランダム"},
+        {Realm::death, 13, Class::mage, 30, "損傷:1d60+60"},
+        {Realm::death, 27, Class::mage, 30, "期間:25+1d25"},
+        {Realm::death, 21, Class::mage, 30, "損傷:3*100"},
+        {Realm::death, 10, Class::mage, 30, "損傷:60"},
+    };
+    creature_record caster;
+    for (const InfoCase& each : cases) {
+        caster.class_index = each.class_index;
+        caster.level = static_cast<std::int16_t>(each.level);
+        EXPECT_EQ(dispatch_realm_spell(caster, each.realm, each.spell, spell_mode::info), each.shown)
+            << index_of(each.realm) << "/" << each.spell;
+    }
+}
+
+TEST(BookRealms, EverySpellHasANameAndADescriptionThatFitsTheBrowser) {
+    creature_record caster;
+    for (const Realm realm : book_realms) {
+        for (int spell = 0; spell < spells_per_realm; ++spell) {
+            const std::string name = dispatch_realm_spell(caster, realm, spell, spell_mode::name).value();
+            const std::string text = dispatch_realm_spell(caster, realm, spell, spell_mode::description).value();
+            EXPECT_FALSE(name.empty());
+            EXPECT_FALSE(text.empty()) << name;
+            EXPECT_LT(text.size(), 248U) << name;
+            EXPECT_LE(split_text_into_lines(62, text).size(), 4U) << name;
+            for (const spell_mode mode : {spell_mode::failed, spell_mode::stop, spell_mode::upkeep}) {
+                EXPECT_EQ(dispatch_realm_spell(caster, realm, spell, mode), "");
+            }
+        }
+    }
+}
+
+class RealmCasts : public GameTest {
+protected:
+    RealmCasts() {
+        become({.class_index = Class::mage, .first_realm = Realm::chaos, .second_realm = Realm::death, .level = 30});
+    }
+
+    SpellResult cast(Realm realm, int spell) { return dispatch_realm_spell(player, realm, spell, spell_mode::cast); }
+
+    creature_record& add_tough_monster(Pos pos) {
+        creature_record& monster = add_monster(pos);
+        monster.hp = monster.max_hp = plenty;
+        return monster;
+    }
+};
+
+TEST_F(RealmCasts, AimedSpellsHurtTheMonsterOrAreCancelledWithTheirDirection) {
+    creature_record& monster = add_tough_monster({3, 8});
+    answer_in_turn({"\033"});
+    EXPECT_FALSE(cast(Realm::life, 2));
+    EXPECT_EQ(monster.hp, plenty);
+
+    // A wound is shrugged off now and then, and otherwise deals its dice.
+    const int dice = 3 + (30 - 1) / 5;
+    int wounded = 0;
+    for (int casts = 0; casts < 10; ++casts) {
+        const int hp = monster.hp;
+        answer_in_turn({"6"});
+        EXPECT_EQ(cast(Realm::life, 2), "");
+        if (hp == monster.hp) continue;
+        ++wounded;
+        EXPECT_GE(hp - monster.hp, dice);
+        EXPECT_LE(hp - monster.hp, 4 * dice);
+    }
+    EXPECT_GT(wounded, 0);
+
+    const int before = monster.hp;
+    player.hp = 1;
+    answer_in_turn({"6"});
+    cast(Realm::chaos, 30);
+    EXPECT_EQ(before - monster.hp, 1);
+}
+
+TEST_F(RealmCasts, HealingCuresAndTheFloorCanBeMadeBarren) {
+    player.timed_cut = 30;
+    cast(Realm::life, 5);
+    EXPECT_EQ(player.timed_cut, 0);
+
+    const int breeders = breeder_count;
+    cast(Realm::life, 24);
+    cast(Realm::life, 24);
+    EXPECT_EQ(breeder_count, breeders + 200);
+}
+
+TEST_F(RealmCasts, RefusingAQuestionOrAnItemCancelsTheSpell) {
+    answer_in_turn({"n"});
+    EXPECT_FALSE(cast(Realm::sorcery, 21));
+    answer_in_turn({"\033"});
+    EXPECT_FALSE(cast(Realm::life, 17));
+    answer_in_turn({"n"});
+    EXPECT_FALSE(cast(Realm::chaos, 28));
+}
+
+TEST_F(RealmCasts, TheShortLightningBeamReachesOnlyItsRangeAndTheLimitDoesNotOutliveIt) {
+    player.level = 1;
+    creature_record& near = add_tough_monster({3, 8});
+    creature_record& far = add_tough_monster({3, 10});
+    answer_in_turn({"\033"});
+    EXPECT_FALSE(cast(Realm::nature, 1));
+    EXPECT_EQ(projection_range_override, 0);
+
+    answer_in_turn({"6"});
+    cast(Realm::nature, 1);
+    EXPECT_LT(near.hp, plenty);
+    EXPECT_EQ(far.hp, plenty);
+    EXPECT_EQ(projection_range_override, 0);
+}
+
+TEST_F(RealmCasts, AnAnimalThatFindsNoRoomIsReportedAndTheCastStands) {
+    build_floor({"###", "#@#", "###"});
+    EXPECT_EQ(cast(Realm::nature, 14), "");
+    EXPECT_TRUE(said("動物は現れなかった。"));
+}
+
+TEST_F(RealmCasts, GlowingHandsAreLitOnce) {
+    cast(Realm::chaos, 3);
+    EXPECT_TRUE(player.attack_bits.has(AttackBit::glowing_hands));
+    clear_message_log();
+    EXPECT_EQ(cast(Realm::chaos, 3), "");
+    EXPECT_FALSE(said("あなたの手は光り始めた。"));
+}
+
+TEST_F(RealmCasts, TheDrainFeedsOnlyWhatItHitsAndOnlyAHungryCaster) {
+    player.hp = 10;
+    player.food = 3000;
+    answer_in_turn({"6"});
+    cast(Realm::death, 13);
+    EXPECT_EQ(player.hp, 10);
+    EXPECT_EQ(player.food, 3000);
+
+    add_tough_monster({3, 8});
+    player.food = 15000;
+    answer_in_turn({"6"});
+    cast(Realm::death, 13);
+    EXPECT_GE(player.hp, 10 + 61);
+    EXPECT_EQ(player.food, 15000);
+}
+
+TEST_F(RealmCasts, HellfireCostsTheCasterDearly) {
+    player.hp = player.max_hp = 500;
+    answer_in_turn({"6"});
+    cast(Realm::death, 30);
+    EXPECT_GE(500 - player.hp, 21);
+    EXPECT_LE(500 - player.hp, 50);
+}
+
+TEST_F(RealmCasts, EvilIsSensedWithinItsRange) {
+    const int evil = find_species(is_evil_species);
+    add_monster({1, 1}, evil);
+    cast(Realm::death, 2);
+    EXPECT_TRUE(said("邪悪な生物の存在を感じとった！"));
+}
+
+TEST_F(RealmCasts, TheWeakestWildMagicOnlyMovesOrDarkens) {
+    for (int tries = 0; tries < 8; ++tries) {
+        const Pos start = player.pos();
+        clear_message_log();
+        wild_magic_effect(player, 0);
+        EXPECT_TRUE(player.pos() != start || said("暗闇が辺りを覆った。"));
+    }
+}
+
+} // namespace

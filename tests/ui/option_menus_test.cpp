@@ -1,0 +1,55 @@
+#include "model/game_run.h"
+#include "model/options.h"
+#include "support/game_test.h"
+#include "ui/option_menus.h"
+
+namespace {
+
+class OptionMenus : public GameTest {};
+
+TEST_F(OptionMenus, AutosaveFrequenciesCycleBackToNever) {
+    struct Case {
+        int now;
+        int next;
+    };
+    for (const Case& step : {Case{0, 50}, Case{250, 500}, Case{10000, 25000}, Case{25000, 0}, Case{77, 0}}) {
+        autosave_frequency = static_cast<std::int16_t>(step.now);
+        EXPECT_EQ(next_autosave_frequency(), step.next) << step.now;
+    }
+}
+
+TEST_F(OptionMenus, APageSetsAndTogglesItsOptions) {
+    rogue_like_commands = always_pickup = false;
+    answer_in_turn({"y", "t", "\033"});
+    option_page_menu(OptionPage::input, "キー入力オプション");
+    EXPECT_TRUE(rogue_like_commands);
+    EXPECT_TRUE(always_pickup);
+}
+
+TEST_F(OptionMenus, TheBirthPageIsReadOnlyOnceTheCharacterExists) {
+    character_ready = true;
+    const bool before = manual_haggle;
+    answer_in_turn({"y", "t", "\033"});
+    option_page_menu(OptionPage::birth, "初期オプション(参照のみ)");
+    EXPECT_EQ(manual_haggle, before);
+    EXPECT_FALSE(screen_shows("y/n:変更"));
+}
+
+TEST_F(OptionMenus, ACheatLeavesItsMarkWhenSwitchedOffAgain) {
+    allow_debug_opts = true;
+    noscore_flags = {};
+    answer_in_turn({"c", "y", "8", "n", "\033", "\033"});
+    options_command();
+    EXPECT_FALSE(cheat_peek);
+    EXPECT_EQ(noscore_flags.word(), 0x0100);
+}
+
+TEST_F(OptionMenus, WithoutDebugOptionsTheCheatPageIsNotOffered) {
+    allow_debug_opts = false;
+    noscore_flags = {};
+    answer_in_turn({"c", "\033"});
+    options_command();
+    EXPECT_EQ(noscore_flags.word(), 0);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+class ScriptedTerminal;
+
+/// How a soak game is played.
+struct SoakStyle {
+    bool random_keys = true; ///< Mix random keys into the play.
+    int class_choice = 0;    ///< Which entry of the class menu is taken, counted round.
+};
+
+/// Plays one game from the screen it sees and the state it can read, a command at a time.
+class SoakPlayer {
+public:
+    SoakPlayer(std::uint32_t seed, SoakStyle style) : dice_(seed), style_(style) {}
+
+    /// The keys that get past a more-prompt, a question or a screen of the birth dialog; none when the game waits
+    /// for a command.
+    std::optional<std::string> answer(const ScriptedTerminal& screen);
+    /// The key text of one command, chosen from what the player can see.
+    std::string next_command();
+    /// A key for a prompt that a command has left open.
+    std::string answer_prompt();
+
+private:
+    std::string answer_menu(const ScriptedTerminal& screen);
+    std::string sensible_command();
+    std::string random_command();
+    bool chance(int percent) { return std::uniform_int_distribution(1, 100)(dice_) <= percent; }
+    int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(dice_); }
+
+    std::mt19937 dice_;
+    SoakStyle style_;
+    int menus_answered_ = 0;
+};
