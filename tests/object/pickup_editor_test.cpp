@@ -201,8 +201,13 @@ TEST_F(PickupEditorTest, LinesBeyondWhatIsReadAreKept) {
 TEST_F(PickupEditorTest, AJoinThatWouldNotFitIsRefused) {
     ring_bell = true;
     const Lines lines = {std::string(600, 'a'), std::string(600, 'b')};
-    EXPECT_EQ(edit(lines, "^N^H^W"), lines);
-    EXPECT_EQ(beeps, 1);
+    // Backspace at the start of the second line, delete and kill at the end of the first.
+    for (const std::string_view keys : {"^N^H^W", "^E^D^W", "^E^K^V^W"}) {
+        SCOPED_TRACE(keys);
+        const int before = beeps;
+        EXPECT_EQ(edit(lines, keys), lines);
+        EXPECT_EQ(beeps, before + 1);
+    }
 }
 
 TEST_F(PickupEditorTest, AFailedSaveIsToldAndTheEditorStaysOpen) {

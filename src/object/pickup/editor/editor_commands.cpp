@@ -183,6 +183,12 @@ EditorResult toggle_mark(Context& c) {
     return go_on;
 }
 
+/// Whether the next line, if any, fits at the end of the cursor line.
+bool may_join_next_line(const pickup_editor_state& e) {
+    return e.cy + 1 >= e.line_count() ||
+           e.line_length() + static_cast<int>(e.lines[e.cy + 1].size()) <= editor_line_limit;
+}
+
 /// Takes out the character before the cursor, or joins the line to the one above. False when that would not fit.
 bool delete_backward(pickup_editor_state& e) {
     e.drop_selection();
@@ -236,8 +242,12 @@ EditorResult delete_char(Context& c) {
 EditorResult kill_line(Context& c) {
     pickup_editor_state& e = c.editor;
     e.drop_selection();
-    if (e.previous_command != index_of(EditorCommand::kill_line)) clear_cut_buffer(e);
     e.cx = std::min(e.cx, e.line_length());
+    if (e.cx == e.line_length() && !may_join_next_line(e)) {
+        beep_and_discard_keys();
+        return go_on;
+    }
+    if (e.previous_command != index_of(EditorCommand::kill_line)) clear_cut_buffer(e);
     if (e.cx < e.line_length()) {
         append_to_cut_buffer(e, std::string_view(e.line()).substr(e.cx));
         e.line().resize(e.cx);
