@@ -70,6 +70,12 @@ void delete_line_segment(pickup_editor_state& editor, int line, int from, int to
     note_line_changed(editor, line);
 }
 
+bool move_cursor_down(pickup_editor_state& editor) {
+    if (editor.cy + 1 >= editor.line_count() && !append_empty_last_line(editor)) return false;
+    ++editor.cy;
+    return true;
+}
+
 void clear_cut_buffer(pickup_editor_state& editor) {
     editor.yank.clear();
     editor.yank_eol = true;

@@ -13,6 +13,9 @@ void note_line_changed(pickup_editor_state& editor, int line);
 /// Whether the buffer may take another line.
 bool editor_can_grow(const pickup_editor_state& editor);
 
+/// Moves the cursor down a line; on the last line an empty one is added first, when it may be. False when it stays.
+bool move_cursor_down(pickup_editor_state& editor);
+
 /// Breaks the cursor line at the cursor into two. False when the buffer is full.
 bool split_line_at_cursor(pickup_editor_state& editor);
 /// Adds an empty line at the end, unless the last line is empty already or the buffer is full.

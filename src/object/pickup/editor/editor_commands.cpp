@@ -13,6 +13,7 @@
 #include "model/creature.h"
 #include "object/pickup/editor/editor_buffer.h"
 #include "object/pickup/editor/editor_draw.h"
+#include "object/pickup/editor/editor_edits.h"
 #include "object/pickup/editor/editor_files.h"
 #include "object/pickup/editor/editor_rule_commands.h"
 #include "object/pickup/editor/editor_search.h"
@@ -32,14 +33,14 @@ EditorResult run(Context& context, EditorCommand command) {
 
 constexpr EditorResult go_on = EditorResult::go_on;
 
-// Cursor movement.
-
-/// Down a line; on the last line an empty one is added first, when it may be.
-bool move_down(pickup_editor_state& e) {
-    if (e.cy + 1 >= e.line_count() && !append_empty_last_line(e)) return false;
-    ++e.cy;
-    return true;
+/// A command that only works on the buffer.
+template <void (*Change)(pickup_editor_state&)>
+EditorResult on_buffer(Context& context) {
+    Change(context.editor);
+    return go_on;
 }
+
+// Cursor movement.
 
 EditorResult move_left(Context& c) {
     pickup_editor_state& e = c.editor;
@@ -57,7 +58,7 @@ EditorResult move_right(Context& c) {
     e.cx = std::min(e.cx, e.line_length());
     if (e.cx < e.line_length()) {
         e.cx += static_cast<int>(character_at(e.line(), e.cx).size());
-    } else if (move_down(e)) {
+    } else if (move_cursor_down(e)) {
         e.cx = 0;
     }
     return go_on;
@@ -77,7 +78,7 @@ EditorResult page_up(Context& c) {
 
 EditorResult page_down(Context& c) {
     pickup_editor_state& e = c.editor;
-    while (e.cy < e.top + e.height && move_down(e)) {
+    while (e.cy < e.top + e.height && move_cursor_down(e)) {
     }
     e.top = e.cy;
     return go_on;
@@ -86,178 +87,9 @@ EditorResult page_down(Context& c) {
 EditorResult move_to_last_line(Context& c) {
     pickup_editor_state& e = c.editor;
     e.cy = e.line_count() - 1;
-    move_down(e);
+    move_cursor_down(e);
     e.cx = 0;
     return go_on;
-}
-
-// Editing.
-
-EditorResult new_line(Context& c) {
-    pickup_editor_state& e = c.editor;
-    e.drop_selection();
-    if (split_line_at_cursor(e)) {
-        ++e.cy;
-        e.cx = 0;
-    }
-    e.redraw |= EditorRedraw::text;
-    return go_on;
-}
-
-EditorResult cut(Context& c) {
-    pickup_editor_state& e = c.editor;
-    copy_selection_to_cut_buffer(e);
-    if (e.cy == e.my) {
-        const int from = std::min(e.cx, e.mx);
-        delete_line_segment(e, e.cy, from, std::max(e.cx, e.mx), true);
-        e.cx = from;
-    } else {
-        const int upper = std::min(e.cy, e.my);
-        for (int at = std::max(e.cy, e.my); at >= upper; --at) remove_editor_line(e, at);
-        if (e.lines.empty()) insert_editor_line(e, 0, {});
-        e.cy = std::min(upper, e.line_count() - 1);
-        e.cx = 0;
-    }
-    e.redraw |= EditorRedraw::text;
-    e.mark.clear();
-    e.changed = true;
-    return go_on;
-}
-
-EditorResult copy(Context& c) {
-    pickup_editor_state& e = c.editor;
-    copy_selection_to_cut_buffer(e);
-    if (e.cy == e.my) {
-        e.cx = std::min(std::max(e.cx, e.mx), e.line_length());
-        if (e.cx == e.line_length() && move_down(e)) e.cx = 0;
-    } else {
-        e.cy = std::max(e.cy, e.my);
-        if (move_down(e)) e.cx = 0;
-    }
-    return go_on;
-}
-
-EditorResult paste(Context& c) {
-    pickup_editor_state& e = c.editor;
-    if (e.yank.empty()) return go_on;
-    e.drop_selection();
-    const auto at = static_cast<std::size_t>(std::min(column_after_character(e.line(), e.cx), e.line_length()));
-    const std::string rest = e.line().substr(at);
-    std::string before = e.line().substr(0, at);
-    for (std::size_t piece = 0; piece < e.yank.size(); ++piece) {
-        std::string& line = e.line();
-        line = before;
-        append_text_bounded(line, e.yank[piece], editor_line_limit);
-        const bool breaks = piece + 1 < e.yank.size() || e.yank_eol;
-        if (breaks && editor_can_grow(e)) {
-            insert_editor_line(e, e.cy + 1, {});
-            ++e.cy;
-            before.clear();
-            continue;
-        }
-        before = line;
-        if (breaks) break;
-    }
-    e.cx = static_cast<int>(before.size());
-    e.line() = before;
-    append_text_bounded(e.line(), rest, editor_line_limit);
-    e.redraw |= EditorRedraw::text | EditorRedraw::conditions;
-    e.changed = true;
-    return go_on;
-}
-
-EditorResult toggle_mark(Context& c) {
-    pickup_editor_state& e = c.editor;
-    if (e.is_marking()) {
-        e.drop_selection();
-    } else if (e.previous_command == index_of(EditorCommand::mark)) {
-        e.mark = EditorMark::active;
-        std::swap(e.cx, e.mx);
-        std::swap(e.cy, e.my);
-        e.redraw |= EditorRedraw::text;
-    } else {
-        e.mark = EditorMark::active;
-        e.mx = std::min(e.cx, e.line_length());
-        e.my = e.cy;
-    }
-    return go_on;
-}
-
-/// Whether the next line, if any, fits at the end of the cursor line.
-bool may_join_next_line(const pickup_editor_state& e) {
-    return e.cy + 1 >= e.line_count() ||
-           e.line_length() + static_cast<int>(e.lines[e.cy + 1].size()) <= editor_line_limit;
-}
-
-/// Takes out the character before the cursor, or joins the line to the one above. False when that would not fit.
-bool delete_backward(pickup_editor_state& e) {
-    e.drop_selection();
-    e.cx = std::min(e.cx, e.line_length());
-    if (e.cx == 0) {
-        if (e.cy == 0) return true;
-        const int joint = static_cast<int>(e.lines[e.cy - 1].size());
-        if (joint + e.line_length() > editor_line_limit) return false;
-        e.lines[e.cy - 1] += e.line();
-        remove_editor_line(e, e.cy);
-        --e.cy;
-        e.cx = joint;
-        e.redraw |= EditorRedraw::text;
-        return true;
-    }
-    const int start = static_cast<int>(previous_character_start(e.line(), e.cx));
-    e.line().erase(start, e.cx - start);
-    e.cx = start;
-    e.changed = true;
-    note_line_changed(e, e.cy);
-    return true;
-}
-
-EditorResult backspace(Context& c) {
-    if (!delete_backward(c.editor)) beep_and_discard_keys();
-    return go_on;
-}
-
-EditorResult delete_char(Context& c) {
-    pickup_editor_state& e = c.editor;
-    e.drop_selection();
-    const int old_cx = e.cx;
-    const int old_cy = e.cy;
-    e.cx = std::min(e.cx, e.line_length());
-    if (e.cx < e.line_length()) {
-        e.cx += static_cast<int>(character_at(e.line(), e.cx).size());
-    } else if (e.cy + 1 < e.line_count()) {
-        ++e.cy;
-        e.cx = 0;
-    } else {
-        return go_on;
-    }
-    if (!delete_backward(e)) {
-        e.cx = old_cx;
-        e.cy = old_cy;
-        beep_and_discard_keys();
-    }
-    return go_on;
-}
-
-EditorResult kill_line(Context& c) {
-    pickup_editor_state& e = c.editor;
-    e.drop_selection();
-    e.cx = std::min(e.cx, e.line_length());
-    if (e.cx == e.line_length() && !may_join_next_line(e)) {
-        beep_and_discard_keys();
-        return go_on;
-    }
-    if (e.previous_command != index_of(EditorCommand::kill_line)) clear_cut_buffer(e);
-    if (e.cx < e.line_length()) {
-        append_to_cut_buffer(e, std::string_view(e.line()).substr(e.cx));
-        e.line().resize(e.cx);
-        e.changed = true;
-        note_line_changed(e, e.cy);
-        return go_on;
-    }
-    if (e.yank_eol) append_to_cut_buffer(e, "");
-    e.yank_eol = true;
-    return delete_char(c);
 }
 
 // Searching.
@@ -391,9 +223,9 @@ constexpr std::array command_table = {
     CommandEntry{EditorCommand::save_and_quit, [](Context&) { return EditorResult::save_and_quit; }},
     CommandEntry{EditorCommand::revert, revert},
     CommandEntry{EditorCommand::help, help},
-    CommandEntry{EditorCommand::new_line, new_line},
+    CommandEntry{EditorCommand::new_line, on_buffer<break_line_at_cursor>},
     CommandEntry{EditorCommand::left, move_left},
-    CommandEntry{EditorCommand::down, [](Context& c) { return move_down(c.editor), go_on; }},
+    CommandEntry{EditorCommand::down, [](Context& c) { return move_cursor_down(c.editor), go_on; }},
     CommandEntry{EditorCommand::up, move_up},
     CommandEntry{EditorCommand::right, move_right},
     CommandEntry{EditorCommand::line_start, [](Context& c) { return c.editor.cx = 0, go_on; }},
@@ -402,13 +234,13 @@ constexpr std::array command_table = {
     CommandEntry{EditorCommand::page_down, page_down},
     CommandEntry{EditorCommand::first_line, [](Context& c) { return c.editor.cy = 0, go_on; }},
     CommandEntry{EditorCommand::last_line, move_to_last_line},
-    CommandEntry{EditorCommand::cut, cut},
-    CommandEntry{EditorCommand::copy, copy},
-    CommandEntry{EditorCommand::paste, paste},
-    CommandEntry{EditorCommand::mark, toggle_mark},
-    CommandEntry{EditorCommand::kill_line, kill_line},
-    CommandEntry{EditorCommand::delete_char, delete_char},
-    CommandEntry{EditorCommand::backspace, backspace},
+    CommandEntry{EditorCommand::cut, on_buffer<cut_selection>},
+    CommandEntry{EditorCommand::copy, on_buffer<copy_selection>},
+    CommandEntry{EditorCommand::paste, on_buffer<paste_cut_buffer>},
+    CommandEntry{EditorCommand::mark, on_buffer<toggle_selection_mark>},
+    CommandEntry{EditorCommand::kill_line, on_buffer<kill_rest_of_line>},
+    CommandEntry{EditorCommand::delete_char, on_buffer<delete_char_in_editor>},
+    CommandEntry{EditorCommand::backspace, on_buffer<backspace_in_editor>},
     CommandEntry{EditorCommand::search, search},
     CommandEntry{EditorCommand::search_forward, [](Context& c) { return search_again(c, true), go_on; }},
     CommandEntry{EditorCommand::search_backward, [](Context& c) { return search_again(c, false), go_on; }},
