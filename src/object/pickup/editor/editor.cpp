@@ -36,7 +36,8 @@ void draw_top_line(const pickup_editor_state& e) {
     put_text_at_default(position_column, 0, position);
     const int x = e.cx - e.left;
     const int y = e.cy - e.top + 1;
-    if (x >= 0 && x < e.width && y >= 0 && y < e.height + 1) term_move_cursor(x, y);
+    const TermSize size = term_get_size();
+    if (x >= 0 && x < size.width && y >= 0 && y < size.height) term_move_cursor(x, y);
 }
 
 void remember_view(pickup_editor_state& e) {
