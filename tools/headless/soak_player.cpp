@@ -145,8 +145,9 @@ std::string step_keys(int direction) {
 std::optional<std::string> SoakPlayer::answer(const ScriptedTerminal& screen) {
     if (waits_at_more_prompt(screen)) return " ";
     if (contains_text(screen.row(0), "[y/n]")) return "y";
-    // The stat raised at a level-up must be chosen, as escape does not get past the question: strength for sensible
-    // play, any for the rest.
+    // Escape gets past neither the last words of the dead nor the stat of a level-up, which is strength for sensible
+    // play and any for the rest.
+    if (contains_text(screen.row(0), "断末魔の叫び")) return "\\r";
     if (screen_shows(screen, "どの能力値を上げますか"))
         return std::string(1, static_cast<char>('a' + (style_.random_keys ? below(stat_count) : 0)));
     if (!player_creature.is_playing) return answer_menu(screen);
