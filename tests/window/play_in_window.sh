@@ -40,4 +40,15 @@ kill -USR1 "$game"
 sleep 1
 picture=$(ls shots/*.png 2>/dev/null | head -1)
 [[ -n $picture && $(stat -c %s "$picture") -gt 1000 ]] || { echo "no picture of the window was saved"; exit 1; }
-echo "the game started, a character was made and walked, and the window was drawn"
+
+# Save and quit past the hall of fame, then open the savefile from the command line.
+press ctrl+x Return Escape
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$game" 2>/dev/null && { echo "the game did not end after saving"; exit 1; }
+savefile=$(find lib/save -maxdepth 1 -type f ! -name '*.*' | head -1)
+[[ -n $savefile ]] || { echo "no savefile was written"; ls lib/save; exit 1; }
+QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire "$savefile" >>game.log 2>&1 &
+game=$!
+sleep 4
+kill -0 "$game" || { echo "the saved game did not open"; cat game.log; exit 1; }
+echo "the game started, a character was made, walked, was saved and opened again, and the window was drawn"
