@@ -12,7 +12,6 @@
 #include "creature/character_sheet.h"
 #include "creature/pending.h"
 #include "effect/self_knowledge/self_knowledge.h"
-#include "model/artifact.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/game_run.h"
@@ -50,14 +49,11 @@ void show_until_escape(Show show) {
     }
 }
 
-/// A creature made only to be looked at, whose birth must not take its artifacts out of the game.
+/// A creature made only to be looked at: as a temporary birth it gives back the artifacts of its outfit.
 void show_sample_creature(int species) {
-    std::vector<bool> made(a_info.count());
-    for (int number = 0; number < a_info.count(); ++number) made[number] = a_info[number].made;
     creature_record sample;
     create_creature_by_birth(species, BirthMode::temporary | BirthMode::automatic, sample);
     view_character_sheet(sample);
-    for (int number = 0; number < a_info.count(); ++number) a_info[number].made = made[number];
 }
 
 void show_unique_sheet(creature_record& unique) {

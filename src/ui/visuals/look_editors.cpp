@@ -52,6 +52,24 @@ const char* sample_marker() {
     return bigtile_active ? "<< ?? >>" : "<< ? >>";
 }
 
+enum class NumberAnswer { taken, refused, cancelled };
+
+/// A typed number outside the limit is refused and changes nothing.
+NumberAnswer ask_number(int key, int& value, int limit) {
+    if (is_control_key(key)) {
+        const auto answer =
+            ask_for_text(format_text("Input new number(0-%d): ", limit - 1), format_text("%d", value), longest_number);
+        if (!answer) return NumberAnswer::cancelled;
+        char* end = nullptr;
+        const long number = std::strtol(answer->c_str(), &end, 0);
+        if (end == answer->c_str() || number < 0 || number >= limit) return NumberAnswer::refused;
+        value = static_cast<int>(number);
+        return NumberAnswer::taken;
+    }
+    value = is_upper(key) ? (value + limit - 1) % limit : (value + 1) % limit;
+    return NumberAnswer::taken;
+}
+
 /// What the number editors need of a table of looks.
 struct LookTable {
     const char* command_text;
@@ -153,18 +171,15 @@ void draw_command(const LookTable& table) {
 
 /// Steps or asks until an editable entry is reached; a cancelled prompt goes back to where the editor was.
 void choose_entry(const LookTable& table, int key) {
-    const int start = table.cursor;
-    int candidate = start;
+    int candidate = table.cursor;
     for (int tries = 0; tries <= table.count(); ++tries) {
-        const int before = candidate;
-        if (!ask_visual_number(key, candidate, table.count())) {
-            table.cursor = start;
+        const NumberAnswer answer = ask_number(key, candidate, table.count());
+        if (answer == NumberAnswer::cancelled) return;
+        if (answer == NumberAnswer::taken && table.editable(candidate)) {
+            table.cursor = candidate;
             return;
         }
-        if (is_control_key(key) && candidate == before) continue;
-        if (table.editable(candidate)) break;
     }
-    if (table.editable(candidate)) table.cursor = candidate;
 }
 
 /// Changes the colour or the symbol of the current look; false when the prompt was cancelled.
@@ -212,17 +227,7 @@ bool run_look_editor(const LookTable& table, bool has_lighting) {
 } // namespace
 
 bool ask_visual_number(int key, int& value, int limit) {
-    if (is_control_key(key)) {
-        const auto answer =
-            ask_for_text(format_text("Input new number(0-%d): ", limit - 1), format_text("%d", value), longest_number);
-        if (!answer) return false;
-        char* end = nullptr;
-        const long number = std::strtol(answer->c_str(), &end, 0);
-        if (end != answer->c_str() && number >= 0 && number < limit) value = static_cast<int>(number);
-        return true;
-    }
-    value = is_upper(key) ? (value + limit - 1) % limit : (value + 1) % limit;
-    return true;
+    return ask_number(key, value, limit) != NumberAnswer::cancelled;
 }
 
 bool edit_species_looks_by_number() {
