@@ -425,6 +425,7 @@ struct creature_record {
         set_chant_word(on ? chant_word() | bit : chant_word() & ~bit);
     }
     std::int32_t& revenge_damage() { return class_ints[2]; }
+    int revenge_damage() const { return class_ints[2]; }
     std::uint8_t& chant_count() { return class_bytes[0]; }
     int chant_count() const { return class_bytes[0]; }
     DelayedHex delayed_hex_kind() const { return DelayedHex{class_bytes[1]}; }

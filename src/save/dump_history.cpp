@@ -109,5 +109,5 @@ void dump_former_realms(File& file, const creature_record& creature) {
 void dump_mutations(File& file, const creature_record& creature) {
     if (std::ranges::all_of(creature.mutation_words, [](std::uint32_t word) { return word == 0; })) return;
     file.write("\n\n  [突然変異]\n\n");
-    file.write(mutation_text(creature));
+    write_mutation_text(file, creature);
 }

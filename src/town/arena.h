@@ -19,3 +19,6 @@ extern const std::array<ArenaFight, arena_challenger_index + 1> arena_table;
 
 /// The next fight of `arena_table`; negative after a defeat.
 inline std::int16_t arena_fight_index = 0;
+
+/// The arena's actions: the next opponent, the rules, and a fight.
+void arena_action(int code);

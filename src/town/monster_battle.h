@@ -14,3 +14,7 @@ inline std::int32_t battle_payout = 0;
 inline std::int32_t battle_lineup_turn = 0;
 
 void choose_battle_monsters();
+
+bool battle_species_filter(int species);
+/// True when a bet was placed and the player leaves to watch.
+bool monster_battle_bets();

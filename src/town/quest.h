@@ -8,3 +8,7 @@ void announce_quest_guardians(int quest);
 /// The quest that is under way on a level of the current dungeon; 0 for none.
 int quest_index_for_level(int level);
 int random_quest_index_for_level(int level);
+
+/// The castle's quest request on the player's grid.
+void castle_quest_action();
+void show_quest_info(int quest);

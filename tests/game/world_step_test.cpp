@@ -43,6 +43,8 @@ protected:
 
     int damage_from_standing_on(FeatureId ground) {
         cell_at(player.pos()).f_idx = ground;
+        // Whatever the starting kit happens to hold, the ground is measured against bare skin.
+        player.resist_counts = {};
         player.hp = player.max_hp;
         apply_environment_damage();
         return player.max_hp - player.hp;

@@ -1,20 +1,27 @@
 // The soak plays many games, each in a process of its own, and reports every crash, hang or broken check with the
-// command line that plays it again.
+// command lines that play it again.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/encoding.h"
+#include "core/key_input.h"
 #include "core/process.h"
+#include "core/saved_screen.h"
+#include "creature/character_name.h"
 #include "game/run_game.h"
 #include "headless/soak_player.h"
 #include "headless/verbs.h"
@@ -23,6 +30,8 @@
 #include "support/consistency.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,13 +45,40 @@ struct SoakOptions {
     int games = 1;
     int commands = 1000;
     bool sensible = false;
+    bool show_screens = false;       ///< Print each game's last screen.
+    std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
 
-/// What a game leaves for the parent: one line of "key=value" words.
-struct GameReport {
-    int commands = 0;
-    std::string fields;
+/// How one game is played: what it starts from, and where it stops to be saved and loaded again.
+struct GamePlan {
+    int game = 0;
+    std::uint32_t seed = 0;
+    bool head_start = false;
+    int save_at = 0; ///< The command at which the game saves and quits; 0 for never.
 };
+
+GamePlan plan_game(const SoakOptions& options, int game) {
+    GamePlan plan{.game = game, .seed = options.seed + static_cast<std::uint32_t>(game)};
+    if (options.sensible) return plan;
+    plan.head_start = game % 4 == 3;
+    if (game % 3 == 1) plan.save_at = options.commands / 2;
+    return plan;
+}
+
+/// Named for the soak's own process, so that the parent and its children agree.
+const pid_t soak_process = getpid();
+
+fs::path folder_for(int game) {
+    return fs::temp_directory_path() / ("quellmire-soak-" + std::to_string(soak_process) + "-" + std::to_string(game));
+}
+
+std::string keys_path(int game, int part) {
+    return (folder_for(game) / ("keys-" + std::to_string(part))).string();
+}
+
+std::string report_path(int game) {
+    return (folder_for(game) / "report").string();
+}
 
 /// The keys a game was given, kept in a file so that they outlive a crash.
 class KeyLog {
@@ -57,58 +93,114 @@ private:
     std::ofstream file_;
 };
 
-/// Named for the soak's own process, so that the parent and its children agree.
-const pid_t soak_process = getpid();
-
-std::string log_path_for(int game) {
-    return "/tmp/quellmire-soak-" + std::to_string(soak_process) + "-" + std::to_string(game) + ".keys";
-}
-
-std::string report_path_for(int game) {
-    return log_path_for(game) + ".report";
-}
-
-std::string describe_player() {
+std::string describe_player(int commands) {
     const creature_record& player = player_creature;
     std::ostringstream fields;
-    fields << "class=" << static_cast<int>(player.class_index) << " level=" << player.level
+    fields << "commands=" << commands << " class=" << static_cast<int>(player.class_index) << " level=" << player.level
            << " depth=" << current_level << " dead=" << (player.is_dead ? 1 : 0);
     if (player.is_dead) fields << " cause=" << cp932_to_utf8(player.death_cause);
     return fields.str();
 }
 
-[[noreturn]] void play_one_game(const SoakOptions& options, int game) {
-    fixed_game_seed = options.seed + static_cast<std::uint32_t>(game);
-    const ScratchLibrary library;
-    static ScriptedTerminal screen;
-    static KeyLog keys(log_path_for(game));
-    static SoakPlayer player(*fixed_game_seed, {.random_keys = !options.sensible, .class_choice = game});
-    static int commands = 0;
-    static const SoakOptions soak = options;
-    static const std::string report = report_path_for(game);
+/// The commands that make a head start: debug commands allowed, then a deep level and some experience.
+std::vector<std::string> head_start_commands() {
+    return {"^Ay\\e", "030^Aj", "09999^Ax", "09999^Ax", "09999^Ax", "09999^Ax", "05^Av"};
+}
 
-    const auto give = [](const std::string& key_text) {
-        keys.add(key_text);
-        screen.add_key_text(key_text);
-    };
-    screen.on_keys_exhausted = [give] {
-        alarm(hang_seconds);
-        if (const auto answer = player.answer(screen)) return give(*answer);
-        if (const auto faults = find_inconsistencies(); !faults.empty()) {
-            for (const std::string& fault : faults)
-                std::cerr << "soak: after command " << commands << ": " << fault << '\n';
-            std::_Exit(broken_check_code);
-        }
-        if (++commands > soak.commands) quit_with_code();
-        give(player.next_command());
-    };
+/// The state of the game that runs in this process; the callbacks of the terminal reach it through here.
+struct ChildGame {
+    GamePlan plan;
+    int limit = 0;
+    int commands = 0;
+    bool loaded = false;
+    std::vector<std::string> setup;
+    ScriptedTerminal* screen = nullptr;
+    KeyLog* keys = nullptr;
+    SoakPlayer* player = nullptr;
+};
+
+ChildGame child;
+
+void give(const std::string& key_text) {
+    child.keys->add(key_text);
+    child.screen->add_key_text(key_text);
+}
+
+[[noreturn]] void fail_check(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        std::cerr << "soak: after command " << child.commands << ": " << fault << '\n';
+    std::_Exit(broken_check_code);
+}
+
+std::vector<std::string> command_prompt_faults() {
+    std::vector<std::string> faults = find_inconsistencies();
+    if (screen_saved_count != 0)
+        faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
+    return faults;
+}
+
+void give_next_command() {
+    if (const auto faults = command_prompt_faults(); !faults.empty()) fail_check(faults);
+    if (++child.commands > child.limit) quit_with_code();
+    if (!child.setup.empty()) {
+        give(child.setup.front());
+        child.setup.erase(child.setup.begin());
+    } else if (!child.loaded && child.commands == child.plan.save_at) {
+        give("^X");
+    } else {
+        give(child.player->next_command());
+    }
+}
+
+void on_keys_exhausted() {
+    alarm(hang_seconds);
+    if (const auto answer = child.player->answer(*child.screen)) return give(*answer);
+    if (!at_command_prompt) return give(child.player->answer_prompt());
+    give_next_command();
+}
+
+std::optional<std::string> newest_savefile(const fs::path& lib) {
+    std::optional<fs::path> newest;
+    for (const auto& entry : fs::directory_iterator(lib / "save")) {
+        if (!entry.is_regular_file() || entry.path().extension() != "") continue;
+        if (!newest || fs::last_write_time(entry) > fs::last_write_time(*newest)) newest = entry.path();
+    }
+    if (!newest) return std::nullopt;
+    return newest->string();
+}
+
+void allow_debug_commands(const ScratchLibrary& library) {
+    std::ofstream(library.lib() / "user" / "user.prf", std::ios::app) << "Y:allow_debug_opts\n";
+}
+
+[[noreturn]] void play_one_game(const SoakOptions& options, const GamePlan& plan, bool load) {
+    fixed_game_seed = plan.seed;
+    static const ScratchLibrary library(folder_for(plan.game));
+    static ScriptedTerminal screen;
+    static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
+    static SoakPlayer player(
+        plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
+    child = {
+        .plan = plan, .limit = options.commands, .loaded = load, .screen = &screen, .keys = &keys, .player = &player};
+    if (load) child.commands = plan.save_at;
+    if (plan.head_start && !load) child.setup = head_start_commands();
+    if (plan.head_start) allow_debug_commands(library);
+
+    screen.on_keys_exhausted = on_keys_exhausted;
+    static const bool show_screen = options.show_screens;
     quit_hook = [](std::optional<std::string_view>) {
-        std::ofstream(report) << "commands=" << std::min(commands, soak.commands) << ' ' << describe_player() << '\n';
+        std::ofstream(report_path(child.plan.game)) << describe_player(std::min(child.commands, child.limit)) << '\n';
+        if (show_screen) std::cout << child.screen->screen_utf8();
     };
 
     alarm(hang_seconds);
     start_up_without_window(library);
-    run_game(true);
+    if (load) {
+        const auto savefile = newest_savefile(library.lib());
+        if (!savefile) fail_check({"the game was saved, but no savefile is there"});
+        savefile_path = *savefile;
+    }
+    run_game(!load);
     quit_with_code();
 }
 
@@ -126,29 +218,75 @@ std::string describe_end(int status) {
     return "exit code " + std::to_string(WEXITSTATUS(status));
 }
 
-/// Runs one game in a child process; true when it ended well.
-bool run_game_in_child(const SoakOptions& options, int game, GameReport& report) {
+/// Runs a part of a game in a child process; true when it ended well.
+bool run_part(const SoakOptions& options, const GamePlan& plan, bool load) {
     std::cout.flush();
-    const pid_t child = fork();
-    if (child == 0) play_one_game(options, game);
+    const pid_t pid = fork();
+    if (pid == 0) play_one_game(options, plan, load);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? true : (std::cout << describe_end(status), false);
+}
 
-    const std::string text = read_file(report_path_for(game));
-    std::istringstream words(text);
-    std::string first;
-    words >> first;
-    if (first.starts_with("commands=")) report.commands = std::stoi(first.substr(9));
-    std::getline(words, report.fields);
-    const bool ended_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ended_well) {
-        std::cout << "fault in game " << game << ": " << describe_end(status) << "; to repeat it:\n"
-                  << "  quellmire-headless play --seed " << options.seed + static_cast<std::uint32_t>(game) << " '"
-                  << read_file(log_path_for(game)) << "'\n";
+void print_repeat(const GamePlan& plan, bool loaded) {
+    std::cout << "; to repeat it, in a folder DIR of your own:\n"
+              << "  quellmire-headless play --seed " << plan.seed << " --dir DIR '"
+              << read_file(keys_path(plan.game, 1)) << "'\n";
+    if (loaded) {
+        std::cout << "  quellmire-headless play --seed " << plan.seed
+                  << " --dir DIR --load DIR/lib/save/<the savefile> '" << read_file(keys_path(plan.game, 2)) << "'\n";
     }
-    if (std::getenv("SOAK_KEEP") == nullptr) std::remove(log_path_for(game).c_str());
-    std::remove(report_path_for(game).c_str());
+}
+
+/// Plays a whole game, in one process or two; the report is that of its last part.
+bool run_game_in_children(const SoakOptions& options, const GamePlan& plan, std::string& report) {
+    fs::create_directories(folder_for(plan.game));
+    bool ended_well = run_part(options, plan, false);
+    const bool reloads =
+        ended_well && plan.save_at != 0 && read_file(report_path(plan.game)).find("dead=1") == std::string::npos;
+    if (reloads) ended_well = run_part(options, plan, true);
+    if (!ended_well) {
+        std::cout << " in game " << plan.game;
+        print_repeat(plan, reloads);
+    }
+    report = read_file(report_path(plan.game));
+    fs::remove_all(folder_for(plan.game));
     return ended_well;
+}
+
+int field_of(const std::string& report, std::string_view name) {
+    const auto at = report.find(std::string(name) + "=");
+    return at == std::string::npos ? 0 : std::atoi(report.c_str() + at + name.size() + 1);
+}
+
+/// What the sensible games of one class came to.
+struct ClassResults {
+    int games = 0;
+    int deaths = 0;
+    int level_total = 0;
+    int deepest = 0;
+    std::map<std::string, int> causes;
+};
+
+void print_class_results(const std::map<int, ClassResults>& by_class) {
+    for (const auto& [class_index, results] : by_class) {
+        std::cout << "class " << class_index << ": games=" << results.games << " deaths=" << results.deaths
+                  << " mean_level=" << results.level_total / std::max(results.games, 1)
+                  << " deepest=" << results.deepest;
+        for (const auto& [cause, count] : results.causes) std::cout << " [" << cause << " x" << count << "]";
+        std::cout << '\n';
+    }
+}
+
+void add_result(std::map<int, ClassResults>& by_class, const std::string& report) {
+    ClassResults& results = by_class[field_of(report, "class")];
+    ++results.games;
+    results.level_total += field_of(report, "level");
+    results.deepest = std::max(results.deepest, field_of(report, "depth"));
+    if (field_of(report, "dead") == 0) return;
+    ++results.deaths;
+    const auto cause = report.find("cause=");
+    ++results.causes[cause == std::string::npos ? "?" : report.substr(cause + 6, report.find('\n', cause) - cause - 6)];
 }
 
 } // namespace
@@ -159,16 +297,21 @@ int soak_verb(Arguments& arguments) {
     options.games = arguments.take_number("--games", 1);
     options.commands = arguments.take_number("--commands", 1000);
     options.sensible = arguments.take_flag("--sensible");
+    options.show_screens = arguments.take_flag("--show");
+    if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
+        options.class_choice = class_choice;
     arguments.take_rest(0);
 
     int faults = 0;
     long total = 0;
+    std::map<int, ClassResults> by_class;
     for (int game = 0; game < options.games; ++game) {
-        GameReport report;
-        if (!run_game_in_child(options, game, report)) ++faults;
-        total += report.commands;
-        if (options.sensible) std::cout << "game " << game << ':' << report.fields << '\n';
+        std::string report;
+        if (!run_game_in_children(options, plan_game(options, game), report)) ++faults;
+        total += field_of(report, "commands");
+        add_result(by_class, report);
     }
+    if (options.sensible) print_class_results(by_class);
     std::cout << "games=" << options.games << " commands=" << total << " faults=" << faults << '\n';
     return faults == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <tuple>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "creature/hunger.h"
 #include "model/creature.h"
 #include "model/grid.h"
+#include "model/location.h"
 #include "model/terrain.h"
 #include "monster/monster_list.h"
 #include "support/scripted_terminal.h"
@@ -53,9 +55,36 @@ std::string menu_letters(const ScriptedTerminal& screen) {
     return letters;
 }
 
+/// The grids that the player has seen on this floor; the game itself remembers only some kinds.
+class FloorMemory {
+public:
+    void update() {
+        const FloorKey key{dungeon_type, current_level, player_creature.floor_entry_turn};
+        if (key != key_) {
+            key_ = key;
+            seen_.assign(static_cast<std::size_t>(max_floor_height * max_floor_width), false);
+        }
+        for (int y = 0; y < floor_height; ++y) {
+            for (int x = 0; x < floor_width; ++x) {
+                const Flags<CellInfo> info = floor_grid[y][x].info;
+                if (info.has(CellInfo::in_view) || info.has(CellInfo::remembered)) seen_[index({y, x})] = true;
+            }
+        }
+        seen_[index(player_creature.pos())] = true;
+    }
+    bool seen(Pos pos) const { return seen_[index(pos)]; }
+
+private:
+    using FloorKey = std::tuple<int, int, std::int32_t>;
+    static std::size_t index(Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); }
+    FloorKey key_{-1, -1, -1};
+    std::vector<bool> seen_;
+};
+
+FloorMemory memory;
+
 bool is_walkable(Pos pos) {
-    const grid_cell& cell = floor_grid[pos.y][pos.x];
-    if (!cell.info.has(CellInfo::remembered) && pos != player_creature.pos()) return false;
+    if (!memory.seen(pos)) return false;
     const Feature& feature = apparent_feature_at(pos);
     return feature.has(Terrain::move) || feature.has(Terrain::door);
 }
@@ -88,9 +117,9 @@ std::optional<int> first_step_towards(Wanted wanted) {
 }
 
 bool borders_the_unknown(Pos pos) {
-    return std::ranges::any_of(neighbour_steps, [pos](Pos step) {
+    return is_walkable(pos) && std::ranges::any_of(neighbour_steps, [pos](Pos step) {
         const Pos next = pos + step;
-        return on_floor(next) && !floor_grid[next.y][next.x].info.has(CellInfo::remembered);
+        return on_floor(next) && !memory.seen(next);
     });
 }
 
@@ -103,7 +132,7 @@ bool holds_visible_foe(Pos pos) {
 
 bool is_down_stair(Pos pos) {
     const Feature& feature = apparent_feature_at(pos);
-    return feature.has(Terrain::more) && floor_grid[pos.y][pos.x].info.has(CellInfo::remembered);
+    return feature.has(Terrain::more) && memory.seen(pos);
 }
 
 std::string step_keys(int direction) {
@@ -136,6 +165,7 @@ std::string SoakPlayer::next_command() {
 }
 
 std::string SoakPlayer::sensible_command() {
+    memory.update();
     creature_record& player = player_creature;
     const Pos here = player.pos();
     if (player.food < food_level::hungry) return "Ea";
@@ -150,6 +180,11 @@ std::string SoakPlayer::sensible_command() {
     if (const auto unknown = first_step_towards(borders_the_unknown)) return step_keys(*unknown);
     if (const auto stair = first_step_towards(is_down_stair)) return step_keys(*stair);
     return step_keys(neighbour_directions[below(8)]);
+}
+
+std::string SoakPlayer::answer_prompt() {
+    if (!style_.random_keys || chance(60)) return "\\e";
+    return std::string(random_answer_keys[below(static_cast<int>(std::size(random_answer_keys)))]);
 }
 
 std::string SoakPlayer::random_command() {

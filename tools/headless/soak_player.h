@@ -23,6 +23,8 @@ public:
     std::optional<std::string> answer(const ScriptedTerminal& screen);
     /// The key text of one command, chosen from what the player can see.
     std::string next_command();
+    /// A key for a prompt that a command has left open.
+    std::string answer_prompt();
 
 private:
     std::string answer_menu(const ScriptedTerminal& screen);

@@ -6,4 +6,5 @@
 
 int play_verb(Arguments& arguments);
 int floors_verb(Arguments& arguments);
+int damage_verb(Arguments& arguments);
 int soak_verb(Arguments& arguments);

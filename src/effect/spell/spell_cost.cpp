@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/random.h"
 #include "core/table_lookup.h"
 #include "magic/realm/spell_table.h"
 #include "model/class_magic.h"
 #include "model/creature.h"
+#include "model/location.h"
 #include "model/species.h"
 #include "monster/monster_list.h"
 
@@ -82,9 +84,21 @@ int base_fail_chance(const creature_record& creature, int power_fail, int power_
 }
 
 int bounded_fail_chance(const creature_record& creature, int chance) {
-    chance = std::max<int>(chance, entry_or_last(spell_minimum_fail, spell_stat_index(creature)));
+    return bounded_fail_chance(creature, chance, magic_of(creature).spell_stat);
+}
+
+int bounded_fail_chance(const creature_record& creature, int chance, Stat stat) {
+    chance = std::max(chance, stat_minimum_fail(creature, stat));
     if (creature.timed_stun != 0) chance += creature.timed_stun > 50 ? 25 : 15;
     return std::min(chance, 95);
+}
+
+int stat_fail_bonus(const creature_record& creature, Stat stat) {
+    return entry_or_last(spell_stat_bonus, creature.stat_index[stat]);
+}
+
+int stat_minimum_fail(const creature_record& creature, Stat stat) {
+    return entry_or_last(spell_minimum_fail, creature.stat_index[stat]);
 }
 
 int apply_fail_rate_modifiers(const creature_record& creature, int chance) {
@@ -119,4 +133,16 @@ bool realm_spell_available(Realm realm, int spell, bool learned_only, bool study
     if (has_spell_bit(player, player.spell_forgotten_bits, realm, spell)) return false;
     if (casts_without_study(player)) return true;
     return has_spell_bit(player, player.spell_learned_bits, realm, spell) ? !studying : !learned_only;
+}
+
+int upkeep_practice_gain(const creature_record& caster, int proficiency, int spell_level) {
+    if (proficiency < spell_exp::novice) return 5;
+    if (proficiency < spell_exp::skilled) return one_in(2) && current_level > 4 && current_level + 10 > caster.level;
+    if (proficiency < spell_exp::expert) {
+        return one_in(5) && current_level + 5 > caster.level && current_level + 5 > spell_level;
+    }
+    if (proficiency < spell_exp::master) {
+        return one_in(5) && current_level + 5 > caster.level && current_level > spell_level;
+    }
+    return 0;
 }

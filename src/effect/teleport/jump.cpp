@@ -154,8 +154,9 @@ bool substitution_escape(creature_record& creature, bool before_hit) {
     return true;
 }
 
-bool dash_into_melee(creature_record& caster, bool* attack_result) {
+bool dash_into_melee(creature_record& caster, bool* attack_result, int* struck_monster) {
     if (attack_result != nullptr) *attack_result = false;
+    if (struck_monster != nullptr) *struck_monster = 0;
     const std::optional<Pos> target = ask_dash_target(caster);
     if (!target) return false;
 
@@ -171,6 +172,7 @@ bool dash_into_melee(creature_record& caster, bool* attack_result) {
 
     if (moves) teleport_player_near_grid(dash.last_free, Teleport::forced);
     if (met != nullptr) {
+        if (struck_monster != nullptr) *struck_monster = met->list_index;
         const bool connected = melee_attack_grid(caster, *dash.obstacle, MeleeTechnique::close_in);
         if (attack_result != nullptr) *attack_result = connected;
     }

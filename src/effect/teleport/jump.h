@@ -16,6 +16,6 @@ bool swap_places_with_target(creature_record& caster, int direction);
 /// Leaves a decoy and teleports, for a creature that has made the escape ready. True when it got away.
 bool substitution_escape(creature_record& creature, bool before_hit);
 
-/// Rushes up to a monster and attacks it; `attack_result` receives the melee's result. False when the aim was
-/// cancelled.
-bool dash_into_melee(creature_record& caster, bool* attack_result = nullptr);
+/// Rushes up to a monster and attacks it; `attack_result` receives the melee's result, and `struck_monster` the list
+/// slot of the monster attacked, or 0. False when the aim was cancelled.
+bool dash_into_melee(creature_record& caster, bool* attack_result = nullptr, int* struck_monster = nullptr);

@@ -6,13 +6,14 @@
 #include "monster/monster_list.h"
 #include "monster/pet/riding.h"
 #include "town/monster_battle.h"
+#include "town/purse.h"
 
 namespace {
 
 constexpr int battle_time_limit = 1500;
 
 void pay(creature_record& spectator, int gold) {
-    spectator.gold += gold;
+    spectator.gold = capped_gold(static_cast<std::int64_t>(spectator.gold) + gold);
     redraw_word |= Redraw::gold;
 }
 

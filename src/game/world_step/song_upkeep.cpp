@@ -1,5 +1,4 @@
 #include "core/message.h"
-#include "core/random.h"
 #include "effect/spell/spell_cost.h"
 #include "game/exact_points.h"
 #include "game/world_step/upkeep.h"
@@ -20,15 +19,6 @@ void take_up_interrupted_song(creature_record& bard) {
     request_map_redraw();
 }
 
-/// The better a song is known, the deeper it must be sung to improve.
-int practice_gain(const creature_record& bard, int proficiency, int song_level) {
-    if (proficiency < 900) return 5;
-    if (proficiency < 1200) return one_in(2) && current_level > 4 && current_level + 10 > bard.level;
-    if (proficiency < 1400) return one_in(5) && current_level + 5 > bard.level && current_level + 5 > song_level;
-    if (proficiency < 1600) return one_in(5) && current_level + 5 > bard.level && current_level > song_level;
-    return 0;
-}
-
 } // namespace
 
 void resume_song() {
@@ -43,6 +33,6 @@ void resume_song() {
     redraw_word |= Redraw::mana;
 
     if (bard.song_interrupted() != Song::none) take_up_interrupted_song(bard);
-    bard.spell_proficiency[spell] += practice_gain(bard, bard.spell_proficiency[spell], song.level);
+    bard.spell_proficiency[spell] += upkeep_practice_gain(bard, bard.spell_proficiency[spell], song.level);
     music_realm_spell(bard, spell, spell_mode::upkeep);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "model/trait.h"
 
+class File;
 struct creature_record;
 
 /// Whether the race or species gives the trait, or the creature has gained the mutation that does.
@@ -21,8 +20,9 @@ bool remove_mutation(creature_record& creature);
 void set_mutation(creature_record& creature, Trait trait, bool gained);
 
 int mutation_total(const creature_record& creature);
+/// The share of natural regeneration that the mutations leave, 10 to 100 percent.
 int mutation_regen_percent(const creature_record& creature);
 
-/// One line for each mutation.
-std::string mutation_text(const creature_record& creature);
+/// One line for each mutation, in the groups that have any gained.
+void write_mutation_text(File& file, const creature_record& creature);
 void view_mutation_list(const creature_record& creature);

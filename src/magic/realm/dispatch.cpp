@@ -12,12 +12,20 @@ namespace {
 using RealmFunction = SpellResult (*)(creature_record& creature, int spell, spell_mode mode);
 
 /// Every realm that has spells, with its spell function.
-constexpr std::array<std::pair<Realm, RealmFunction>, 5> realm_functions = {{
+constexpr std::array<std::pair<Realm, RealmFunction>, 13> realm_functions = {{
     {Realm::life, life_realm_spell},
     {Realm::sorcery, sorcery_realm_spell},
     {Realm::nature, nature_realm_spell},
     {Realm::chaos, chaos_realm_spell},
     {Realm::death, death_realm_spell},
+    {Realm::trump, trump_realm_spell},
+    {Realm::arcane, arcane_realm_spell},
+    {Realm::craft, craft_realm_spell},
+    {Realm::daemon, daemon_realm_spell},
+    {Realm::crusade, crusade_realm_spell},
+    {Realm::music, music_realm_spell},
+    {Realm::hissatsu, sword_technique},
+    {Realm::hex, hex_realm_spell},
 }};
 
 RealmFunction realm_function(Realm realm) {

@@ -47,6 +47,8 @@ void build_arena_level() {
     put_player_on_exit(arena_gate, "ARENA_GATE");
     const int opponent = entry_or_last(arena_table, arena_fight_index).species;
     place_monster_with_escorts(nullptr, opponent_place, opponent, fighter_mode);
+    // Without an opponent (a unique already slain) the gate opens at once, and nothing is won.
+    if (monster_at(opponent_place) == nullptr) player_creature.arena_exit_open = true;
 }
 
 void build_battle_level() {

@@ -1,0 +1,60 @@
+#include "magic/power/power_effects.h"
+
+#include <algorithm>
+
+#include "core/message.h"
+#include "core/random.h"
+#include "creature/healing.h"
+#include "creature/hunger.h"
+#include "effect/aim.h"
+#include "effect/teleport/teleport.h"
+#include "game/melee/melee.h"
+#include "magic/power/special_power.h"
+#include "model/creature.h"
+#include "monster/monster_list.h"
+
+namespace {
+
+/// A disarming skill below this never gets away.
+constexpr int escape_skill = 7;
+constexpr int escape_distance = 30;
+
+constexpr int most_food_per_bite = 5000;
+
+} // namespace
+
+void strike_and_flee(creature_record& player, Pos grid) {
+    if (monster_at(grid) == nullptr) {
+        show_message("その方向にはモンスターはいません。");
+        show_message();
+        return;
+    }
+    melee_attack_grid(player, grid);
+    if (random_below(player.skill_disarm) < escape_skill) {
+        show_message("うまく逃げられなかった。");
+    } else {
+        teleport_player_by_distance(player, escape_distance);
+    }
+}
+
+void drain_life_by_bite(creature_record& player, int direction, int damage, std::string_view foul_taste) {
+    stop_song_and_chants();
+    if (monster_at(step_from(player.pos(), direction)) == nullptr) {
+        show_message("何もない場所に噛みついた！");
+        return;
+    }
+    show_message("あなたはニヤリとして牙をむいた...");
+    if (!aim_drain_life_bolt(direction, damage)) {
+        show_message(foul_taste);
+        return;
+    }
+    if (player.food < food_level::full) {
+        heal_hit_points(player, damage);
+    } else {
+        show_message("あなたは空腹ではありません。");
+    }
+    if (player.food < food_level::gorged) {
+        set_food_level(player,
+                       std::min(player.food + std::min(100 * damage, most_food_per_bite), food_level::gorged - 1));
+    }
+}

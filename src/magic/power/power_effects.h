@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/pos.h"
+
+struct creature_record;
+
+// Effects that more than one kind of power shares.
+
+/// Attacks whatever stands on the grid, then tries to teleport away. Without a monster there the turn is spent.
+void strike_and_flee(creature_record& player, Pos grid);
+
+/// A bite that drains life through `direction`, healing and feeding the player. `foul_taste` is said when the
+/// victim had no life to give.
+void drain_life_by_bite(creature_record& player, int direction, int damage, std::string_view foul_taste);

@@ -1,0 +1,24 @@
+#pragma once
+
+// The blocks of the savefile body, each one list of fields for the writer and the reader. A block that finds a
+// number beyond its table or limit throws a `SaveError`.
+
+class SaveStream;
+struct FloorPacking;
+struct SavefileExtension;
+
+void version_and_header_blocks(SaveStream& stream);
+void random_generator_block(SaveStream& stream);
+void option_block(SaveStream& stream);
+void message_block(SaveStream& stream);
+/// The extension, when the file has one, is applied after the limits are reset.
+void unique_block(SaveStream& stream, const SavefileExtension* extension);
+void object_kind_block(SaveStream& stream);
+void quest_blocks(SaveStream& stream, const SavefileExtension* extension);
+void wilderness_block(SaveStream& stream);
+void artifact_block(SaveStream& stream);
+
+/// The player's record, the extra block, the hit-point rolls, the spell order, the stores, the pet settings and
+/// the carried text.
+void player_blocks(SaveStream& stream, const FloorPacking& packing);
+void ghost_block(SaveStream& stream);

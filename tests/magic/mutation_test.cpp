@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <set>
+
+#include "core/file.h"
+#include "creature/traits.h"
+#include "magic/power/mutation.h"
+#include "magic/power/mutation_table.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+int roll_of(Trait trait) {
+    return mutation_kinds[*mutation_row_of(trait)].first_roll;
+}
+
+class MutationTest : public GameTest {
+protected:
+    void gain(Trait trait) { ASSERT_TRUE(add_mutation(player, roll_of(trait), true)); }
+
+    std::string listed() {
+        const TemporaryFolder folder;
+        {
+            File file = open_file_by_name(folder.path_of("list.txt"), "w");
+            write_mutation_text(file, player);
+        }
+        return folder.read("list.txt");
+    }
+};
+
+TEST_F(MutationTest, TableGivesEveryRollOneRowAndEveryTraitItsRow) {
+    int next_roll = 1;
+    std::set<Trait> traits;
+    for (int row = 0; row < mutation_kind_count; ++row) {
+        const MutationKind& kind = mutation_kinds[row];
+        EXPECT_EQ(kind.first_roll, next_roll) << row;
+        EXPECT_LE(kind.first_roll, kind.last_roll);
+        next_roll = kind.last_roll + 1;
+        EXPECT_EQ(mutation_row_of(kind.trait), row);
+        EXPECT_EQ(mutation_row_of_roll(kind.last_roll), row);
+        traits.insert(kind.trait);
+    }
+    EXPECT_EQ(next_roll, highest_mutation_roll + 1);
+    EXPECT_EQ(traits.size(), mutation_kind_count);
+    EXPECT_FALSE(mutation_row_of_roll(0));
+    EXPECT_FALSE(mutation_row_of_roll(194));
+    EXPECT_FALSE(mutation_row_of(Trait::breeds));
+
+    // The five kinds whose trait lies outside the mutation block.
+    EXPECT_EQ(mutation_row_of(Trait::breathes_fire), 1);
+    EXPECT_EQ(mutation_row_of(Trait::piercing_scream), 13);
+    EXPECT_EQ(mutation_row_of(Trait::strange_mind), 32 + 23);
+    EXPECT_EQ(mutation_row_of(Trait::mut_blood_to_muscles), 32 + 29);
+    EXPECT_EQ(mutation_row_of(Trait::mut_blood_to_head), 32 + 30);
+    for (int group = 0; group < mutation_groups; ++group) {
+        std::vector<int> bits(mutation_print_order(group).begin(), mutation_print_order(group).end());
+        std::ranges::sort(bits);
+        EXPECT_EQ(bits.front(), 0);
+        EXPECT_EQ(std::ranges::adjacent_find(bits, [](int a, int b) { return b != a + 1; }), bits.end());
+    }
+}
+
+TEST_F(MutationTest, ChosenRollGivesItsKindOnceAndTheTraitWithIt) {
+    EXPECT_FALSE(creature_has_mutation(player, Trait::mut_eye_beam));
+    gain(Trait::mut_eye_beam);
+    EXPECT_TRUE(said("突然変異した！"));
+    EXPECT_TRUE(said("あなたの目は一瞬焼け付いた。"));
+    EXPECT_TRUE(creature_has_mutation(player, Trait::mut_eye_beam));
+    EXPECT_FALSE(creature_has_trait(Trait::mut_eye_beam, player));
+    EXPECT_EQ(mutation_total(player), 1);
+
+    EXPECT_FALSE(add_mutation(player, roll_of(Trait::mut_eye_beam), true));
+    EXPECT_TRUE(said("普通になった気がする。"));
+    EXPECT_FALSE(add_mutation(player, 194, false));
+    EXPECT_EQ(mutation_total(player), 1);
+
+    // Each try draws one roll for a kind that owns 3 of them, so it may take a few.
+    int tries = 1;
+    while (!remove_mutation(player)) ASSERT_LT(++tries, 100);
+    EXPECT_TRUE(said("眼が少しの間焼き付いて、痛みが和らいだ。"));
+    EXPECT_EQ(mutation_total(player), 0);
+    EXPECT_FALSE(remove_mutation(player));
+}
+
+TEST_F(MutationTest, RandomGainsKeepToWhatTheCharacterMayHave) {
+    struct Case {
+        Class class_index;
+        Personality personality;
+        bool (*forbidden)(int row);
+    };
+    const Case cases[] = {
+        {Class::berserker, Personality::ordinary, [](int row) { return row < mutations_per_group; }},
+        {Class::chaos_warrior, Personality::ordinary,
+         [](int row) { return mutation_kinds[row].trait == Trait::mut_patron_attention; }},
+        {Class::warrior, Personality::lucky,
+         [](int row) { return mutation_kinds[row].trait == Trait::mut_black_aura; }},
+    };
+    for (const Case& test : cases) {
+        player.class_index = test.class_index;
+        player.personality = test.personality;
+        for (int round = 0; round < 40; ++round) {
+            player.mutation_words = {};
+            while (add_mutation(player, random_mutation, false)) {
+            }
+            for (int row = 0; row < mutation_kind_count; ++row) {
+                const bool gained = (player.mutation_words[row / 32] >> row % 32 & 1) != 0;
+                EXPECT_FALSE(gained && test.forbidden(row)) << row;
+            }
+        }
+    }
+    // A chosen roll still gives a Berserker a power.
+    player.class_index = Class::berserker;
+    player.mutation_words = {};
+    EXPECT_TRUE(add_mutation(player, 1, false));
+}
+
+TEST_F(MutationTest, LuckyNeverLosesTheWhiteAura) {
+    player.personality = Personality::lucky;
+    gain(Trait::mut_white_aura);
+    for (int attempt = 0; attempt < 50; ++attempt) EXPECT_FALSE(remove_mutation(player));
+    EXPECT_TRUE(creature_has_mutation(player, Trait::mut_white_aura));
+}
+
+TEST_F(MutationTest, OppositeKindsDriveEachOtherOut) {
+    gain(Trait::mut_feeble_muscles);
+    gain(Trait::mut_great_strength);
+    EXPECT_TRUE(said("あなたはもう虚弱ではない！"));
+    EXPECT_FALSE(creature_has_mutation(player, Trait::mut_feeble_muscles));
+
+    for (const Trait hide : {Trait::mut_scaly_hide, Trait::mut_rotting_body, Trait::mut_warty_hide})
+        set_mutation(player, hide, true);
+    gain(Trait::mut_iron_hide);
+    for (const char* text : {"鱗がなくなった。", "肉体が腐乱しなくなった。", "肌のイボイボがなくなった。"})
+        EXPECT_TRUE(said(text)) << text;
+    EXPECT_EQ(mutation_total(player), 2);
+
+    gain(Trait::mut_warty_hide);
+    EXPECT_TRUE(said("あなたの肌はもう鉄ではない。"));
+    EXPECT_FALSE(creature_has_mutation(player, Trait::mut_iron_hide));
+}
+
+TEST_F(MutationTest, RegenerationFallsWithEachMutation) {
+    struct Case {
+        int count;
+        Personality personality;
+        Race race;
+        int percent;
+    };
+    const Case cases[] = {
+        {0, Personality::ordinary, Race::human, 100},     {4, Personality::ordinary, Race::human, 60},
+        {10, Personality::ordinary, Race::human, 10},     {12, Personality::ordinary, Race::human, 10},
+        {1, Personality::lucky, Race::human, 100},        {2, Personality::lucky, Race::human, 90},
+        {10, Personality::ordinary, Race::beastman, 100}, {14, Personality::ordinary, Race::beastman, 80},
+        {40, Personality::ordinary, Race::beastman, 10},
+    };
+    for (const Case& test : cases) {
+        player.personality = test.personality;
+        player.race1 = player.race2 = test.race;
+        player.mutation_words = {};
+        for (int row = 0; row < test.count; ++row) set_mutation(player, mutation_kinds[32 + row].trait, true);
+        EXPECT_EQ(mutation_regen_percent(player), test.percent) << test.count;
+        EXPECT_EQ(player.regeneration_percent, test.percent);
+    }
+}
+
+TEST_F(MutationTest, RaceTakesTheKindItIsDrawnTo) {
+    become({.class_index = Class::warrior, .race = Race::imp});
+    int horns = 0;
+    for (int round = 0; round < 30; ++round) {
+        player.mutation_words = {};
+        ASSERT_TRUE(add_mutation(player, random_mutation, false));
+        horns += creature_has_mutation(player, Trait::mut_horned_head);
+    }
+    EXPECT_GT(horns, 10);
+}
+
+TEST_F(MutationTest, ListShowsGroupsThatHaveAGainAndFollowsTheirOrder) {
+    EXPECT_EQ(listed(), "");
+    gain(Trait::mut_stinging_tail);
+    gain(Trait::mut_mana_outbursts);
+    gain(Trait::mut_lures_demons);
+    gain(Trait::mut_black_aura);
+    gain(Trait::mut_great_strength);
+    const std::string text = listed();
+    const auto at = [&text](Trait trait) {
+        return text.find(std::string(" ") + mutation_kinds[*mutation_row_of(trait)].description + "\n");
+    };
+    ASSERT_NE(at(Trait::mut_stinging_tail), std::string::npos);
+    EXPECT_LT(at(Trait::mut_mana_outbursts), at(Trait::mut_lures_demons));
+    EXPECT_LT(at(Trait::mut_lures_demons), at(Trait::mut_stinging_tail));
+    EXPECT_LT(at(Trait::mut_great_strength), at(Trait::mut_black_aura));
+    EXPECT_EQ(std::ranges::count(text, '\n'), 5);
+}
+
+TEST_F(MutationTest, ListIsShownFromATemporaryPage) {
+    gain(Trait::mut_eye_beam);
+    expect_on_screen_then("あなたは目からレーザー光線を発射することができる。");
+    expect_on_screen_then("突然変異");
+    type("\033");
+    view_mutation_list(player);
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "save/savefile.h"
+
+#include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/file.h"
+#include "core/path.h"
+#include "core/string_pool.h"
+#include "creature/character_name.h"
+#include "model/creature.h"
+#include "model/game_run.h"
+#include "model/game_time.h"
+#include "model/grid.h"
+#include "model/location.h"
+#include "model/object_list.h"
+#include "model/quest.h"
+#include "model/saved_floor.h"
+#include "model/store.h"
+#include "model/sval.h"
+#include "monster/monster_list.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
+#include "save/floor_file.h"
+#include "save/save_files.h"
+#include "save/save_stream.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+#include "town/store_stock.h"
+#include "world/floor/saved_floors.h"
+#include "world/generate/generate_floor.h"
+
+namespace {
+
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
+    const std::string bytes = open_file_by_name(path, "rb").read_rest();
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The plain bytes of a savefile after its clear header, without the extension block.
+std::string plain_body_of(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    const auto extension = extension_block::find(bytes);
+    const std::size_t end = bytes.size() - (extension ? extension->stored_size : 0);
+    SaveStream stream = SaveStream::reader(std::span(bytes).subspan(4, end - 4), bytes[3]);
+    stream.keep_plain(true);
+    while (!stream.at_end()) stream.next_byte();
+    return stream.plain();
+}
+
+/// The save time and count and the generator's state lie here, and the two sums take 8 bytes somewhere later.
+testing::AssertionResult same_but_for_time_and_sums(const std::string& a, const std::string& b) {
+    constexpr std::size_t end_of_generator = 280;
+    if (a.size() != b.size()) return testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    const auto differs = [&](std::size_t at) { return a[at] != b[at]; };
+    std::size_t first = end_of_generator;
+    while (first < a.size() && !differs(first)) ++first;
+    for (std::size_t at = first + 8; at < a.size(); ++at) {
+        if (differs(at)) return testing::AssertionFailure() << "bytes differ at " << first << " and " << at;
+    }
+    return testing::AssertionSuccess();
+}
+
+class Savefile : public GameTest {
+protected:
+    Savefile() {
+        savefile_path = folder.path_of("save");
+        init_saved_floor_files(true);
+        turn_counter = 5000;
+        player.name = "テスト";
+        create_all_stores();
+    }
+
+    /// What a new process has before it loads: no floor, no kept-floor files, no character.
+    void forget_the_game() {
+        for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
+        wipe_floor(player);
+        for (saved_floor_record& record : saved_floors) record = {};
+        player = {};
+        turn_counter = 0;
+        for (Species& species : species_info) species.max_alive = 100;
+        for (quest_record& quest : quest_list) quest = {};
+        for (store_record& store : store_list) store.stock.clear();
+    }
+
+    static int unique_species() {
+        for (int number = 1; number < species_info.count(); ++number) {
+            if (species_info[number].is_unique()) return number;
+        }
+        return 0;
+    }
+
+    static store_record& home() { return *std::ranges::find_if(store_list, &store_record::is_home); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Savefile, AGameComesBackWithNothingLost) {
+    // A kept floor that the player has left, with a monster and an engraving.
+    build_floor({"#######", "#.@...#", "#.....#", "#######"});
+    const int upper = new_saved_floor();
+    saved_floor_record& upper_record = *find_saved_floor(upper);
+    upper_record.last_visit_turn = 4000;
+    add_monster({2, 4});
+    engravings.set({2, 2}, "ここに眠る");
+    ASSERT_TRUE(save_floor_file({}, upper_record));
+
+    // The floor underfoot, with a named pet, a mount and a friend that carries something.
+    build_floor({"#########", "#.......#", "#...@...#", "#.......#", "#########"});
+    player.standing_floor_id = static_cast<std::int16_t>(new_saved_floor());
+    find_saved_floor(player.standing_floor_id)->last_visit_turn = 4500;
+    creature_record& pet = add_monster({1, 2});
+    pet.relation_flags |= Relation::pet;
+    pet.pet_name_index = static_cast<std::int16_t>(add_shared_string("ポチ"));
+    creature_record& mount = add_monster({2, 5});
+    mount.relation_flags |= Relation::pet;
+    player.mount_index = mount.list_index;
+    creature_record& friend_ = add_monster({3, 6});
+    friend_.relation_flags |= Relation::friendly;
+    give_object_to_monster(add_object_to_grid(make_plain_object(Tval::light, sval::light::torch), {3, 6}),
+                           friend_.list_index);
+    engravings.set({1, 1}, std::string(250, 'a'));
+
+    const int unique = unique_species();
+    species_info[unique].max_alive = 0;
+    species_info[unique].lore.total_kills = 1;
+    quest_list[1].status = QuestStatus::taken;
+    quest_list[1].type = QuestType::kill_number;
+    quest_list[1].monster_total = 7;
+    ASSERT_TRUE(home_carry(home(), make_plain_object(Tval::light, sval::light::lantern)));
+    const int own_floor = player.standing_floor_id;
+    const int mount_slot = player.mount_index;
+
+    ASSERT_TRUE(save_game_file());
+    const std::string first_save = plain_body_of(savefile_path);
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+
+    EXPECT_EQ(player.name, "テスト");
+    EXPECT_EQ(player.standing_floor_id, own_floor);
+    EXPECT_EQ(player.pos(), (Pos{2, 4}));
+    ASSERT_EQ(player.mount_index, mount_slot);
+    EXPECT_TRUE(monster_list[player.mount_index].is_pet());
+    const creature_record* named = monster_at({1, 2});
+    ASSERT_NE(named, nullptr);
+    EXPECT_TRUE(named->is_pet());
+    EXPECT_EQ(get_shared_string(named->pet_name_index), "ポチ");
+    const creature_record* carrier = monster_at({3, 6});
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_TRUE(carrier->is_friendly());
+    ASSERT_NE(carrier->held_objects, 0);
+    EXPECT_TRUE(object_list[carrier->held_objects].is(Tval::light, sval::light::torch));
+    EXPECT_EQ(engravings.at({1, 1}).size(), 250U);
+    EXPECT_EQ(species_info[unique].max_alive, 0);
+    EXPECT_EQ(species_info[unique].lore.total_kills, 1);
+    EXPECT_EQ(quest_list[1].status, QuestStatus::taken);
+    EXPECT_EQ(quest_list[1].monster_total, 7);
+    ASSERT_EQ(home().stock_count(), 1);
+    EXPECT_TRUE(home().stock[0].is(Tval::light, sval::light::lantern));
+    EXPECT_GT(floor_visit_counter, find_saved_floor(own_floor)->visit_stamp);
+
+    // Saving what was loaded gives the same file again.
+    ASSERT_TRUE(save_game_file());
+    EXPECT_TRUE(same_but_for_time_and_sums(first_save, plain_body_of(savefile_path)));
+
+    // The kept floor is in its file again.
+    ASSERT_TRUE(load_saved_floor(*find_saved_floor(upper), {}));
+    EXPECT_EQ(engravings.at({2, 2}), "ここに眠る");
+    EXPECT_NE(monster_at({2, 4}), nullptr);
+}
+
+/// The floor in play, slot for slot.
+struct FloorPicture {
+    std::vector<std::pair<int, Pos>> monsters;
+    std::vector<object_record> objects;
+    std::vector<std::uint16_t> cell_info;
+
+    static FloorPicture now() {
+        FloorPicture picture;
+        for (int index = 0; index < monster_list_end; ++index) {
+            picture.monsters.emplace_back(monster_list[index].species, monster_list[index].pos());
+        }
+        picture.objects.assign(object_list.begin(), object_list.begin() + object_list_top);
+        for (const Pos pos : floor_area()) picture.cell_info.push_back(cell_at(pos).info.word());
+        return picture;
+    }
+    friend bool operator==(const FloorPicture&, const FloorPicture&) = default;
+};
+
+TEST_F(Savefile, ASaveLeavesTheFloorInPlayAsItWas) {
+    add_monster({1, 2});
+    creature_record& gone = add_monster({1, 3});
+    add_monster({1, 4});
+    const int first_object = add_object_to_grid(make_plain_object(Tval::light, sval::light::torch), {2, 2});
+    add_object_to_grid(make_plain_object(Tval::light, sval::light::lantern), {2, 3});
+    // Holes in both lists, as in the middle of an action.
+    delete_monster_record(gone);
+    free_object_slot(first_object);
+    const FloorPicture before = FloorPicture::now();
+
+    ASSERT_TRUE(save_game_file());
+    EXPECT_EQ(FloorPicture::now(), before);
+
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+    // The file holds the lists packed.
+    EXPECT_EQ(monster_list_end, 3);
+    EXPECT_EQ(object_list_top, 2);
+    EXPECT_NE(monster_at({1, 4}), nullptr);
+    EXPECT_TRUE(object_list[1].is(Tval::light, sval::light::lantern));
+}
+
+TEST_F(Savefile, AFileWithoutItsExtensionBlockLoadsWithDefaults) {
+    creature_record& pet = add_monster({1, 2});
+    pet.relation_flags |= Relation::pet;
+    species_info[pet.species].lore.sightings = 9;
+    ASSERT_TRUE(save_game_file());
+    std::vector<std::uint8_t> bytes = file_bytes(savefile_path);
+    bytes.resize(bytes.size() - extension_block::find(bytes)->stored_size);
+    delete_file_by_name(savefile_path);
+    open_file_by_name(savefile_path, "wb").write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+    EXPECT_EQ(player.name, "テスト");
+    ASSERT_NE(monster_at({1, 2}), nullptr);
+    EXPECT_FALSE(monster_at({1, 2})->is_pet());
+    EXPECT_EQ(species_info[monster_at({1, 2})->species].lore.sightings, 0);
+}
+
+TEST_F(Savefile, DamageFailsTheLoadAtOnce) {
+    ASSERT_TRUE(save_game_file());
+    const std::vector<std::uint8_t> whole = file_bytes(savefile_path);
+    const auto rewrite = [this](std::vector<std::uint8_t> bytes) {
+        delete_file_by_name(savefile_path);
+        open_file_by_name(savefile_path, "wb").write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    const auto extension_size = extension_block::find(whole)->stored_size;
+    struct Case {
+        const char* what;
+        std::size_t keep;
+        std::size_t flip;
+        int code;
+    };
+    const std::size_t body_end = whole.size() - extension_size;
+    const Case cases[] = {
+        {"cut in the header", 3, 0, -1},
+        {"cut in the floors", body_end / 2, 0, -1},
+        {"a changed word of the generator", whole.size(), 40, 11},
+        {"a changed sum of the extension", whole.size(), whole.size() - 12, 11},
+    };
+    for (const Case& damage : cases) {
+        std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + damage.keep);
+        if (damage.flip != 0) bytes[damage.flip] ^= 0x10;
+        rewrite(bytes);
+        EXPECT_EQ(load_savefile(), damage.code) << damage.what;
+    }
+}
+
+/// Runs a save in a child that dies at the step; the savefile must load afterwards.
+void save_and_die_at(SaveStep step) {
+    const pid_t child = fork();
+    if (child == 0) {
+        static SaveStep fatal_step;
+        fatal_step = step;
+        save_step_hook = [](SaveStep now) {
+            if (now == fatal_step) _exit(0);
+            return true;
+        };
+        save_game_file();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not reach the step";
+}
+
+TEST_F(Savefile, AProcessKilledAtAnyStepOfASaveLeavesASavefileThatLoads) {
+    ASSERT_TRUE(save_game_file());
+    for (const SaveStep step : {SaveStep::created, SaveStep::half_written, SaveStep::written, SaveStep::old_kept,
+                                SaveStep::replaced, SaveStep::finished}) {
+        turn_counter = 6000 + index_of(step);
+        save_and_die_at(step);
+        for (const char* leftover : {".new", ".old"}) delete_file_by_name(savefile_path + leftover);
+        turn_counter = 0;
+        EXPECT_EQ(load_savefile(), 0) << index_of(step);
+        EXPECT_TRUE(turn_counter == 5000 || turn_counter >= 6000) << index_of(step);
+        for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
+    }
+}
+
+TEST_F(Savefile, AFailedWriteKeepsTheOldSavefileAndSaysSo) {
+    ASSERT_TRUE(save_game_file());
+    const std::vector<std::uint8_t> old = file_bytes(savefile_path);
+    for (const SaveStep step : {SaveStep::created, SaveStep::half_written, SaveStep::written, SaveStep::old_kept}) {
+        static SaveStep failing;
+        failing = step;
+        save_step_hook = [](SaveStep now) { return now != failing; };
+        turn_counter = 7000;
+        EXPECT_FALSE(save_game_file()) << index_of(step);
+        save_step_hook = nullptr;
+        EXPECT_EQ(file_bytes(savefile_path), old) << index_of(step);
+        EXPECT_FALSE(file_exists(savefile_path + ".new")) << index_of(step);
+    }
+    turn_counter = 0;
+    EXPECT_EQ(load_savefile(), 0);
+    EXPECT_EQ(turn_counter, 5000);
+}
+
+TEST_F(Savefile, ADeadCharacterLeavesItsNameToANewOne) {
+    player.is_dead = true;
+    const std::uint16_t lives = lives_count;
+    ASSERT_TRUE(save_game_file());
+    character_loaded_flag = false;
+    forget_the_game();
+    ASSERT_TRUE(open_saved_game());
+    EXPECT_FALSE(player.is_dead);
+    EXPECT_FALSE(character_loaded_flag);
+    EXPECT_EQ(lives_count, lives + 1);
+    EXPECT_EQ(player.name, "テスト");
+}
+
+TEST_F(Savefile, AMissingSavefileIsRefusedWithItsReason) {
+    savefile_path = folder.path_of("none");
+    EXPECT_FALSE(open_saved_game());
+    EXPECT_TRUE(said("エラー(セーブファイルを開けません。)"));
+}
+
+} // namespace
