@@ -4,6 +4,7 @@
 
 #include "core/file.h"
 #include "data/map_file.h"
+#include "model/artifact.h"
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/quest.h"
@@ -22,8 +23,14 @@ bool is_silent(int quest, Flags<MapFileMode> mode) {
     return quest_list[quest].flags.has(QuestFlag::silent);
 }
 
-const std::string& species_name(const quest_record& quest) {
-    return species_info[quest.species].name;
+/// The name of a row, or nothing for a number that names none.
+template <typename Table>
+std::string name_in(const Table& table, int number) {
+    return table.contains(number) ? table[number].name : std::string();
+}
+
+std::string species_name(const quest_record& quest) {
+    return name_in(species_info, quest.species);
 }
 
 std::string random_quest_line(const quest_record& quest) {
@@ -34,9 +41,37 @@ std::string random_quest_line(const quest_record& quest) {
     return format_text("  %s (%d 階) - %sを倒す。\n", quest.name, quest.level, species_name(quest));
 }
 
+std::string dungeon_name(const quest_record& quest) {
+    return name_in(d_info, quest.dungeon);
+}
+
+/// What is left to do in a quest under way; empty for a quest without a goal of its own.
+std::string quest_goal(const quest_record& quest) {
+    switch (quest.type) {
+    case QuestType::kill_on_level:
+    case QuestType::kill_species:
+        if (quest.kill_target > 1) {
+            return format_text("「%s」にいる %d 体の%sを倒す。(あと %d 体)", dungeon_name(quest), quest.kill_target,
+                               species_name(quest), quest.kill_target - quest.killed);
+        }
+        return format_text("「%s」にいる「%s」を倒す。", dungeon_name(quest), species_name(quest));
+    case QuestType::find_artifact:
+        return format_text("「%s」にある「%s」を見つけ出す。", dungeon_name(quest), name_in(a_info, quest.artifact));
+    case QuestType::find_exit: return "探索する。";
+    case QuestType::kill_number:
+        return format_text("%d 体のモンスターを倒す。(あと %d 体)", quest.monster_total,
+                           quest.monster_total - quest.killed);
+    case QuestType::kill_all: return "全てのモンスターを倒す。";
+    default: return {};
+    }
+}
+
 void write_fixed_current_quest(File& file, int number) {
     const quest_record& quest = quest_list[number];
     file.print("  %s (危険度:%d階相当)\n", quest.name, quest.level);
+    if (const std::string goal = quest_goal(quest); quest.status == QuestStatus::taken && !goal.empty()) {
+        file.print("    %s\n", goal);
+    }
     if (quest.status == QuestStatus::completed) {
         file.write(number == quest_id::winning ? "    ！クエスト達成 - 因果の祭壇（大迷宮地表）へ向かえ\n"
                                                : "    ！クエスト達成 - 依頼者に未報告\n");

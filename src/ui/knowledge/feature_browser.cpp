@@ -99,7 +99,12 @@ public:
         return derive_key(key, entry);
     }
 
-    bool viewing_key(int key, int entry) override { return derive_key(key, entry); }
+    /// Outside an edit, which Escape would undo, deriving the lights is a change of its own.
+    bool viewing_key(int key, int entry) override {
+        if (!derive_key(key, entry)) return false;
+        changed = true;
+        return true;
+    }
 
     void copy(int entry) override {
         std::array<EditedLook, lighting::count> looks;
@@ -122,7 +127,6 @@ private:
         if (key != 'd' && key != 'D') return false;
         Feature& feature = f_info[entry];
         fill_feature_light_variants(feature.current_colour, feature.current_symbol);
-        changed = true;
         return true;
     }
 
