@@ -7,7 +7,9 @@
 #include "core/format.h"
 #include "core/partition_sort.h"
 #include "core/path.h"
+#include "debug/object_debug.h"
 #include "model/artifact.h"
+#include "model/class_skills.h"
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/game_time.h"
@@ -234,6 +236,21 @@ TEST_F(Knowledge, ProficiencyGradesFollowTheirOwnSteps) {
     const std::string text = page_text(skill_proficiency_page);
     EXPECT_NE(text.find("乗馬                  [入門者]"), std::string::npos);
     EXPECT_NE(text.find("[エキスパート]"), std::string::npos);
+}
+
+TEST_F(Knowledge, AMasteredWeaponIsMarkedAndSwordTechniquesHaveNoGrades) {
+    const int dagger = lookup_object_kind(Tval::sword, 1);
+    ASSERT_NE(dagger, 0);
+    const int limit =
+        s_info[class_row(player.class_index)].weapon_max[index_of(Tval::sword) - index_of(Tval::launcher)][1];
+    player.proficiency_with(Tval::sword, 1) = static_cast<std::int16_t>(limit);
+    EXPECT_NE(page_text(weapon_proficiency_page).find(format_text("%-25s !", strip_kind_name(dagger))),
+              std::string::npos);
+    player.first_realm = Realm::hissatsu;
+    player.second_realm = Realm::none;
+    const std::string text = page_text(spell_proficiency_page);
+    EXPECT_NE(text.find("の魔法書"), std::string::npos);
+    EXPECT_NE(text.find("[--]"), std::string::npos);
 }
 
 TEST_F(Knowledge, AnUnknownPieceOfEquipmentShowsNoResistances) {

@@ -113,8 +113,8 @@ void write_realm_proficiencies(File& file, creature_record& creature, Realm real
         } else {
             file.print("%s%s", grade_of(experience, spell_steps) >= mark_grade ? "!" : " ",
                        grade_labels[grade_of(experience, spell_steps)]);
-            if (cheat_xtra) file.print(" %d", experience);
         }
+        if (cheat_xtra) file.print(" %d", experience);
         file.write("\n");
     }
 }
