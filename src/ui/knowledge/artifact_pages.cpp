@@ -25,10 +25,12 @@ bool hides_its_artifact(const object_record& object) {
     return !(kind.aware && kind.easy_know);
 }
 
+void unmark_hidden(const object_record& object, std::vector<bool>& marked) {
+    if (hides_its_artifact(object) && object.name1 < marked.size()) marked[object.name1] = false;
+}
+
 void unmark_hidden(std::span<const object_record> objects, std::vector<bool>& marked) {
-    for (const object_record& object : objects) {
-        if (hides_its_artifact(object) && object.name1 < marked.size()) marked[object.name1] = false;
-    }
+    for (const object_record& object : objects) unmark_hidden(object, marked);
 }
 
 /// The artifacts that were made and are not lying unrecognised somewhere: on the floor, with the player, or with
@@ -39,7 +41,7 @@ std::vector<int> known_artifacts() {
         marked[number] = !a_info[number].name.empty() && a_info[number].made;
     }
     for (const object_record& object : object_list) {
-        if (object.holder == 0) unmark_hidden(std::span(&object, 1), marked);
+        if (object.holder == 0) unmark_hidden(object, marked);
     }
     unmark_hidden(player_creature.inventory, marked);
     for (const creature_record& monster : living_monsters()) unmark_hidden(monster.inventory, marked);
