@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <tuple>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/text.h"
@@ -118,9 +118,9 @@ std::optional<int> first_step_towards(Wanted wanted) {
 
 bool borders_the_unknown(Pos pos) {
     return is_walkable(pos) && std::ranges::any_of(neighbour_steps, [pos](Pos step) {
-        const Pos next = pos + step;
-        return on_floor(next) && !memory.seen(next);
-    });
+               const Pos next = pos + step;
+               return on_floor(next) && !memory.seen(next);
+           });
 }
 
 bool holds_visible_foe(Pos pos) {
