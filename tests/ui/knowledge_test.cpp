@@ -82,6 +82,7 @@ TEST_F(Knowledge, EveryEntryOpensFromEitherPageAndComesBack) {
         {"9", "*鑑定*済み武器/防具の耐性リスト"},
         {"0", "表示 - 地形"},
         {"a", "自分に関する情報"},
+        {"b", "突然変異"},
         {"c", "武器の経験値"},
         {"d", "魔法の経験値"},
         {"e", "技能の経験値"},
