@@ -105,7 +105,7 @@ bool break_rock(Pos pos) {
     grid_cell& cell = cell_at(pos);
     if (cell.info.has(CellInfo::remembered)) show_message("岩が砕け散った。");
     cell.info.clear(CellInfo::remembered);
-    player_creature.update_word |= Update::view | Update::light | Update::monsters | Update::flow;
+    player_creature.update_word |= Update::view | Update::light | Update::monster_light | Update::flow;
     alter_grid_by_action(pos, Terrain::hurt_rock);
     return true;
 }
