@@ -58,6 +58,19 @@ TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
     EXPECT_LE(objects_on_floor(), 1) << "the arrow broke or lies near the monster";
 }
 
+TEST_F(Missiles, AShotTakesTheTurnsThatTheShotsPerTurnLeave) {
+    wear(slot::launcher, Tval::launcher, sval::launcher::long_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    target_at({1, 6});
+    for (const auto& [shots, energy] : {std::pair{100, normal_action_energy}, {200, normal_action_energy / 2}}) {
+        player.shots = static_cast<std::int16_t>(shots);
+        command_energy = 0;
+        answer_in_turn({"a", "6"});
+        fire_command();
+        EXPECT_EQ(command_energy, energy) << shots << " hundredths of a shot a turn";
+    }
+}
+
 TEST_F(Missiles, WithoutALauncherNothingIsFiredAndNoTimeIsTaken) {
     give(Tval::arrow, sval::ammo::normal, 5);
     fire_command();

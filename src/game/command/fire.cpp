@@ -304,7 +304,8 @@ void fire_missile(ItemRef ammunition, object_record& launcher) {
                           1;
 
     missile_fired = true;
-    command_energy = static_cast<std::int16_t>(shooter.shots > 0 ? energy * 100 / shooter.shots : energy);
+    // Shots are counted in hundredths, as the launcher's energy is: 100 shots a turn make a shot one turn.
+    command_energy = static_cast<std::int16_t>(shooter.shots > 0 ? energy / shooter.shots : energy);
     if (shot_is(SniperShot::double_shot)) shooter.concentration = (shooter.concentration + 1) / 2;
     const int shots = shot_is(SniperShot::double_shot) ? 2 : 1;
     for (int shot = 0; shot < shots && ammunition->exists(); ++shot) shoot_once(volley, ammunition);
