@@ -126,7 +126,8 @@ std::optional<Destination> destination_for_hand_item(creature_record& creature, 
         if (*chosen == slot::first_hand) where.partner = slot::second_hand;
     } else if (second_weapon) {
         where.target = slot::first_hand;
-    } else if (creature.inventory[slot::first_hand].exists() && creature.inventory[slot::second_hand].exists()) {
+    } else if (!first_weapon && creature.inventory[slot::first_hand].exists() &&
+               creature.inventory[slot::second_hand].exists()) {
         const auto chosen = ask_for_equipment_slot(creature, "どちらの手に装備しますか?", is_hand_held_item);
         if (!chosen) return std::nullopt;
         where.target = *chosen;
