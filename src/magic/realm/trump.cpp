@@ -36,7 +36,7 @@ struct SummonCard {
     const char* concentration;
     summon_type type;
     summon_type type_when_failed;
-    summon_type beastmaster_type;
+    std::optional<summon_type> beastmaster_type; ///< None: a BeastMaster calls the same.
     placement_mode mode;
     const char* anger;
     int (*count)(int level) = nullptr; ///< None: one try.
@@ -50,18 +50,12 @@ int exploding_monsters(int level) {
     return random_below(level / 7) + 2;
 }
 
-constexpr SummonCard spider_card = {"あなたは蜘蛛のカードに集中する...",
-                                    summon_type::spider,
-                                    summon_type::spider,
-                                    summon_type::spider,
-                                    Placement::group,
-                                    "召喚された蜘蛛は怒っている！"};
-constexpr SummonCard animal_card = {"あなたは動物のカードに集中する...",
-                                    summon_type::animal_companion,
-                                    summon_type::animal,
-                                    summon_type::animal_companion,
-                                    {},
-                                    "召喚された動物は怒っている！"};
+constexpr SummonCard spider_card = {
+    "あなたは蜘蛛のカードに集中する...", summon_type::spider, summon_type::spider, std::nullopt, Placement::group,
+    "召喚された蜘蛛は怒っている！"};
+constexpr SummonCard animal_card = {
+    "あなたは動物のカードに集中する...", summon_type::animal_companion, summon_type::animal, std::nullopt, {},
+    "召喚された動物は怒っている！"};
 constexpr SummonCard kamikaze_card = {"あなたはカミカゼのカードに集中する...",
                                       summon_type::exploder,
                                       summon_type::exploder,
@@ -70,43 +64,40 @@ constexpr SummonCard kamikaze_card = {"あなたはカミカゼのカードに�
                                       "召喚されたモンスターは怒っている！",
                                       exploding_monsters};
 constexpr SummonCard undead_card = {
-    "あなたはアンデッドのカードに集中する...", summon_type::undead, summon_type::undead, summon_type::undead, {},
+    "あなたはアンデッドのカードに集中する...", summon_type::undead, summon_type::undead, std::nullopt, {},
     "召喚されたアンデッドは怒っている！"};
 constexpr SummonCard reptile_card = {
-    "あなたは爬虫類のカードに集中する...", summon_type::hydra, summon_type::hydra, summon_type::hydra, {},
+    "あなたは爬虫類のカードに集中する...", summon_type::hydra, summon_type::hydra, std::nullopt, {},
     "召喚された爬虫類は怒っている！"};
 constexpr SummonCard monster_card = {
     "あなたはモンスターのカードに集中する...", summon_type::any, summon_type::any, summon_type::living, {},
     "召喚されたモンスターは怒っている！",      several_monsters};
-constexpr SummonCard hound_card = {"あなたはハウンドのカードに集中する...",
-                                   summon_type::hound,
-                                   summon_type::hound,
-                                   summon_type::hound,
-                                   Placement::group,
-                                   "召喚されたハウンドは怒っている！"};
+constexpr SummonCard hound_card = {
+    "あなたはハウンドのカードに集中する...", summon_type::hound, summon_type::hound, std::nullopt, Placement::group,
+    "召喚されたハウンドは怒っている！"};
 constexpr SummonCard cyberdemon_card = {"あなたはサイバーデーモンのカードに集中する...",
                                         summon_type::rocket_demon,
                                         summon_type::rocket_demon,
-                                        summon_type::rocket_demon,
+                                        std::nullopt,
                                         {},
                                         "召喚されたサイバーデーモンは怒っている！"};
 constexpr SummonCard dragon_card = {
-    "あなたはドラゴンのカードに集中する...", summon_type::dragon, summon_type::dragon, summon_type::dragon, {},
+    "あなたはドラゴンのカードに集中する...", summon_type::dragon, summon_type::dragon, std::nullopt, {},
     "召喚されたドラゴンは怒っている！"};
 constexpr SummonCard demon_card = {
-    "あなたはデーモンのカードに集中する...", summon_type::demon, summon_type::demon, summon_type::demon, {},
+    "あなたはデーモンのカードに集中する...", summon_type::demon, summon_type::demon, std::nullopt, {},
     "召喚されたデーモンは怒っている！"};
 constexpr SummonCard greater_undead_card = {"あなたは強力なアンデッドのカードに集中する...",
                                             summon_type::greater_undead,
                                             summon_type::greater_undead,
-                                            summon_type::greater_undead,
+                                            std::nullopt,
                                             Placement::allow_unique,
                                             "召喚された上級アンデッドは怒っている！"};
 
 void call_through_card(creature_record& caster, const SummonCard& card, bool pet, Pos pos) {
     show_message(card.concentration);
     summon_type type = pet ? card.type : card.type_when_failed;
-    if (caster.class_index == Class::beastmaster) type = card.beastmaster_type;
+    if (caster.class_index == Class::beastmaster && card.beastmaster_type) type = *card.beastmaster_type;
     const int count = card.count != nullptr ? card.count(caster.level) : 1;
     if (summon_for_card(type, caster, count, pet, pos, 0, card.mode) && !pet) show_message(card.anger);
 }
