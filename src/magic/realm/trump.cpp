@@ -20,6 +20,7 @@
 #include "game/target/direction_prompt.h"
 #include "game/target/targeting.h"
 #include "magic/power/mutation.h"
+#include "magic/realm/book_spell.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -151,10 +152,6 @@ bool cast_telepathy(creature_record& caster) {
     return true;
 }
 
-std::string level_power_info(const creature_record& caster) {
-    return spell_info_power(caster.level);
-}
-
 bool cast_teleport_other(creature_record& caster) {
     const auto direction = ask_aim_direction(caster);
     if (!direction) return false;
@@ -216,10 +213,6 @@ bool cast_dimension_door(creature_record& caster) {
     return step_through_to_chosen_grid(caster);
 }
 
-std::string delay_info(const creature_record&) {
-    return spell_info_delay();
-}
-
 bool cast_recall(creature_record& caster) {
     return start_recall_with_random_delay(caster);
 }
@@ -253,10 +246,6 @@ bool cast_living_trump(creature_record& caster) {
 bool cast_trump_brand(creature_record& caster) {
     add_weapon_brand(caster, WeaponBrand::unstable);
     return true;
-}
-
-std::string detect_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
 }
 
 bool cast_foresight(creature_record& caster) {
@@ -334,7 +323,8 @@ constexpr RealmSpells trump_spells = {{
      cast_living_trump},
     {"サイバーデーモンのカード", "機械仕掛けの悪魔、サイバーデーモンを一体呼び出す。", nullptr,
      cast_card<cyberdemon_card>, fail_card<cyberdemon_card>},
-    {"予見のカード", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detect_info, cast_foresight},
+    {"予見のカード", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info,
+     cast_foresight},
     {"知識のカード", "品物一つの力を隅々まで明らかにする。", nullptr, cast_full_identify},
     {"回復モンスター", "狙った怪物一体の傷を大きく癒す。仲間を助けるのに使う。", heal_monster_info, cast_heal_monster},
     {"ドラゴンのカード", "竜のカードから、ドラゴンを一体呼び出す。", nullptr, cast_card<dragon_card>,
