@@ -21,6 +21,7 @@
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "model/quest.h"
+#include "model/sval.h"
 #include "object/describe/describe_object.h"
 #include "object/equipment_slots.h"
 #include "object/item_count.h"
@@ -281,7 +282,7 @@ void put_on(creature_record& creature, object_record object, int target) {
 
 bool can_wield_object(creature_record& creature, const object_record& object) {
     if (equip_slot_for_object(creature, object) < slot::first_equipment) return false;
-    return !(object.tval == Tval::soft_armour && object.sval == 50 && creature.sex == Sex::male);
+    return !(object.is(Tval::soft_armour, sval::soft_armour::swimsuit) && creature.sex == Sex::male);
 }
 
 bool is_hand_held_item(creature_record&, const object_record& object) {
