@@ -392,6 +392,16 @@ TEST_F(Savefile, AStoreBeyondThePresetsKeepsItsGoodsWithoutAName) {
     EXPECT_TRUE(store_list[number].stock[0].is(Tval::light, sval::light::lantern));
 }
 
+TEST_F(Savefile, ALoadLeavesNothingOfTheInventoryBeforeIt) {
+    player.inventory.fill({});
+    ASSERT_TRUE(save_game_file());
+    player.inventory[5] = make_plain_object(Tval::light, sval::light::torch);
+    player.inventory[slot::light] = make_plain_object(Tval::light, sval::light::lantern);
+    ASSERT_EQ(load_savefile(), 0);
+    EXPECT_TRUE(std::ranges::none_of(player.inventory, &object_record::exists));
+    EXPECT_EQ(player.carried_weight, 0);
+}
+
 TEST_F(Savefile, ADeadCharacterLeavesItsNameToANewOne) {
     player.is_dead = true;
     const std::uint16_t lives = lives_count;
