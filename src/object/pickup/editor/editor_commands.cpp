@@ -45,7 +45,8 @@ EditorResult on_buffer(Context& context) {
 EditorResult move_left(Context& c) {
     pickup_editor_state& e = c.editor;
     if (e.cx > 0) {
-        e.cx = static_cast<int>(previous_character_start(e.line(), std::min(e.cx, e.line_length())));
+        // Beyond the end of a shorter line the cursor steps back to that end.
+        e.cx = static_cast<int>(previous_character_start(e.line(), e.cx));
     } else if (e.cy > 0) {
         --e.cy;
         e.cx = e.line_length();
