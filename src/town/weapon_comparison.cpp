@@ -200,5 +200,7 @@ bool compare_weapons_action() {
     show_message("現在の技量から判断すると、あなたの武器は以下のような威力を発揮します:");
     discard_keys_pending = true;
     read_key();
+    // That key has answered the message as well.
+    message_line_pending = false;
     return true;
 }
