@@ -6,13 +6,14 @@
 struct ShapeInfo {
     const char* name;
     bool demonic;
+    bool lifeless; ///< Fed as little by food as the undead are.
 };
 
 inline constexpr EnumArray<Shape, ShapeInfo, shape_count> shape_table = {{{
-    {"[標準形態]", false},
-    {"[悪魔]", true},
-    {"[魔王]", true},
-    {"[吸血鬼]", false},
+    {"[標準形態]", false, false},
+    {"[悪魔]", true, true},
+    {"[魔王]", true, true},
+    {"[吸血鬼]", false, true},
 }}};
 
 /// The first race, as long as no shape hides it.

@@ -1,13 +1,13 @@
 #include "debug/character_debug.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "core/format.h"
 #include "core/message.h"
 #include "core/prompt.h"
+#include "core/text.h"
 #include "creature/body.h"
 #include "creature/experience.h"
 #include "creature/hunger.h"
@@ -28,20 +28,11 @@ constexpr int highest_divine_rank = 30;
 /// The food level that a cure leaves: just short of full.
 constexpr int cured_food_level = 14999;
 
-/// The number at the start of a text, as `atoi` reads it: 0 when there is none.
-int leading_int(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
 /// Asks on row 0 with the current value offered for editing; none on ESC.
 std::optional<int> ask_number(std::string_view prompt, int current, int max_bytes) {
     const auto answer = ask_for_text(prompt, format_text("%d", current), max_bytes);
     if (!answer) return std::nullopt;
-    return leading_int(*answer);
+    return leading_number(*answer);
 }
 
 bool edit_stats(creature_record& player) {
@@ -75,7 +66,8 @@ void set_every_proficiency(creature_record& player, int value) {
 bool edit_proficiency(creature_record& player) {
     const auto answer = ask_for_text("熟練度: ", format_text("%d", max_proficiency), 9);
     if (!answer) return false;
-    set_every_proficiency(player, std::clamp<int>(static_cast<std::int16_t>(leading_int(*answer)), 0, max_proficiency));
+    set_every_proficiency(player,
+                          std::clamp<int>(static_cast<std::int16_t>(leading_number(*answer)), 0, max_proficiency));
     return true;
 }
 

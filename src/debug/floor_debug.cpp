@@ -1,11 +1,11 @@
 #include "debug/floor_debug.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/format.h"
 #include "core/message.h"
 #include "core/prompt.h"
+#include "core/text.h"
 #include "effect/teleport/teleport.h"
 #include "game/quest_abandon.h"
 #include "game/target/targeting.h"
@@ -42,18 +42,10 @@ constexpr int fallback_jump_dungeon = 4;
 int debug_last_feature = 0;
 int debug_last_mimic = 0;
 
-int leading_int(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 std::optional<int> ask_number(std::string_view prompt, int current, int max_bytes) {
     const auto answer = ask_for_text(prompt, format_text("%d", current), max_bytes);
     if (!answer) return std::nullopt;
-    return leading_int(*answer);
+    return leading_number(*answer);
 }
 
 /// The dungeon and level that the player asks for; none after ESC.

@@ -1,7 +1,6 @@
 #include "debug/object_debug.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "core/text.h"
 #include "model/artifact.h"
 #include "model/creature.h"
+#include "model/ego.h"
 #include "model/location.h"
 #include "model/object.h"
 #include "model/object_kind.h"
@@ -145,10 +145,13 @@ int artifact_of_kind(int kind) {
     return 0;
 }
 
-int leading_int(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+/// Whether a typed number names a row of the tables; the unused rows name nothing.
+bool names_ego(int ego) {
+    return ego > 0 && e_info.contains(ego) && !e_info[ego].name.empty();
+}
+
+bool names_kind(int kind) {
+    return kind > 0 && k_info.contains(kind) && !k_info[kind].name.empty();
 }
 
 } // namespace
@@ -190,7 +193,7 @@ void debug_create_object() {
             return;
         }
     }
-    init_object_from_kind(player_creature.body_size, object, kind);
+    init_object_from_kind(0, object, kind);
     enchant_new_object(object, player_creature, current_level, MakeMode::no_fixed_artifact);
     drop_by_player(object, "Allocated.");
 }
@@ -205,18 +208,21 @@ void debug_make_kinds_aware(int level) {
     for (int kind = 1; kind < k_info.count(); ++kind) {
         if (k_info[kind].level > level) continue;
         object_record object;
-        init_object_from_kind(player_creature.body_size, object, kind);
+        init_object_from_kind(0, object, kind);
         make_kind_aware(object);
     }
 }
 
 void debug_create_ego_object() {
-    const auto ego = ask_for_text("Ego Num:", "", 3);
-    if (!ego) return;
-    const auto kind = ask_for_text("Kind Num:", "", 3);
-    if (!kind || !k_info.contains(leading_int(*kind))) return;
+    const auto ego_answer = ask_for_text("Ego Num:", "", 3);
+    if (!ego_answer) return;
+    const auto kind_answer = ask_for_text("Kind Num:", "", 3);
+    if (!kind_answer) return;
+    const int ego = leading_number(*ego_answer);
+    const int kind = leading_number(*kind_answer);
+    if (!names_ego(ego) || !names_kind(kind)) return;
     object_record object;
-    init_object_from_kind(player_creature.body_size, object, leading_int(*kind));
-    debug_apply_ego(object, player_creature.level * 2, leading_int(*ego));
+    init_object_from_kind(player_creature.body_size, object, kind);
+    debug_apply_ego(object, player_creature.level * 2, ego);
     drop_object_near(object, unbreakable, player_creature.pos());
 }

@@ -2,7 +2,6 @@
 // only when the developer accepts it.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
+#include "core/text.h"
 #include "debug/object_debug.h"
 #include "debug/object_statistics.h"
 #include "model/artifact.h"
@@ -34,13 +34,6 @@ namespace {
 constexpr long first_roll_count = 1000000;
 /// The roll statistics show their progress for this many rolls, and then at every such step.
 constexpr long progress_step = 100;
-
-int leading_int(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 int ask_menu_key(std::string_view prompt) {
     show_message();
@@ -79,17 +72,18 @@ constexpr RerollKey reroll_keys[] = {
 };
 
 void reroll_as(object_record& copy, const RerollKey& roll) {
-    init_object_from_kind(player_creature.body_size, copy, copy.kind);
+    init_object_from_kind(copy.size, copy, copy.kind);
     enchant_new_object(copy, player_creature, current_level, roll.mode);
     if (roll.key == 's' && !is_artifact(copy)) create_artifact(player_creature, copy, false);
 }
 
-/// Where an object lies stays with it whatever it is rolled into.
+/// Where an object lies stays with it whatever it is rolled into, and so does the rest of its pile.
 void keep_place_of(object_record& copy, const object_record& original) {
     copy.y = original.y;
     copy.x = original.x;
     copy.holder = original.holder;
     copy.marks = original.marks;
+    copy.next_object = original.next_object;
 }
 
 void debug_reroll_object(object_record& object) {
@@ -123,7 +117,7 @@ void debug_tweak_object(object_record& object) {
     for (const auto& [prompt, field] : fields) {
         const auto answer = ask_for_text(prompt, format_text("%d", object.*field), 5);
         if (!answer) return;
-        object.*field = static_cast<std::int16_t>(leading_int(*answer));
+        object.*field = static_cast<std::int16_t>(leading_number(*answer));
         print_object_statistics(object);
     }
 }
@@ -132,7 +126,7 @@ void debug_object_quantity(object_record& object) {
     if (is_artifact(object)) return;
     const auto answer = ask_for_text("Quantity: ", format_text("%d", object.number), 2);
     if (!answer) return;
-    const int number = std::clamp(leading_int(*answer), 1, max_stack_size);
+    const int number = std::clamp(leading_number(*answer), 1, max_stack_size);
     if (object.tval == Tval::rod) object.pval = static_cast<std::int16_t>(object.pval * number / object.number);
     object.number = static_cast<std::uint8_t>(number);
 }
@@ -215,7 +209,7 @@ void debug_roll_statistics(const object_record& object) {
         const auto quality = std::ranges::find(roll_qualities, lower, &RollQuality::key);
         if (quality == std::end(roll_qualities)) break;
         if (const auto answer = ask_for_text("Enter number of items to roll: ", format_text("%ld", count), 10))
-            count = leading_int(*answer);
+            count = leading_number(*answer);
         count = std::max(count, 1L);
         show_message_formatted("Creating a lot of %s items. Base level = %d.", quality->word, current_level);
         show_message();

@@ -40,6 +40,7 @@ enum class DefenceBit : std::uint32_t {
     immune_elec = 0x2,
     immune_fire = 0x4,
     immune_cold = 0x8,
+    ward_poison = 0x10, ///< Counts against poison breath as a timed resistance does.
 
     stance_tortoise = 0x20, ///< 玄武
     stance_tiger = 0x40,    ///< 白虎

@@ -29,8 +29,9 @@ struct option_record {
     const char* name;
     const char* description;
 
-    /// An option without a bit lives in its variable alone.
-    bool has_bit() const { return word < option_word_count; }
+    /// An option without a bit lives in its variable alone. The rows of the cheat and autosave tables have none:
+    /// their `word` is no word of `option_bit_words`.
+    bool has_bit() const { return page != OptionPage::own_table && word < option_word_count; }
     std::uint32_t mask() const { return 1U << bit; }
 };
 

@@ -108,7 +108,8 @@ void read_floors(SaveStream& stream, const std::vector<FloorMarks>* marks) {
 void write_save_floors(SaveStream& stream, const FloorPacking& packing, std::vector<FloorMarks>& marks) {
     stream.u16(max_floor_id);
     stream.u8(dungeon_type);
-    if (player_creature.standing_floor_id == 0) {
+    // A floor underfoot that has lost its record is stored as one that is not kept.
+    if (find_saved_floor(player_creature.standing_floor_id) == nullptr) {
         stream.constant(0, 1);
         write_save_floor(stream, nullptr, packing);
         marks.push_back(marks_of_current_floor(0, packing));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,6 +43,7 @@ public:
     void keep_plain(bool on) { keep_plain_ = on; }
     std::size_t position() const { return position_; }
     bool at_end() const { return position_ >= input_.size(); }
+    std::size_t remaining() const { return input_.size() - std::min(position_, input_.size()); }
 
     std::uint32_t plain_sum() const { return plain_sum_; }
     std::uint32_t encoded_sum() const { return encoded_sum_; }

@@ -198,6 +198,9 @@ void unique_block(SaveStream& stream, const SavefileExtension* extension) {
     reset_population_limits();
     if (extension != nullptr) apply_species_extension(*extension);
     const std::uint32_t count = stream.constant(0, 2);
+    // A count that the rest of the file cannot hold would only make the reader allocate in vain.
+    constexpr std::size_t smallest_creature_record = 1000;
+    if (count > stream.remaining() / smallest_creature_record) refuse(stream_error_code, "");
     unique_creature_records.assign(count, {});
     for (creature_record& unique : unique_creature_records) check_creature(read_save_creature(stream, unique));
     note_load_progress(format_text("ユニークモンスターをロードしました:%u", count));

@@ -64,18 +64,19 @@ std::optional<std::vector<std::string>> lines_without_block(const std::vector<st
 void remove_auto_dump_block(const std::string& path) {
     File file = open_file_by_name(path, "r");
     if (!file) return;
-    std::vector<std::string> lines;
-    while (const auto line = read_text_line(file)) lines.push_back(*line);
-    file.close();
-
-    const auto kept = lines_without_block(lines, open_mark);
-    if (!kept) return;
+    // Without a place for the copy the old block stays, and the new one goes after it.
     TemporaryFile copy;
     if (!copy.file()) {
         show_message_formatted("一時ファイル %s を作成できませんでした。", path_as_text(copy.path()));
         show_message();
         return;
     }
+    std::vector<std::string> lines;
+    while (const auto line = read_text_line(file)) lines.push_back(*line);
+    file.close();
+
+    const auto kept = lines_without_block(lines, open_mark);
+    if (!kept) return;
     for (const std::string& line : *kept) copy.file().write_line(line);
     if (!copy.file().close()) return;
 

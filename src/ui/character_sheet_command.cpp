@@ -11,13 +11,27 @@
 #include "creature/pending.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
+#include "model/options.h"
 #include "save/character_dump.h"
 #include "ui/screen_commands.h"
 
 namespace {
 
-constexpr int sheet_page_count = 8;
 constexpr int longest_file_name = 80;
+
+/// The list of mutations is a page of its own only while the option asks for it.
+int sheet_page_count() {
+    return index_of(display_mutations ? SheetPage::mutations : SheetPage::slays) + 1;
+}
+
+/// Draws a page. The list of mutations has a pager of its own and is over when that returns, so the first page
+/// follows it at once.
+int show_sheet_page(int mode, creature_record& player) {
+    display_character_sheet(static_cast<SheetPage>(mode), player);
+    if (static_cast<SheetPage>(mode) != SheetPage::mutations) return mode;
+    display_character_sheet(SheetPage::main, player);
+    return index_of(SheetPage::main);
+}
 
 void write_dump_on_request() {
     show_message();
@@ -37,7 +51,7 @@ void character_sheet_command() {
         int mode = 0;
         while (true) {
             update_play_time();
-            display_character_sheet(static_cast<SheetPage>(mode), player);
+            mode = show_sheet_page(mode, player);
             put_text_at_default(2, 23, "['c'で名前変更, 'f'でファイルへ書出, 'h'でモード変更, ESCで終了]");
             const int key = read_key();
             if (key == key::escape) break;
@@ -47,7 +61,7 @@ void character_sheet_command() {
             } else if (key == 'f') {
                 write_dump_on_request();
             } else if (key == 'h') {
-                mode = (mode + 1) % sheet_page_count;
+                mode = (mode + 1) % sheet_page_count();
             } else {
                 beep_and_discard_keys();
             }

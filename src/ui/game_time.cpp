@@ -1,4 +1,3 @@
-#include <charconv>
 #include <string>
 
 #include "core/directories.h"
@@ -7,6 +6,7 @@
 #include "core/message.h"
 #include "core/path.h"
 #include "core/random.h"
+#include "core/text.h"
 #include "creature/calendar.h"
 #include "model/creature.h"
 #include "ui/screen_commands.h"
@@ -22,12 +22,6 @@ struct TimeWindow {
     bool contains(int time) const { return start <= time && time <= end; }
 };
 
-int clock_time(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 std::string day_text(int day) {
     return day >= day_too_large ? std::string("*****") : format_text("%d", day);
 }
@@ -41,8 +35,8 @@ std::string remark_for(File& file, int now) {
         if (line->size() < 2 || line->front() == '#' || (*line)[1] != ':') continue;
         const std::string_view value = std::string_view(*line).substr(2);
         switch (line->front()) {
-        case 'S': window = {clock_time(value), clock_time(value) + 59}; break;
-        case 'E': window.end = clock_time(value); break;
+        case 'S': window = {leading_number(value), leading_number(value) + 59}; break;
+        case 'E': window.end = leading_number(value); break;
         case 'D':
             if (window.contains(now) && random_below(++matches) == 0) remark = value;
             break;

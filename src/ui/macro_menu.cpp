@@ -30,6 +30,25 @@ constexpr int buffer_row = 22;
 
 /// The action that the menu shows, and from which it makes macros and keymaps.
 std::string macro_buffer;
+/// The key set that the menu works on, chosen as it opens: a preference file loaded from it may switch the option.
+int menu_keymap_mode = standard_keymap_mode;
+
+Keymap& menu_keymap() {
+    return keymap_table[menu_keymap_mode];
+}
+
+int dump_keymap_set(std::string_view name, int mode) {
+    if (!open_auto_dump(build_confined_path(user_dir, name), "Keymap Dump")) return -1;
+    auto_dump_printf("\n# 自動キー配置セーブ\n\n");
+    const Keymap& keymap = keymap_table[mode];
+    for (int code = 0; code < static_cast<int>(keymap.size()); ++code) {
+        if (!keymap[code]) continue;
+        auto_dump_printf("A:%s\nC:%d:%s\n", encode_key_text(*keymap[code]), mode,
+                         encode_key_text(std::string(1, static_cast<char>(code))));
+    }
+    close_auto_dump();
+    return 0;
+}
 
 void show_buffer() {
     clear_line_and_put_text(0, buffer_row, encode_key_text(macro_buffer));
@@ -118,11 +137,12 @@ void remove_macro() {
 }
 
 void append_keymaps() {
-    if (const auto name = ask_file_name(); name && dump_keymaps(*name) == 0) show_message("キー配置を追加しました。");
+    const auto name = ask_file_name();
+    if (name && dump_keymap_set(*name, menu_keymap_mode) == 0) show_message("キー配置を追加しました。");
 }
 
 void query_keymap() {
-    const auto& action = current_keymap()[read_keymap_key()];
+    const auto& action = menu_keymap()[read_keymap_key()];
     if (!action) return show_message("キー配置は定義されていません。");
     macro_buffer = *action;
     show_buffer();
@@ -132,12 +152,12 @@ void query_keymap() {
 void create_keymap() {
     const int code = read_keymap_key();
     if (!edit_buffer("行動: ")) return show_message();
-    current_keymap()[code] = macro_buffer;
+    menu_keymap()[code] = macro_buffer;
     show_message("キー配置を追加しました。");
 }
 
 void remove_keymap() {
-    current_keymap()[read_keymap_key()].reset();
+    menu_keymap()[read_keymap_key()].reset();
     show_message("キー配置を削除しました。");
 }
 
@@ -188,21 +208,13 @@ int dump_macros(std::string_view name) {
 }
 
 int dump_keymaps(std::string_view name) {
-    if (!open_auto_dump(build_confined_path(user_dir, name), "Keymap Dump")) return -1;
-    auto_dump_printf("\n# 自動キー配置セーブ\n\n");
-    const Keymap& keymap = current_keymap();
-    for (int code = 0; code < static_cast<int>(keymap.size()); ++code) {
-        if (!keymap[code]) continue;
-        auto_dump_printf("A:%s\nC:%d:%s\n", encode_key_text(*keymap[code]), current_keymap_mode(),
-                         encode_key_text(std::string(1, static_cast<char>(code))));
-    }
-    close_auto_dump();
-    return 0;
+    return dump_keymap_set(name, current_keymap_mode());
 }
 
 void macro_command() {
     show_message();
     const SavedScreen saved;
+    menu_keymap_mode = current_keymap_mode();
     while (true) {
         draw_macro_menu();
         const int key = read_key();

@@ -138,10 +138,12 @@ std::optional<int> entry_of_key(std::span<const MenuEntry> entries, int key) {
 void options_command() {
     show_message();
     const SavedScreen saved;
-    const auto entries = offered_entries();
-    const int count = static_cast<int>(entries.size());
     int cursor = 0;
     while (true) {
+        // The debug option can be switched on a page of this menu, and offers the cheat page from then on.
+        const auto entries = offered_entries();
+        const int count = static_cast<int>(entries.size());
+        cursor = std::min(cursor, count - 1);
         draw_menu(entries, cursor);
         const int key = read_menu_key();
         if (key == key::escape) break;

@@ -82,7 +82,7 @@ TEST_F(TimedEffects, DispelInterruptsASong) {
     EXPECT_EQ(player.action, Action::none);
 }
 
-TEST_F(TimedEffects, DISABLED_MonstersStayOnTheTimedListsWhileTheirCountersRun) {
+TEST_F(TimedEffects, MonstersStayOnTheTimedListsWhileTheirCountersRun) {
     const struct {
         monster_timed_kind kind;
         bool (*set)(creature_record&, int);

@@ -10,11 +10,17 @@
 #include "debug/floor_debug.h"
 #include "debug/object_debug.h"
 #include "debug/option_bits.h"
+#include "model/artifact.h"
 #include "model/creature.h"
 #include "model/dungeon.h"
+#include "model/ego_id.h"
 #include "model/location.h"
 #include "model/object_kind.h"
+#include "model/object_list.h"
 #include "monster/monster_list.h"
+#include "object/make/kind_choice.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
 #include "support/game_test.h"
 
 namespace {
@@ -86,6 +92,47 @@ TEST_F(DebugCommands, TheOptionTableIsAppendedToTheFileEachTime) {
     for (std::string line; std::getline(file, line);) ++lines;
     // A header of four lines, then 8 words of 32 bits, each word ended by a blank line.
     EXPECT_EQ(lines, 2 * (4 + 8 * (32 + 1)));
+}
+
+TEST_F(DebugCommands, AJumpToADungeonPastTheLastFallsBackOnTheFourth) {
+    command_repeat_count = 0;
+    answer_in_turn({std::to_string(d_info.count()) + "\r", "5\r"});
+    debug_jump_level();
+    EXPECT_EQ(dungeon_type, 4);
+}
+
+TEST_F(DebugCommands, NumbersThatNameNoRecordMakeNothing) {
+    const int before = object_live_count;
+    debug_create_artifact_object(a_info.count());
+    EXPECT_FALSE(said("Allocated."));
+    const std::string armour = std::to_string(find_object_kind(Tval::soft_armour, 1)) + "\r";
+    const std::string ego = std::to_string(ego_id::resistance) + "\r";
+    answer_in_turn({"999\r", armour});
+    debug_create_ego_object();
+    answer_in_turn({ego, "999\r"});
+    debug_create_ego_object();
+    answer_in_turn({"0\r", armour});
+    debug_create_ego_object();
+    EXPECT_EQ(object_live_count, before);
+
+    answer_in_turn({ego, armour});
+    debug_create_ego_object();
+    EXPECT_EQ(object_live_count, before + 1);
+}
+
+TEST_F(DebugCommands, AcceptingARerolledFloorObjectKeepsTheRestOfItsPile) {
+    empty_inventory();
+    for (int copies = 0; copies < 2; ++copies) {
+        object_record potion = make_plain_object(find_object_kind(Tval::potion, 1));
+        potion.marks.set(ObjectMark::seen);
+        add_object_to_grid(potion, player.pos());
+    }
+    answer_in_turn({"-", "r", "n", "a", "a"});
+    debug_play_with_object();
+    EXPECT_TRUE(said("Changes accepted."));
+    int pile = 0;
+    for ([[maybe_unused]] const object_record& object : objects_at(player.pos())) ++pile;
+    EXPECT_EQ(pile, 2);
 }
 
 TEST_F(DebugCommands, AnUnknownKeyIsRefused) {

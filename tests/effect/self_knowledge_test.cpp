@@ -1,4 +1,5 @@
 #include "effect/self_knowledge/self_knowledge.h"
+#include "magic/power/mutation.h"
 #include "model/creature.h"
 #include "model/race.h"
 #include "support/game_test.h"
@@ -46,6 +47,20 @@ TEST_F(SelfKnowledge, ImmunityHidesTheResistanceAndDoubledProtectionStrengthensI
     EXPECT_FALSE(page_shows(rows, "酸への強力な耐性"));
     player.immune_acid = false;
     EXPECT_TRUE(page_shows(first_page(), "あなたは酸への強力な耐性を持っている。"));
+}
+
+TEST_F(SelfKnowledge, AGainedMutationIsTold) {
+    set_mutation(player, Trait::mut_four_eyes, true);
+    EXPECT_TRUE(page_shows(first_page(), "あなたは余分に二つの目を持っている。(探索+15)"));
+}
+
+TEST_F(SelfKnowledge, TimedEffectsTellTheirSentenceAndThenHowLongTheyLast) {
+    player.timed_blind = 5;
+    player.timed_invulnerable = 300;
+    answer_in_turn({" "});
+    show_timed_effects();
+    EXPECT_TRUE(page_shows(last_question, "あなたは目が見えない。 (ごく短い間)"));
+    EXPECT_TRUE(page_shows(last_question, "無敵でいられる。 (信じ難いほど長い間)"));
 }
 
 } // namespace

@@ -89,16 +89,16 @@ TEST_F(Pets, AThrownRiderNeedsSomewhereToLand) {
     EXPECT_LT(player.hp, hp);
 }
 
-TEST_F(Pets, DISABLED_MountingAndDismountingMoveThePlayer) {
+TEST_F(Pets, MountingAndDismountingMoveThePlayer) {
     define_species(first_row, {Trait::rideable}, 1);
     const creature_record& steed = add_pet({3, 7}, first_row);
-    type("6");
+    answer_in_turn({"6"});
     ASSERT_TRUE(ride_command(false));
     EXPECT_EQ(player.pos(), steed.pos());
     EXPECT_EQ(command_energy, normal_action_energy);
 
     command_direction = 0;
-    type("6");
+    answer_in_turn({"6"});
     EXPECT_FALSE(ride_command(false));
     EXPECT_FALSE(player.is_riding());
     EXPECT_EQ(player.pos(), (Pos{3, 8}));

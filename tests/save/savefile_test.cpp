@@ -1,10 +1,14 @@
 #include "save/savefile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/file.h"
+#include "core/format.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "core/string_pool.h"
 #include "creature/character_name.h"
@@ -14,6 +18,7 @@
 #include "model/grid.h"
 #include "model/location.h"
 #include "model/object_list.h"
+#include "model/options.h"
 #include "model/quest.h"
 #include "model/saved_floor.h"
 #include "model/store.h"
@@ -92,14 +97,22 @@ protected:
 
     static store_record& home() { return *std::ranges::find_if(store_list, &store_record::is_home); }
 
+    void make_the_game();
+    void expect_the_game_back();
+    static void expect_the_kept_floor();
+
     TemporaryFolder folder;
 };
 
-TEST_F(Savefile, AGameComesBackWithNothingLost) {
+constexpr const char* savefile_variable = "QUELLMIRE_ROUND_TRIP_SAVEFILE";
+constexpr int kept_floor_id = 1;
+
+/// A game on a kept floor of a dungeon, with another kept floor, a named pet, a mount, a dead unique, a quest under
+/// way and goods at home.
+void Savefile::make_the_game() {
     // A kept floor that the player has left, with a monster and an engraving.
     build_floor({"#######", "#.@...#", "#.....#", "#######"});
-    const int upper = new_saved_floor();
-    saved_floor_record& upper_record = *find_saved_floor(upper);
+    saved_floor_record& upper_record = *find_saved_floor(new_saved_floor());
     upper_record.last_visit_turn = 4000;
     add_monster({2, 4});
     engravings.set({2, 2}, "ここに眠る");
@@ -128,18 +141,15 @@ TEST_F(Savefile, AGameComesBackWithNothingLost) {
     quest_list[1].type = QuestType::kill_number;
     quest_list[1].monster_total = 7;
     ASSERT_TRUE(home_carry(home(), make_plain_object(Tval::light, sval::light::lantern)));
-    const int own_floor = player.standing_floor_id;
-    const int mount_slot = player.mount_index;
+    play_time_mark = 0;
+}
 
-    ASSERT_TRUE(save_game_file());
-    const std::string first_save = plain_body_of(savefile_path);
-    forget_the_game();
-    ASSERT_EQ(load_savefile(), 0);
-
+void Savefile::expect_the_game_back() {
     EXPECT_EQ(player.name, "テスト");
-    EXPECT_EQ(player.standing_floor_id, own_floor);
+    ASSERT_NE(find_saved_floor(player.standing_floor_id), nullptr);
+    EXPECT_NE(player.standing_floor_id, kept_floor_id);
     EXPECT_EQ(player.pos(), (Pos{2, 4}));
-    ASSERT_EQ(player.mount_index, mount_slot);
+    ASSERT_EQ(monster_at({2, 5}), &monster_list[player.mount_index]);
     EXPECT_TRUE(monster_list[player.mount_index].is_pet());
     const creature_record* named = monster_at({1, 2});
     ASSERT_NE(named, nullptr);
@@ -151,22 +161,55 @@ TEST_F(Savefile, AGameComesBackWithNothingLost) {
     ASSERT_NE(carrier->held_objects, 0);
     EXPECT_TRUE(object_list[carrier->held_objects].is(Tval::light, sval::light::torch));
     EXPECT_EQ(engravings.at({1, 1}).size(), 250U);
-    EXPECT_EQ(species_info[unique].max_alive, 0);
-    EXPECT_EQ(species_info[unique].lore.total_kills, 1);
+    EXPECT_EQ(species_info[unique_species()].max_alive, 0);
+    EXPECT_EQ(species_info[unique_species()].lore.total_kills, 1);
     EXPECT_EQ(quest_list[1].status, QuestStatus::taken);
     EXPECT_EQ(quest_list[1].monster_total, 7);
     ASSERT_EQ(home().stock_count(), 1);
     EXPECT_TRUE(home().stock[0].is(Tval::light, sval::light::lantern));
-    EXPECT_GT(floor_visit_counter, find_saved_floor(own_floor)->visit_stamp);
+    EXPECT_GT(floor_visit_counter, find_saved_floor(player.standing_floor_id)->visit_stamp);
+}
 
-    // Saving what was loaded gives the same file again.
-    ASSERT_TRUE(save_game_file());
-    EXPECT_TRUE(same_but_for_time_and_sums(first_save, plain_body_of(savefile_path)));
-
-    // The kept floor is in its file again.
-    ASSERT_TRUE(load_saved_floor(*find_saved_floor(upper), {}));
+void Savefile::expect_the_kept_floor() {
+    ASSERT_TRUE(load_saved_floor(*find_saved_floor(kept_floor_id), {}));
     EXPECT_EQ(engravings.at({2, 2}), "ここに眠る");
     EXPECT_NE(monster_at({2, 4}), nullptr);
+}
+
+TEST_F(Savefile, AGameComesBackWithNothingLost) {
+    make_the_game();
+    ASSERT_TRUE(save_game_file());
+    const std::string first_save = plain_body_of(savefile_path);
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+    expect_the_game_back();
+
+    // Saving what was loaded gives the same file again, if no second of play has passed.
+    play_time_mark = 0;
+    ASSERT_TRUE(save_game_file());
+    EXPECT_TRUE(same_but_for_time_and_sums(first_save, plain_body_of(savefile_path)));
+    expect_the_kept_floor();
+}
+
+TEST_F(Savefile, AGameComesBackInANewProcess) {
+    make_the_game();
+    ASSERT_TRUE(save_game_file());
+    // As the game does when it ends.
+    for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = format_text("%s='%s' '%s' --gtest_filter=Savefile.ReadInANewProcess", savefile_variable,
+                                            savefile_path, program);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+/// The second half of the test above; it does nothing on its own.
+TEST_F(Savefile, ReadInANewProcess) {
+    const char* path = std::getenv(savefile_variable);
+    if (path == nullptr) GTEST_SKIP();
+    savefile_path = path;
+    ASSERT_EQ(load_savefile(), 0);
+    expect_the_game_back();
+    expect_the_kept_floor();
 }
 
 /// The floor in play, slot for slot.
@@ -324,6 +367,17 @@ TEST_F(Savefile, AMissingSavefileIsRefusedWithItsReason) {
     savefile_path = folder.path_of("none");
     EXPECT_FALSE(open_saved_game());
     EXPECT_TRUE(said("エラー(セーブファイルを開けません。)"));
+}
+
+TEST_F(Savefile, ACompressedSavefileKeepsTheFortyNewestMessages) {
+    compress_savefile = true;
+    for (int number = 1; number <= 100; ++number) add_to_message_log(format_text("報告%d", number));
+    ASSERT_TRUE(save_game_file());
+    clear_message_log();
+    ASSERT_EQ(load_savefile(), 0);
+    ASSERT_EQ(message_count(), 40);
+    EXPECT_EQ(get_recent_message(0), "報告100");
+    EXPECT_EQ(get_recent_message(39), "報告61");
 }
 
 } // namespace

@@ -66,6 +66,18 @@ TEST_F(AutoDump, KeymapsAreWrittenForTheCurrentKeySet) {
     EXPECT_NE(read_file().find("A:k\nC:1:K\n"), std::string::npos);
 }
 
+TEST_F(AutoDump, TheMenuKeepsTheKeySetThatItOpenedWith) {
+    rogue_like_commands = false;
+    write_file("Y:rogue_like_commands\n");
+    keymap_table[standard_keymap_mode]['K'].reset();
+    keymap_table[roguelike_keymap_mode]['K'].reset();
+    answer_in_turn({"1", "test.prf\r", "8", "K", "x\r", "\033"});
+    macro_command();
+    EXPECT_TRUE(rogue_like_commands);
+    EXPECT_EQ(keymap_table[standard_keymap_mode]['K'], "x");
+    EXPECT_FALSE(keymap_table[roguelike_keymap_mode]['K']);
+}
+
 TEST_F(AutoDump, ARemovedMacroStandsForItself) {
     answer_in_turn({"5", "Q", "\033"});
     macro_command();

@@ -38,9 +38,23 @@ TEST_F(OptionMenus, TheBirthPageIsReadOnlyOnceTheCharacterExists) {
 TEST_F(OptionMenus, ACheatLeavesItsMarkWhenSwitchedOffAgain) {
     allow_debug_opts = true;
     noscore_flags = {};
-    answer_in_turn({"c", "y", "8", "n", "\033", "\033"});
+    const auto words = option_bit_words;
+    answer_in_turn({"c", "y", "8", "n", "\033", "a", "y", "y", "\033", "\033"});
     options_command();
     EXPECT_FALSE(cheat_peek);
+    EXPECT_EQ(noscore_flags.word(), 0x0100);
+    // Neither the cheats nor the autosave switches own a bit of the option words.
+    EXPECT_TRUE(autosave_l && autosave_t);
+    EXPECT_EQ(option_bit_words, words);
+}
+
+TEST_F(OptionMenus, SwitchingTheDebugOptionOnOffersTheCheatsAtOnce) {
+    allow_debug_opts = false;
+    noscore_flags = {};
+    // allow_debug_opts is the ninth option of the game-play page.
+    answer_in_turn({"4", "2", "2", "2", "2", "2", "2", "2", "2", "y", "\033", "c", "y", "\033", "\033"});
+    options_command();
+    EXPECT_TRUE(allow_debug_opts);
     EXPECT_EQ(noscore_flags.word(), 0x0100);
 }
 

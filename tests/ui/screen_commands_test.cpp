@@ -2,6 +2,7 @@
 #include "core/message_log.h"
 #include "model/creature.h"
 #include "model/location.h"
+#include "model/options.h"
 #include "model/town.h"
 #include "support/game_test.h"
 #include "ui/screen_commands.h"
@@ -47,6 +48,25 @@ TEST_F(ScreenCommands, TheHistorySearchesOlderMessagesAndHighlights) {
     answer_in_turn({"/", "古い\r", "\033"});
     message_history_command(0);
     EXPECT_TRUE(last_question[0].starts_with("以前のメッセージ 2-"));
+}
+
+TEST_F(ScreenCommands, TheSheetReachesTheMutationsOnlyWhenTheOptionAsks) {
+    display_mutations = true;
+    type("hhhhhhhh");
+    expect_on_screen_then("突然変異");
+    type("\033");
+    // The first page follows the list at once.
+    expect_on_screen_then("['c'で名前変更");
+    type("h\033");
+    character_sheet_command();
+    EXPECT_TRUE(screen.finished());
+
+    display_mutations = false;
+    type("hhhhhhhh");
+    expect_on_screen_then("['c'で名前変更");
+    type("\033");
+    character_sheet_command();
+    EXPECT_FALSE(screen_shows("突然変異"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr Verb verbs[] = {
     {"play", "[--seed N] [--dir DIR] [--load SAVEFILE] KEYS", play_verb},
     {"floors", "[--seed N] [--count K] [--print]", floors_verb},
     {"damage", "[--seed N] [--count K] [--dir DIR]", damage_verb},
-    {"soak", "[--seed N] [--games G] [--commands C] [--sensible]", soak_verb},
+    {"soak", "[--seed N] [--games G] [--commands C] [--jobs J] [--sensible] [--class K] [--show]", soak_verb},
 };
 
 int fail_with_usage(std::string_view complaint) {

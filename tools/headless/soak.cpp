@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct SoakOptions {
     int games = 1;
     int commands = 1000;
     bool sensible = false;
+    bool show_screens = false;       ///< Print each game's last screen.
+    int jobs = 1;                    ///< Games played at the same time.
+    std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
 
 /// How one game is played: what it starts from, and where it stops to be saved and loaded again.
@@ -175,7 +179,8 @@ void allow_debug_commands(const ScratchLibrary& library) {
     static const ScratchLibrary library(folder_for(plan.game));
     static ScriptedTerminal screen;
     static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
-    static SoakPlayer player(plan.seed, {.random_keys = !options.sensible, .class_choice = plan.game});
+    static SoakPlayer player(
+        plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
     child = {
         .plan = plan, .limit = options.commands, .loaded = load, .screen = &screen, .keys = &keys, .player = &player};
     if (load) child.commands = plan.save_at;
@@ -183,8 +188,10 @@ void allow_debug_commands(const ScratchLibrary& library) {
     if (plan.head_start) allow_debug_commands(library);
 
     screen.on_keys_exhausted = on_keys_exhausted;
+    static const bool show_screen = options.show_screens;
     quit_hook = [](std::optional<std::string_view>) {
         std::ofstream(report_path(child.plan.game)) << describe_player(std::min(child.commands, child.limit)) << '\n';
+        if (show_screen) std::cout << child.screen->screen_utf8();
     };
 
     alarm(hang_seconds);
@@ -283,6 +290,45 @@ void add_result(std::map<int, ClassResults>& by_class, const std::string& report
     ++results.causes[cause == std::string::npos ? "?" : report.substr(cause + 6, report.find('\n', cause) - cause - 6)];
 }
 
+/// Where a game played by a runner process leaves what it printed and how it ended.
+std::string runner_output_path(int game) {
+    return folder_for(game).string() + ".out";
+}
+
+std::string runner_result_path(int game) {
+    return folder_for(game).string() + ".result";
+}
+
+/// Plays one game in a process of its own, whose printing goes to a file, so that games can run side by side.
+pid_t start_runner(const SoakOptions& options, int game) {
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (std::freopen(runner_output_path(game).c_str(), "w", stdout) == nullptr) std::_Exit(EXIT_FAILURE);
+    std::string report;
+    const bool ended_well = run_game_in_children(options, plan_game(options, game), report);
+    std::ofstream(runner_result_path(game)) << (ended_well ? "ok\n" : "fault\n") << report;
+    std::cout.flush();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+struct SoakTotals {
+    int faults = 0;
+    long commands = 0;
+    std::map<int, ClassResults> by_class;
+};
+
+void collect_runner(int game, SoakTotals& totals) {
+    std::cout << read_file(runner_output_path(game));
+    const std::string result = read_file(runner_result_path(game));
+    if (!result.starts_with("ok")) ++totals.faults;
+    if (result.empty()) std::cout << "game " << game << " ended before it could report\n";
+    totals.commands += field_of(result, "commands");
+    add_result(totals.by_class, result);
+    std::remove(runner_output_path(game).c_str());
+    std::remove(runner_result_path(game).c_str());
+}
+
 } // namespace
 
 int soak_verb(Arguments& arguments) {
@@ -290,19 +336,29 @@ int soak_verb(Arguments& arguments) {
     options.seed = static_cast<std::uint32_t>(arguments.take_number("--seed", 1));
     options.games = arguments.take_number("--games", 1);
     options.commands = arguments.take_number("--commands", 1000);
+    options.jobs = std::max(arguments.take_number("--jobs", 1), 1);
     options.sensible = arguments.take_flag("--sensible");
+    options.show_screens = arguments.take_flag("--show");
+    if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
+        options.class_choice = class_choice;
     arguments.take_rest(0);
 
-    int faults = 0;
-    long total = 0;
-    std::map<int, ClassResults> by_class;
-    for (int game = 0; game < options.games; ++game) {
-        std::string report;
-        if (!run_game_in_children(options, plan_game(options, game), report)) ++faults;
-        total += field_of(report, "commands");
-        add_result(by_class, report);
+    SoakTotals totals;
+    std::map<pid_t, int> running;
+    for (int next = 0; next < options.games || !running.empty();) {
+        if (next < options.games && std::ssize(running) < options.jobs) {
+            running[start_runner(options, next)] = next;
+            ++next;
+            continue;
+        }
+        int status = 0;
+        const pid_t finished = wait(&status);
+        if (const auto found = running.find(finished); found != running.end()) {
+            collect_runner(found->second, totals);
+            running.erase(found);
+        }
     }
-    if (options.sensible) print_class_results(by_class);
-    std::cout << "games=" << options.games << " commands=" << total << " faults=" << faults << '\n';
-    return faults == 0 ? 0 : 1;
+    if (options.sensible) print_class_results(totals.by_class);
+    std::cout << "games=" << options.games << " commands=" << totals.commands << " faults=" << totals.faults << '\n';
+    return totals.faults == 0 ? 0 : 1;
 }

@@ -5,12 +5,14 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/text.h"
 #include "creature/hunger.h"
 #include "model/creature.h"
 #include "model/grid.h"
+#include "model/location.h"
 #include "model/terrain.h"
 #include "monster/monster_list.h"
 #include "support/scripted_terminal.h"
@@ -53,9 +55,36 @@ std::string menu_letters(const ScriptedTerminal& screen) {
     return letters;
 }
 
+/// The grids that the player has seen on this floor; the game itself remembers only some kinds.
+class FloorMemory {
+public:
+    void update() {
+        const FloorKey key{dungeon_type, current_level, player_creature.floor_entry_turn};
+        if (key != key_) {
+            key_ = key;
+            seen_.assign(static_cast<std::size_t>(max_floor_height * max_floor_width), false);
+        }
+        for (int y = 0; y < floor_height; ++y) {
+            for (int x = 0; x < floor_width; ++x) {
+                const Flags<CellInfo> info = floor_grid[y][x].info;
+                if (info.has(CellInfo::in_view) || info.has(CellInfo::remembered)) seen_[index({y, x})] = true;
+            }
+        }
+        seen_[index(player_creature.pos())] = true;
+    }
+    bool seen(Pos pos) const { return seen_[index(pos)]; }
+
+private:
+    using FloorKey = std::tuple<int, int, std::int32_t>;
+    static std::size_t index(Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); }
+    FloorKey key_{-1, -1, -1};
+    std::vector<bool> seen_;
+};
+
+FloorMemory memory;
+
 bool is_walkable(Pos pos) {
-    const grid_cell& cell = floor_grid[pos.y][pos.x];
-    if (!cell.info.has(CellInfo::remembered) && pos != player_creature.pos()) return false;
+    if (!memory.seen(pos)) return false;
     const Feature& feature = apparent_feature_at(pos);
     return feature.has(Terrain::move) || feature.has(Terrain::door);
 }
@@ -88,10 +117,10 @@ std::optional<int> first_step_towards(Wanted wanted) {
 }
 
 bool borders_the_unknown(Pos pos) {
-    return std::ranges::any_of(neighbour_steps, [pos](Pos step) {
-        const Pos next = pos + step;
-        return on_floor(next) && !floor_grid[next.y][next.x].info.has(CellInfo::remembered);
-    });
+    return is_walkable(pos) && std::ranges::any_of(neighbour_steps, [pos](Pos step) {
+               const Pos next = pos + step;
+               return on_floor(next) && !memory.seen(next);
+           });
 }
 
 bool holds_visible_foe(Pos pos) {
@@ -103,7 +132,7 @@ bool holds_visible_foe(Pos pos) {
 
 bool is_down_stair(Pos pos) {
     const Feature& feature = apparent_feature_at(pos);
-    return feature.has(Terrain::more) && floor_grid[pos.y][pos.x].info.has(CellInfo::remembered);
+    return feature.has(Terrain::more) && memory.seen(pos);
 }
 
 std::string step_keys(int direction) {
@@ -136,6 +165,7 @@ std::string SoakPlayer::next_command() {
 }
 
 std::string SoakPlayer::sensible_command() {
+    memory.update();
     creature_record& player = player_creature;
     const Pos here = player.pos();
     if (player.food < food_level::hungry) return "Ea";

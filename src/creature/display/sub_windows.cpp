@@ -67,8 +67,9 @@ const std::array<const char*, 32> window_flag_names = {
     "記念撮影",
     nullptr,
     nullptr,
-    "自動プレイのメッセージ",
-    "自動プレイの状態",
+    // Reserved views: they can be given to a window, and nothing paints them.
+    "(未使用)",
+    "(未使用)",
 };
 
 void refresh_pack_windows() {

@@ -11,6 +11,7 @@
 #include "creature/traits.h"
 #include "effect/self_knowledge/power_lines.h"
 #include "effect/self_knowledge/report_pager.h"
+#include "magic/power/mutation.h"
 #include "model/creature.h"
 #include "model/race.h"
 #include "model/slot.h"
@@ -392,10 +393,11 @@ void add_state_lines(const creature_record& creature, const Table& table, Lines&
     }
 }
 
+/// A gained mutation counts as much as one that the race or species gives.
 template <typename Table>
-void add_trait_lines(const creature_record& creature, const Table& table, Lines& lines) {
+void add_mutation_lines(const creature_record& creature, const Table& table, Lines& lines) {
     for (const TraitLine& line : table) {
-        if (creature_has_trait(line.trait, creature)) lines.emplace_back(line.text);
+        if (creature_has_mutation(creature, line.trait)) lines.emplace_back(line.text);
     }
 }
 
@@ -449,9 +451,9 @@ void add_identity(const creature_record& creature, Lines& lines) {
 }
 
 void add_mutations(const creature_record& creature, Lines& lines) {
-    if (creature.mutation_words[0] != 0) add_trait_lines(creature, first_mutation_lines, lines);
-    if (creature.mutation_words[1] != 0) add_trait_lines(creature, second_mutation_lines, lines);
-    if (creature.mutation_words[2] != 0) add_trait_lines(creature, third_mutation_lines, lines);
+    if (creature.mutation_words[0] != 0) add_mutation_lines(creature, first_mutation_lines, lines);
+    if (creature.mutation_words[1] != 0) add_mutation_lines(creature, second_mutation_lines, lines);
+    if (creature.mutation_words[2] != 0) add_mutation_lines(creature, third_mutation_lines, lines);
 }
 
 void add_curses(const creature_record& creature, Lines& lines) {

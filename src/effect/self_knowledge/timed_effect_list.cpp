@@ -47,11 +47,9 @@ constexpr TimedLine timed_lines_after_hands[] = {
     {&creature_record::timed_resist_poison, "あなたは毒への耐性を持っている。"},
 };
 
-/// The sentence tells what holds; the duration comes before it: "あなたは" is said once.
+/// The sentence as it stands, and how long it still holds in parentheses after it.
 std::string timed_line(std::string_view sentence, int index) {
-    constexpr std::string_view subject = "あなたは";
-    if (sentence.starts_with(subject)) sentence.remove_prefix(subject.size());
-    return format_text("あなたは%s%s", duration_words[index], sentence);
+    return format_text("%s (%s)", sentence, duration_words[index]);
 }
 
 template <typename Table>

@@ -84,9 +84,21 @@ int base_fail_chance(const creature_record& creature, int power_fail, int power_
 }
 
 int bounded_fail_chance(const creature_record& creature, int chance) {
-    chance = std::max<int>(chance, entry_or_last(spell_minimum_fail, spell_stat_index(creature)));
+    return bounded_fail_chance(creature, chance, magic_of(creature).spell_stat);
+}
+
+int bounded_fail_chance(const creature_record& creature, int chance, Stat stat) {
+    chance = std::max(chance, stat_minimum_fail(creature, stat));
     if (creature.timed_stun != 0) chance += creature.timed_stun > 50 ? 25 : 15;
     return std::min(chance, 95);
+}
+
+int stat_fail_bonus(const creature_record& creature, Stat stat) {
+    return entry_or_last(spell_stat_bonus, creature.stat_index[stat]);
+}
+
+int stat_minimum_fail(const creature_record& creature, Stat stat) {
+    return entry_or_last(spell_minimum_fail, creature.stat_index[stat]);
 }
 
 int apply_fail_rate_modifiers(const creature_record& creature, int chance) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/realm.h"
+#include "model/stat.h"
 
 struct creature_record;
 
@@ -40,6 +41,13 @@ int base_fail_chance(const creature_record& creature, int power_fail, int power_
 
 /// Raises a chance to the least that the spell stat allows, adds for a stun, and caps it at 95.
 int bounded_fail_chance(const creature_record& creature, int chance);
+/// The same, with the least chance that another stat allows.
+int bounded_fail_chance(const creature_record& creature, int chance, Stat stat);
+
+/// What a stat of the creature takes off a failure chance.
+int stat_fail_bonus(const creature_record& creature, Stat stat);
+/// The least failure chance that a stat of the creature allows.
+int stat_minimum_fail(const creature_record& creature, Stat stat);
 
 int apply_fail_rate_modifiers(const creature_record& creature, int chance);
 int realm_spell_fail_chance(const creature_record& creature, Realm realm, int spell);

@@ -11,4 +11,8 @@ void uninscribe_command();
 void write_on_floor_command();
 void refuel_light_command();
 
+void refuel_lamp();
+void refuel_torch();
+
+/// A book beyond the first two of a realm.
 bool is_high_level_book(const object_record& object);

@@ -4,12 +4,16 @@
 #include "model/pos.h"
 
 struct creature_record;
+struct Species;
 
 /// The slot of the last monster placed; of a group or an escort, the leader's.
 inline int last_placed_monster = 0;
 
 /// Whether a new monster may be put on the grid, whatever its species.
 bool grid_is_free_for_monster(Pos pos);
+
+/// Sets off or disarms an explosive rune on the grid, if there is one, as a monster of the species steps on it.
+void set_off_explosive_rune(Pos pos, const Species& species);
 
 /// Places one monster and nothing else; null when it was refused.
 creature_record* place_single_monster(creature_record* summoner, Pos pos, int species, placement_mode mode);

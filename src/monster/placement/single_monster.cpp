@@ -183,6 +183,16 @@ void warn_of_unique(const Species& species) {
     }
 }
 
+void give_name(creature_record& monster) {
+    const ScopedValue clear_headed(player_creature.timed_hallucinating, 0);
+    monster.name = cut_text(describe_creature(monster, describe_for_record), max_name_bytes);
+    if (!cheat_hear) return;
+    show_message_formatted("[%s L%d AC%d HW%d/%d S%d]", monster.name, monster.level,
+                           monster.armour_class + monster.armour_bonus, monster.height, monster.weight, monster.sex);
+}
+
+} // namespace
+
 void set_off_explosive_rune(Pos pos, const Species& species) {
     const grid_cell& cell = cell_at(pos);
     if (!grid_is_minor_glyph(cell)) return;
@@ -196,16 +206,6 @@ void set_off_explosive_rune(Pos pos, const Species& species) {
     }
     remove_placed_feature(player_creature, pos);
 }
-
-void give_name(creature_record& monster) {
-    const ScopedValue clear_headed(player_creature.timed_hallucinating, 0);
-    monster.name = cut_text(describe_creature(monster, describe_for_record), max_name_bytes);
-    if (!cheat_hear) return;
-    show_message_formatted("[%s L%d AC%d HW%d/%d S%d]", monster.name, monster.level,
-                           monster.armour_class + monster.armour_bonus, monster.height, monster.weight, monster.sex);
-}
-
-} // namespace
 
 creature_record* place_single_monster(creature_record* summoner, Pos pos, int species, placement_mode mode) {
     if (const Refusal refusal = reason_to_refuse(pos, species, mode)) {

@@ -18,5 +18,14 @@ bool choose_monster_move_directions(creature_record& monster, creature_record& p
 bool monster_should_flee(const creature_record& monster, const creature_record& player);
 bool monster_can_break_glass(const creature_record& monster);
 
+/// Picks a grid next to the monster from which it can shoot at the player; false when it can already.
+bool flow_step_keeping_line_of_fire(const creature_record& monster, const creature_record& player, Pos& goal);
+
+/// Finds a grid out of the player's reach for a fleeing monster, as the step `away` from it.
+bool find_monster_hiding_grid(const creature_record& player, const creature_record& monster, Pos& away);
+
+/// Turns `away`, the heading of a fleeing monster, into the best step toward that grid.
+bool flee_step_by_flow(const creature_record& monster, Pos& away);
+
 /// Makes a creature remember a grid to go for; {0, 0} forgets it.
 void set_creature_target(creature_record& creature, Pos target);

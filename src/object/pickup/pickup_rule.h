@@ -86,8 +86,20 @@ struct pickup_rule {
 std::optional<pickup_rule> parse_pickup_rule(std::string_view text, bool allow_empty);
 std::string pickup_rule_to_text(const pickup_rule& rule);
 
-/// The rule for objects like this one.
+/// Rules that differ only in their action or inscription count as the same.
+bool is_same_rule(const pickup_rule& a, const pickup_rule& b);
+
+/// The noun that a rule names, first in the order of the keywords, or none.
+std::optional<PickupKeyword> first_noun(const pickup_rule& rule);
+
+inline constexpr PickupKeyword first_noun_keyword = PickupKeyword::items;
+inline constexpr PickupKeyword last_noun_keyword = PickupKeyword::boots;
+
+/// The rule for objects like this one, as the destroy command registers it.
 pickup_rule make_rule_from_object(const object_record& object, creature_record& creature);
+
+/// The description that rules are matched against, in lower case.
+std::string pickup_match_name(const object_record& object, const creature_record& creature);
 
 /// `name` is the object's description in lower case.
 bool pickup_rule_matches_object(const pickup_rule& rule, const object_record& object, creature_record& creature,

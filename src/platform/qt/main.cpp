@@ -32,7 +32,7 @@ void report_qt_message(QtMsgType type, const QMessageLogContext&, const QString&
     if (std::getenv("QUELLMIRE_QT_MESSAGES") != nullptr) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-/// With QUELLMIRE_SCREENSHOTS=FOLDER, the screen is saved there as a numbered PNG on each SIGUSR1.
+/// With QUELLMIRE_SCREENSHOTS=FOLDER, the main window is saved there as a numbered PNG on each SIGUSR1.
 volatile std::sig_atomic_t screenshot_wanted = 0;
 
 void watch_for_screenshots(qt_host::QtHost& host) {

@@ -208,7 +208,11 @@ QWidget* QtHost::top_level(int window) const {
 }
 
 void QtHost::save_screenshot(const QString& path) const {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(path);
+    if (main_ != nullptr) {
+        main_->grab().save(path);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        screen->grabWindow(0).save(path);
+    }
 }
 
 bool QtHost::create_window(int window, const host::WindowSpec& spec) {

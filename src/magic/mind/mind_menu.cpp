@@ -1,0 +1,205 @@
+#include <optional>
+#include <string>
+
+#include "core/command_state.h"
+#include "core/format.h"
+#include "core/key_input.h"
+#include "core/keys.h"
+#include "core/message.h"
+#include "core/prompt.h"
+#include "core/saved_screen.h"
+#include "core/screen_text.h"
+#include "core/text.h"
+#include "creature/pending.h"
+#include "magic/mind/mind_power.h"
+#include "model/creature.h"
+#include "model/flag_words.h"
+#include "model/options.h"
+#include "term/screen.h"
+
+namespace {
+
+constexpr int list_column = 10;
+constexpr int name_column = 15;
+constexpr int level_column = 45;
+constexpr int max_prompt_bytes = 78;
+/// The answer that the item prompt records when the player chose to use a power instead.
+constexpr int item_prompt_power_answer = 1111;
+
+constexpr int perfect_world = 13;
+
+const char* menu_noun(MindKind kind) {
+    static constexpr std::array<const char*, mind_kind_count> nouns = {"超能力", "練気術", "技", "鏡魔法", "忍術"};
+    return nouns[static_cast<int>(kind)];
+}
+
+struct MindMenu {
+    creature_record& player;
+    MindKind kind;
+    bool browse_only;
+    int usable = 0; ///< The powers that the player's level reaches; they are the first ones.
+
+    const mind_power_record& row(int power) const { return mind_power_table[static_cast<int>(kind)][power]; }
+};
+
+int usable_power_count(const creature_record& player, MindKind kind) {
+    int count = 0;
+    for (const mind_power_record& row : mind_power_table[static_cast<int>(kind)]) count += row.level <= player.level;
+    return count;
+}
+
+std::string menu_prompt(const MindMenu& menu) {
+    const char* noun = menu_noun(menu.kind);
+    const int last = 'a' + menu.usable - 1;
+    const std::string text =
+        menu.browse_only ? format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sについて知りますか？", noun, 'a', last, noun)
+                         : format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sを使いますか？", noun, 'a', last, noun);
+    return cut_text(text, max_prompt_bytes);
+}
+
+std::string power_line(const MindMenu& menu, int power) {
+    const mind_power_record& row = menu.row(power);
+    const bool unbounded = menu.kind == MindKind::psionics && power == perfect_world;
+    return format_text("%-30s%2d %4d%s %3d%%%s", row.name, row.level, mind_power_cost(menu.player, menu.kind, power),
+                       unbounded ? "～" : "  ", mind_power_fail_chance(menu.player, menu.kind, power),
+                       mind_power_info(menu.player, power));
+}
+
+void draw_list(const MindMenu& menu, std::optional<int> cursor) {
+    erase_row(1, list_column);
+    const TermSize size = term_get_size();
+    if (size.width > 15 && size.height > 1) put_text_at_default(name_column, 1, "名前");
+    if (size.width > 45) {
+        put_text_at_default(level_column, 1,
+                            format_text("Lv   %s   失率 効果", pays_with_hit_points(menu.kind) ? "HP" : "MP"));
+    }
+    int power = 0;
+    for (; power < mind_power_rows && menu.row(power).level <= menu.player.level; ++power) {
+        std::string prefix;
+        if (cursor) {
+            prefix = power == *cursor ? "  》 " : "     ";
+        } else {
+            prefix = format_text("  %c) ", 'a' + power);
+        }
+        clear_line_and_put_text(list_column, 2 + power, prefix + power_line(menu, power));
+    }
+    erase_row(2 + power, list_column);
+}
+
+/// The list of powers over a saved screen, while it is up.
+class ShownList {
+public:
+    explicit ShownList(const MindMenu& menu) : menu_(menu) {}
+    ShownList(const ShownList&) = delete;
+    ShownList& operator=(const ShownList&) = delete;
+    ~ShownList() { hide(); }
+
+    void show(std::optional<int> cursor) {
+        if (!shown_) save_screen_nested();
+        shown_ = true;
+        draw_list(menu_, cursor);
+    }
+    void hide() {
+        if (shown_) restore_screen_nested();
+        shown_ = false;
+    }
+    void toggle() { shown_ ? hide() : show(std::nullopt); }
+
+private:
+    const MindMenu& menu_;
+    bool shown_ = false;
+};
+
+bool confirm_power(const MindMenu& menu, int power) {
+    return ask_yes_no(cut_text(format_text("%sを使いますか？", menu.row(power).name), max_prompt_bytes));
+}
+
+std::optional<int> read_letter_choice(const MindMenu& menu, ShownList& list) {
+    const std::string prompt = menu_prompt(menu);
+    while (true) {
+        const std::optional<int> answer = ask_for_key(prompt, true);
+        if (!answer) return std::nullopt;
+        const int code = *answer;
+        if (is_one_of(code, ' ', '*', '?')) {
+            list.toggle();
+            continue;
+        }
+        const int power = is_upper(code) ? to_lower(code) - 'a' : code - 'a';
+        if (!is_letter(code) || power < 0 || power >= menu.usable) {
+            beep_and_discard_keys();
+            continue;
+        }
+        if (is_upper(code) && !confirm_power(menu, power)) continue;
+        return power;
+    }
+}
+
+std::optional<int> read_cursor_choice(const MindMenu& menu, ShownList& list) {
+    const std::string prompt = menu_prompt(menu);
+    int cursor = 0;
+    while (true) {
+        list.show(cursor);
+        const std::optional<int> answer = ask_for_key(prompt, true);
+        if (!answer || *answer == '0') return std::nullopt;
+        // With nothing usable there is nothing to move over or to choose.
+        if (menu.usable == 0) continue;
+        const int code = *answer;
+        if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
+        if (is_one_of(code, '2', 'j', 'J')) cursor = (cursor + 1) % menu.usable;
+        if (is_one_of(code, '8', 'k', 'K')) cursor = (cursor + menu.usable - 1) % menu.usable;
+    }
+}
+
+/// The power of a repeated command, when it is one that the player can still use.
+std::optional<int> repeated_power(const MindMenu& menu) {
+    std::optional<int> stored = pop_repeat_key();
+    if (stored == item_prompt_power_answer) {
+        if (const std::optional<int> next = pop_repeat_key()) stored = next;
+    }
+    if (!stored || *stored < 0 || *stored >= mind_power_rows) return std::nullopt;
+    if (menu.row(*stored).level > menu.player.level) return std::nullopt;
+    return stored;
+}
+
+} // namespace
+
+std::optional<int> choose_mind_power(bool browse_only) {
+    creature_record& player = player_creature;
+    const MindKind kind = mind_kind_of(player.class_index);
+    MindMenu menu{player, kind, browse_only};
+    if (const std::optional<int> repeated = repeated_power(menu)) return repeated;
+    menu.usable = usable_power_count(player, kind);
+
+    std::optional<int> chosen;
+    {
+        ShownList list(menu);
+        if (command_from_menu) {
+            chosen = read_cursor_choice(menu, list);
+        } else {
+            if (always_show_list) list.show(std::nullopt);
+            chosen = read_letter_choice(menu, list);
+        }
+    }
+    window_word |= Window::spells;
+    process_window_flags();
+    if (chosen) push_repeat_key(*chosen);
+    return chosen;
+}
+
+void browse_mind_powers() {
+    show_message();
+    save_screen_nested();
+    const MindKind kind = mind_kind_of(player_creature.class_index);
+    while (const std::optional<int> power = choose_mind_power(true)) {
+        for (int row = 16; row <= 21; ++row) erase_row(row, 12);
+        const std::string_view text = mind_power_descriptions[static_cast<int>(kind)][*power];
+        int row = 17;
+        for (const std::string& line : split_text_into_lines(62, text)) put_text_at_default(15, row++, line);
+        if (kind == MindKind::mirror || kind == MindKind::ninjutsu) {
+            put_text_at_default(0, 0, "何かキーを押して下さい。");
+            read_key();
+        }
+    }
+    show_message();
+    restore_screen_nested();
+}

@@ -1,0 +1,199 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/command_state.h"
+#include "core/format.h"
+#include "core/key_input.h"
+#include "core/keys.h"
+#include "core/message.h"
+#include "core/prompt.h"
+#include "core/saved_screen.h"
+#include "core/screen_text.h"
+#include "core/text.h"
+#include "creature/pending.h"
+#include "magic/monster_power/learned_power.h"
+#include "magic/monster_power/monster_power_table.h"
+#include "model/creature.h"
+#include "model/flag_words.h"
+#include "model/options.h"
+#include "term/screen.h"
+
+namespace {
+
+constexpr int list_column = 18;
+constexpr int max_prompt_bytes = 78;
+constexpr std::array<const char*, power_category_count> category_names = {"ボルト", "ボール", "ブレス", "召喚",
+                                                                          "その他"};
+
+std::optional<PowerCategory> read_category_by_cursor() {
+    show_message();
+    SavedScreen saved;
+    int cursor = 0;
+    while (true) {
+        for (int row = 0; row < power_category_count; ++row) {
+            clear_line_and_put_text(14, 2 + row,
+                                    format_text(" %s %s", row == cursor ? "》" : "  ", category_names[row]));
+        }
+        const std::optional<int> answer = ask_for_key("どの種類の魔法を使いますか？", true);
+        if (!answer) return std::nullopt;
+        if (is_one_of(*answer, key::enter, 'x', 'X')) return static_cast<PowerCategory>(cursor);
+        if (is_one_of(*answer, '2', 'j', 'J')) cursor = (cursor + 1) % power_category_count;
+        if (is_one_of(*answer, '8', 'k', 'K')) cursor = (cursor + power_category_count - 1) % power_category_count;
+    }
+}
+
+std::optional<PowerCategory> read_category_by_letter() {
+    while (true) {
+        const std::optional<int> answer = ask_for_key("[A]ボルト, [B]ボール, [C]ブレス, [D]召喚, [E]その他:", true);
+        if (!answer) return std::nullopt;
+        const int index = to_lower(*answer) - 'a';
+        if (is_letter(*answer) && index >= 0 && index < power_category_count) return static_cast<PowerCategory>(index);
+    }
+}
+
+struct LearnedMenu {
+    creature_record& player;
+    std::span<const MonsterPower> powers;
+
+    bool learned(int entry) const { return player.has_learned_power(index_of(powers[entry])); }
+    int size() const { return static_cast<int>(powers.size()); }
+};
+
+void draw_list(const LearnedMenu& menu, std::optional<int> cursor) {
+    erase_row(1, list_column);
+    const TermSize size = term_get_size();
+    if (size.width > 23) put_text_at_default(23, 1, "名前");
+    if (size.width > 51) put_text_at_default(51, 1, "MP 失率 効果");
+    for (int entry = 0; entry < menu.size(); ++entry) {
+        if (!menu.learned(entry)) continue;
+        const MonsterPower power = menu.powers[entry];
+        std::string prefix;
+        if (cursor) {
+            prefix = entry == *cursor ? "  》" : "    ";
+        } else {
+            prefix = format_text("  %c)", 'a' + entry);
+        }
+        clear_line_and_put_text(list_column, 2 + entry,
+                                prefix + format_text(" %-26s %3d %3d%%%s", monster_power_row(power).name,
+                                                     learned_spell_cost(menu.player, power),
+                                                     learned_spell_fail_chance(menu.player, power),
+                                                     learned_spell_info_text(menu.player, power)));
+    }
+    erase_row(2 + menu.size(), list_column);
+}
+
+class ShownList {
+public:
+    explicit ShownList(const LearnedMenu& menu) : menu_(menu) {}
+    ShownList(const ShownList&) = delete;
+    ShownList& operator=(const ShownList&) = delete;
+    ~ShownList() { hide(); }
+
+    void show(std::optional<int> cursor) {
+        if (!shown_) save_screen_nested();
+        shown_ = true;
+        draw_list(menu_, cursor);
+    }
+    void hide() {
+        if (shown_) restore_screen_nested();
+        shown_ = false;
+    }
+    void toggle() { shown_ ? hide() : show(std::nullopt); }
+
+private:
+    const LearnedMenu& menu_;
+    bool shown_ = false;
+};
+
+std::string menu_prompt(const LearnedMenu& menu) {
+    return cut_text(format_text("(%c-%c, '*'で一覧, ESC) どの%sを唱えますか？", 'a', 'a' + menu.size() - 1, "魔法"),
+                    max_prompt_bytes);
+}
+
+std::optional<int> read_letter_choice(const LearnedMenu& menu, ShownList& list) {
+    const std::string prompt = menu_prompt(menu);
+    while (true) {
+        const std::optional<int> answer = ask_for_key(prompt, true);
+        if (!answer) return std::nullopt;
+        const int code = *answer;
+        if (is_one_of(code, ' ', '*', '?')) {
+            list.toggle();
+            continue;
+        }
+        const int entry = to_lower(code) - 'a';
+        if (!is_letter(code) || entry < 0 || entry >= menu.size() || !menu.learned(entry)) {
+            beep_and_discard_keys();
+            continue;
+        }
+        const char* name = monster_power_row(menu.powers[entry]).name;
+        if (is_upper(code) && !ask_yes_no(cut_text(format_text("%sの魔法を唱えますか？", name), max_prompt_bytes)))
+            continue;
+        return entry;
+    }
+}
+
+/// The next learned entry from `entry` in steps of `step`, wrapping; there is always one.
+int next_learned(const LearnedMenu& menu, int entry, int step) {
+    do {
+        entry = (entry + step + menu.size()) % menu.size();
+    } while (!menu.learned(entry));
+    return entry;
+}
+
+std::optional<int> read_cursor_choice(const LearnedMenu& menu, ShownList& list) {
+    const std::string prompt = menu_prompt(menu);
+    int cursor = next_learned(menu, menu.size() - 1, 1);
+    while (true) {
+        list.show(cursor);
+        const std::optional<int> answer = ask_for_key(prompt, true);
+        if (!answer || *answer == '0') return std::nullopt;
+        const int code = *answer;
+        if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
+        if (is_one_of(code, '2', 'j', 'J')) cursor = next_learned(menu, cursor, 1);
+        if (is_one_of(code, '8', 'k', 'K')) cursor = next_learned(menu, cursor, -1);
+    }
+}
+
+/// A repeated command casts its power again while it is still a learned one.
+std::optional<MonsterPower> repeated_power(const creature_record& player) {
+    const std::optional<int> stored = pop_repeat_key();
+    if (!stored || *stored < 0 || *stored >= monster_power_count || !player.has_learned_power(*stored))
+        return std::nullopt;
+    return static_cast<MonsterPower>(*stored);
+}
+
+} // namespace
+
+std::optional<MonsterPower> select_learned_spell() {
+    creature_record& player = player_creature;
+    if (const std::optional<MonsterPower> repeated = repeated_power(player)) return repeated;
+
+    const std::optional<PowerCategory> category =
+        command_from_menu ? read_category_by_cursor() : read_category_by_letter();
+    if (!category) return std::nullopt;
+    const LearnedMenu menu{player, powers_in_category(*category)};
+    bool any = false;
+    for (int entry = 0; entry < menu.size(); ++entry) any |= menu.learned(entry);
+    if (!any) {
+        show_message("その種類の魔法は覚えていない！");
+        return std::nullopt;
+    }
+
+    std::optional<int> chosen;
+    {
+        ShownList list(menu);
+        if (command_from_menu) {
+            chosen = read_cursor_choice(menu, list);
+        } else {
+            if (always_show_list) list.show(std::nullopt);
+            chosen = read_letter_choice(menu, list);
+        }
+    }
+    if (!chosen) return std::nullopt;
+    window_word |= Window::spells;
+    process_window_flags();
+    const MonsterPower power = menu.powers[*chosen];
+    push_repeat_key(index_of(power));
+    return power;
+}

@@ -1,0 +1,119 @@
+#include "game/command/fire.h"
+#include "game/command/throw.h"
+#include "model/artifact_id.h"
+#include "model/player_turn.h"
+#include "model/sval.h"
+#include "monster/monster_list.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Missiles : public GameTest {
+protected:
+    Missiles() {
+        build_floor({"XXXXXXXXXXX", "X@........X", "XXXXXXXXXXX"});
+        empty_inventory();
+        command_energy = 0;
+    }
+
+    void wear(int which, Tval tval, int sval) {
+        player.inventory[which] = make_plain_object(tval, sval).with_number(1);
+        ++player.equip_count;
+        settle();
+    }
+
+    /// A monster that cannot dodge, with hit points to spare.
+    creature_record& target_at(Pos pos) {
+        creature_record& monster = add_monster(pos);
+        monster.hp = monster.max_hp = 30000;
+        monster.armour_class = monster.armour_bonus = 0;
+        return monster;
+    }
+
+    static int objects_on_floor() {
+        int count = 0;
+        for (const Pos pos : floor_area()) {
+            for (const object_record& object : objects_at(pos)) count += object.number;
+        }
+        return count;
+    }
+};
+
+TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
+    wear(slot::launcher, Tval::launcher, sval::launcher::long_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    creature_record& monster = target_at({1, 6});
+    player.skill_shooting = 1000;
+    answer_in_turn({"a", "6"});
+    fire_command();
+    EXPECT_TRUE(missile_fired);
+    EXPECT_GT(command_energy, 0);
+    EXPECT_EQ(player.inventory[0].number, 4);
+    EXPECT_LT(monster.hp, 30000);
+    EXPECT_TRUE(said("に命中した。"));
+    EXPECT_LE(objects_on_floor(), 1) << "the arrow broke or lies near the monster";
+}
+
+TEST_F(Missiles, WithoutALauncherNothingIsFiredAndNoTimeIsTaken) {
+    give(Tval::arrow, sval::ammo::normal, 5);
+    fire_command();
+    EXPECT_TRUE(said("射撃用の武器を持っていない。"));
+    EXPECT_FALSE(missile_fired);
+    EXPECT_EQ(command_energy, 0);
+}
+
+TEST_F(Missiles, AThrownDaggerHurtsAndComesDownOnTheFloor) {
+    give(Tval::sword, sval::sword::dagger, 1);
+    creature_record& monster = target_at({1, 4});
+    player.skill_throwing = 1000;
+    answer_in_turn({"a", "6"});
+    EXPECT_TRUE(throw_object(player, 1, false));
+    EXPECT_EQ(command_energy, normal_action_energy);
+    EXPECT_LT(monster.hp, 30000);
+    EXPECT_FALSE(player.inventory[0].exists());
+    EXPECT_LE(objects_on_floor(), 1);
+}
+
+TEST_F(Missiles, ACancelledThrowTakesNoTime) {
+    give(Tval::sword, sval::sword::dagger, 1);
+    answer_in_turn({"\033"});
+    EXPECT_FALSE(throw_object(player, 1, false));
+    EXPECT_EQ(command_energy, 0);
+    EXPECT_EQ(player.inventory[0].number, 1);
+}
+
+TEST_F(Missiles, ABlindThrowerNeverCatchesTheReturningWeapon) {
+    wear(slot::first_hand, Tval::sword, sval::sword::dagger);
+    player.inventory[slot::first_hand].name1 = artifact_id::returning_weapon;
+    player.timed_blind = 100;
+    EXPECT_TRUE(throw_object(player, 1, true, ItemRef::in_inventory(player, slot::first_hand)));
+    EXPECT_TRUE(said("を受け損ねた！"));
+    EXPECT_FALSE(player.inventory[slot::first_hand].exists());
+    EXPECT_EQ(objects_on_floor(), 1) << "it never breaks";
+    EXPECT_EQ(player.equip_count, 0);
+}
+
+TEST_F(Missiles, BreakageByKindAndByTheArchersSkill) {
+    const struct {
+        Tval tval;
+        Class class_index;
+        int level;
+        int percent;
+    } cases[] = {
+        {Tval::potion, Class::warrior, 1, 100}, {Tval::scroll, Class::warrior, 1, 50},
+        {Tval::spike, Class::warrior, 1, 25},   {Tval::arrow, Class::warrior, 1, 20},
+        {Tval::bolt, Class::warrior, 1, 10},    {Tval::arrow, Class::archer, 50, -2},
+        {Tval::sword, Class::warrior, 1, 10},
+    };
+    for (const auto& row : cases) {
+        player.class_index = row.class_index;
+        player.level = static_cast<std::int16_t>(row.level);
+        object_record object;
+        object.tval = row.tval;
+        EXPECT_EQ(missile_break_percent(player, object), row.percent) << index_of(row.tval);
+    }
+}
+
+} // namespace
