@@ -1,5 +1,6 @@
 #include "monster/spell/casting.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/message.h"

@@ -20,9 +20,6 @@ constexpr int variable_race = -200;
 constexpr int variable_class = -201;
 } // namespace code
 
-/// The race whose members make up the royal group.
-constexpr Race royal_race = static_cast<Race>(8);
-
 constexpr SpeciesGroup groups[] = {
     {"ユニーク", nullptr, code::unique},
     {"乗馬可能なモンスター", nullptr, code::rideable},
@@ -128,7 +125,7 @@ bool in_special_group(int number, const Species& species, int group_code) {
     case code::unique: return species.is_unique();
     case code::rideable: return species.has(Trait::rideable);
     case code::wanted: return is_wanted(number);
-    case code::royal: return species.race1 == royal_race || species.race2 == royal_race;
+    case code::royal: return species.race1 == Race::amberite || species.race2 == Race::amberite;
     case code::variable_race: return is_chosen_at_birth(species.race1) || is_chosen_at_birth(species.race2);
     case code::variable_class: return is_chosen_at_birth(species.class_idx);
     default: return false;
