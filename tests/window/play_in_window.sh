@@ -26,7 +26,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 press() {
     for key in "$@"; do
         xdotool key "$key"
-        sleep 0.4
+        sleep 0.6
     done
 }
 press alt+f n
