@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMediaDevices>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QThread>
@@ -93,6 +95,21 @@ QElapsedTimer& clock() {
 /// How many cells the character at the start of a CP932 text takes.
 int cells_of(std::string_view text) {
     return text.size() > 1 && is_lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1;
+}
+
+/// The player's sign on the black of the map.
+QIcon game_icon() {
+    constexpr int size = 32;
+    QPixmap picture(size, size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(size - 4);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(picture.rect(), Qt::AlignCenter, "@");
+    return QIcon(picture);
 }
 
 } // namespace
@@ -222,7 +239,7 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
         if (canvases_[0] == nullptr) canvases_[0] = new Canvas(*this, 0);
         main_->setCentralWidget(canvases_[0]);
         main_->setWindowTitle(from_game(spec.title));
-        main_->setWindowIcon(QIcon::fromTheme("applications-games"));
+        main_->setWindowIcon(game_icon());
     } else {
         if (canvases_[window] == nullptr) canvases_[window] = new Canvas(*this, window);
         canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
