@@ -85,14 +85,6 @@ std::optional<std::size_t> find_char_sjis(std::string_view text, char byte) {
     return find_substring_sjis(text, {&byte, 1});
 }
 
-std::optional<std::size_t> find_last_char_sjis(std::string_view text, char byte) {
-    std::optional<std::size_t> last;
-    for (std::size_t i = 0; i < text.size(); i = next_character_start(text, i)) {
-        if (text[i] == byte && !is_lead_byte(byte)) last = i;
-    }
-    return last;
-}
-
 bool string_ends_with(std::string_view text, std::string_view suffix) {
     const std::size_t start = text.size() - suffix.size();
     return text.ends_with(suffix) && boundary_at_or_before(text, start) == start;

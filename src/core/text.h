@@ -84,7 +84,6 @@ int copy_text_bounded(std::span<char> field, std::string_view text);
 
 std::optional<std::size_t> find_substring_sjis(std::string_view text, std::string_view pattern);
 std::optional<std::size_t> find_char_sjis(std::string_view text, char byte);
-std::optional<std::size_t> find_last_char_sjis(std::string_view text, char byte);
 inline bool contains_text(std::string_view text, std::string_view pattern) {
     return find_substring_sjis(text, pattern).has_value();
 }

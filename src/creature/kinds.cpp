@@ -107,14 +107,6 @@ bool is_animal_creature(const creature_record& creature) {
     return is_animal(creature);
 }
 
-bool is_orc_species(const Species& species) {
-    return is_orc(species);
-}
-
-bool is_troll_species(const Species& species) {
-    return is_troll(species);
-}
-
 bool is_dragon_species(const Species& species) {
     return is_dragon(species);
 }

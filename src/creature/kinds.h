@@ -21,8 +21,6 @@ bool is_good_creature(const creature_record& creature);
 /// A living creature whose first race is one of the beasts.
 bool is_animal_creature(const creature_record& creature);
 
-bool is_orc_species(const Species& species);
-bool is_troll_species(const Species& species);
 bool is_dragon_species(const Species& species);
 bool is_demon_species(const Species& species);
 bool is_giant_species(const Species& species);

@@ -39,8 +39,8 @@ creature_record* place_successor(const creature_record& former, int species) {
 
 creature_record* put_back(const creature_record& former) {
     const placement_mode mode = attitude_of(former) | Placement::no_disguise_roll | Placement::ignore_terrain;
-    creature_record* restored = place_single_monster(nullptr, former.pos(), former.species, mode);
-    if (restored == nullptr) return nullptr;
+    if (!place_monster_with_escorts(nullptr, former.pos(), former.species, mode)) return nullptr;
+    creature_record* const restored = &monster_list[last_placed_monster];
 
     const std::int16_t slot = restored->list_index;
     *restored = former;

@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/path.h"
+#include "platform/front_end.h"
 #include "platform/front_window.h"
 
 namespace {
@@ -78,7 +79,9 @@ std::optional<BitmapHeader> read_header(const ByteReader& file) {
     if (!header) return std::nullopt;
 
     const bool known_depth = header->bits == 1 || header->bits == 4 || header->bits == 8 || header->bits == 24;
-    if (!known_depth || header->compression != 0 || header->width <= 0 || header->height == 0) return std::nullopt;
+    // A height of the lowest value has no positive counterpart.
+    const bool sized = header->width > 0 && header->height != 0 && header->height != INT32_MIN;
+    if (!known_depth || header->compression != 0 || !sized) return std::nullopt;
     if (header->colours == 0 && header->bits != true_colour_bits) header->colours = 1U << header->bits;
     if (header->colours > max_colours) return std::nullopt;
     return header;
@@ -145,12 +148,17 @@ std::optional<LoadedBitmap> decode_bitmap(std::string_view bytes) {
     return bitmap;
 }
 
-std::optional<LoadedBitmap> load_bitmap_file(const std::string& path) {
+std::optional<LoadedBitmap> read_bitmap_file(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!file) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return decode_bitmap(bytes);
+}
+
+std::optional<LoadedBitmap> load_bitmap_file(const std::string& path) {
+    if (!is_plain_file(path)) {
         show_message_box("Error", format_text("Can't open file '%s'", path_as_text(path)));
         return std::nullopt;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return decode_bitmap(bytes);
+    return read_bitmap_file(path);
 }

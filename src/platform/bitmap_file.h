@@ -19,5 +19,7 @@ struct LoadedBitmap {
 /// 256 colours, or when the pixel data are shorter than the image needs.
 std::optional<LoadedBitmap> decode_bitmap(std::string_view bytes);
 
-/// Reads and decodes a file; a file that cannot be opened is shown in a message box.
+/// Reads and decodes a file; nothing when it cannot be read.
+std::optional<LoadedBitmap> read_bitmap_file(const std::string& path);
+/// The same, and a file that cannot be opened is shown in a message box.
 std::optional<LoadedBitmap> load_bitmap_file(const std::string& path);

@@ -5,10 +5,12 @@
 
 #include "core/colour.h"
 #include "core/directories.h"
+#include "core/encoding.h"
 #include "core/path.h"
 #include "core/process.h"
 #include "core/screen_text.h"
 #include "creature/character_name.h"
+#include "data/front_end_names.h"
 #include "data/startup.h"
 #include "game/run_game.h"
 #include "game/signals.h"
@@ -100,10 +102,7 @@ void open_window(int index) {
                                             : "サブウィンドウに作成に失敗しました");
     }
     record.created = true;
-    const WindowLimits limits = index == main_window ? main_window_limits : sub_window_limits;
-    front_host->set_minimum_client_size(
-        index, limits.min_cols * record.tile_width + record.border_left + record.border_right,
-        limits.min_rows * record.tile_height + record.border_top + record.border_bottom + 1);
+    apply_minimum_size(record);
     create_window_terminal(index);
 }
 
@@ -167,6 +166,22 @@ void locate_lib_directories(std::string_view program_path) {
     xtra_help_dir = build_file_path(xtra_dir, "help");
 }
 
+std::string main_screen_utf8() {
+    const terminal* term = window_terminals[main_window];
+    if (term == nullptr) return {};
+    std::string text;
+    for (int y = 0; y < term->height; ++y) {
+        std::string row;
+        for (const TermCell cell : term->screen_buffer.rows[y]) {
+            const bool blank = cell.is_filler() || cell.character == 0;
+            row += blank ? ' ' : cell.is_picture() ? '?' : static_cast<char>(cell.character);
+        }
+        row.erase(row.find_last_not_of(' ') + 1);
+        text += row + '\n';
+    }
+    return cp932_to_utf8(text);
+}
+
 void create_windows() {
     set_default_window_records();
     load_global_settings();
@@ -199,6 +214,9 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     update_colour_refs();
     create_windows();
     load_wallpaper();
+    // The preference files ask after the system and the keyboard.
+    system_name = "win";
+    keyboard_name = host.japanese_keyboard() ? "JAPAN" : "0";
     install_signal_handlers();
 
     init_game_data();

@@ -81,9 +81,18 @@ void compute_window_size(front_window& record) {
     record.window_y = place.y;
 }
 
+void apply_minimum_size(const front_window& record) {
+    const int index = window_index(record);
+    const WindowLimits limits = index == main_window ? main_window_limits : sub_window_limits;
+    front_host->set_minimum_client_size(
+        index, limits.min_cols * record.tile_width + record.border_left + record.border_right,
+        limits.min_rows * record.tile_height + record.border_top + record.border_bottom + 1);
+}
+
 void apply_window_size(front_window& record) {
     if (!record.created) return;
     const int index = window_index(record);
+    apply_minimum_size(record);
     record.resizing = true;
     front_host->set_client_size(index, record.outer_width, record.outer_height);
     record.resizing = false;

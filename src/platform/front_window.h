@@ -111,6 +111,8 @@ void set_default_window_records();
 void clamp_window_cells(int index, int& cols, int& rows);
 /// The size of the cell area with its borders.
 void compute_window_size(front_window& record);
+/// Keeps the window from shrinking below the smallest terminal of its kind, in its present cells.
+void apply_minimum_size(const front_window& record);
 /// Gives an existing window the record's size.
 void apply_window_size(front_window& record);
 /// Sets every colour from `colour_table`; true when one changed.

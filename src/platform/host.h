@@ -175,6 +175,9 @@ public:
     /// Hands a file to the desktop's opener.
     virtual bool open_with_desktop(const std::string& path) = 0;
 
+    /// The keyboard has the Japanese layout.
+    virtual bool japanese_keyboard() const = 0;
+
     virtual std::uint64_t milliseconds() const = 0;
     virtual void sleep(int milliseconds) = 0;
 };

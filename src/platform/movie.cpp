@@ -110,7 +110,9 @@ void install_movie_hooks() {
     };
 }
 
-void stop_recording() {
+} // namespace
+
+void stop_movie_recording() {
     terminal& term = *window_terminals[0];
     term.text_hook = saved_hooks.text;
     term.wipe_hook = saved_hooks.wipe;
@@ -119,8 +121,15 @@ void stop_recording() {
     term.big_cursor_hook = saved_hooks.big_cursor;
     movie_recording = false;
     movie_file.close();
-    show_message("録画を終了しました。");
 }
+
+void begin_movie_recording(FileDescriptor file) {
+    movie_file = std::move(file);
+    movie_recording = true;
+    install_movie_hooks();
+}
+
+namespace {
 
 FileDescriptor open_movie_file(const std::string& path) {
     if (FileDescriptor existing = open_file_descriptor(path, FileAccess::read)) {
@@ -261,19 +270,19 @@ std::string movie_text_records(int x, int y, Colour colour, std::string_view tex
 
 void toggle_movie_recording() {
     if (movie_recording) {
-        stop_recording();
+        stop_movie_recording();
+        show_message("録画を終了しました。");
         return;
     }
     const auto name = ask_for_text("ムービー記録ファイル: ", format_text("%s.gmv", player_base_name), 80);
     if (!name) return;
-    const std::string path = build_file_path(user_dir, *name);
-    movie_file = open_movie_file(path);
-    if (!movie_file) {
+    const std::string path = build_confined_path(user_dir, *name);
+    FileDescriptor file = open_movie_file(path);
+    if (!file) {
         show_message("ファイルを開けません！");
         return;
     }
-    movie_recording = true;
-    install_movie_hooks();
+    begin_movie_recording(std::move(file));
     redraw_command(player_creature);
 }
 

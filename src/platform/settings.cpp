@@ -10,6 +10,9 @@ constexpr std::string_view global_section = "Grymire";
 constexpr int default_font_height = 15;
 constexpr int max_font_name = 127;
 constexpr int max_wallpaper_name = 1023;
+// A font outside these bounds is a damaged file: its cells would not fit any screen.
+constexpr int max_font_size = 128;
+constexpr int max_font_weight = 1000;
 
 std::string section_of(int index) {
     return format_text("Term-%d", index);
@@ -17,6 +20,12 @@ std::string section_of(int index) {
 
 bool flag(const IniFile& ini, std::string_view section, std::string_view key, bool current) {
     return ini.integer(section, key, current ? 1 : 0) != 0;
+}
+
+/// A number of the file, or the default when it lies outside its bounds.
+int bounded(const IniFile& ini, std::string_view section, std::string_view key, int missing, int low, int high) {
+    const int value = ini.integer(section, key, missing);
+    return value < low || value > high ? missing : value;
 }
 
 void set_flag(IniFile& ini, std::string_view section, std::string_view key, bool value) {
@@ -46,9 +55,9 @@ void load_terminal_settings(const IniFile& ini, int index) {
     if (sub_window) record.visible = flag(ini, section, "Visible", record.visible);
     record.font_name = ini.text(section, "Font", default_font_name, max_font_name);
     record.bizarre = flag(ini, section, "Bizarre", record.bizarre);
-    record.font_desc.width = ini.integer(section, "FontWid", 0);
-    record.font_desc.height = ini.integer(section, "FontHgt", default_font_height);
-    record.font_desc.weight = ini.integer(section, "FontWgt", 0);
+    record.font_desc.width = bounded(ini, section, "FontWid", 0, 0, max_font_size);
+    record.font_desc.height = bounded(ini, section, "FontHgt", default_font_height, 1, max_font_size);
+    record.font_desc.weight = bounded(ini, section, "FontWgt", 0, 0, max_font_weight);
     record.tile_width = ini.integer(section, "TileWid", record.font_desc.width);
     record.tile_height = ini.integer(section, "TileHgt", record.font_desc.height);
     record.cols = ini.integer(section, "NumCols", record.cols);

@@ -1,11 +1,10 @@
 #include "platform/sound.h"
 
-#include <filesystem>
-
 #include "core/path.h"
 #include "core/random.h"
 #include "core/sound_request.h"
 #include "core/text.h"
+#include "platform/front_end.h"
 #include "platform/front_window.h"
 #include "platform/ini_file.h"
 
@@ -13,11 +12,6 @@ namespace {
 
 constexpr std::string_view sound_section = "Sound";
 constexpr int max_sound_value = 1024;
-
-bool is_plain_file(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 } // namespace
 
@@ -50,8 +44,9 @@ void load_sound_config() {
         const std::string value = config.text(sound_section, sound_name_table[number], "", max_sound_value);
         const auto words = split_whitespace_words(value);
         for (std::size_t slot = 0; slot < words.size(); ++slot) {
+            // A name that leaves the sound folder is as good as missing.
             const std::string word(words[slot]);
-            if (is_plain_file(build_file_path(sound_dir, word))) sound_files[number][slot] = word;
+            if (is_plain_file(build_confined_path(sound_dir, word))) sound_files[number][slot] = word;
         }
     }
 }
@@ -62,5 +57,5 @@ int play_sound_file(int number) {
     while (filled < files_per_sound && !sound_files[number][filled].empty()) ++filled;
     if (filled == 0) return 1;
     const std::string& file = sound_files[number][random_below_time_seeded(filled)];
-    return front_host->play_sound(build_file_path(sound_dir, file)) ? 0 : -1;
+    return front_host->play_sound(build_confined_path(sound_dir, file)) ? 0 : -1;
 }

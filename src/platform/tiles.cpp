@@ -53,7 +53,7 @@ bool load_tile_bitmaps() {
 bool load_wallpaper() {
     wallpaper.reset();
     if (!wallpaper_on) return false;
-    const auto bitmap = load_bitmap_file(wallpaper_file);
+    const auto bitmap = read_bitmap_file(wallpaper_file);
     if (!bitmap) {
         log_formatted("壁紙用ビットマップ '%s' を読み込めません。", path_as_text(wallpaper_file));
         wallpaper_on = false;

@@ -253,6 +253,8 @@ void write_save_creature(SaveStream& stream, const creature_record& creature) {
 }
 
 CreatureReadError read_save_inventory(SaveStream& stream, creature_record& creature) {
+    // The record is not wiped before it is read, but nothing of an earlier inventory may stay in it.
+    creature.inventory.fill({});
     creature.carried_weight = 0;
     creature.pack_count = creature.equip_count = 0;
     for (std::uint32_t slot = stream.constant(0, 2); slot != end_of_inventory; slot = stream.constant(0, 2)) {

@@ -46,8 +46,7 @@ void dump_kills(File& file) {
     for (int number = 1; number < species_info.count(); ++number) {
         const Species& species = species_info[number];
         if (species.name.empty()) continue;
-        if (species.is_unique()) {
-            if (species.max_alive != 0) continue;
+        if (species.is_unique() && species.max_alive == 0) {
             ++total;
             uniques.push_back(number);
         } else if (species.lore.kills > 0) {

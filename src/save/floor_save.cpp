@@ -185,7 +185,8 @@ void write_monsters(SaveStream& stream, const FloorPacking& packing) {
 void place_read_object(int index) {
     object_record& object = object_list[index];
     if (object.holder != 0) {
-        if (object.holder >= max_m_idx) refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+        if (object.holder < 0 || object.holder >= max_m_idx)
+            refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
         creature_record& holder = monster_list[object.holder];
         object.next_object = holder.held_objects;
         holder.held_objects = static_cast<std::int16_t>(index);
@@ -248,6 +249,16 @@ void read_monsters(SaveStream& stream, const FloorMarks* marks) {
             refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
         }
         settle_monster(monster, index, marks != nullptr ? &marks->monsters[slot] : nullptr);
+    }
+}
+
+/// An object held by a slot that the file gives no monster would be carried by whoever takes the slot next.
+void check_holders() {
+    for (int index = 1; index < object_list_top; ++index) {
+        const int holder = object_list[index].holder;
+        if (holder != 0 && (holder >= monster_list_end || !monster_exists(monster_list[holder]))) {
+            refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+        }
     }
 }
 
@@ -324,4 +335,5 @@ void read_save_floor(SaveStream& stream, const saved_floor_record* record, const
     engraving_fields(stream);
     read_objects(stream);
     read_monsters(stream, marks);
+    check_holders();
 }

@@ -60,6 +60,14 @@ void read_floors_block(SaveStream& stream, const SavefileExtension* extension) {
     }
 }
 
+/// The player rides a monster of the floor that was read, or none.
+void check_mount() {
+    const int mount = player_creature.mount_index;
+    if (mount != 0 && (mount < 0 || mount >= monster_list_end || !monster_exists(monster_list[mount]))) {
+        throw SaveError(static_cast<int>(FloorReadError::floors_unreadable), "ダンジョンデータ読み込み失敗");
+    }
+}
+
 int read_body(std::span<const std::uint8_t> bytes) {
     const auto found = extension_block::find(bytes);
     const std::optional<SavefileExtension> extension =
@@ -72,6 +80,7 @@ int read_body(std::span<const std::uint8_t> bytes) {
     player_blocks(stream, {});
     if (!player_creature.is_dead) {
         read_floors_block(stream, given);
+        check_mount();
         ghost_block(stream);
     }
     stream.check_sums();

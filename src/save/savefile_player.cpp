@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/format.h"
 #include "creature/birth/birth.h"
 #include "model/creature.h"
@@ -8,6 +10,7 @@
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "model/quest.h"
+#include "model/species.h"
 #include "model/store.h"
 #include "model/town.h"
 #include "save/creature_save.h"
@@ -106,6 +109,19 @@ void turn_fields(SaveStream& stream) {
     stream.u32(play_time_seconds);
 }
 
+/// The bounty list holds species, and species that were paid for plus an offset.
+bool bounty_list_fits() {
+    return std::ranges::all_of(wanted_species, [](int entry) {
+        return species_info.contains(entry > bounty_paid_offset ? entry - bounty_paid_offset : entry);
+    });
+}
+
+void check_species_fields() {
+    const bool fits = bounty_list_fits() && species_info.contains(today_target_species) &&
+                      std::ranges::all_of(battle_species, [](int species) { return species_info.contains(species); });
+    if (!fits) throw SaveError(stream_error_code, "");
+}
+
 void player_extra_block(SaveStream& stream) {
     creature_block(stream, previous_character);
     if (stream.writing() && noscore_flags.any()) quick_start_available = false;
@@ -119,6 +135,7 @@ void player_extra_block(SaveStream& stream) {
     deepest_level_fields(stream);
     turn_fields(stream);
     if (stream.reading()) {
+        check_species_fields();
         if (player_creature.energy_to_act < time_stopped_energy) player_time_stop = true;
         note_load_progress("特別情報をロードしました");
     }
@@ -142,7 +159,10 @@ void store_block(SaveStream& stream) {
         return;
     }
     constexpr std::uint32_t most_towns = 255;
-    if (towns > most_towns || stores > static_cast<std::uint32_t>(store_pre_info.count())) {
+    // A store beyond the presets has no name but keeps its goods. A count that the rest of the file cannot hold
+    // would only make the reader allocate in vain.
+    constexpr std::size_t smallest_store_record = 37;
+    if (towns > most_towns || stores > stream.remaining() / smallest_store_record) {
         throw SaveError(stream_error_code, "");
     }
     town_list.reset(static_cast<int>(towns));

@@ -61,7 +61,7 @@ void refill_absorbed_devices() {
 
 void have_nightmares() {
     show_message("眠りに就くと恐ろしい光景が心をよぎった。");
-    dream_of_horror(player);
+    dream_of_horrors(player);
     show_message("あなたは絶叫して目を覚ました。");
     record_play_event(PlayEvent::free_text, 0, "悪夢にうなされてよく眠れなかった。");
 }

@@ -63,8 +63,7 @@ bool enchant_chosen(int to_hit_tries, int price, int to_dam_tries, int to_ac_tri
         show_message("改良に失敗した。");
         return false;
     }
-    show_message_formatted("＄%dで%sに改良しました。", cost,
-                           describe_object(player, object, ObjectDesc::name_only | ObjectDesc::no_count));
+    show_message_formatted("＄%dで%sに改良しました。", cost, describe_object(player, object, ObjectDesc::no_charges));
     pay_gold(cost);
     if (item->slot() >= slot::first_hand) android_experience_from_equipment(player);
     return true;

@@ -119,6 +119,11 @@ void go_mad_for_good(creature_record& victim) {
     process_all_pending(victim);
 }
 
+void dream_once(creature_record& dreamer) {
+    const int species = choose_species_by_level(dream_level);
+    if (species != 0) horror_sight_effect(dreamer, species);
+}
+
 } // namespace
 
 bool horror_species_filter(int species) {
@@ -154,8 +159,12 @@ void horror_sight_effect(creature_record& victim, int species_number) {
 
 void dream_of_horror(creature_record& dreamer) {
     const ScopedSpeciesFilter horrors(horror_species_filter);
+    dream_once(dreamer);
+}
+
+void dream_of_horrors(creature_record& dreamer) {
+    const ScopedSpeciesFilter horrors(horror_species_filter);
     do {
-        const int species = choose_species_by_level(dream_level);
-        if (species != 0) horror_sight_effect(dreamer, species);
+        dream_once(dreamer);
     } while (random_below(3) == 0);
 }

@@ -1,5 +1,6 @@
 #include "ui/macro_menu.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "effect/area/genocide.h"
 #include "effect/area/in_view.h"
 #include "effect/area/lighting.h"
+#include "effect/area/surroundings.h"
 #include "effect/detection.h"
 #include "effect/mirrors.h"
 #include "effect/polymorph.h"
@@ -152,6 +153,22 @@ TEST_F(AreaEffects, MirrorBarrierNeedsATriangle) {
     EXPECT_TRUE(mirror_triangle_barrier(10));
     EXPECT_EQ(inside.hp, plenty - 10);
     EXPECT_EQ(outside.hp, plenty);
+}
+
+TEST_F(AreaEffects, BurstsThePlayerSetsOffBesideItselfSpareThePlayer) {
+    const int hp = player.hp;
+    creature_record& neighbour = add_tough_monster({3, 7});
+    {
+        const ScopedValue x(player.pos_x, 5);
+        set_mirror_on_player_grid();
+    }
+    break_all_mirrors(true);
+    EXPECT_FALSE(grid_is_mirror(cell_at({3, 5})));
+    EXPECT_LT(neighbour.hp, plenty);
+    EXPECT_EQ(player.hp, hp);
+
+    sleep_monsters_adjacent();
+    EXPECT_EQ(player.timed_paralyzed, 0);
 }
 
 TEST_F(AreaEffects, PolymorphedPetKeepsItsLoyaltyItsLoadAndTheTarget) {

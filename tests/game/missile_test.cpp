@@ -1,6 +1,8 @@
+#include "core/scoped_value.h"
 #include "game/command/fire.h"
 #include "game/command/throw.h"
 #include "model/artifact_id.h"
+#include "model/location.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
 #include "monster/monster_list.h"
@@ -54,6 +56,19 @@ TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
     EXPECT_LT(monster.hp, 30000);
     EXPECT_TRUE(said("に命中した。"));
     EXPECT_LE(objects_on_floor(), 1) << "the arrow broke or lies near the monster";
+}
+
+TEST_F(Missiles, AShotTakesTheTurnsThatTheShotsPerTurnLeave) {
+    wear(slot::launcher, Tval::launcher, sval::launcher::long_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    target_at({1, 6});
+    for (const auto& [shots, energy] : {std::pair{100, normal_action_energy}, {200, normal_action_energy / 2}}) {
+        player.shots = static_cast<std::int16_t>(shots);
+        command_energy = 0;
+        answer_in_turn({"a", "6"});
+        fire_command();
+        EXPECT_EQ(command_energy, energy) << shots << " hundredths of a shot a turn";
+    }
 }
 
 TEST_F(Missiles, WithoutALauncherNothingIsFiredAndNoTimeIsTaken) {
@@ -114,6 +129,20 @@ TEST_F(Missiles, BreakageByKindAndByTheArchersSkill) {
         object.tval = row.tval;
         EXPECT_EQ(missile_break_percent(player, object), row.percent) << index_of(row.tval);
     }
+}
+
+TEST_F(Missiles, InTheArenaOnlySpikesAndWeaponThrowsFly) {
+    const ScopedValue arena(in_arena, true);
+    const int dagger = give(Tval::sword, sval::sword::dagger, 1);
+    EXPECT_FALSE(throw_object(player, 1, false, ItemRef::in_inventory(player, dagger)));
+    EXPECT_TRUE(said("アリーナではアイテムを使えない！"));
+    EXPECT_EQ(command_energy, 0);
+    EXPECT_EQ(player.inventory[dagger].number, 1);
+
+    wear(slot::first_hand, Tval::sword, sval::sword::dagger);
+    answer_in_turn({"6"});
+    EXPECT_TRUE(throw_object(player, 1, true)) << "a weapon throw of the sword technique";
+    EXPECT_EQ(command_energy, normal_action_energy);
 }
 
 } // namespace

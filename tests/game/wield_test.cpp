@@ -71,6 +71,19 @@ TEST_F(Wielding, AShieldTakesTheSecondHandAndTheFirstHandsWeaponComesOff) {
     }
 }
 
+TEST_F(Wielding, ANewShieldReplacesTheOldOneBesideAWeaponWithoutAsking) {
+    wear(slot::first_hand, Tval::sword, sval::sword::dagger);
+    wear(slot::second_hand, Tval::shield, sval::shield::small_leather);
+    give(Tval::shield, sval::shield::small_leather);
+    answer_in_turn({"a"});
+    wield_command();
+    EXPECT_FALSE(said("どちらの手に装備しますか?"));
+    EXPECT_EQ(player.inventory[slot::first_hand].tval, Tval::sword);
+    EXPECT_EQ(player.inventory[slot::second_hand].tval, Tval::shield);
+    EXPECT_EQ(player.inventory[0].tval, Tval::shield) << "the old shield is in the pack";
+    EXPECT_EQ(command_energy, normal_action_energy);
+}
+
 TEST_F(Wielding, ArmourThatDoesNotFitIsRefusedWithoutTakingTime) {
     const struct {
         Tval tval;

@@ -189,4 +189,34 @@ TEST_F(MonsterTurns, APetGoesForAnEnemyAndFightsIt) {
     expect_true_books();
 }
 
+TEST_F(MonsterTurns, APetPicksItsEnemyByTheEnemysDistanceFromThePlayer) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXXX"});
+    define_species(first_row, {}, 10).detection_range = 30;
+    struct Case {
+        int follow;
+        int pet_column;
+        int enemy_column;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {6, 9, 10, false},   // beside the pet, but farther out than both the pet and the follow distance
+        {6, 9, 6, true},     // between the player and the pet
+        {6, 3, 7, true},     // within the follow distance
+        {-10, 15, 4, false}, // a pet kept away does not fight near the player
+        {-10, 15, 16, true},
+    };
+    for (const Case& c : cases) {
+        clear_monster_list();
+        player.pet_keep_distance = static_cast<std::int16_t>(c.follow);
+        creature_record& pet = add_monster({1, c.pet_column}, first_row, Placement::pet);
+        creature_record& enemy = add_monster({1, c.enemy_column}, first_row);
+        settle();
+        pet.player_distance = static_cast<std::uint8_t>(c.pet_column - 1);
+        enemy.player_distance = static_cast<std::uint8_t>(c.enemy_column - 1);
+        MoveDirections directions{};
+        EXPECT_EQ(choose_monster_target(player, pet, directions), c.chosen)
+            << "follow " << c.follow << ", enemy in column " << c.enemy_column;
+    }
+}
+
 } // namespace

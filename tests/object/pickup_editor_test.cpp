@@ -89,6 +89,8 @@ const EditCase edit_cases[] = {
     {"destroy replaces leave", {"~武器"}, R"(\elb^W)", {"!武器"}},
     {"destroy again goes back to picking up", {"!武器"}, R"(\elb^W)", {"武器"}},
     {"not shown on the map", {";武器"}, R"(\ele^W)", {"(;武器"}},
+    {"an action is set on rules only", {""}, R"(\elb^W)", {""}},
+    {"left from beyond the end of a shorter line", {"abcdef", "ab"}, "^E^N^BX^W", {"abcdef", "abX"}},
     {"a conditional block",
      {"武器"},
      R"(\ehc^W)",
@@ -189,6 +191,20 @@ TEST_F(PickupEditorTest, ShowsWhatTheConditionsMakeOfEachLine) {
         EXPECT_TRUE(contains_text(status_text(), "この行は後で削除されます。")) << cp932_to_utf8(status_text());
     });
     screen.add_key_text("^Q");
+    edit_pickup_rules_command();
+}
+
+TEST_F(PickupEditorTest, ALineThatStopsBeingAConditionNoLongerSwitchesLinesOn) {
+    write_rules({"?:0", "武器", "?:1", "防具"});
+    screen.add_key_text("^N^N");
+    type("x");
+    screen.add_key_text("^N");
+    screen.add_action([this] {
+        EXPECT_EQ(colour_at(0, 4), Colour::slate);
+        EXPECT_TRUE(contains_text(status_text(), "この行は現在は無効な状態です。")) << cp932_to_utf8(status_text());
+    });
+    screen.add_key_text("^Q");
+    type("y");
     edit_pickup_rules_command();
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "core/encoding.h"
+#include "core/process.h"
+#include "core/sound_request.h"
+#include "data/front_end_names.h"
 #include "platform/bitmap_file.h"
+#include "platform/fake_host.h"
 #include "platform/front_end.h"
 #include "platform/front_window.h"
 #include "platform/ini_file.h"
@@ -12,6 +16,8 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/special_keys.h"
+#include "platform/tiles.h"
+#include "support/temporary_folder.h"
 #include "term/terminal.h"
 
 namespace {
@@ -77,6 +83,23 @@ TEST(Settings, ASectionOfOneWindowChangesOnlyThatWindowAndSizesAreClamped) {
     EXPECT_EQ(window_record(1).window_y, 120);
 }
 
+TEST(Settings, DamagedValuesGiveTheDefaults) {
+    set_default_window_records();
+    load_global_settings(IniFile::parse("[Grymire]\nGraphics=99\n\xFF\xFE\n[Term-0\nFontHgt=9\n[Term-0]\n"
+                                        "FontHgt=2000000000\nFontWid=-3\nFontWgt=5000\nNumCols=-5\nNumRows=99999\n"
+                                        "=7\n[Term-2]\nFontHgt=0\nNumCols=1\nNumRows=x\n"));
+    EXPECT_EQ(graphics_mode_wanted, GraphicsMode::none);
+    const front_window& main = window_record(0);
+    EXPECT_EQ(main.font_desc.height, 15);
+    EXPECT_EQ(main.font_desc.width, 0);
+    EXPECT_EQ(main.font_desc.weight, 0);
+    EXPECT_EQ(main.cols, 80);
+    EXPECT_EQ(main.rows, 255);
+    EXPECT_EQ(window_record(2).font_desc.height, 15);
+    EXPECT_EQ(window_record(2).cols, 20);
+    EXPECT_EQ(window_record(2).rows, 3);
+}
+
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
     EXPECT_EQ(ini_path_for("/g/Q.exe"), "/g/Q.INI");
     EXPECT_EQ(ini_path_for("/g/quellmire"), "/g/quellmire.INI");
@@ -109,6 +132,106 @@ TEST(BitmapReader, ReadsTheColourTableAndRefusesTrustedSizesThatLie) {
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(300)));
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(0, 4, 3)));
     EXPECT_FALSE(decode_bitmap("BM"));
+}
+
+/// A 2 x 2 image with an information header whose fields are given.
+std::string bitmap_with(std::int64_t width, std::int64_t height, int bits, std::uint32_t bits_offset,
+                        std::size_t pixel_bytes) {
+    std::string file = "BM" + little_endian(0, 4) + little_endian(0, 4) + little_endian(bits_offset, 4);
+    file += little_endian(40, 4) + little_endian(static_cast<std::uint32_t>(width), 4) +
+            little_endian(static_cast<std::uint32_t>(height), 4) + little_endian(1, 2) + little_endian(bits, 2) +
+            std::string(24, '\0');
+    return file + std::string(pixel_bytes, '\x7F');
+}
+
+TEST(BitmapReader, HeadersThatLieFailTheLoad) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a 24-bit image read from the top", bitmap_with(2, -2, 24, 0, 16), true},
+        {"the lowest height", bitmap_with(2, INT32_MIN, 24, 0, 16), false},
+        {"32 bits per pixel", bitmap_with(2, 2, 32, 0, 16), false},
+        {"no width", bitmap_with(0, 2, 24, 0, 16), false},
+        {"a width that no file holds", bitmap_with(0x7FFFFFFF, 2, 1, 0, 16), false},
+        {"the bits beyond the end", bitmap_with(2, 2, 24, 4000, 16), false},
+        {"a cut header", bitmap_with(2, 2, 24, 0, 0).substr(0, 30), false},
+    };
+    for (const Case& test : cases) EXPECT_EQ(decode_bitmap(test.file).has_value(), test.loads) << test.what;
+}
+
+/// The front end's messages go to a list instead of the desktop.
+class FrontEndFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        front_host = &host_;
+        logged.clear();
+        log_hook = [](std::string_view text) { logged.emplace_back(text); };
+    }
+    void TearDown() override {
+        front_host = nullptr;
+        log_hook = nullptr;
+        graf_dir.clear();
+        sound_dir.clear();
+        graf_name = "ascii";
+        wallpaper_on = false;
+        wallpaper_file = default_wallpaper_file;
+        graphics_mode_wanted = GraphicsMode::none;
+        sound_active = false;
+        sound_files = {};
+    }
+
+    static inline std::vector<std::string> logged;
+    FakeHost host_;
+    TemporaryFolder folder_;
+};
+
+TEST_F(FrontEndFiles, MissingPicturesGiveTheirMessagesAndLeaveTheSettingOff) {
+    graf_dir = folder_.path();
+    graphics_mode_wanted = GraphicsMode::new_tiles;
+    EXPECT_FALSE(load_tile_bitmaps());
+    EXPECT_EQ(graf_name, "new") << "the name changes when the load begins";
+    ASSERT_EQ(host_.boxes.size(), 1U);
+    EXPECT_TRUE(host_.boxes[0].starts_with("Can't open file"));
+    EXPECT_EQ(logged, std::vector<std::string>{"ビットマップ '16X16.BMP' を読み込めません。"});
+
+    folder_.write("16X16.BMP", bitmap_with(32, 32, 24, 0, 32 * 32 * 3));
+    folder_.write("mask.bmp", "BM broken");
+    logged.clear();
+    EXPECT_FALSE(load_tile_bitmaps());
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_TRUE(logged[0].starts_with("Cannot read bitmap file")) << logged[0];
+
+    logged.clear();
+    host_.boxes.clear();
+    wallpaper_on = true;
+    wallpaper_file = folder_.write("bg.bmp", "BM\x01");
+    EXPECT_FALSE(load_wallpaper());
+    EXPECT_FALSE(wallpaper_on);
+    EXPECT_TRUE(host_.boxes.empty()) << "the wallpaper is read quietly";
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_TRUE(logged[0].starts_with("壁紙用ビットマップ"));
+}
+
+TEST_F(FrontEndFiles, TheSoundListKeepsOnlyFilesOfTheSoundFolder) {
+    sound_dir = folder_.path();
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav", "g.wav", "h.wav", "i.wav"}) {
+        folder_.write(name, "RIFF");
+    }
+    folder_.write("sound.cfg", "[Sound]\nhit = missing.wav a.wav\nmiss=../a.wav b.wav\n"
+                               "drop = a.wav b.wav c.wav d.wav e.wav f.wav g.wav h.wav i.wav\n\xFF\x01\n[Sound\n"
+                               "kill=b.wav\n");
+    load_sound_config();
+    sound_active = true;
+    EXPECT_EQ(play_sound_file(1), 1) << "a missing first file silences the sound";
+    EXPECT_EQ(sound_files[2][0], "") << "a name that leaves the folder";
+    EXPECT_EQ(sound_files[2][1], "b.wav");
+    EXPECT_EQ(sound_files[4][7], "h.wav");
+    EXPECT_EQ(play_sound_file(4), 0);
+    EXPECT_EQ(play_sound_file(66), 1);
+    EXPECT_EQ(play_sound_file(-1), 1);
 }
 
 TEST(Movie, TextRunsBecomeRecordsOfTheirKind) {

@@ -154,46 +154,67 @@ TEST_F(SaveLayout, AnObjectStoresOnlyWhatDiffersFromTheUsual) {
     EXPECT_EQ(read, torch.with_number(5));
 }
 
-TEST_F(SaveLayout, AHandMadeFloorFileLoadsAndTheWriterMakesTheSame) {
+/// A floor file of three rows by four columns put together by hand: rock around two cells of floor.
+class HandMadeFloor : public GameTest {
+protected:
+    HandMadeFloor() {
+        savefile_path = folder.path_of("save");
+        init_saved_floor_files(true);
+        floor_id = new_saved_floor();
+        record().depth = 1;
+        record().last_visit_turn = 100;
+    }
+
+    saved_floor_record& record() { return *find_saved_floor(floor_id); }
+
+    /// The plain bytes up to the sums; `objects` follows the engravings and holds the object count and the objects.
+    Bytes plain_with(const Bytes& objects) {
+        Bytes plain;
+        u32(plain, floor_files_stamp);
+        u16(plain, floor_id);
+        plain.push_back(record().file_number);
+        u16(plain, 1);
+        u32(plain, 100);
+        u32(plain, record().visit_stamp);
+        u16(plain, 0);
+        u16(plain, 0);
+        u16(plain, 1);      // Level base.
+        u16(plain, 0);      // Breeders.
+        u16(plain, 1);      // The player's row,
+        u16(plain, 1);      // and column.
+        u16(plain, 3);      // Height,
+        u16(plain, 4);      // width,
+        plain.push_back(0); // and feeling.
+        u16(plain, 2);      // Templates: rock, then the lit floor.
+        for (const int value : {0, int{terrain_permanent}, 0, 0, 2, int{floor_feature}, 0, 0}) u16(plain, value);
+        plain.insert(plain.end(), {5, 0, 2, 1, 5, 0}); // Runs.
+        plain.insert(plain.end(), 12, 0);              // No engravings.
+        plain.insert(plain.end(), objects.begin(), objects.end());
+        u16(plain, 1); // No monsters.
+        return plain;
+    }
+
+    void write_file(const Bytes& plain) {
+        Bytes file = {0x77};
+        const Bytes body = chained(0x77, plain);
+        file.insert(file.end(), body.begin(), body.end());
+        const std::string path = saved_floor_path(record().file_number);
+        delete_file_by_name(path);
+        open_file_by_name(path, "wb").write({reinterpret_cast<const char*>(file.data()), file.size()});
+    }
+
     TemporaryFolder folder;
-    savefile_path = folder.path_of("save");
-    init_saved_floor_files(true);
-    const int floor_id = new_saved_floor();
-    saved_floor_record& record = *find_saved_floor(floor_id);
-    record.depth = 1;
-    record.last_visit_turn = 100;
+    int floor_id = 0;
     const FeatureId floor_feature = feature("FLOOR");
+};
 
-    Bytes plain;
-    u32(plain, floor_files_stamp);
-    u16(plain, floor_id);
-    plain.push_back(record.file_number);
-    u16(plain, 1);
-    u32(plain, 100);
-    u32(plain, record.visit_stamp);
-    u16(plain, 0);
-    u16(plain, 0);
-    u16(plain, 1);      // Level base.
-    u16(plain, 0);      // Breeders.
-    u16(plain, 1);      // The player's row,
-    u16(plain, 1);      // and column.
-    u16(plain, 3);      // Height,
-    u16(plain, 4);      // width,
-    plain.push_back(0); // and feeling.
-    u16(plain, 2);      // Templates: rock, then the lit floor.
-    for (const int value : {0, int{terrain_permanent}, 0, 0, 2, int{floor_feature}, 0, 0}) u16(plain, value);
-    plain.insert(plain.end(), {5, 0, 2, 1, 5, 0}); // Runs.
-    plain.insert(plain.end(), 12, 0);              // No engravings.
-    u16(plain, 1);                                 // No objects,
-    u16(plain, 1);                                 // and no monsters.
+TEST_F(HandMadeFloor, LoadsAndTheWriterMakesTheSame) {
+    Bytes no_objects;
+    u16(no_objects, 1);
+    const Bytes plain = plain_with(no_objects);
+    write_file(plain);
 
-    Bytes file = {0x77};
-    const Bytes body = chained(0x77, plain);
-    file.insert(file.end(), body.begin(), body.end());
-    open_file_by_name(saved_floor_path(record.file_number), "wb")
-        .write({reinterpret_cast<const char*>(file.data()), file.size()});
-
-    ASSERT_TRUE(load_saved_floor(record, FloorFileMode::keep_file));
+    ASSERT_TRUE(load_saved_floor(record(), FloorFileMode::keep_file));
     EXPECT_EQ(floor_height, 3);
     EXPECT_EQ(floor_width, 4);
     EXPECT_EQ(player.pos(), (Pos{1, 1}));
@@ -202,12 +223,27 @@ TEST_F(SaveLayout, AHandMadeFloorFileLoadsAndTheWriterMakesTheSame) {
     EXPECT_EQ(monster_list_end, 1);
 
     // The writer's file holds the same plain bytes, before its extension block.
-    const std::string written = write_floor_file_body(record);
+    const std::string written = write_floor_file_body(record());
     const Bytes written_bytes(written.begin(), written.end());
     const auto extension = extension_block::find(written_bytes);
     ASSERT_TRUE(extension);
     const Bytes expected = chained(written_bytes[0], plain);
     EXPECT_EQ(Bytes(written_bytes.begin() + 1, written_bytes.end() - extension->stored_size), expected);
+}
+
+TEST_F(HandMadeFloor, AnObjectHeldByNoMonsterOfTheFloorIsRefused) {
+    object_record torch = make_plain_object(Tval::light, sval::light::torch);
+    torch.set_pos({1, 2});
+    for (const int holder : {0, 1, -1, 5}) {
+        torch.holder = static_cast<std::int16_t>(holder);
+        Bytes objects;
+        u16(objects, 2);
+        const Bytes one = plain_of_object(torch);
+        objects.insert(objects.end(), one.begin(), one.end());
+        write_file(plain_with(objects));
+        // The file holds no monster at all, so only an object on the floor fits it.
+        EXPECT_EQ(load_saved_floor(record(), FloorFileMode::keep_file), holder == 0) << holder;
+    }
 }
 
 TEST_F(SaveLayout, TemplateNumbersOf255AndMoreTakeExtraBytes) {

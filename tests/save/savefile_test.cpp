@@ -31,6 +31,8 @@
 #include "save/save_stream.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
+#include "town/bounty.h"
+#include "town/monster_battle.h"
 #include "town/store_stock.h"
 #include "world/floor/saved_floors.h"
 #include "world/generate/generate_floor.h"
@@ -348,6 +350,56 @@ TEST_F(Savefile, AFailedWriteKeepsTheOldSavefileAndSaysSo) {
     turn_counter = 0;
     EXPECT_EQ(load_savefile(), 0);
     EXPECT_EQ(turn_counter, 5000);
+}
+
+TEST_F(Savefile, SpeciesNumbersOutsideTheTableAreRefused) {
+    const int beyond = species_info.count();
+    struct Case {
+        const char* what;
+        std::int16_t* field;
+        int value;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a paid bounty", &wanted_species[0], bounty_paid_offset + 1, true},
+        {"a bounty", &wanted_species[0], beyond, false},
+        {"a paid bounty", &wanted_species[1], bounty_paid_offset + beyond, false},
+        {"today's target", &today_target_species, -1, false},
+        {"a fighter of the battle", &battle_species[2], beyond, false},
+    };
+    for (const Case& entry : cases) {
+        const std::int16_t kept = *entry.field;
+        *entry.field = static_cast<std::int16_t>(entry.value);
+        ASSERT_TRUE(save_game_file()) << entry.what;
+        *entry.field = kept;
+        EXPECT_EQ(load_savefile() == 0, entry.loads) << entry.what;
+        // A refused load has read the number already.
+        *entry.field = kept;
+    }
+}
+
+TEST_F(Savefile, AStoreBeyondThePresetsKeepsItsGoodsWithoutAName) {
+    store_record extra = home();
+    extra.stock = {make_plain_object(Tval::light, sval::light::lantern)};
+    store_list.push_back(extra);
+    const int number = store_count() - 1;
+    ASSERT_TRUE(save_game_file());
+    store_list.pop_back();
+    ASSERT_EQ(load_savefile(), 0);
+    ASSERT_EQ(store_count(), number + 1);
+    EXPECT_FALSE(store_pre_info.contains(static_cast<int>(store_list[number].name)));
+    ASSERT_EQ(store_list[number].stock_count(), 1);
+    EXPECT_TRUE(store_list[number].stock[0].is(Tval::light, sval::light::lantern));
+}
+
+TEST_F(Savefile, ALoadLeavesNothingOfTheInventoryBeforeIt) {
+    player.inventory.fill({});
+    ASSERT_TRUE(save_game_file());
+    player.inventory[5] = make_plain_object(Tval::light, sval::light::torch);
+    player.inventory[slot::light] = make_plain_object(Tval::light, sval::light::lantern);
+    ASSERT_EQ(load_savefile(), 0);
+    EXPECT_TRUE(std::ranges::none_of(player.inventory, &object_record::exists));
+    EXPECT_EQ(player.carried_weight, 0);
 }
 
 TEST_F(Savefile, ADeadCharacterLeavesItsNameToANewOne) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/command_state.h"
 #include "core/encoding.h"
 #include "core/message_log.h"
 #include "core/random.h"
@@ -80,6 +81,8 @@ int LibraryTest::find_species(const std::function<bool(const Species&)>& fits) {
 }
 
 GameTest::GameTest() {
+    // As before each command of a game: no direction or count carried over from an earlier test.
+    current_command_key = command_repeat_count = command_direction = 0;
     begin_quick_game();
     term_clear_all();
     dungeon_type = dungeon_id::labyrinth;

@@ -45,6 +45,7 @@ constexpr const char* birth_keys = R"(a\r\r\r\r\r\r\r\e\e\e\e\r\r)";
 constexpr int deepest_benchmarked_level = 60;
 constexpr int crowd_size = 200;
 constexpr int kept_floors = 20;
+constexpr int sturdy_hit_points = 30000;
 
 double seconds_now() {
     timespec now{};
@@ -196,7 +197,8 @@ void crowded_turn(benchmark::State& state) {
     int direction = 4;
     for (auto _ : state) {
         direction = 10 - direction;
-        player_creature.hp = player_creature.max_hp;
+        // The crowd is there to be measured, not to end the game.
+        player_creature.hp = player_creature.max_hp = sturdy_hit_points;
         take_one_step(direction);
     }
     game.leave_floor();

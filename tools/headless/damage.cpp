@@ -1,5 +1,5 @@
-// Feeds damaged savefiles, saved-floor files, preference files, edit files and their caches to the real readers,
-// each in a process of its own.
+// Feeds damaged savefiles, saved-floor files, score files, preference files, edit files and their caches to the
+// real readers, each in a process of its own.
 
 #include <csignal>
 #include <iostream>
@@ -10,6 +10,7 @@
 
 #include "core/directories.h"
 #include "core/file.h"
+#include "core/file_descriptor.h"
 #include "core/message.h"
 #include "core/path.h"
 #include "core/process.h"
@@ -29,6 +30,9 @@
 #include "save/floor_file_body.h"
 #include "save/save_stream.h"
 #include "save/savefile.h"
+#include "save/score_file.h"
+#include "save/score_record.h"
+#include "save/score_screen.h"
 #include "support/quick_game.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
@@ -45,7 +49,7 @@ enum class Outcome { loaded = 0, refused = 1, refused_silently = 3, changed_the_
 
 constexpr unsigned seconds_before_a_hang = 30;
 
-enum class Target { savefile, floor_file, preference_file, edit_file, cache };
+enum class Target { savefile, floor_file, score_file, preference_file, edit_file, cache };
 
 /// A file of either kind, with what is needed to damage it and make its sums right again.
 struct Sample {
@@ -219,6 +223,46 @@ Outcome read_floor_file(saved_floor_record& record) {
     return load_saved_floor(record, FloorFileMode::keep_file) ? Outcome::loaded : Outcome::refused;
 }
 
+/// Everything that reads the score file: the end of a game, which also writes it, the prediction of a living
+/// character, the whole list and the lists of the buildings. A score file is never refused.
+Outcome read_score_file(const std::string& path) {
+    score_file = open_file_descriptor(path, FileAccess::read_write);
+    record_final_score(player_creature);
+    predict_score_rank(player_creature);
+    show_score_page(0, max_score_count, 0);
+    score_file.close();
+    show_best_scores();
+    show_race_scores(index_of(player_creature.race1));
+    return Outcome::loaded;
+}
+
+/// A score file of a dozen entries, with causes, names and dates of every kind that the list treats apart.
+Bytes make_score_file(const std::string& path) {
+    creature_record& player = player_creature;
+    const creature_record kept = player;
+    const int kept_level = current_level;
+    delete_file_by_name(path);
+    score_file = create_file_exclusive(path, 0644);
+    score_file.close();
+    score_file = open_file_descriptor(path, FileAccess::read_write);
+    const char* causes[] = {"途中終了", "ripe", "Seppuku", "強制終了", "『恐るべき長い名を持つ古の竜』の炎", "毒"};
+    for (int entry = 0; entry < 12; ++entry) {
+        player.death_cause = causes[entry % std::size(causes)];
+        player.exp_max = entry * 997 % 5000;
+        player.level = 1 + entry * 3;
+        player.level_highest = player.level + entry % 2;
+        current_level = entry % 4 * 10;
+        if (entry == 5) player.name = std::string(70, 'n');
+        score_record record = build_score_record(player, entry == 7);
+        if (entry == 3) record.date = "12/31/99";
+        insert_score_record(record);
+    }
+    score_file.close();
+    player = kept;
+    current_level = kept_level;
+    return read_bytes(path);
+}
+
 Outcome read_preference_file(const std::string& path) {
     return run_pref_file(path) == PrefResult::ok ? Outcome::loaded : Outcome::refused;
 }
@@ -385,18 +429,26 @@ int damage_verb(Arguments& arguments) {
                        [preference_path](const Bytes&) { return read_preference_file(preference_path); },
                        {}};
 
+    const std::string score_path = build_file_path(apex_dir, "scores.raw");
+    Subject score_file_subject{"score file",
+                               text_sample(Target::score_file, make_score_file(score_path)),
+                               score_path,
+                               [score_path](const Bytes&) { return read_score_file(score_path); },
+                               {}};
+
     Damager damager(seed);
     int faults = 0;
     std::map<std::string, std::pair<int, int>> tally; // Inputs and those loaded, by kind.
     for (int number = 0; number < count; ++number) {
-        // Four savefiles, three floor files and one of each other kind in every ten inputs.
-        const int kind = number % 10;
+        // Four savefiles, three floor files and one of each other kind in every eleven inputs.
+        const int kind = number % 11;
         const std::string_view table = cached_tables[damager.below(std::size(cached_tables))];
         Subject chosen = kind < 4    ? savefile
                          : kind < 7  ? floor_file
                          : kind == 7 ? preference
                          : kind == 8 ? edit_file_subject(table)
-                                     : cache_subject(table);
+                         : kind == 9 ? cache_subject(table)
+                                     : score_file_subject;
         const Bytes damaged = damager.damage(chosen.sample);
         const int loaded_before = loaded_count;
         const auto fault = feed(chosen, damaged);

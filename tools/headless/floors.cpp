@@ -5,6 +5,7 @@
 #include "headless/floor_census.h"
 #include "headless/floor_places.h"
 #include "headless/verbs.h"
+#include "model/game_run.h"
 #include "model/object_kind.h"
 #include "model/species.h"
 #include "monster/monster_list.h"
@@ -108,6 +109,8 @@ int floors_verb(Arguments& arguments) {
     rng_simple_mode = false;
     begin_quick_game();
     cheat_room = true;
+    // The building notes tell some kinds of vault apart, and only a game under way keeps its messages.
+    character_ready = true;
 
     std::vector<FloorPlace> places = all_floor_places();
     shuffle(places);

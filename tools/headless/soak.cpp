@@ -37,6 +37,8 @@ namespace {
 
 /// A game that waits this long for nothing is taken to hang.
 constexpr unsigned hang_seconds = 60;
+/// A game that asks this many questions in a row without coming back to the command prompt is stuck.
+constexpr int most_answers_between_commands = 500;
 /// The exit code of a game that broke a check; the parent has its report already.
 constexpr int broken_check_code = 3;
 
@@ -113,6 +115,7 @@ struct ChildGame {
     GamePlan plan;
     int limit = 0;
     int commands = 0;
+    int answers = 0; ///< Keys given since the last command.
     bool loaded = false;
     std::vector<std::string> setup;
     ScriptedTerminal* screen = nullptr;
@@ -153,10 +156,19 @@ void give_next_command() {
     }
 }
 
+void give_answer(const std::string& key_text) {
+    if (++child.answers > most_answers_between_commands) {
+        std::cerr << child.screen->screen_utf8();
+        fail_check({"the game never came back to the command prompt"});
+    }
+    give(key_text);
+}
+
 void on_keys_exhausted() {
     alarm(hang_seconds);
-    if (const auto answer = child.player->answer(*child.screen)) return give(*answer);
-    if (!at_command_prompt) return give(child.player->answer_prompt());
+    if (const auto answer = child.player->answer(*child.screen)) return give_answer(*answer);
+    if (!at_command_prompt) return give_answer(child.player->answer_prompt());
+    child.answers = 0;
     give_next_command();
 }
 

@@ -189,6 +189,8 @@ std::string SoakPlayer::sensible_command() {
 }
 
 std::string SoakPlayer::answer_prompt() {
+    // Some prompts take nothing but Return, such as the last words.
+    if (++prompt_answers_ % 5 == 0) return "\\r";
     if (!style_.random_keys || chance(60)) return "\\e";
     return std::string(random_answer_keys[below(static_cast<int>(std::size(random_answer_keys)))]);
 }

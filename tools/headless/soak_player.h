@@ -36,4 +36,5 @@ private:
     std::mt19937 dice_;
     SoakStyle style_;
     int menus_answered_ = 0;
+    int prompt_answers_ = 0;
 };

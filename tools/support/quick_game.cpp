@@ -8,6 +8,7 @@
 #include "game/game_setup.h"
 #include "model/creature.h"
 #include "model/game_run.h"
+#include "model/location.h"
 #include "model/species.h"
 #include "model/species_id.h"
 #include "model/wilderness.h"
@@ -57,6 +58,7 @@ void begin_quick_game(const Character& character) {
     apply_option_bits();
     reset_visual_mappings();
     reset_world_for_new_game();
+    in_arena = in_monster_battle = false;
     clear_kind_knowledge();
     create_player_quickly(character);
     wilderness_position = {player_creature.start_wilderness_y, player_creature.start_wilderness_x};

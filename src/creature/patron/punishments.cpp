@@ -31,8 +31,13 @@ int wrath_damage(const creature_record& servant) {
     return servant.level * 4;
 }
 
+/// The cause of death when the patron's anger kills.
+std::string wrath_text(const creature_record& servant) {
+    return format_text("%sの怒り", patron_name(servant));
+}
+
 void strike_with_wrath(creature_record& servant, DamageKind kind) {
-    damage_creature(nullptr, servant, kind, wrath_damage(servant), format_text("%sの怒り", patron_name(servant)));
+    damage_creature(nullptr, servant, kind, wrath_damage(servant), wrath_text(servant));
 }
 
 int choose_weapon_slot(const creature_record& servant) {

@@ -13,6 +13,7 @@
 #include "core/sound_request.h"
 #include "creature/action.h"
 #include "creature/experience.h"
+#include "creature/pending.h"
 #include "creature/traits.h"
 #include "game/command/item_commands.h"
 #include "model/creature.h"
@@ -44,6 +45,7 @@ Answer confirm_destruction(creature_record& player, ItemRef item) {
     show_message();
     add_to_message_log(question);
     window_word |= Window::messages;
+    process_window_flags();
     while (true) {
         term_erase_cells(0, 0);
         term_put_string_n_at(0, 0, -1, Colour::white, question);
@@ -132,11 +134,8 @@ void destroy_command() {
         confirm_destruction(player, item) == Answer::keep) {
         return;
     }
-    int amount = 1;
-    if (object.number > 1) {
-        amount = forced ? std::min<int>(command_repeat_count, object.number) : ask_for_quantity(object.number);
-        command_repeat_count = 0;
-    }
+    // A count given with the command is the amount.
+    const int amount = object.number > 1 ? ask_for_quantity(object.number) : 1;
     if (amount < 1) return;
 
     std::string name;

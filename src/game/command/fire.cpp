@@ -105,7 +105,7 @@ bool break_rock(Pos pos) {
     grid_cell& cell = cell_at(pos);
     if (cell.info.has(CellInfo::remembered)) show_message("岩が砕け散った。");
     cell.info.clear(CellInfo::remembered);
-    player_creature.update_word |= Update::view | Update::light | Update::monsters | Update::flow;
+    player_creature.update_word |= Update::view | Update::light | Update::monster_light | Update::flow;
     alter_grid_by_action(pos, Terrain::hurt_rock);
     return true;
 }
@@ -304,7 +304,8 @@ void fire_missile(ItemRef ammunition, object_record& launcher) {
                           1;
 
     missile_fired = true;
-    command_energy = static_cast<std::int16_t>(shooter.shots > 0 ? energy * 100 / shooter.shots : energy);
+    // Shots are counted in hundredths, as the launcher's energy is: 100 shots a turn make a shot one turn.
+    command_energy = static_cast<std::int16_t>(shooter.shots > 0 ? energy / shooter.shots : energy);
     if (shot_is(SniperShot::double_shot)) shooter.concentration = (shooter.concentration + 1) / 2;
     const int shots = shot_is(SniperShot::double_shot) ? 2 : 1;
     for (int shot = 0; shot < shots && ammunition->exists(); ++shot) shoot_once(volley, ammunition);

@@ -48,7 +48,7 @@ Kilograms in_kilograms(int tenths_of_pounds) {
 
 void show_item_list(ItemSource list, const char* heading) {
     creature_record& player = player_creature;
-    item_list_current = list == ItemSource::pack && easy_floor ? ItemSource::floor : list;
+    item_list_current = list;
     show_message();
     {
         const SavedScreen saved;

@@ -251,12 +251,12 @@ void take_piece(Throw& toss) {
     if (slot::is_equipment(toss.source.slot())) redraw_word |= Redraw::equipment;
 }
 
-bool refuses(ItemRef item, bool named) {
+bool refuses(ItemRef item, bool weapon_throw) {
     if (item.is_in_inventory() && slot::is_equipment(item.slot()) && item->is_cursed()) {
         show_message("ふーむ、どうやら呪われているようだ。");
         return true;
     }
-    if (in_arena && !named && item->tval != Tval::spike) {
+    if (in_arena && !weapon_throw && item->tval != Tval::spike) {
         show_message("アリーナではアイテムを使えない！");
         show_message();
         return true;
@@ -291,7 +291,7 @@ bool throw_object(creature_record& thrower, int multiplier, bool returning, std:
         discard_keys_pending = true;
         return false;
     }
-    if (refuses(*item, named)) return false;
+    if (refuses(*item, returning)) return false;
 
     Throw toss{thrower, (*item)->with_number(1), *item, returning};
     if (thrower.mighty_throw) multiplier += 3;

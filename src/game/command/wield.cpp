@@ -21,6 +21,7 @@
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "model/quest.h"
+#include "model/sval.h"
 #include "object/describe/describe_object.h"
 #include "object/equipment_slots.h"
 #include "object/item_count.h"
@@ -125,7 +126,8 @@ std::optional<Destination> destination_for_hand_item(creature_record& creature, 
         if (*chosen == slot::first_hand) where.partner = slot::second_hand;
     } else if (second_weapon) {
         where.target = slot::first_hand;
-    } else if (creature.inventory[slot::first_hand].exists() && creature.inventory[slot::second_hand].exists()) {
+    } else if (!first_weapon && creature.inventory[slot::first_hand].exists() &&
+               creature.inventory[slot::second_hand].exists()) {
         const auto chosen = ask_for_equipment_slot(creature, "どちらの手に装備しますか?", is_hand_held_item);
         if (!chosen) return std::nullopt;
         where.target = *chosen;
@@ -281,7 +283,7 @@ void put_on(creature_record& creature, object_record object, int target) {
 
 bool can_wield_object(creature_record& creature, const object_record& object) {
     if (equip_slot_for_object(creature, object) < slot::first_equipment) return false;
-    return !(object.tval == Tval::soft_armour && object.sval == 50 && creature.sex == Sex::male);
+    return !(object.is(Tval::soft_armour, sval::soft_armour::swimsuit) && creature.sex == Sex::male);
 }
 
 bool is_hand_held_item(creature_record&, const object_record& object) {

@@ -177,6 +177,10 @@ bool sense_one_item() {
         return true;
     }
     const Feeling feeling = heavy_feeling(object);
+    if (feeling == Feeling::none) {
+        show_message_formatted("%sからは特に変わった事は感じとれなかった。", short_object_name(object));
+        return true;
+    }
     show_message_formatted("%sは%sという感じがする...", short_object_name(object), feeling_name(feeling));
     object.marks |= ObjectMark::carried;
     window_word |= Window::character;

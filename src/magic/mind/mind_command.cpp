@@ -93,7 +93,8 @@ void fail_power(const MindUse& use, int chance) {
         show_message("気が散ってしまった．．．");
         player.force_charge() = 0;
     }
-    if (random_below(100) + 1 >= chance / 2) return;
+    // Powers paid in blood have no backlash to roll for.
+    if (pays_with_hit_points(use.kind) || random_below(100) + 1 >= chance / 2) return;
     const int roll = random_below(100) + 1;
     if (use.kind == MindKind::psionics) psionic_backlash(use, roll);
     if (use.kind == MindKind::mirror) mirror_backlash(use, roll);
@@ -106,7 +107,7 @@ bool run_power_effect(creature_record& player, MindKind kind, int power) {
     const int index = static_cast<int>(kind);
     if (index < 0 || index >= mind_kind_count) {
         show_message_formatted("謎の能力:%d, %d", index, power);
-        return true;
+        return false;
     }
     return effects[index](player, power);
 }

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "creature/pending.h"
 #include "magic/mind/mind_power.h"
+#include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
@@ -86,42 +87,18 @@ void draw_list(const MindMenu& menu, std::optional<int> cursor) {
     erase_row(2 + power, list_column);
 }
 
-/// The list of powers over a saved screen, while it is up.
-class ShownList {
-public:
-    explicit ShownList(const MindMenu& menu) : menu_(menu) {}
-    ShownList(const ShownList&) = delete;
-    ShownList& operator=(const ShownList&) = delete;
-    ~ShownList() { hide(); }
-
-    void show(std::optional<int> cursor) {
-        if (!shown_) save_screen_nested();
-        shown_ = true;
-        draw_list(menu_, cursor);
-    }
-    void hide() {
-        if (shown_) restore_screen_nested();
-        shown_ = false;
-    }
-    void toggle() { shown_ ? hide() : show(std::nullopt); }
-
-private:
-    const MindMenu& menu_;
-    bool shown_ = false;
-};
-
 bool confirm_power(const MindMenu& menu, int power) {
     return ask_yes_no(cut_text(format_text("%sを使いますか？", menu.row(power).name), max_prompt_bytes));
 }
 
-std::optional<int> read_letter_choice(const MindMenu& menu, ShownList& list) {
+std::optional<int> read_letter_choice(const MindMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
     while (true) {
         const std::optional<int> answer = ask_for_key(prompt, true);
         if (!answer) return std::nullopt;
         const int code = *answer;
-        if (is_one_of(code, ' ', '*', '?')) {
-            list.toggle();
+        if (is_list_toggle_key(code)) {
+            list.toggle(std::nullopt);
             continue;
         }
         const int power = is_upper(code) ? to_lower(code) - 'a' : code - 'a';
@@ -134,19 +111,21 @@ std::optional<int> read_letter_choice(const MindMenu& menu, ShownList& list) {
     }
 }
 
-std::optional<int> read_cursor_choice(const MindMenu& menu, ShownList& list) {
+std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
     int cursor = 0;
+    list.show(cursor);
     while (true) {
-        list.show(cursor);
         const std::optional<int> answer = ask_for_key(prompt, true);
         if (!answer || *answer == '0') return std::nullopt;
-        // With nothing usable there is nothing to move over or to choose.
+        // With nothing usable there is nothing to show, move over or choose.
         if (menu.usable == 0) continue;
         const int code = *answer;
+        if (is_list_toggle_key(code)) list.toggle(cursor);
         if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
         if (is_one_of(code, '2', 'j', 'J')) cursor = (cursor + 1) % menu.usable;
         if (is_one_of(code, '8', 'k', 'K')) cursor = (cursor + menu.usable - 1) % menu.usable;
+        list.refresh(cursor);
     }
 }
 
@@ -172,7 +151,7 @@ std::optional<int> choose_mind_power(bool browse_only) {
 
     std::optional<int> chosen;
     {
-        ShownList list(menu);
+        ShownPowerList list([&menu](std::optional<int> cursor) { draw_list(menu, cursor); });
         if (command_from_menu) {
             chosen = read_cursor_choice(menu, list);
         } else {

@@ -265,8 +265,10 @@ bool purgatory_flame(creature_record& player) {
     const int beams = 3 + random_below(9) + random_below(9) + random_below(9);
     const int dice = beam_dice(player.level);
     for (int beam = 0; beam < beams; ++beam) {
+        // The element, then the grid, then the damage: each beam draws them in this order.
         const effect_type element = purgatory_element();
-        launch_projection(&player, 0, grid_around(player), roll_dice(dice, 10), element, flags);
+        const Pos aim = grid_around(player);
+        launch_projection(&player, 0, aim, roll_dice(dice, 10), element, flags);
     }
     return true;
 }

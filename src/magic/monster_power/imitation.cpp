@@ -9,7 +9,6 @@
 #include "core/message.h"
 #include "core/prompt.h"
 #include "core/random.h"
-#include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/sound_request.h"
 #include "core/text.h"
@@ -17,6 +16,7 @@
 #include "effect/spell/spell_cost.h"
 #include "magic/monster_power/monster_power_table.h"
 #include "magic/power_info.h"
+#include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
@@ -54,31 +54,7 @@ void draw_list(const creature_record& imitator, bool doubled) {
     erase_row(2 + imitator.imitation_count, list_column);
 }
 
-class ShownList {
-public:
-    ShownList(const creature_record& imitator, bool doubled) : imitator_(imitator), doubled_(doubled) {}
-    ShownList(const ShownList&) = delete;
-    ShownList& operator=(const ShownList&) = delete;
-    ~ShownList() { hide(); }
-
-    void show() {
-        if (!shown_) save_screen_nested();
-        shown_ = true;
-        draw_list(imitator_, doubled_);
-    }
-    void hide() {
-        if (shown_) restore_screen_nested();
-        shown_ = false;
-    }
-    void toggle() { shown_ ? hide() : show(); }
-
-private:
-    const creature_record& imitator_;
-    bool doubled_;
-    bool shown_ = false;
-};
-
-std::optional<int> read_choice(const creature_record& imitator, ShownList& list) {
+std::optional<int> read_choice(const creature_record& imitator, ShownPowerList& list) {
     const std::string prompt = cut_text(
         format_text("(%c-%c, '*'で一覧, ESC) どの%sをまねますか？", 'a', 'a' + imitator.imitation_count - 1, "能力"),
         max_prompt_bytes);
@@ -86,8 +62,8 @@ std::optional<int> read_choice(const creature_record& imitator, ShownList& list)
         const std::optional<int> answer = ask_for_key(prompt);
         if (!answer) return std::nullopt;
         const int code = *answer;
-        if (is_one_of(code, ' ', '*', '?')) {
-            list.toggle();
+        if (is_list_toggle_key(code)) {
+            list.toggle(std::nullopt);
             continue;
         }
         const int entry = to_lower(code) - 'a';
@@ -142,8 +118,8 @@ std::optional<int> choose_imitated_spell(bool doubled) {
     creature_record& imitator = player_creature;
     std::optional<int> chosen;
     {
-        ShownList list(imitator, doubled);
-        if (always_show_list) list.show();
+        ShownPowerList list([&](std::optional<int>) { draw_list(imitator, doubled); });
+        if (always_show_list) list.show(std::nullopt);
         chosen = read_choice(imitator, list);
     }
     window_word |= Window::spells;

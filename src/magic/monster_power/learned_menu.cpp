@@ -14,6 +14,7 @@
 #include "creature/pending.h"
 #include "magic/monster_power/learned_power.h"
 #include "magic/monster_power/monster_power_table.h"
+#include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
@@ -83,42 +84,19 @@ void draw_list(const LearnedMenu& menu, std::optional<int> cursor) {
     erase_row(2 + menu.size(), list_column);
 }
 
-class ShownList {
-public:
-    explicit ShownList(const LearnedMenu& menu) : menu_(menu) {}
-    ShownList(const ShownList&) = delete;
-    ShownList& operator=(const ShownList&) = delete;
-    ~ShownList() { hide(); }
-
-    void show(std::optional<int> cursor) {
-        if (!shown_) save_screen_nested();
-        shown_ = true;
-        draw_list(menu_, cursor);
-    }
-    void hide() {
-        if (shown_) restore_screen_nested();
-        shown_ = false;
-    }
-    void toggle() { shown_ ? hide() : show(std::nullopt); }
-
-private:
-    const LearnedMenu& menu_;
-    bool shown_ = false;
-};
-
 std::string menu_prompt(const LearnedMenu& menu) {
     return cut_text(format_text("(%c-%c, '*'で一覧, ESC) どの%sを唱えますか？", 'a', 'a' + menu.size() - 1, "魔法"),
                     max_prompt_bytes);
 }
 
-std::optional<int> read_letter_choice(const LearnedMenu& menu, ShownList& list) {
+std::optional<int> read_letter_choice(const LearnedMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
     while (true) {
         const std::optional<int> answer = ask_for_key(prompt, true);
         if (!answer) return std::nullopt;
         const int code = *answer;
-        if (is_one_of(code, ' ', '*', '?')) {
-            list.toggle();
+        if (is_list_toggle_key(code)) {
+            list.toggle(std::nullopt);
             continue;
         }
         const int entry = to_lower(code) - 'a';
@@ -141,17 +119,19 @@ int next_learned(const LearnedMenu& menu, int entry, int step) {
     return entry;
 }
 
-std::optional<int> read_cursor_choice(const LearnedMenu& menu, ShownList& list) {
+std::optional<int> read_cursor_choice(const LearnedMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
     int cursor = next_learned(menu, menu.size() - 1, 1);
+    list.show(cursor);
     while (true) {
-        list.show(cursor);
         const std::optional<int> answer = ask_for_key(prompt, true);
         if (!answer || *answer == '0') return std::nullopt;
         const int code = *answer;
+        if (is_list_toggle_key(code)) list.toggle(cursor);
         if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
         if (is_one_of(code, '2', 'j', 'J')) cursor = next_learned(menu, cursor, 1);
         if (is_one_of(code, '8', 'k', 'K')) cursor = next_learned(menu, cursor, -1);
+        list.refresh(cursor);
     }
 }
 
@@ -182,7 +162,7 @@ std::optional<MonsterPower> select_learned_spell() {
 
     std::optional<int> chosen;
     {
-        ShownList list(menu);
+        ShownPowerList list([&menu](std::optional<int> cursor) { draw_list(menu, cursor); });
         if (command_from_menu) {
             chosen = read_cursor_choice(menu, list);
         } else {

@@ -44,8 +44,8 @@ constexpr LearnedSummon learned_summons[] = {
      "召喚された古代ドラゴンは怒っている！", false, true, true},
     {summon_amberites, "アンバーの王族を召喚した！", summon_type::amberite, "召喚されたアンバーの王族は怒っている！",
      false, true, true},
-    {summon_uniques, "特別な強敵を召喚した！", summon_type::unique, "召喚されたユニーク・モンスターは怒っている！",
-     false, true, true},
+    // Uniques are always allowed here, and never come in groups.
+    {summon_uniques, "特別な強敵を召喚した！", summon_type::unique, "召喚されたユニーク・モンスターは怒っている！"},
 };
 
 constexpr const char* nothing_came = "何も現れなかった。";

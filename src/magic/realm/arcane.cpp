@@ -14,6 +14,7 @@
 #include "effect/teleport/recall.h"
 #include "effect/teleport/teleport.h"
 #include "game/target/direction_prompt.h"
+#include "magic/realm/book_spell.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -65,10 +66,6 @@ int jam_strength(const creature_record&) {
     return random_below(30) + 21;
 }
 
-std::string detect_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
-}
-
 bool cast_detect_invisible(creature_record& caster) {
     reveal_invisible_monsters(caster, default_detection_range);
     return true;
@@ -107,13 +104,6 @@ std::string heal_info(const creature_record&) {
 bool cast_cure_light(creature_record& caster) {
     heal_hit_points(caster, roll_dice(2, 8));
     set_timed_cut(caster, caster.timed_cut - 10);
-    return true;
-}
-
-bool cast_detect_doors_and_traps(creature_record& caster) {
-    reveal_traps(caster, default_detection_range);
-    reveal_doors(caster, default_detection_range);
-    reveal_stairs(caster, default_detection_range);
     return true;
 }
 
@@ -195,10 +185,6 @@ bool cast_level_teleport(creature_record& caster) {
     return true;
 }
 
-std::string level_power_info(const creature_record& caster) {
-    return spell_info_power(caster.level);
-}
-
 int element_ball_damage(const creature_record& caster) {
     return caster.level + 75;
 }
@@ -220,10 +206,6 @@ bool cast_detection(creature_record& caster) {
     return true;
 }
 
-std::string delay_info(const creature_record&) {
-    return spell_info_delay();
-}
-
 bool cast_recall(creature_record& caster) {
     return start_recall_with_random_delay(caster);
 }
@@ -241,17 +223,17 @@ bool cast_clairvoyance(creature_record& caster) {
 constexpr RealmSpells arcane_spells = {{
     {"電撃", "電撃の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", lightning_info, cast_lightning},
     {"魔法の施錠", "扉を魔法で固く閉ざす。", nullptr, cast_beam<GF_JAM_DOOR, jam_strength>},
-    {"透明体感知", "周りにいる、姿の見えない怪物を探り当てる。", detect_info, cast_detect_invisible},
-    {"モンスター感知", "周りにいる、目に見える怪物を探り当てる。", detect_info, cast_detect_monsters},
+    {"透明体感知", "周りにいる、姿の見えない怪物を探り当てる。", detection_radius_info, cast_detect_invisible},
+    {"モンスター感知", "周りにいる、目に見える怪物を探り当てる。", detection_radius_info, cast_detect_monsters},
     {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, 10>, cast_teleport<0, 10>},
     {"ライト・エリア", "光の球で辺りを照らし、部屋なら部屋全体を明るくする。", light_info, cast_light_area},
     {"罠と扉 破壊", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_destroy_doors},
     {"軽傷の治癒", "傷を少し癒し、出血を少し止める。", heal_info<2, 8>, cast_cure_light},
-    {"罠と扉 感知", "周りの罠、扉、階段のありかを探り当てる。", detect_info, cast_detect_doors_and_traps},
+    {"罠と扉 感知", "周りの罠、扉、階段のありかを探り当てる。", detection_radius_info, detect_traps_doors_and_stairs},
     {"燃素", "手にしたランタンや松明に燃料を満たす。", nullptr, cast_phlogiston},
-    {"財宝感知", "周りの財宝や、壁に埋もれた鉱脈を探り当てる。", detect_info, cast_detect_treasure},
-    {"魔法 感知", "周りにある、魔法の掛かった品物を探り当てる。", detect_info, cast_detect_magic},
-    {"アイテム感知", "周りの床に落ちている品物を探り当てる。", detect_info, cast_detect_objects},
+    {"財宝感知", "周りの財宝や、壁に埋もれた鉱脈を探り当てる。", detection_radius_info, cast_detect_treasure},
+    {"魔法 感知", "周りにある、魔法の掛かった品物を探り当てる。", detection_radius_info, cast_detect_magic},
+    {"アイテム感知", "周りの床に落ちている品物を探り当てる。", detection_radius_info, cast_detect_objects},
     {"解毒", "体に回った毒をすっかり消す。", nullptr, cast_cure_poison},
     {"耐冷", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
      cast_timed_boost<set_timed_resist_cold, 20, 20>},
@@ -274,7 +256,7 @@ constexpr RealmSpells arcane_spells = {{
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,
      cast_beam<GF_AWAY_ALL, level_of>},
     {"元素の球", "炎、電撃、冷気、酸のうち、どれが出るかわからない球を放つ。", element_ball_info, cast_element_ball},
-    {"全感知", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detect_info, cast_detection},
+    {"全感知", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info, cast_detection},
     {"帰還の呪文", "しばらく後、ダンジョンからは地上へ、地上からは潜った最も深い階へ帰る。", delay_info, cast_recall},
     {"千里眼", "その階のすべてを照らして見通し、しばらくの間、心の声で怪物の居場所もわかる。", clairvoyance_info,
      cast_clairvoyance},

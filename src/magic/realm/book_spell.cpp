@@ -57,3 +57,10 @@ bool light_area(creature_record& caster) {
     light_surroundings(caster, roll_dice(2, caster.level / 2), caster.level / 10 + 1);
     return true;
 }
+
+bool detect_traps_doors_and_stairs(creature_record& caster) {
+    reveal_traps(caster, default_detection_range);
+    reveal_doors(caster, default_detection_range);
+    reveal_stairs(caster, default_detection_range);
+    return true;
+}

@@ -74,5 +74,8 @@ std::string twenty_turns_info(const creature_record& caster);
 std::string light_area_info(const creature_record& caster);
 std::string random_effect_info(const creature_record& caster);
 
+/// Traps, doors and stairs within the usual range of detection.
+bool detect_traps_doors_and_stairs(creature_record& caster);
+
 /// The weak light that fills the caster's room: 2d(L/2), with a radius that grows every ten levels.
 bool light_area(creature_record& caster);

@@ -44,14 +44,6 @@
 
 namespace {
 
-std::string level_power_info(const creature_record& caster) {
-    return spell_info_power(caster.level);
-}
-
-std::string detect_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
-}
-
 int punishment_dice(const creature_record& caster) {
     return 3 + (caster.level - 1) / 5;
 }
@@ -352,7 +344,7 @@ bool cast_crusade(creature_record& caster) {
 
 constexpr RealmSpells crusade_spells = {{
     {"懲罰", "裁きの電撃を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", punishment_info, cast_punishment},
-    {"邪悪存在感知", "周りにいる邪悪な怪物を探り当てる。", detect_info, cast_detect_evil},
+    {"邪悪存在感知", "周りにいる邪悪な怪物を探り当てる。", detection_radius_info, cast_detect_evil},
     {"恐怖除去", "心から恐れを取り除く。", nullptr, cast_remove_fear},
     {"威圧", "怪物一体を睨みつけて怯えさせる。", level_power_info, cast_scare},
     {"聖域", "隣にいる怪物をみな眠らせる。", level_power_info, cast_sanctuary},

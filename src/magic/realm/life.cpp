@@ -17,6 +17,7 @@
 #include "effect/teleport/recall.h"
 #include "effect/wards.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -97,12 +98,6 @@ bool resist_heat_and_cold(creature_record& caster) {
     return true;
 }
 
-template <bool Heavy>
-bool remove_curses(creature_record& caster) {
-    if (lift_curses_from_equipment(caster, Heavy) > 0) show_message("誰かに見守られているような気がする。");
-    return true;
-}
-
 bool warding_glyph(creature_record& caster) {
     inscribe_warding_glyph(caster);
     return true;
@@ -166,13 +161,6 @@ std::string wound_info(const creature_record& caster) {
 }
 
 // Light, sight and knowledge.
-
-bool detect_traps_and_doors(creature_record& caster) {
-    reveal_traps(caster, default_detection_range);
-    reveal_doors(caster, default_detection_range);
-    reveal_stairs(caster, default_detection_range);
-    return true;
-}
 
 bool map_area(creature_record& caster) {
     map_surroundings(caster, default_detection_range);
@@ -254,11 +242,11 @@ constexpr RealmSpells life_spells = {{
     {"祝福", "しばらくの間、神の加護で攻撃が当たりやすくなり、守りも固くなる。", bless_info, bless},
     {"軽傷", "狙った相手一体の体に小さな傷を刻む。", wound_info<light_wound_dice, 4>, wound<light_wound_dice, 4>},
     {"光の召喚", "聖なる光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
-    {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_and_doors},
+    {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"重傷の治癒", "体力をほどほどに取り戻し、出血を和らげる。", healing_info<4, 10>, cure_serious_wounds},
     {"解毒", "体を蝕む毒を消し去る。", nullptr, neutralize_poison},
     {"空腹充足", "祈りによって腹を満たす。", nullptr, satisfy_hunger},
-    {"解呪", "身に着けた品から軽い呪いを取り払う。", nullptr, remove_curses<false>},
+    {"解呪", "身に着けた品から軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
     {"重傷", "狙った相手一体に深い傷を負わせる。", wound_info<serious_wound_dice, 8>, wound<serious_wound_dice, 8>},
     {"致命傷の治癒", "体力を大きく取り戻し、傷と朦朧をすっかり癒す。", healing_info<8, 10>, cure_critical_wounds},
     {"耐熱耐寒", "しばらくの間、炎と冷気から身を守る力を得る。", twenty_turns_info, resist_heat_and_cold},
@@ -267,7 +255,7 @@ constexpr RealmSpells life_spells = {{
     {"体力回復", "強い癒しの力で体力を大きく取り戻し、傷と朦朧も治す。", fixed_healing_info<300>, heal_fixed<300>},
     {"結界の紋章", "足元に聖なる紋章を描く。怪物はそこを通れず、そこへ呼び出されることもない。", nullptr,
      warding_glyph},
-    {"*解呪*", "身に着けた品から重い呪いまで取り払う。", nullptr, remove_curses<true>},
+    {"*解呪*", "身に着けた品から重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
     {"鑑識", "品物ひとつの正体を見抜く。", nullptr, identify},
     {"アンデッド退散", "見えている不死の者すべてを聖なる力で打つ。", dispel_undead_info, dispel_undead},
     {"凪の刻", "安らぎの時を呼び、見えている怪物たちを従わせようとする。", double_level_power_info, day_of_the_dove},

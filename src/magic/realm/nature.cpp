@@ -168,16 +168,9 @@ bool detect_monsters(creature_record& caster) {
     return true;
 }
 
-bool detect_traps_and_doors(creature_record& caster) {
-    reveal_traps(caster, default_detection_range);
-    reveal_doors(caster, default_detection_range);
-    reveal_stairs(caster, default_detection_range);
-    return true;
-}
-
 bool nature_awareness(creature_record& caster) {
     map_surroundings(caster, default_detection_range);
-    detect_traps_and_doors(caster);
+    detect_traps_doors_and_stairs(caster);
     detect_monsters(caster);
     return true;
 }
@@ -285,7 +278,7 @@ std::string earthquake_info(const creature_record&) {
 constexpr RealmSpells nature_spells = {{
     {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, detect_monsters},
     {"稲妻", "短い稲妻の光線を放つ。", lightning_info, lightning},
-    {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_and_doors},
+    {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"食糧生成", "食べ物をひとつ作り出す。", nullptr, produce_food},
     {"日の光", "日の光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, daylight},
     {"動物習し", "動物一体を手なずけようとする。", level_power_info, aimed<charm_animal>},

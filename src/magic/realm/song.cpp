@@ -83,10 +83,6 @@ bool cast_song(creature_record& bard) {
     return true;
 }
 
-std::string level_power_info(const creature_record& bard) {
-    return spell_info_power(bard.level);
-}
-
 void slow_in_view(creature_record& bard) {
     slow_all_in_view(bard);
 }
@@ -161,10 +157,6 @@ void heroism_fades(creature_record& bard) {
 
 void speed_fades(creature_record& bard) {
     if (bard.timed_fast == 0) show_message("動きの素早さがなくなったようだ。");
-}
-
-std::string detect_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
 }
 
 /// The longer the song is heard, the more it reveals; how far it goes depends on the bard's level.
@@ -333,10 +325,6 @@ bool cast_sound_storm(creature_record& bard) {
     return true;
 }
 
-std::string delay_info(const creature_record&) {
-    return spell_info_delay();
-}
-
 bool cast_another_world(creature_record& bard) {
     show_message("周囲が変化し始めた．．．");
     schedule_reality_shift(bard);
@@ -449,7 +437,7 @@ constexpr RealmSpells music_spells = {{
      fear_in_view},
     {"戦いの歌", "歌のあいだ戦意が高まり、恐れを知らない。歌い始めに少し傷も癒える。", nullptr, cast_battle_song,
      nullptr, heroism_fades},
-    {"霊的知覚", "歌い続けるほど、罠や扉から怪物、品物、地形、階全体へと、わかることが広がる。", detect_info,
+    {"霊的知覚", "歌い続けるほど、罠や扉から怪物、品物、地形、階全体へと、わかることが広がる。", detection_radius_info,
      cast_detection_song, nullptr, nullptr, detection_stage},
     {"魂の歌", "見えている怪物をみな、歌のあいだ精神の力で傷つけ続ける。", soul_info, cast_song<9>, nullptr, nullptr,
      psi_in_view},

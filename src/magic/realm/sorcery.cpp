@@ -32,13 +32,6 @@ bool detect_monsters(creature_record& caster) {
     return true;
 }
 
-bool detect_traps_and_doors(creature_record& caster) {
-    reveal_traps(caster, default_detection_range);
-    reveal_doors(caster, default_detection_range);
-    reveal_stairs(caster, default_detection_range);
-    return true;
-}
-
 bool detect_objects_and_treasure(creature_record& caster) {
     reveal_floor_objects(caster, default_detection_range);
     reveal_buried_treasure(caster);
@@ -233,7 +226,7 @@ std::string globe_info(const creature_record&) {
 constexpr RealmSpells sorcery_spells = {{
     {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, detect_monsters},
     {"ショート・テレポート", "近くへ瞬時に移る。", phase_door_info, phase_door},
-    {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_and_doors},
+    {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"ライト・エリア", "光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"パニック・モンスター", "怪物一体の頭を混乱させる。", confuse_info, aimed<confuse_monster>},
     {"テレポート", "遠くへ瞬時に移る。", teleport_info, teleport_self},

@@ -243,7 +243,7 @@ std::string_view class_spell_noun(const creature_record& creature) {
 }
 
 bool book_fits_player(creature_record& creature, const object_record& object) {
-    if (!is_between(object.tval, Tval::life_book, Tval{108})) return false;
+    if (!is_book_tval(object.tval)) return false;
     if (object.tval == Tval::music_book) return creature.class_index == Class::bard;
     const Realm realm = realm_of_book(object.tval);
     if (!is_magic_realm(realm)) return false;

@@ -20,6 +20,7 @@
 #include "game/target/direction_prompt.h"
 #include "game/target/targeting.h"
 #include "magic/power/mutation.h"
+#include "magic/realm/book_spell.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -36,7 +37,7 @@ struct SummonCard {
     const char* concentration;
     summon_type type;
     summon_type type_when_failed;
-    summon_type beastmaster_type;
+    std::optional<summon_type> beastmaster_type; ///< None: a BeastMaster calls the same.
     placement_mode mode;
     const char* anger;
     int (*count)(int level) = nullptr; ///< None: one try.
@@ -50,18 +51,12 @@ int exploding_monsters(int level) {
     return random_below(level / 7) + 2;
 }
 
-constexpr SummonCard spider_card = {"あなたは蜘蛛のカードに集中する...",
-                                    summon_type::spider,
-                                    summon_type::spider,
-                                    summon_type::spider,
-                                    Placement::group,
-                                    "召喚された蜘蛛は怒っている！"};
-constexpr SummonCard animal_card = {"あなたは動物のカードに集中する...",
-                                    summon_type::animal_companion,
-                                    summon_type::animal,
-                                    summon_type::animal_companion,
-                                    {},
-                                    "召喚された動物は怒っている！"};
+constexpr SummonCard spider_card = {
+    "あなたは蜘蛛のカードに集中する...", summon_type::spider, summon_type::spider, std::nullopt, Placement::group,
+    "召喚された蜘蛛は怒っている！"};
+constexpr SummonCard animal_card = {
+    "あなたは動物のカードに集中する...", summon_type::animal_companion, summon_type::animal, std::nullopt, {},
+    "召喚された動物は怒っている！"};
 constexpr SummonCard kamikaze_card = {"あなたはカミカゼのカードに集中する...",
                                       summon_type::exploder,
                                       summon_type::exploder,
@@ -70,43 +65,40 @@ constexpr SummonCard kamikaze_card = {"あなたはカミカゼのカードに�
                                       "召喚されたモンスターは怒っている！",
                                       exploding_monsters};
 constexpr SummonCard undead_card = {
-    "あなたはアンデッドのカードに集中する...", summon_type::undead, summon_type::undead, summon_type::undead, {},
+    "あなたはアンデッドのカードに集中する...", summon_type::undead, summon_type::undead, std::nullopt, {},
     "召喚されたアンデッドは怒っている！"};
 constexpr SummonCard reptile_card = {
-    "あなたは爬虫類のカードに集中する...", summon_type::hydra, summon_type::hydra, summon_type::hydra, {},
+    "あなたは爬虫類のカードに集中する...", summon_type::hydra, summon_type::hydra, std::nullopt, {},
     "召喚された爬虫類は怒っている！"};
 constexpr SummonCard monster_card = {
     "あなたはモンスターのカードに集中する...", summon_type::any, summon_type::any, summon_type::living, {},
     "召喚されたモンスターは怒っている！",      several_monsters};
-constexpr SummonCard hound_card = {"あなたはハウンドのカードに集中する...",
-                                   summon_type::hound,
-                                   summon_type::hound,
-                                   summon_type::hound,
-                                   Placement::group,
-                                   "召喚されたハウンドは怒っている！"};
+constexpr SummonCard hound_card = {
+    "あなたはハウンドのカードに集中する...", summon_type::hound, summon_type::hound, std::nullopt, Placement::group,
+    "召喚されたハウンドは怒っている！"};
 constexpr SummonCard cyberdemon_card = {"あなたはサイバーデーモンのカードに集中する...",
                                         summon_type::rocket_demon,
                                         summon_type::rocket_demon,
-                                        summon_type::rocket_demon,
+                                        std::nullopt,
                                         {},
                                         "召喚されたサイバーデーモンは怒っている！"};
 constexpr SummonCard dragon_card = {
-    "あなたはドラゴンのカードに集中する...", summon_type::dragon, summon_type::dragon, summon_type::dragon, {},
+    "あなたはドラゴンのカードに集中する...", summon_type::dragon, summon_type::dragon, std::nullopt, {},
     "召喚されたドラゴンは怒っている！"};
 constexpr SummonCard demon_card = {
-    "あなたはデーモンのカードに集中する...", summon_type::demon, summon_type::demon, summon_type::demon, {},
+    "あなたはデーモンのカードに集中する...", summon_type::demon, summon_type::demon, std::nullopt, {},
     "召喚されたデーモンは怒っている！"};
 constexpr SummonCard greater_undead_card = {"あなたは強力なアンデッドのカードに集中する...",
                                             summon_type::greater_undead,
                                             summon_type::greater_undead,
-                                            summon_type::greater_undead,
+                                            std::nullopt,
                                             Placement::allow_unique,
                                             "召喚された上級アンデッドは怒っている！"};
 
 void call_through_card(creature_record& caster, const SummonCard& card, bool pet, Pos pos) {
     show_message(card.concentration);
     summon_type type = pet ? card.type : card.type_when_failed;
-    if (caster.class_index == Class::beastmaster) type = card.beastmaster_type;
+    if (caster.class_index == Class::beastmaster && card.beastmaster_type) type = *card.beastmaster_type;
     const int count = card.count != nullptr ? card.count(caster.level) : 1;
     if (summon_for_card(type, caster, count, pet, pos, 0, card.mode) && !pet) show_message(card.anger);
 }
@@ -158,10 +150,6 @@ std::string telepathy_info(const creature_record&) {
 bool cast_telepathy(creature_record& caster) {
     set_timed_telepathy(caster, random_below(30) + 26);
     return true;
-}
-
-std::string level_power_info(const creature_record& caster) {
-    return spell_info_power(caster.level);
 }
 
 bool cast_teleport_other(creature_record& caster) {
@@ -225,10 +213,6 @@ bool cast_dimension_door(creature_record& caster) {
     return step_through_to_chosen_grid(caster);
 }
 
-std::string delay_info(const creature_record&) {
-    return spell_info_delay();
-}
-
 bool cast_recall(creature_record& caster) {
     return start_recall_with_random_delay(caster);
 }
@@ -262,10 +246,6 @@ bool cast_living_trump(creature_record& caster) {
 bool cast_trump_brand(creature_record& caster) {
     add_weapon_brand(caster, WeaponBrand::unstable);
     return true;
-}
-
-std::string detect_info(const creature_record&) {
-    return spell_info_radius(default_detection_range);
 }
 
 bool cast_foresight(creature_record& caster) {
@@ -343,7 +323,8 @@ constexpr RealmSpells trump_spells = {{
      cast_living_trump},
     {"サイバーデーモンのカード", "機械仕掛けの悪魔、サイバーデーモンを一体呼び出す。", nullptr,
      cast_card<cyberdemon_card>, fail_card<cyberdemon_card>},
-    {"予見のカード", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detect_info, cast_foresight},
+    {"予見のカード", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info,
+     cast_foresight},
     {"知識のカード", "品物一つの力を隅々まで明らかにする。", nullptr, cast_full_identify},
     {"回復モンスター", "狙った怪物一体の傷を大きく癒す。仲間を助けるのに使う。", heal_monster_info, cast_heal_monster},
     {"ドラゴンのカード", "竜のカードから、ドラゴンを一体呼び出す。", nullptr, cast_card<dragon_card>,

@@ -47,15 +47,21 @@ constexpr Formation formations[] = {
     {"少し離れていろ", -10}, {"離れていろ", -25},
 };
 
+/// A behaviour switch, labelled by its state.
 struct PetSwitch {
-    const char* label;
+    const char* label_on;
+    const char* label_off;
     PetOption option;
 };
 
 constexpr PetSwitch pet_switches[] = {
-    {"ドアを開ける", PetOption::open_doors},         {"アイテムを拾う", PetOption::pick_up_items},
-    {"テレポート系魔法を使う", PetOption::teleport}, {"攻撃魔法を使う", PetOption::attack_spells},
-    {"召喚魔法を使う", PetOption::summon_spells},    {"プレイヤーを巻き込む範囲魔法を使う", PetOption::area_spells},
+    {"ドアを開ける (現在:ON)", "ドアを開ける (現在:OFF)", PetOption::open_doors},
+    {"アイテムを拾う (現在:ON)", "アイテムを拾う (現在:OFF)", PetOption::pick_up_items},
+    {"テレポート系魔法を使う (現在:ON)", "テレポート系魔法を使う (現在:OFF)", PetOption::teleport},
+    {"攻撃魔法を使う (現在:ON)", "攻撃魔法を使う (現在:OFF)", PetOption::attack_spells},
+    {"召喚魔法を使う (現在:ON)", "召喚魔法を使う (現在:OFF)", PetOption::summon_spells},
+    {"プレイヤーを巻き込む範囲魔法を使う (現在:ON)", "プレイヤーを巻き込む範囲魔法を使う (現在:OFF)",
+     PetOption::area_spells},
 };
 
 void dismiss_if_any() {
@@ -132,8 +138,8 @@ PetCommands available_commands(const creature_record& player) {
                             player.pet_keep_distance == formation.distance});
     }
     for (const PetSwitch& entry : pet_switches) {
-        const char* state = player.pet_option_flags.has(entry.option) ? "ON" : "OFF";
-        commands.push_back({format_text("%s (現在:%s)", entry.label, state), [&entry] { toggle(entry.option); }});
+        const char* label = player.pet_option_flags.has(entry.option) ? entry.label_on : entry.label_off;
+        commands.push_back({label, [&entry] { toggle(entry.option); }});
     }
     commands.push_back({player.is_riding() ? "ペットから降りる" : "ペットに乗る", [] { ride_command(false); }});
     commands.push_back({"ペットに名前をつける", rename_pet});

@@ -63,7 +63,7 @@ std::vector<creature_record*> pets_in_menu_order() {
 enum class Dismissal { keep, release, all_unnamed };
 
 Dismissal ask_dismissal(const creature_record& pet, const std::string& name, int pets_left) {
-    track_monster_health(pet.list_index);
+    if (!is_player_mount(pet)) track_monster_health(pet.list_index);
     process_all_pending(player_creature);
     show_message();
     clear_line_and_put_text(0, 0, format_text("%sを放しますか？ [Yes/No/Unnamed (%d体)]", name, pets_left));

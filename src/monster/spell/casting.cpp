@@ -1,5 +1,6 @@
 #include "monster/spell/casting.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/message.h"
@@ -239,7 +240,7 @@ bool monster_cast_spell_at_player(creature_record& caster, creature_record& targ
     cast.direct = aim->grid == player.pos();
     cast.blind = player.timed_blind != 0;
     cast.seen = !cast.blind && caster.is_visible;
-    const bool in_view = grid_in_view(caster.pos());
+    const bool in_view = grid_in_view(caster.pos()) || in_monster_battle;
     cast.learnable = cast.seen && in_view && time_stopper_index == 0;
     const bool identified = monster_teaches_lore(caster);
 

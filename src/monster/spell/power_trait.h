@@ -3,11 +3,6 @@
 #include "model/monster_power.h"
 #include "model/trait.h"
 
-/// The trait that gives a power.
-constexpr Trait trait_of_power(MonsterPower power) {
-    return static_cast<Trait>(first_monster_power_trait + index_of(power));
-}
-
 /// The power that a trait gives, or none.
 constexpr MonsterPower power_of_trait(Trait trait) {
     if (trait == Trait::mut_short_teleport) return MonsterPower::short_teleport;

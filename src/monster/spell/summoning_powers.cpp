@@ -170,7 +170,8 @@ bool call_the_roll(CastContext& cast) {
         const std::optional<Pos> grid = roll_call_grid(cast, candidate, centre);
         if (!grid) break;
         if (!summon_named_species(&cast.caster, *grid, species_id::roll_call_rider, {})) continue;
-        centre = candidate = monster_list[last_placed_monster].pos();
+        centre = *grid;
+        candidate = monster_list[last_placed_monster].pos();
         ++members;
         show_message_formatted(members == 1 ? "「一番槍、%d名参上！」" : "「続いて%d名目、参上！」", members);
         show_message();

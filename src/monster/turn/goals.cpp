@@ -59,8 +59,9 @@ bool can_reach(const creature_record& monster, const creature_record& player, Po
                                          : projection_reaches(monster.pos(), to);
 }
 
+/// Pets fight where the player wants them to: near at hand, or away from the player. Distances are from the player.
 bool pet_would_go_for(const creature_record& pet, const creature_record& player, const creature_record& candidate) {
-    const int distance = grid_distance(pet.pos(), candidate.pos());
+    const int distance = candidate.player_distance;
     if (distance > species_info[pet.species].detection_range) return false;
     const int follow = player.pet_keep_distance;
     if (follow >= 0) return distance <= pet.player_distance || distance <= follow;
@@ -109,7 +110,9 @@ bool choose_monster_goal(const creature_record& monster, const creature_record& 
         return true;
     }
     if (no_flow || passes_walls(monster, player)) return false;
-    if (grid_in_view(monster.pos()) && projection_reaches(player.pos(), monster.pos())) return false;
+    if ((grid_in_view(monster.pos()) || in_monster_battle) && projection_reaches(player.pos(), monster.pos())) {
+        return false;
+    }
     const std::optional<Pos> step = neighbour_by_flow(monster, player);
     if (!step) return false;
     goal = player.pos() + *step * 16;
@@ -184,9 +187,11 @@ const std::vector<std::vector<Pos>>& hiding_ring_offsets() {
 } // namespace
 
 bool choose_monster_target(creature_record& player, creature_record& monster, MoveDirections& directions) {
-    const int chosen = is_player_mount(monster) ? riding_target_index : monster.is_pet() ? pet_target_index : 0;
-    if (chosen != 0 && monster_exists(monster_list[chosen])) {
-        return head_for(monster, monster_list[chosen].pos(), directions);
+    for (const int chosen :
+         {is_player_mount(monster) ? riding_target_index : 0, monster.is_pet() ? pet_target_index : 0}) {
+        if (chosen != 0 && monster_exists(monster_list[chosen])) {
+            return head_for(monster, monster_list[chosen].pos(), directions);
+        }
     }
 
     const int end = monster_list_end;
@@ -295,7 +300,7 @@ bool flee_step_by_flow(const creature_record& monster, Pos& away) {
 bool choose_monster_move_directions(creature_record& monster, creature_record& player, MoveDirections& directions) {
     Pos goal = player.pos();
     const bool fleeing = monster_should_flee(monster, player);
-    bool no_flow = monster.monster_flags2.has(MonsterFlag2::no_flow) && flow_cost_at(monster.pos()) >= 3;
+    const bool no_flow = monster.monster_flags2.has(MonsterFlag2::no_flow) && flow_cost_at(monster.pos()) >= 3;
 
     bool goal_set = false;
     if (!fleeing) {
@@ -313,18 +318,10 @@ bool choose_monster_move_directions(creature_record& monster, creature_record& p
     if (fleeing && monster.is_pet()) {
         away = goal - monster.pos();
     } else if (fleeing && !goal_set) {
-        Pos hiding{};
-        if (find_monster_hiding_grid(player, monster, hiding)) {
-            no_flow = false;
-            Pos step = hiding;
-            if (!no_flow && flee_step_by_flow(monster, step)) {
-                away = step;
-            } else {
-                away = goal - monster.pos();
-            }
-        } else {
-            away = goal - monster.pos();
-        }
+        Pos step{};
+        const bool hides =
+            find_monster_hiding_grid(player, monster, step) && !no_flow && flee_step_by_flow(monster, step);
+        away = hides ? step : goal - monster.pos();
     }
     if (away == Pos{0, 0}) return false;
     directions = directions_for_heading(away);

@@ -313,7 +313,7 @@ void handle_objects_under_monster(creature_record& player, creature_record& mons
             if (player_sees) show_message_formatted("%^sが%sを拾った。", describe_creature(monster), name);
             give_object_to_monster(object_index(object), monster.list_index);
         } else if (!monster.is_pet()) {
-            if (grid_in_view(pos)) {
+            if (grid_in_view(pos) || in_monster_battle) {
                 show_message_formatted("%^sが%sを破壊した。", describe_creature(monster), describe_object(object));
             }
             free_object_slot(object_index(object));

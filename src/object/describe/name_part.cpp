@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/format.h"
 #include "core/string_pool.h"

@@ -32,7 +32,8 @@ void report_qt_message(QtMsgType type, const QMessageLogContext&, const QString&
     if (std::getenv("QUELLMIRE_QT_MESSAGES") != nullptr) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-/// With QUELLMIRE_SCREENSHOTS=FOLDER, the main window is saved there as a numbered PNG on each SIGUSR1.
+/// With QUELLMIRE_SCREENSHOTS=FOLDER, the main window is saved there as a numbered PNG on each SIGUSR1, and the
+/// text of its terminal beside it.
 volatile std::sig_atomic_t screenshot_wanted = 0;
 
 void watch_for_screenshots(qt_host::QtHost& host) {
@@ -44,7 +45,11 @@ void watch_for_screenshots(qt_host::QtHost& host) {
         static int number = 0;
         if (screenshot_wanted == 0) return;
         screenshot_wanted = 0;
-        host.save_screenshot(QDir(path).filePath(QString("shot-%1.png").arg(++number, 2, 10, QChar('0'))));
+        const QString name = QDir(path).filePath(QString("shot-%1").arg(++number, 2, 10, QChar('0')));
+        QFile text(name + ".txt");
+        if (text.open(QIODevice::WriteOnly)) text.write(QByteArray::fromStdString(main_screen_utf8()));
+        text.close();
+        host.save_screenshot(name + ".png");
     });
     timer->start(100);
 }

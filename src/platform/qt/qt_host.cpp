@@ -11,12 +11,15 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QThread>
@@ -92,6 +95,21 @@ QElapsedTimer& clock() {
 /// How many cells the character at the start of a CP932 text takes.
 int cells_of(std::string_view text) {
     return text.size() > 1 && is_lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1;
+}
+
+/// The player's sign on the black of the map.
+QIcon game_icon() {
+    constexpr int size = 32;
+    QPixmap picture(size, size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(size - 4);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(picture.rect(), Qt::AlignCenter, "@");
+    return QIcon(picture);
 }
 
 } // namespace
@@ -221,14 +239,14 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
         if (canvases_[0] == nullptr) canvases_[0] = new Canvas(*this, 0);
         main_->setCentralWidget(canvases_[0]);
         main_->setWindowTitle(from_game(spec.title));
-        main_->move(spec.x, spec.y);
-        main_->setWindowIcon(QIcon::fromTheme("applications-games"));
+        main_->setWindowIcon(game_icon());
     } else {
         if (canvases_[window] == nullptr) canvases_[window] = new Canvas(*this, window);
         canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         canvases_[window]->setWindowTitle(from_game(spec.title));
-        canvases_[window]->move(spec.x, spec.y);
     }
+    top_level(window)->move(spec.x, spec.y);
+    wanted_places_[window] = QPoint(spec.x, spec.y);
     set_client_size(window, spec.client_width, spec.client_height);
     return true;
 }
@@ -261,7 +279,22 @@ void QtHost::set_minimum_client_size(int window, int width, int height) {
 host::WindowPlace QtHost::window_place(int window) const {
     const QWidget* widget = top_level(window);
     const QRect outer = widget->frameGeometry();
-    return {outer.x(), outer.y(), outer.width(), outer.height(), widget->isMaximized(), widget->isMinimized()};
+    const QPoint corner = wanted_places_[window].value_or(outer.topLeft());
+    return {corner.x(), corner.y(), outer.width(), outer.height(), widget->isMaximized(), widget->isMinimized()};
+}
+
+/// A window placed before it was shown may be framed with its inner corner where the outer one was meant to
+/// be; once the desktop has drawn the frame, the window is moved back so that a saved layout comes back exactly.
+void QtHost::settle_places() {
+    for (std::size_t window = 0; window < wanted_places_.size(); ++window) {
+        if (!wanted_places_[window]) continue;
+        QWidget* widget = top_level(static_cast<int>(window));
+        if (widget == nullptr || !widget->isVisible() || widget->isMaximized()) continue;
+        const QRect outer = widget->frameGeometry();
+        const bool framed = outer != widget->geometry();
+        if (outer.topLeft() != *wanted_places_[window] && framed) widget->move(*wanted_places_[window]);
+        if (outer.topLeft() == *wanted_places_[window] || framed) wanted_places_[window].reset();
+    }
 }
 
 void QtHost::set_keep_on_top(int window, bool on_top) {
@@ -418,6 +451,7 @@ void QtHost::set_menu_item(int command, bool enabled, bool checked) {
 void QtHost::pump_events(bool wait) {
     if (wait && posted_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    settle_places();
     deliver_posted();
 }
 
@@ -465,6 +499,10 @@ void QtHost::beep() {
 
 bool QtHost::open_with_desktop(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(from_host_path(path)));
+}
+
+bool QtHost::japanese_keyboard() const {
+    return QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
 }
 
 std::uint64_t QtHost::milliseconds() const {

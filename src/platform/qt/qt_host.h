@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/host.h"
 
@@ -101,6 +102,7 @@ public:
     bool play_sound(const std::string& path) override;
     void beep() override;
     bool open_with_desktop(const std::string& path) override;
+    bool japanese_keyboard() const override;
     std::uint64_t milliseconds() const override;
     void sleep(int milliseconds) override;
 
@@ -108,11 +110,14 @@ public:
 
 private:
     void deliver_posted();
+    void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
 
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
     std::array<Canvas*, 8> canvases_{};
+    /// Where a window's frame belongs until the desktop has framed it there.
+    std::array<std::optional<QPoint>, 8> wanted_places_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;

@@ -96,8 +96,8 @@ void visit_building(building_record& building) {
 
 void draw_building_screen(const building_record& building) {
     term_clear_all();
-    put_text_at_default(2, 1, format_text("[%s]", building.name));
-    put_text_at_default(3, 5, format_text("%s (%s)", building.owner_name, building.owner_race));
+    put_text_at_default(1, 2, format_text("[%s]", building.name));
+    put_text_at_default(5, 3, format_text("%s (%s)", building.owner_name, building.owner_race));
     for (int slot = 0; slot < building_record::action_count; ++slot) {
         if (building.action_letters[slot] == 0) continue;
         const PriceText price = price_text(building, slot);

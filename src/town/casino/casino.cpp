@@ -102,18 +102,20 @@ GameResult play_in_between() {
     const int first = roll_ten();
     const int second = roll_ten();
     const int red = roll_ten();
-    put_text_at_default(3, 8, format_text("黒ダイス: %d        黒ダイス: %d", first, second));
-    put_text_at_default(14, 11, format_text("赤ダイス: %d", red));
+    clear_line_and_put_text(3, 8, format_text("黒ダイス: %d        黒ダイス: %d", first, second));
+    clear_line_and_put_text(14, 11, format_text("赤ダイス: %d", red));
     const bool between = (red > first && red < second) || (red < first && red > second);
     return {between ? 4 : 0};
 }
 
 GameResult play_craps() {
     show_game_title("クラップス");
+    // The rolls of the last game would show through shorter numbers.
+    erase_row(8);
     const int first = roll_six();
     const int second = roll_six();
     const int point = first + second;
-    put_text_at_default(5, 7, format_text("１振りめ: %d %d      Total: %d", first, second, point));
+    clear_line_and_put_text(5, 7, format_text("１振りめ: %d %d      Total: %d", first, second, point));
     if (point == 7 || point == 11) return {2};
     if (point == 2 || point == 3 || point == 12) return {0};
     while (true) {
@@ -121,7 +123,7 @@ GameResult play_craps() {
         show_message();
         const int a = roll_six();
         const int b = roll_six();
-        put_text_at_default(5, 8, format_text("出目: %d %d          合計:      %d", a, b, a + b));
+        clear_line_and_put_text(5, 8, format_text("出目: %d %d          合計:      %d", a, b, a + b));
         if (a + b == point) return {2};
         if (a + b == 7) return {0};
     }

@@ -54,6 +54,7 @@ void ProjectionFixture::SetUp() {
     door_features(DoorKind::plain).closed = door;
 
     d_info.reset(1);
+    dungeon_type = 0; // A game test before this one may have left another dungeon chosen.
     race_info.reset(race_count);
     m_info.reset(class_count);
     s_info.reset(class_count);

@@ -131,7 +131,7 @@ TEST_F(ProjectionOnTerrain, SuperRaySplitsOnlyOnce) {
     EXPECT_EQ(cell_at({23, 28}).f_idx, grass);
 }
 
-TEST_F(ProjectionOnCreatures, DISABLED_BallFallsOffAndSparesItsCaster) {
+TEST_F(ProjectionOnCreatures, BallFallsOffAndSparesItsCaster) {
     creature_record& caster = add_monster({10, 9});
     creature_record& near = add_monster({10, 12});
     launch_projection(&caster, 2, {10, 10}, 100, GF_MANA, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW);

@@ -1,11 +1,13 @@
 #include "magic/device/consumables.h"
 
 #include "core/message.h"
+#include "core/message_log.h"
 #include "creature/hunger.h"
 #include "creature/timed_effects.h"
 #include "magic/device/item_commands.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
+#include "model/options.h"
 #include "model/player_turn.h"
 #include "model/species.h"
 #include "model/sval.h"
@@ -182,6 +184,29 @@ TEST_F(Consumables, AnEntTakesInTheWaterOfADrink) {
     apply_potion_effect(ItemRef::in_inventory(player, carry_into_pack(player, potion)), player);
     EXPECT_EQ(player.food, 5000 - 100 + 2000);
     EXPECT_TRUE(said("水分を取り込んだ。"));
+}
+
+/// The dreams of horror logged since the log was cleared: each begins with the face that was seen, or the chase.
+int horrors_dreamt() {
+    std::string log; // A long message is logged in pieces.
+    for (int age = message_count() - 1; age >= 0; --age) log += get_recent_message(age);
+    int dreams = 0;
+    for (const std::string_view start : {"の顔を見てしまった！", "夢の中で"}) {
+        for (auto at = log.find(start); at != std::string::npos; at = log.find(start, at + 1)) ++dreams;
+    }
+    return dreams;
+}
+
+TEST_F(Consumables, ASleepingDraughtBringsOneNightmareUnderTheCurse) {
+    curse_of_Iluvatar = true;
+    player.free_action = false;
+    for (int night = 0; night < 30; ++night) {
+        player.timed_paralyzed = player.timed_hallucinating = player.timed_confused = 0;
+        clear_message_log();
+        apply_potion_effect(carried(Tval::potion, sval::potion::sleep), player);
+        ASSERT_TRUE(said("恐ろしい光景が頭に浮かんできた。"));
+        EXPECT_EQ(horrors_dreamt(), 1) << "night " << night;
+    }
 }
 
 TEST_F(Consumables, StoppedTimeKeepsTheBottleShut) {

@@ -148,6 +148,18 @@ TEST_F(MindPowers, TheMenuOffersOnlyWhatTheLevelReaches) {
         EXPECT_EQ(choose_mind_power(false), 0) << stored;
     }
 
+    // The cursor menu's list can be hidden and shown again; the cursor stays on its power.
+    become_class(Class::mirror_master, 5);
+    {
+        const ScopedValue from_menu(command_from_menu, true);
+        type("2*");
+        screen.add_action([this] { EXPECT_FALSE(screen_shows("鏡生成")); });
+        type("*");
+        screen.add_action([this] { EXPECT_TRUE(screen_shows("  》 鏡生成")); });
+        type("\r");
+        EXPECT_EQ(choose_mind_power(false), 1);
+    }
+
     // A berserker below the first power's level has nothing to choose in the cursor menu.
     become_class(Class::berserker, 5);
     const ScopedValue from_menu(command_from_menu, true);

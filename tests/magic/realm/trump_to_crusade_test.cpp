@@ -232,8 +232,12 @@ TEST_F(TrumpToCrusade, DisintegrationRainIntoANearWallCentresOnTheCaster) {
     build_floor({"#####", "#.@##", "#####"});
     creature_record& monster = add_monster({1, 1});
     monster.hp = monster.max_hp = 30000;
-    answer("6");
-    EXPECT_TRUE(rain_disintegration_balls(player, 100));
+    // Few of the grids around the caster can take a ball, so a single rain may miss; centred anywhere else, no rain
+    // would ever reach the monster behind the caster.
+    for (int rain = 0; rain < 8 && monster.hp == 30000; ++rain) {
+        answer("6");
+        EXPECT_TRUE(rain_disintegration_balls(player, 100));
+    }
     EXPECT_LT(monster.hp, 30000);
 }
 

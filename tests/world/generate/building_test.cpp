@@ -2,6 +2,7 @@
 
 #include "model/fixed_features.h"
 #include "model/quest.h"
+#include "model/vault.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "world/current_dungeon.h"
@@ -12,6 +13,7 @@
 #include "world/generate/grid_building.h"
 #include "world/generate/level_build.h"
 #include "world/generate/level_stairs.h"
+#include "world/generate/room/drawn_vault.h"
 #include "world/generate/room/room_drawing.h"
 #include "world/generate/room/room_placement.h"
 #include "world/generate/room/room_space.h"
@@ -195,6 +197,18 @@ TEST_F(BuildingTest, AQuestMapIsLaidWholeAtItsOwnLevelAfterASmallFloor) {
     EXPECT_EQ(floor_area().last, (Pos{19, 39}));
     EXPECT_EQ(live_monster_count, 6);
     EXPECT_TRUE(grid_has(player_creature.pos(), Terrain::less));
+}
+
+TEST_F(BuildingTest, AVaultPlanShorterThanItsSizeIsBlankBeyondItsText) {
+    const Vault plan = {.text = "#.#.", .height = 3, .width = 3};
+    lay_vault_map({10, 10}, plan, {});
+
+    int laid = 0;
+    for (const Pos pos : floor_area()) laid += cell_at(pos).info.has(CellInfo::vault_grid) ? 1 : 0;
+    EXPECT_EQ(laid, 4);
+    EXPECT_TRUE(grid_has({9, 10}, Terrain::move));
+    EXPECT_TRUE(grid_has({10, 9}, Terrain::move));
+    EXPECT_FALSE(grid_has({10, 10}, Terrain::move));
 }
 
 } // namespace

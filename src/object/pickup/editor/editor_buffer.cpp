@@ -4,8 +4,10 @@
 
 namespace {
 
+/// A line that is or was a condition, or that a condition switches off.
 bool may_sway_conditions(const pickup_editor_state& editor, int line) {
-    return editor.lines[line].starts_with("?:") || editor.states[line].has(LineState::switched_off);
+    return editor.lines[line].starts_with("?:") ||
+           editor.states[line].has(LineState::switched_off | LineState::condition);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ EditorResult on_buffer(Context& context) {
 EditorResult move_left(Context& c) {
     pickup_editor_state& e = c.editor;
     if (e.cx > 0) {
-        e.cx = static_cast<int>(previous_character_start(e.line(), std::min(e.cx, e.line_length())));
+        // Beyond the end of a shorter line the cursor steps back to that end.
+        e.cx = static_cast<int>(previous_character_start(e.line(), e.cx));
     } else if (e.cy > 0) {
         --e.cy;
         e.cx = e.line_length();
@@ -262,62 +263,12 @@ constexpr std::array command_table = {
                  [](Context& c) { return set_rule_action(c.editor, PickupAction::show_on_map), go_on; }},
 };
 
-/// The keyword of each keyword command, from the first on.
-constexpr std::array keyword_commands = {
-    PickupKeyword::collecting,
-    PickupKeyword::unaware,
-    PickupKeyword::unidentified,
-    PickupKeyword::identified,
-    PickupKeyword::fully_identified,
-    PickupKeyword::boosted_dice,
-    PickupKeyword::dice_at_least,
-    PickupKeyword::bonus_at_least,
-    PickupKeyword::worthless,
-    PickupKeyword::artifact,
-    PickupKeyword::ego,
-    PickupKeyword::good,
-    PickupKeyword::nameless,
-    PickupKeyword::average,
-    PickupKeyword::rare,
-    PickupKeyword::common,
-    PickupKeyword::wanted,
-    PickupKeyword::unique,
-    PickupKeyword::human,
-    PickupKeyword::unreadable,
-    PickupKeyword::first_realm,
-    PickupKeyword::second_realm,
-    PickupKeyword::first_book,
-    PickupKeyword::second_book,
-    PickupKeyword::third_book,
-    PickupKeyword::fourth_book,
-    PickupKeyword::weapons,
-    PickupKeyword::favourite_weapons,
-    PickupKeyword::armour,
-    PickupKeyword::missiles,
-    PickupKeyword::devices,
-    PickupKeyword::lights,
-    PickupKeyword::junk,
-    PickupKeyword::remains,
-    PickupKeyword::books,
-    PickupKeyword::shields,
-    PickupKeyword::launchers,
-    PickupKeyword::rings,
-    PickupKeyword::amulets,
-    PickupKeyword::body_armour,
-    PickupKeyword::cloaks,
-    PickupKeyword::helms,
-    PickupKeyword::gloves,
-    PickupKeyword::boots,
-};
-static_assert(keyword_commands.size() ==
-              index_of(EditorCommand::last_keyword) - index_of(EditorCommand::first_keyword) + 1);
-
 bool is_book_keyword(PickupKeyword keyword) {
     return keyword >= PickupKeyword::unreadable && keyword <= PickupKeyword::fourth_book;
 }
 
 void run_keyword_command(pickup_editor_state& editor, EditorCommand command) {
-    const PickupKeyword keyword = keyword_commands[index_of(command) - index_of(EditorCommand::first_keyword)];
+    const PickupKeyword keyword = editor_keywords[index_of(command) - index_of(EditorCommand::first_keyword)];
     toggle_rule_keyword(editor, keyword);
     if (is_book_keyword(keyword)) force_book_noun(editor);
 }

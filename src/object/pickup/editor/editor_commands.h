@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "object/pickup/editor/editor_state.h"
+#include "object/pickup/pickup_rule.h"
 
 struct creature_record;
 
@@ -50,6 +52,63 @@ enum class EditorCommand : std::int8_t {
     first_keyword = 38,
     last_keyword = 81,
 };
+
+/// The keyword of each keyword command, from the first on.
+inline constexpr std::array editor_keywords = {
+    PickupKeyword::collecting,
+    PickupKeyword::unaware,
+    PickupKeyword::unidentified,
+    PickupKeyword::identified,
+    PickupKeyword::fully_identified,
+    PickupKeyword::boosted_dice,
+    PickupKeyword::dice_at_least,
+    PickupKeyword::bonus_at_least,
+    PickupKeyword::worthless,
+    PickupKeyword::artifact,
+    PickupKeyword::ego,
+    PickupKeyword::good,
+    PickupKeyword::nameless,
+    PickupKeyword::average,
+    PickupKeyword::rare,
+    PickupKeyword::common,
+    PickupKeyword::wanted,
+    PickupKeyword::unique,
+    PickupKeyword::human,
+    PickupKeyword::unreadable,
+    PickupKeyword::first_realm,
+    PickupKeyword::second_realm,
+    PickupKeyword::first_book,
+    PickupKeyword::second_book,
+    PickupKeyword::third_book,
+    PickupKeyword::fourth_book,
+    PickupKeyword::weapons,
+    PickupKeyword::favourite_weapons,
+    PickupKeyword::armour,
+    PickupKeyword::missiles,
+    PickupKeyword::devices,
+    PickupKeyword::lights,
+    PickupKeyword::junk,
+    PickupKeyword::remains,
+    PickupKeyword::books,
+    PickupKeyword::shields,
+    PickupKeyword::launchers,
+    PickupKeyword::rings,
+    PickupKeyword::amulets,
+    PickupKeyword::body_armour,
+    PickupKeyword::cloaks,
+    PickupKeyword::helms,
+    PickupKeyword::gloves,
+    PickupKeyword::boots,
+};
+static_assert(editor_keywords.size() ==
+              index_of(EditorCommand::last_keyword) - index_of(EditorCommand::first_keyword) + 1);
+
+/// The command that toggles `keyword` in the current rule.
+consteval EditorCommand keyword_command(PickupKeyword keyword) {
+    int offset = 0;
+    while (editor_keywords[offset] != keyword) ++offset;
+    return static_cast<EditorCommand>(index_of(EditorCommand::first_keyword) + offset);
+}
 
 enum class EditorResult { go_on = 0, quit = 1, save_and_quit = 2 };
 

@@ -40,12 +40,17 @@ void clear_group_of(pickup_rule& rule, PickupKeyword keyword) {
         if (lies_in(keyword, group)) clear_group(rule, group);
 }
 
-/// Calls `change` with each rule of the range and writes the rule back. The first rule parses even when empty.
+/// Whether the first line of the range counts as a rule for all items when it is empty.
+enum class EmptyFirstLine { is_no_rule, is_a_rule };
+
+/// Calls `change` with each rule of the range, telling it which is the first, and writes the rule back.
 template <typename Change>
-void change_rules_in_range(pickup_editor_state& editor, Change change) {
+void change_rules_in_range(pickup_editor_state& editor, EmptyFirstLine empty_first, Change change) {
     bool first = true;
-    for (int at = editor.first_range_line(); at <= editor.last_range_line(); ++at) {
-        std::optional<pickup_rule> rule = parse_pickup_rule(editor.lines[at], first);
+    const int first_line = editor.first_range_line();
+    for (int at = first_line; at <= editor.last_range_line(); ++at) {
+        const bool allow_empty = at == first_line && empty_first == EmptyFirstLine::is_a_rule;
+        std::optional<pickup_rule> rule = parse_pickup_rule(editor.lines[at], allow_empty);
         if (!rule) continue;
         change(*rule, first, at);
         first = false;
@@ -88,7 +93,7 @@ void insert_definition(pickup_editor_state& editor, std::string definition, std:
 
 void toggle_rule_keyword(pickup_editor_state& editor, PickupKeyword keyword) {
     bool add = true;
-    change_rules_in_range(editor, [&](pickup_rule& rule, bool first, int) {
+    change_rules_in_range(editor, EmptyFirstLine::is_a_rule, [&](pickup_rule& rule, bool first, int) {
         if (first) add = !rule.keywords.has(keyword);
         clear_group_of(rule, keyword);
         rule.keywords.set(keyword, add);
@@ -96,7 +101,7 @@ void toggle_rule_keyword(pickup_editor_state& editor, PickupKeyword keyword) {
 }
 
 void force_book_noun(pickup_editor_state& editor) {
-    change_rules_in_range(editor, [](pickup_rule& rule, bool, int) {
+    change_rules_in_range(editor, EmptyFirstLine::is_no_rule, [](pickup_rule& rule, bool, int) {
         if (rule.keywords.has(PickupKeyword::books)) return;
         clear_group_of(rule, PickupKeyword::books);
         rule.keywords.set(PickupKeyword::books);
@@ -105,7 +110,7 @@ void force_book_noun(pickup_editor_state& editor) {
 
 void set_rule_action(pickup_editor_state& editor, PickupAction action) {
     bool add = true;
-    change_rules_in_range(editor, [&](pickup_rule& rule, bool first, int at) {
+    change_rules_in_range(editor, EmptyFirstLine::is_no_rule, [&](pickup_rule& rule, bool first, int at) {
         if (first) add = !rule.action.has(action);
         const int old_prefixes = prefix_count(rule.action);
         if (action == PickupAction::show_on_map) {

@@ -24,7 +24,7 @@ constexpr auto straight_steps = std::span(neighbour_steps).first<4>();
 constexpr auto diagonal_steps = std::span(neighbour_steps).last<4>();
 
 /// It attacks with light, which passes through glass, and has no way out of its cage.
-bool suits_glass_cage(int number) {
+bool glass_room_filter_a(int number) {
     const Species& species = species_info[number];
     const bool escapes = species.has(Trait::walks_through_walls) || species.has(Trait::bores_through_walls) ||
                          species.has(Trait::breathes_disintegration);
@@ -32,7 +32,7 @@ bool suits_glass_cage(int number) {
            (species.has(Trait::breathes_light) || species.has(Trait::cast_star_burst));
 }
 
-bool suits_glass_hall(int number) {
+bool glass_room_filter_b(int number) {
     return is_vault_suitable_species(number) && species_info[number].has(Trait::breathes_shards);
 }
 
@@ -62,7 +62,7 @@ void place_potion(Pos pos) {
 }
 
 void furnish_four_cages(Pos centre, Area) {
-    prepare_species_allocation({}, suits_glass_cage);
+    prepare_species_allocation({}, glass_room_filter_a);
     for (const Pos step : diagonal_steps) place_caged_exhibit(centre + step * 2, Placement::may_sleep);
     for (const Pos step : straight_steps) {
         build_grid(centre + step * 2, terrain_permanent_glass_wall, CellInfo::mark_inner);
@@ -83,7 +83,7 @@ void draw_sides(Pos centre, int distance, Stroke stroke) {
 
 void furnish_curtained_cage(Pos centre, Area inside) {
     for (const Pos corner : corners_of(widened(inside, -1))) place_glass_wall(corner);
-    prepare_species_allocation({}, suits_glass_cage);
+    prepare_species_allocation({}, glass_room_filter_a);
     place_caged_exhibit(centre, {});
     draw_sides(centre, 2, [](Pos pos) { put_closed_door(DoorKind::curtain, pos); });
     place_random_object(centre, MakeMode::no_fixed_artifact);
@@ -94,7 +94,7 @@ void furnish_sealed_hall(Pos centre, Area) {
     draw_sides(centre, 3, place_glass_wall);
     for (const Pos step : diagonal_steps) place_glass_wall(centre + step * 2);
 
-    prepare_species_allocation({}, suits_glass_hall);
+    prepare_species_allocation({}, glass_room_filter_b);
     for (const Pos step : diagonal_steps) place_exhibit(centre + step, {});
 
     const Pos step = one_in(2) ? Pos{0, 1} : Pos{1, 0};

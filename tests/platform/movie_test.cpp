@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/file_descriptor.h"
+#include "creature/character_name.h"
+#include "model/game_run.h"
+#include "platform/drawing.h"
+#include "platform/fake_host.h"
+#include "platform/front_window.h"
+#include "platform/movie.h"
+#include "support/temporary_folder.h"
+#include "term/movie.h"
+#include "term/screen.h"
+#include "term/terminal.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+/// A main window of 200 x 24 cells on a desktop that draws nothing; the requests that reach it are kept.
+class MovieTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_terminals_ = window_terminals;
+        saved_current_ = current_terminal;
+        front_host = &host_;
+        set_default_window_records();
+        front_window& record = window_record(main_window);
+        term_create(record.term, 64, 24, 200);
+        record.term.blank_attr = 1;
+        record.term.blank_char = ' ';
+        install_window_hooks(record);
+        record.term.request_hook = [](TermRequest code, int) {
+            requests.push_back(code);
+            return 0;
+        };
+        window_terminals = {};
+        window_terminals[main_window] = &record.term;
+        term_make_current(&record.term);
+        term_clear_all();
+        requests.clear();
+    }
+    void TearDown() override {
+        window_terminals = saved_terminals_;
+        current_terminal = saved_current_;
+        front_host = nullptr;
+        movie_playback_requested = false;
+        savefile_path.clear();
+    }
+
+    terminal& term() { return window_record(main_window).term; }
+
+    /// Replays a file into the cleared terminal.
+    void replay(const std::string& path) {
+        savefile_path = path;
+        ASSERT_TRUE(open_movie_for_playback());
+        play_movie();
+    }
+
+    static inline std::vector<int> requests;
+    FakeHost host_;
+    TemporaryFolder folder_;
+
+private:
+    std::array<terminal*, window_count> saved_terminals_{};
+    terminal* saved_current_ = nullptr;
+};
+
+TEST_F(MovieTest, ARecordingReplaysToTheSameScreenAtItsPace) {
+    const std::string path = folder_.path_of("play.gmv");
+    begin_movie_recording(create_file_exclusive(path));
+    term_put_string_n_at(10, 5, whole_text, Colour::white, "A");
+    term_put_string_n_at(0, 1, whole_text, Colour::yellow, "表示する地図");
+    term_put_string_n_at(0, 2, whole_text, Colour::light_blue, std::string(190, '#'));
+    term_put_string_n_at(3, 3, whole_text, Colour::red, "ab c");
+    term_put_string_n_at(20, 5, whole_text, Colour::dark, "unseen");
+    term_refresh();
+    host_.sleep(2500);
+    term_put_string_n_at(0, 4, whole_text, Colour::green, "later");
+    term_refresh();
+    stop_movie_recording();
+    const window_buffer recorded = term().screen_buffer;
+
+    term_clear_all();
+    term_refresh();
+    const std::uint64_t start = host_.now;
+    replay(path);
+    EXPECT_GE(host_.now - start, 2500U) << "the second group waits for its time";
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const TermCell want = recorded.at(x, y), got = term().screen_buffer.at(x, y);
+            // Text in colour 0 cannot be seen, and is replayed as blank cells.
+            if ((want.attr & 0x0F) == 0) {
+                ASSERT_EQ(got.character, ' ') << x << "," << y;
+                continue;
+            }
+            ASSERT_EQ(got.character, want.character) << x << "," << y;
+            ASSERT_EQ(got.attr & 0x0F, want.attr & 0x0F) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(MovieTest, DamagedRecordsAreSkippedAndTheRestIsShown) {
+    const auto record = [](const std::string& bytes) { return bytes + '\0'; };
+    std::string movie = std::string(2000, 'z') + '\0';
+    movie += record("s\x0B\x06\x01"
+                    "A");
+    movie += record("s\x05");
+    movie += record("t\x01\x02\x09\x01"
+                    "ab");
+    movie += record("n\xFB\x01\x64\x01#");
+    movie += record("w\xF0\x01\x60");
+    movie += record("x\x09") + record("x") + record("x\x05");
+    movie += record("c\xFF\xFF") + record("C") + record("q\x01\x01");
+    movie += record("s\x5B\x02\x01"
+                    "B");
+    movie += record("d1");
+    replay(folder_.write("damaged.gmv", movie));
+
+    EXPECT_EQ(term().screen_buffer.at(10, 5).character, 'A');
+    EXPECT_EQ(term().screen_buffer.at(0, 1).character, ' ') << "a text shorter than its count";
+    EXPECT_EQ(term().screen_buffer.at(90, 1).character, 'B');
+    EXPECT_EQ(term().width, 200) << "nothing reached beyond 255 cells";
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), REQ_SOUND), 0) << "only clear and refresh are replayed";
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), 4), 1);
+}
+
+TEST_F(MovieTest, ARecordBeyondTheTerminalGrowsIt) {
+    term_change_size(80, 24);
+    replay(folder_.write("wide.gmv", "s\x5B\x06\x01"
+                                     "A\0d1\0"s));
+    EXPECT_EQ(term().width, 91);
+    EXPECT_EQ(term().screen_buffer.at(90, 5).character, 'A');
+}
+
+} // namespace

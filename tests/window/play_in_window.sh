@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Starts the windowed game on a virtual display and plays it with real key events: New from the menu, the birth
+# screens, walking with the digit keys, the cursor keys and the keypad, a held key, a sub-window from the menu and
+# a larger main window, then save and quit. The savefile given on the command line opens the game again in the
+# layout it was left in. Last, a damaged settings file still gives a window that quits cleanly.
+set -euo pipefail
+game_folder=$1
+work=$(mktemp -d)
+game=""
+trap '[[ -n $game ]] && kill "$game" 2>/dev/null; [[ -n ${manager:-} ]] && kill "$manager" 2>/dev/null; [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"' EXIT
+
+cp -r "$game_folder/lib" "$game_folder/quellmire" "$work/"
+[[ -f $game_folder/bg.bmp ]] && cp "$game_folder/bg.bmp" "$work/"
+cd "$work"
+mkdir shots
+# A window manager frames the windows as a desktop does, when there is one.
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+fi
+
+fail() {
+    echo "$*"
+    cat game.log 2>/dev/null || true
+    exit 1
+}
+
+window=""
+start_game() {
+    # Each run numbers its pictures from 1.
+    rm -f shots/*
+    QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire "$@" >>game.log 2>&1 &
+    game=$!
+    window=""
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name '^Quellmire$' 2>/dev/null | head -1) && [[ -n $window ]] && break
+        sleep 0.2
+    done
+    [[ -n $window ]] || fail "the main window did not open"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# Ends when the game has ended by itself, and fails unless it ended well.
+await_end() {
+    for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+    kill -0 "$game" 2>/dev/null && fail "the game did not end: $1"
+    local code=0
+    wait "$game" || code=$?
+    game=""
+    [[ $code == 0 ]] || fail "the game ended with code $code: $1"
+}
+
+# Keys typed ahead are discarded by the birth screens, so each waits a little.
+press() {
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.6
+    done
+}
+
+# Saves a picture and the text of the main window; prints the text's file.
+snapshot() {
+    local name
+    name=$(printf 'shots/shot-%02d' $(($(find shots -name '*.png' | wc -l) + 1)))
+    kill -USR1 "$game"
+    for _ in $(seq 25); do [[ -s $name.png ]] && break; sleep 0.2; done
+    [[ -s $name.png && -f $name.txt ]] || fail "no picture of the window was saved"
+    echo "$name.txt"
+}
+
+# The row and column of the player on the map, as "row column"; columns count the cells of the screen.
+player_place() {
+    local screen row line prefix
+    screen=$(snapshot)
+    row=$(tail -n +2 "$screen" | grep -n '@' | head -1 | cut -d: -f1)
+    [[ -n $row ]] || fail "the player is not on the screen"
+    line=$(sed -n "$((row + 1))p" "$screen" | iconv -f UTF-8 -t CP932)
+    prefix=${line%%@*}
+    echo "$row $(LC_ALL=C; echo ${#prefix})"
+}
+
+# Presses keys and checks that the player moved by the given rows and columns.
+expect_step() {
+    local rows=$1 columns=$2
+    shift 2
+    local before after
+    before=$(player_place)
+    press "$@"
+    after=$(player_place)
+    read -r r0 c0 <<<"$before"
+    read -r r1 c1 <<<"$after"
+    [[ $((r1 - r0)) == "$rows" && $((c1 - c0)) == "$columns" ]] ||
+        fail "$* moved the player from $before to $after, not by $rows $columns"
+}
+
+cpu_ticks() {
+    awk '{print $14 + $15}' "/proc/$game/stat"
+}
+
+start_game
+press alt+f n
+sleep 1
+press a Return Return Return Return Return Return Return Escape Escape Escape Escape Return Return
+sleep 1
+kill -0 "$game" || fail "the game ended during the birth"
+
+# The digits through the keymap, the cursor block, the keypad without and with Num Lock.
+expect_step 0 -1 4
+expect_step 0 1 6
+expect_step 0 -1 Left
+expect_step 0 1 Right
+expect_step 1 0 KP_Down
+expect_step -1 0 KP_Up
+expect_step 0 1 KP_6
+expect_step 0 -1 KP_4
+
+# A held key walks while it is held and stops when it is let go: nothing waits in the queue behind it.
+before=$(player_place)
+xdotool keydown Right
+sleep 1
+xdotool keyup Right
+sleep 0.3
+released=$(player_place)
+sleep 1.5
+later=$(player_place)
+[[ $released != "$before" ]] || fail "a held key did not walk"
+[[ $released == "$later" ]] || fail "the player went on walking after the key was let go: $released, then $later"
+
+# Waiting for a key takes no processor time.
+sleep 1
+ticks=$(cpu_ticks)
+sleep 3
+idle=$(($(cpu_ticks) - ticks))
+((idle <= 10)) || fail "waiting for a key took $idle ticks of processor time in 3 seconds"
+
+# Sub-window 1 from the Window menu, and a larger main window with more cells.
+press alt+w v Down Return
+sleep 1
+xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not open"
+xdotool windowsize "$window" 1000 600
+sleep 1
+rows=$(wc -l <"$(snapshot)")
+((rows > 24)) || fail "the terminal kept $rows rows in a larger window"
+
+# Save and quit past the hall of fame; the layout is written beside the program.
+press ctrl+x Return Escape
+await_end "saving and quitting"
+grep -qa '^NumRows=24' <(sed -n '/^\[Term-0\]/,/^\[/p' quellmire.INI) && fail "the main window's size was not kept"
+sed -n '/^\[Term-1\]/,/^\[/p' quellmire.INI | grep -qa '^Visible=1' || fail "the sub-window was not kept open"
+savefile=$(find lib/save -maxdepth 1 -type f ! -name '*.*' | head -1)
+[[ -n $savefile ]] || fail "no savefile was written"
+
+# The savefile on the command line: the game comes back in the same layout.
+start_game "$savefile"
+sleep 3
+kill -0 "$game" || fail "the saved game did not open"
+xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not come back"
+rows=$(wc -l <"$(snapshot)")
+((rows > 24)) || fail "the main window came back with $rows rows"
+player_place >/dev/null
+press ctrl+x Return Escape
+await_end "saving and quitting the loaded game"
+
+# A damaged settings file gives the defaults: the window opens, and Exit from the menu ends the program well.
+printf '[Grymire]\nGraphics=99\nBackGround=1\nBackGroundBitmap=/nowhere.bmp\n[Term-0]\nNumCols=-5\nNumRows=99999\n' >quellmire.INI
+printf 'FontHgt=2000000000\nFontWid=-3\nTileWid=0\n[Term-2\nVisible=1\nFont=\n\377\376\n' >>quellmire.INI
+start_game
+sleep 2
+press Return
+kill -0 "$game" || fail "the game did not start with a damaged settings file"
+press alt+f x
+await_end "leaving from the menu with a damaged settings file"
+echo "the game started, a character was made, walked, was saved and opened again in its layout, and the window was drawn"
