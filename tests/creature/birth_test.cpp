@@ -103,6 +103,44 @@ TEST_F(Birth, ThePreviousRollComesBack) {
     EXPECT_EQ(player.hp_table, first.hp_table);
 }
 
+/// Whether the creature carries fixed artifact 1.
+bool holds_artifact(const creature_record& creature) {
+    return std::ranges::any_of(creature.inventory, [](const object_record& object) { return object.name1 == 1; });
+}
+
+TEST_F(Birth, APassedOverRollGivesBackItsArtifacts) {
+    autoroller = false;
+    Species& template_species = species_info[species_id::player_template];
+    template_species.drop_a[0] = 1;
+    template_species.drop_chance[0] = 100;
+    reply_as_human_warrior();
+    // The second and third rolls find the artifact only if the roll before them gave it back.
+    reply({{"次の数値", "r", [&] { EXPECT_TRUE(holds_artifact(player)); }},
+           {"前の数値", "r", [&] { EXPECT_TRUE(holds_artifact(player)); }},
+           {"前の数値", "p", [&] { EXPECT_TRUE(holds_artifact(player)); }}});
+    finish_birth();
+    EXPECT_TRUE(holds_artifact(player));
+    EXPECT_TRUE(a_info[1].made);
+
+    creature_record shown;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic | BirthMode::temporary, shown);
+    EXPECT_TRUE(a_info[1].made) << "the player keeps it";
+    a_info[1].made = false;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic | BirthMode::temporary, shown);
+    EXPECT_TRUE(holds_artifact(shown));
+    EXPECT_FALSE(a_info[1].made);
+}
+
+TEST_F(Birth, NoCandidateGodMeansNoPatron) {
+    Species& species = species_info[species_id::player_template];
+    species.race1 = species.race2 = Race::melnibone;
+    species.patron = species_value_variable;
+    species_info[species_id::patron_of_race_7].divine_rank = 0;
+    creature_record creature;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic, creature);
+    EXPECT_EQ(creature.patron, no_patron);
+}
+
 TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
     autoroller = autochara = true;
     reply_as_human_warrior();
