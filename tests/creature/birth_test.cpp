@@ -7,7 +7,9 @@
 #include "core/text.h"
 #include "creature/birth/history.h"
 #include "model/artifact.h"
+#include "model/dungeon.h"
 #include "model/game_run.h"
+#include "model/game_time.h"
 #include "model/location.h"
 #include "model/options.h"
 #include "model/species_id.h"
@@ -62,6 +64,8 @@ protected:
 TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     current_quest = 5;
     arena_fight_index = 7;
+    ASSERT_GT(deepest_level.size(), 1U);
+    deepest_level[1] = 9;
     creature_record creature;
     for (int species = 0; species < species_info.count(); ++species) {
         if (species_info[species].name.empty()) continue;
@@ -75,6 +79,7 @@ TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     }
     EXPECT_EQ(current_quest, 5);
     EXPECT_EQ(arena_fight_index, 7);
+    EXPECT_EQ(deepest_level[1], 9);
 }
 
 TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
@@ -173,12 +178,16 @@ TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
     quick_start_available = true;
     player.gold = -1;
     arena_fight_index = 7;
+    deepest_level[1] = 9;
+    play_time_seconds = 600;
 
     reply({{"クイック・スタートを使いますか", "y"}});
     EXPECT_TRUE(offer_quick_start());
     EXPECT_EQ(player.gold, previous_character.gold);
     EXPECT_EQ(wilderness_position.x, player.start_wilderness_x);
     EXPECT_EQ(arena_fight_index, 0);
+    EXPECT_EQ(deepest_level[1], 0);
+    EXPECT_EQ(play_time_seconds, 0U);
     EXPECT_TRUE(a_info[1].made);
 }
 
