@@ -102,6 +102,15 @@ TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
     EXPECT_TRUE(player.name.ends_with("Ann"));
 }
 
+TEST_F(Birth, EveryMixingPartnerIsOfferedAsASecondRace) {
+    autoroller = false;
+    const auto offers_deep_ones = [&] { EXPECT_TRUE(screen_shows(race_info[Race::deep_one].name)); };
+    reply({{"種族を選択", "a"}, {"第二種族", "6"}, {"第二種族", "a", offers_deep_ones}});
+    reply({{"性別", "b"}, {"職業を選択", "a"}, {"性格", "a"}, {"開始地点", "a"}});
+    finish_birth();
+    EXPECT_FALSE(player.is_pure_race());
+}
+
 TEST_F(Birth, ThePreviousRollComesBack) {
     autoroller = false;
     creature_record first;
