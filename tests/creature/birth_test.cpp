@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <tuple>
 
 #include "core/format.h"
 #include "core/text.h"
 #include "creature/birth/history.h"
+#include "creature/birth/starting_items.h"
 #include "creature/class_table.h"
 #include "creature/traits.h"
 #include "model/artifact.h"
@@ -17,7 +19,11 @@
 #include "model/options.h"
 #include "model/race_info.h"
 #include "model/species_id.h"
+#include "model/sval.h"
 #include "model/wilderness.h"
+#include "object/drop.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
 #include "support/game_test.h"
 #include "town/arena.h"
 
@@ -252,6 +258,28 @@ TEST_F(NewCharacters, EveryClassOfEveryPlayableRaceStartsWithLightFoodAndKit) {
             EXPECT_TRUE(carries(player, diet->tval));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using StartingItems = GameTest;
+
+TEST_F(StartingItems, OneOfAStackOnTheFloorIsPutOnAtATime) {
+    empty_inventory();
+    const int pile =
+        drop_object_near(make_plain_object(Tval::ring, sval::ring::resist_fire).with_number(3), -1, player.pos());
+    ASSERT_GT(pile, 0);
+
+    for (const int ring_slot : {slot::first_ring, slot::second_ring}) {
+        EXPECT_EQ(equip_from_pack_slot(player, -pile), ring_slot);
+        const object_record& worn = player.inventory[ring_slot];
+        EXPECT_EQ(std::tuple(int{worn.number}, int{worn.holder}, int{worn.next_object}), std::tuple(1, 0, 0));
+    }
+    EXPECT_EQ(object_list[pile].number, 1);
+    EXPECT_EQ(player.equip_count, 2);
+    EXPECT_EQ(equip_from_pack_slot(player, -pile), slot::none) << "both hands have their ring";
 }
 
 } // namespace
