@@ -15,6 +15,7 @@
 #include "model/effect_type.h"
 #include "model/grid.h"
 #include "model/object.h"
+#include "model/race.h"
 #include "model/trait.h"
 #include "monster/monster_list.h"
 #include "object/make/make_object.h"
@@ -146,6 +147,34 @@ TEST_F(ProjectionOnCreatures, DispelEvilSinglesOutTheEvil) {
     launch_projection(&player, 1, {10, 10}, 40, GF_DISP_EVIL, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW | PROJ_NO_FLIGHT);
     EXPECT_EQ(undead.hp, 80);
     EXPECT_EQ(harmless.hp, 100);
+}
+
+TEST_F(ProjectionOnCreatures, EffectsForOneKindOfBeingPassTheOthersBy) {
+    const auto hurt = [](const creature_record& monster, Pos) { return monster.hp < 100; };
+    const struct {
+        effect_type effect;
+        Race race; ///< None stands for the undead.
+        bool (*was_felt)(const creature_record& monster, Pos start);
+    } cases[] = {
+        {GF_DISP_EVIL, Race::none, hurt},
+        {GF_AWAY_EVIL, Race::none, [](const creature_record& monster, Pos start) { return monster.pos() != start; }},
+        {GF_TURN_EVIL, Race::none, [](const creature_record& monster, Pos) { return monster.timed_afraid > 0; }},
+        {GF_STASIS_EVIL, Race::none, [](const creature_record& monster, Pos) { return monster.timed_paralyzed > 0; }},
+        {GF_DISP_GOOD, Race::angel, hurt},
+        {GF_CONTROL_ANIMAL, Race::canine, [](const creature_record& monster, Pos) { return monster.is_pet(); }},
+    };
+    for (const auto& test : cases) {
+        SetUp();
+        const Pos kind_start = {10, 9};
+        const Pos other_start = {10, 11};
+        creature_record& of_the_kind =
+            test.race == Race::none ? add_monster(kind_start, {Trait::form_zombie}) : add_monster(kind_start);
+        of_the_kind.race1 = of_the_kind.race2 = test.race;
+        const creature_record& other = add_monster(other_start);
+        launch_projection(&player, 1, {10, 10}, 40, test.effect, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW | PROJ_NO_FLIGHT);
+        EXPECT_TRUE(test.was_felt(of_the_kind, kind_start)) << test.effect;
+        EXPECT_FALSE(test.was_felt(other, other_start)) << test.effect;
+    }
 }
 
 TEST_F(ProjectionOnCreatures, BoltAtTheRiderLeavesTheMountAlone) {
