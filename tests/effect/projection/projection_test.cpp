@@ -211,9 +211,11 @@ TEST_F(ProjectionOnCreatures, EveryEffectFromEveryCasterLeavesTheListTrue) {
             add_monster({20, 21}).hp = 1;
             add_monster({21, 21});
             put_mirror({19, 21});
+            for (int pile = 0; pile < 2; ++pile) add_object_to_grid(make_plain_object(photograph_kind), {20, 22});
             launch_projection(casters[source], 2, {20, 21}, 27, row.value, PROJ_AFFECT_ALL | PROJ_NO_DRAW);
             for (const creature_record& monster : living_monsters())
                 ASSERT_EQ(monster_at(monster.pos()), &monster) << row.name;
+            for (const object_record& object : objects_at({20, 22})) ASSERT_EQ(object.pos(), (Pos{20, 22})) << row.name;
         }
     }
 }
