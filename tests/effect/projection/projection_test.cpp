@@ -220,6 +220,21 @@ TEST_F(ProjectionOnCreatures, EveryEffectFromEveryCasterLeavesTheListTrue) {
     }
 }
 
+TEST_F(ProjectionOnCreatures, ACasterKilledByItsOwnReflectedBoltIsGoneForGood) {
+    int killed = 0;
+    for (int shot = 0; shot < 40; ++shot) {
+        SetUp();
+        creature_record& caster = add_monster({20, 24});
+        caster.hp = 1;
+        add_monster({20, 21}, {Trait::reflects_bolts});
+        launch_projection(&caster, 0, {20, 21}, 50, GF_MANA,
+                          PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE | PROJ_NO_DRAW);
+        killed += monster_at({20, 24}) == nullptr;
+        for (const creature_record& monster : living_monsters()) ASSERT_EQ(monster_at(monster.pos()), &monster);
+    }
+    EXPECT_GT(killed, 0);
+}
+
 TEST_F(ProjectionOnTerrain, ManaDestroysAPileButForItsArtifacts) {
     const object_record plain = make_plain_object(photograph_kind);
     object_record artifact = plain;
