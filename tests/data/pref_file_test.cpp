@@ -95,6 +95,8 @@ TEST_F(PrefFile, KeymapsAndMacrosTakeThePendingAction) {
     write_file(user_dir + "/keys.prf", "T:&x#:CS:control-:shift-\nT:Do\\wn:50\nA:;2\nC:1:^Q\nP:\\[shift-Down]\n");
     EXPECT_EQ(load_pref_file_by_name("keys.prf"), PrefResult::ok);
     EXPECT_EQ(keymap_table[roguelike_keymap_mode][0x11], ";2");
+    EXPECT_TRUE(process_pref_command("C:0:\\xE0"));
+    EXPECT_EQ(keymap_table[standard_keymap_mode][0xE0], ";2");
     const Macro* macro = find_macro_by_pattern("\x1FSx50\r");
     ASSERT_NE(macro, nullptr);
     EXPECT_EQ(macro->action, ";2");
