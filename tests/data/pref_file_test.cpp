@@ -3,11 +3,13 @@
 #include "core/key_text.h"
 #include "core/keymaps.h"
 #include "core/macros.h"
+#include "core/scoped_value.h"
 #include "data/data_files.h"
 #include "data/fields.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
 #include "model/option_table.h"
+#include "model/options.h"
 #include "model/quest.h"
 #include "model/terrain.h"
 
@@ -110,6 +112,13 @@ TEST_F(PrefFile, BirthOptionsAreFixedOnceTheGameRuns) {
     const option_record& option = *std::ranges::find(option_table, OptionPage::birth, &option_record::page);
     EXPECT_TRUE(process_pref_command(format_text("Y:%s", option.name)));
     EXPECT_NE(option_bit_words[option.word] & option.mask(), 0U);
+
+    // An option of its own table has a variable but no bit in the option words.
+    const ScopedValue autosave(autosave_l, false);
+    const auto words = option_bit_words;
+    EXPECT_TRUE(process_pref_command("Y:autosave_l"));
+    EXPECT_TRUE(autosave_l);
+    EXPECT_EQ(option_bit_words, words);
 
     player_creature.is_playing = true;
     EXPECT_TRUE(process_pref_command(format_text("X:%s", option.name)));
