@@ -131,7 +131,9 @@ TEST_F(PrefFile, ABadLineStopsTheFileAndHidesTheUsersCopy) {
     write_file(user_dir + "/a.prf", "A:user\n");
     EXPECT_EQ(load_pref_file_by_name("a.prf"), PrefResult::bad_line);
     EXPECT_EQ(pending_action_text, "first");
-    EXPECT_THAT(messages(), HasSubstr("('Q:1'を解析中)"));
+    const std::string shown = messages();
+    EXPECT_THAT(shown, HasSubstr("a.prf'の4行でエラー番号1のエラー。"));
+    EXPECT_THAT(shown, HasSubstr("('Q:1'を解析中)"));
 }
 
 TEST_F(PrefFile, IncludesEndAndStayInTheirFolders) {
