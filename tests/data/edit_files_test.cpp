@@ -88,8 +88,10 @@ TEST_F(EditFiles, AnEgoThatComesAgainLeavesTheOthersAlone) {
 
 TEST_F(EditFiles, TraitNamesAreCutAndARowGivenAgainStartsAnew) {
     compile("creature_flag_info.csv",
-            "ID,ID2,NAME,DESCRIPTION\n3,X,x,a\n5," + std::string(60, 'A') + "," + repeated("表", 30) + ",b\n3,X,x,c\n",
+            "ID,ID2,NAME,DESCRIPTION\n3,X,x,a\n5," + std::string(60, 'A') + "," + repeated("表", 30) + ",b\n3,X,x,c\n" +
+                "6,Y,y," + std::string(30000, 'd') + "\n",
             load_trait_table);
+    EXPECT_EQ(creature_flag_info[6].text.size(), 30000U);
     EXPECT_EQ(std::tie(creature_flag_info[5].symbol_name, creature_flag_info[5].name, creature_flag_info[5].text),
               std::tuple(std::string(49, 'A'), repeated("表", 24), "b"));
     EXPECT_EQ(creature_flag_info[3].text, "c");
