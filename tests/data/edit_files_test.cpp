@@ -95,6 +95,9 @@ TEST_F(EditFiles, TraitNamesAreCutAndARowGivenAgainStartsAnew) {
     EXPECT_EQ(std::tie(creature_flag_info[5].symbol_name, creature_flag_info[5].name, creature_flag_info[5].text),
               std::tuple(std::string(49, 'A'), repeated("表", 24), "b"));
     EXPECT_EQ(creature_flag_info[3].text, "c");
+
+    // A header of the number alone leaves the rows nothing to fill, which is no fault.
+    EXPECT_EQ(farewell_of([] { compile("store_pre_info.csv", "ID\n2\n", load_store_preset_table); }), "");
 }
 
 TEST_F(EditFiles, SpeciesColumnsComeInAnyOrderAndSpanLines) {
