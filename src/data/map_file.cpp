@@ -140,7 +140,9 @@ ParseError process_map_line(std::string_view line, MapRect rect, Pos& cursor) {
 }
 
 ParseError process_map_file(std::string_view name, Flags<MapFileMode> mode, MapRect rect) {
-    ConditionalFile file(build_confined_path(edit_dir, name), evaluate_map_expression);
+    const std::string path = build_confined_path(edit_dir, name);
+    if (ConditionalFile::is_being_read(path)) return ParseError::none;
+    ConditionalFile file(path, evaluate_map_expression);
     if (!file.is_open()) return ParseError::cannot_open;
     const ScopedValue scoped_mode(map_file_mode, mode);
     Pos cursor = {rect.ymin, rect.xmin};

@@ -33,6 +33,7 @@ void report_bad_line(const std::string& path, int line_number, std::string_view 
 } // namespace
 
 PrefResult run_pref_file(const std::string& path, PrefFileMode mode) {
+    if (ConditionalFile::is_being_read(path)) return PrefResult::ok;
     ConditionalFile file(path, evaluate_pref_expression);
     if (!file.is_open()) return PrefResult::missing;
     while (const auto line = file.next_line()) {

@@ -69,7 +69,7 @@ TEST_F(MapFile, ThePlayersPlaceSizesTheFloor) {
 }
 
 TEST_F(MapFile, MaximaAreToldApartByTheirFirstLetters) {
-    EXPECT_EQ(read("M:RE:1\nM:R:2\nM:WX:66\nM:S:3\nM:ST:4\n%:map.txt\n"), ParseError::none);
+    EXPECT_EQ(read("M:RE:1\nM:R:2\nM:WX:66\nM:S:3\nM:ST:4\n%:map.txt\n%:./map.txt\n"), ParseError::none);
     EXPECT_EQ(std::tie(table_sizes.monster_egos, table_sizes.species, table_sizes.store_presets, wilderness_width),
               std::tuple(1, 2, 4, 66));
 }

@@ -141,6 +141,14 @@ TEST_F(PrefFile, IncludesEndAndStayInTheirFolders) {
     write_file(pref_dir + "/loop.prf", "%\n%:loop.prf\nA:inside\n%:../outside.prf\n");
     EXPECT_EQ(load_pref_file_by_name("loop.prf"), PrefResult::system_copy_only);
     EXPECT_EQ(pending_action_text, "inside");
+
+    // Each copy includes both copies, twice: the reading must not double at every level.
+    const std::string twice = "T:a:1\n%:both.prf\n%:./both.prf\n";
+    write_file(pref_dir + "/both.prf", twice);
+    write_file(user_dir + "/both.prf", twice);
+    trigger_definitions.clear();
+    EXPECT_EQ(load_pref_file_by_name("both.prf"), PrefResult::ok);
+    EXPECT_EQ(trigger_definitions.size(), 6U);
     EXPECT_EQ(load_pref_file_by_name("nowhere.prf"), PrefResult::missing);
 }
 
