@@ -19,8 +19,8 @@ public:
     ConditionalFile(const ConditionalFile&) = delete;
     ConditionalFile& operator=(const ConditionalFile&) = delete;
 
-    /// Whether the file is being read already, by this file or one that includes it. Such an include would
-    /// multiply the reading at every level below the depth limit.
+    /// Whether a file of that path is open. A file that includes one that is being read, itself or one that
+    /// includes it, passes over that include: else the reading would multiply at every level below the depth limit.
     static bool is_being_read(const std::string& path);
 
     bool is_open() const { return static_cast<bool>(file_); }

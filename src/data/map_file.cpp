@@ -98,6 +98,7 @@ void place_player(std::string_view text, Pos cursor) {
 
 ParseError include_map_file(std::string_view name, MapRect rect) {
     if (map_include_depth > max_include_depth) return ParseError::none;
+    if (ConditionalFile::is_being_read(build_confined_path(edit_dir, name))) return ParseError::none;
     const ScopedValue depth(map_include_depth, map_include_depth + 1);
     return process_map_file(name, map_file_mode, rect);
 }
@@ -140,9 +141,7 @@ ParseError process_map_line(std::string_view line, MapRect rect, Pos& cursor) {
 }
 
 ParseError process_map_file(std::string_view name, Flags<MapFileMode> mode, MapRect rect) {
-    const std::string path = build_confined_path(edit_dir, name);
-    if (ConditionalFile::is_being_read(path)) return ParseError::none;
-    ConditionalFile file(path, evaluate_map_expression);
+    ConditionalFile file(build_confined_path(edit_dir, name), evaluate_map_expression);
     if (!file.is_open()) return ParseError::cannot_open;
     const ScopedValue scoped_mode(map_file_mode, mode);
     Pos cursor = {rect.ymin, rect.xmin};
