@@ -1,0 +1,100 @@
+#include "game/melee/melee.h"
+
+#include <algorithm>
+
+#include "core/command_state.h"
+#include "core/message_log.h"
+#include "core/text.h"
+#include "model/class_skills.h"
+#include "model/player_turn.h"
+#include "model/target.h"
+#include "monster/monster_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Melee : public GameTest {
+protected:
+    /// Whether the player's repeated command was broken off.
+    bool disturbs(creature_record& attacker, Pos pos) {
+        repeat_count = 5;
+        melee_attack_grid(attacker, pos);
+        return repeat_count == 0;
+    }
+};
+
+TEST_F(Melee, OnlyThePlayersAttackSpendsTheTurnAndTracksTheTarget) {
+    creature_record& biter = add_monster(player.pos() + Pos{0, 1});
+    creature_record& bystander = add_monster(player.pos() + Pos{1, 1});
+    settle();
+    command_energy = 7;
+    last_melee_target = -1;
+    tracked_monster = 0;
+
+    EXPECT_TRUE(disturbs(biter, player.pos()));
+    EXPECT_FALSE(disturbs(biter, bystander.pos()));
+    EXPECT_EQ(command_energy, 7);
+    EXPECT_EQ(last_melee_target, -1);
+    EXPECT_EQ(tracked_monster, 0);
+
+    player.hp = player.max_hp;
+    EXPECT_TRUE(disturbs(player, biter.pos()));
+    EXPECT_EQ(command_energy, 100);
+    EXPECT_EQ(last_melee_target, biter.list_index);
+    EXPECT_EQ(tracked_monster, biter.list_index);
+}
+
+TEST_F(Melee, AMonsterWithHandsButNoClassLearnsByTheFirstRow) {
+    creature_record& fighter =
+        add_monster(player.pos() + Pos{0, 1},
+                    find_species([](const Species& species) { return species.has(Trait::has_hands_and_head); }));
+    creature_record& victim = add_monster(player.pos() + Pos{1, 1});
+    settle();
+    fighter.class_index = Class::none;
+    fighter.hand_fights[0] = true;
+    fighter.level = 1;
+    fighter.skill_proficiency[Proficiency::bare_hands] = 0;
+
+    melee_attack_grid(fighter, victim.pos());
+    EXPECT_LE(fighter.skill_proficiency[Proficiency::bare_hands],
+              s_info[0].skill_max[index_of(Proficiency::bare_hands)]);
+}
+
+TEST_F(Melee, NoTrampleFollowsBlowsThatKilledTheTarget) {
+    creature_record& giant = add_monster(player.pos() + Pos{0, 1});
+    const Pos victims_grid = player.pos() + Pos{1, 1};
+    giant.body_size = 20;
+    giant.skill_proficiency[Proficiency::bare_hands] = 8000;
+
+    constexpr std::string_view death_words[] = {"死んだ", "葬り去った", "倒した"};
+    int kills = 0;
+    int tramples = 0;
+    for (int attack = 0; attack < 60 && (kills < 3 || tramples < 3); ++attack) {
+        creature_record& victim = add_monster(victims_grid);
+        victim.body_size = 1;
+        victim.hp = 1;
+        victim.armour_class = 0;
+        settle();
+        clear_message_log();
+
+        melee_attack_grid(giant, victims_grid);
+        bool dead = false;
+        for (int age = message_count() - 1; age >= 0; --age) {
+            const std::string line = get_recent_message(age);
+            const bool trampled = contains_text(line, "踏みつけた");
+            EXPECT_FALSE(trampled && dead) << "trampled a dead target";
+            tramples += trampled ? 1 : 0;
+            dead = dead || std::ranges::any_of(death_words,
+                                               [&line](std::string_view word) { return contains_text(line, word); });
+        }
+        if (monster_at(victims_grid) != nullptr) {
+            delete_monster_at(victims_grid);
+        } else {
+            ++kills;
+        }
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(tramples, 0);
+}
+
+} // namespace
