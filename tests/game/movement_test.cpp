@@ -1,5 +1,8 @@
 #include "game/move/movement.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/command_state.h"
 #include "core/keys.h"
 #include "core/message.h"
@@ -98,6 +101,26 @@ TEST_F(MovementTest, PushesPastAPet) {
     EXPECT_EQ(pet.pos(), start);
     EXPECT_EQ(cell_at(start).monster_index, pet.list_index);
     EXPECT_EQ(cell_at(player.pos()).monster_index, 0);
+}
+
+TEST_F(MovementTest, AMountWithAFieryBodyWillNotWade) {
+    const int fiery = find_species([](const Species& species) {
+        return species.has(Trait::burns_on_touch) &&
+               std::ranges::none_of(std::array{Trait::stationary, Trait::water_bound, Trait::swims, Trait::flies},
+                                    [&species](Trait trait) { return species.has(trait); });
+    });
+    for (const int species : {0, fiery}) {
+        build_floor({"######", "#@.w #", "######"}, {{'w', "SHALLOW_WATER"}});
+        const creature_record& mount = add_monster(step_from(player.pos(), 6), species, Placement::pet);
+        const Pos start = mount.pos();
+        player.set_pos(start);
+        player.mount_index = mount.list_index;
+        settle();
+        walk(6);
+        EXPECT_EQ(player.pos() == start, species == fiery);
+        EXPECT_EQ(said("の上に行けない。"), species == fiery);
+        player.mount_index = 0;
+    }
 }
 
 TEST_F(MovementTest, PatternMustBeWalkedInOrder) {
