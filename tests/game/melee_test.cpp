@@ -97,4 +97,51 @@ TEST_F(Melee, NoTrampleFollowsBlowsThatKilledTheTarget) {
     EXPECT_GT(tramples, 0);
 }
 
+/// The messages of the latest attack that hold the text; a repeated message counts once for each time.
+int times_said(std::string_view text) {
+    int times = 0;
+    for (int age = message_count() - 1; age >= 0; --age) {
+        const std::string line = get_recent_message(age);
+        if (!contains_text(line, text)) continue;
+        const auto repeats = find_substring_sjis(line, "<x");
+        times += repeats ? leading_number(std::string_view(line).substr(*repeats + 2)) : 1;
+    }
+    return times;
+}
+
+TEST_F(Melee, TheFirstBlowThatLandsEndsTheAttack) {
+    creature_record& target = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    target.hp = target.max_hp = 30000;
+    target.armour_class = 0;
+    player.hand_fights = {true, true};
+    player.blows = {4, 4};
+    player.skill_melee = 1000;
+
+    for (int attack = 0; attack < 5; ++attack) {
+        clear_message_log();
+        EXPECT_TRUE(melee_attack_grid(player, target.pos()));
+        EXPECT_EQ(times_said("を攻撃した。"), 1);
+    }
+}
+
+TEST_F(Melee, ARogueStabsASleepingMonsterWithoutMercy) {
+    become({.class_index = Class::rogue});
+    ASSERT_TRUE(is_melee_weapon_tval(player.inventory[slot::first_hand].tval));
+    creature_record& sleeper = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    sleeper.hp = sleeper.max_hp = 30000;
+    player.skill_melee = 1000;
+
+    bool stabbed = false;
+    for (int attack = 0; attack < 10 && !stabbed; ++attack) {
+        sleeper.timed_paralyzed = 50;
+        clear_message_log();
+        stabbed = melee_attack_grid(player, sleeper.pos());
+        EXPECT_EQ(sleeper.timed_paralyzed, 0);
+    }
+    EXPECT_TRUE(stabbed);
+    EXPECT_TRUE(said("冷酷にも眠っている無力な"));
+}
+
 } // namespace
