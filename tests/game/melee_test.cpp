@@ -144,4 +144,23 @@ TEST_F(Melee, ARogueStabsASleepingMonsterWithoutMercy) {
     EXPECT_TRUE(said("冷酷にも眠っている無力な"));
 }
 
+TEST_F(Melee, ABerserkerPaysOnlyForTheBlowsSwung) {
+    become({.class_index = Class::berserker});
+    creature_record& target = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    target.hp = target.max_hp = 30000;
+    target.armour_class = 60;
+    ASSERT_TRUE(player.hand_fights[0] && !player.hand_fights[1] && player.blows[0] > 1);
+
+    int late_hits = 0;
+    for (int attack = 0; attack < 40; ++attack) {
+        clear_message_log();
+        const bool connected = melee_attack_grid(player, target.pos());
+        const int tries = times_said("の攻撃をかわした。") + 1;
+        EXPECT_EQ(command_energy, connected ? 100 * tries / player.blows[0] : 100);
+        late_hits += connected && tries > 1 ? 1 : 0;
+    }
+    EXPECT_GT(late_hits, 0);
+}
+
 } // namespace
