@@ -7,6 +7,7 @@
 #include "model/grid.h"
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
+#include "platform/palette.h"
 #include "platform/tiles.h"
 #include "term/key_queue.h"
 #include "term/terminal.h"
@@ -112,7 +113,7 @@ void draw_text_hook(int x, int y, Colour colour, std::string_view text) {
     const front_window& record = current_window();
     const int window = index_of(record);
     const host::Rect run = cell_rect(record, x, y, static_cast<int>(text.size()));
-    const host::Rgb rgb = colour_refs[static_cast<int>(colour)];
+    const host::Rgb rgb = text_colour(colour);
     if (!record.bizarre && record.font_width == record.tile_width && record.font_height == record.tile_height) {
         front_host->draw_text(window, run, run.x, run.y, record.tile_width, text, rgb, false, black);
         return;

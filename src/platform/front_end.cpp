@@ -19,6 +19,7 @@
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
+#include "platform/palette.h"
 #include "platform/settings.h"
 #include "platform/tiles.h"
 #include "platform/window_events.h"
@@ -199,6 +200,7 @@ void create_windows() {
     term_make_current(window_terminals[main_window]);
     front_host->show_window(main_window, true, main_window_maximized);
     front_host->raise_window(main_window);
+    create_palette();
     front_host->pump_events(false);
     windows_exist = true;
 }
@@ -211,7 +213,9 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     quit_hook = quit_hook_for_windows;
     fatal_hook = quit_hook_for_windows;
     locate_lib_directories(program_path);
+    read_display_kind();
     update_colour_refs();
+    store_sixteen_colour_indexes();
     create_windows();
     load_wallpaper();
     // The preference files ask after the system and the keyboard.

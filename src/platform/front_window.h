@@ -70,6 +70,7 @@ inline host::Host* front_host = nullptr;
 inline int main_normal_cols = 0;
 inline int main_normal_rows = 0;
 inline bool main_window_maximized = false;
+inline bool main_window_minimized = false;
 
 /// 0 text, 1 the small tiles, 2 the large tiles with their mask.
 enum class GraphicsMode : int { none = 0, old_tiles = 1, new_tiles = 2 };

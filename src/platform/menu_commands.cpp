@@ -20,6 +20,7 @@
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
 #include "platform/movie.h"
+#include "platform/screen_saver.h"
 #include "platform/tiles.h"
 #include "save/save_command.h"
 #include "save/score_file.h"
@@ -237,11 +238,6 @@ void open_help() {
     log_line("代わりにオンラインヘルプを使用してください。");
 }
 
-/// This desktop has no screen saver of its own making.
-void screen_saver() {
-    log_line("ウィンドウを作成出来ません");
-}
-
 struct CommandRange {
     int first;
     int last;
@@ -278,7 +274,7 @@ constexpr CommandRange commands[] = {
     {command::graphics_new, command::graphics_new, graphics<2>},
     {command::big_tiles, command::big_tiles, plain<toggle_big_tiles>},
     {command::sound, command::sound, plain<toggle_sound>},
-    {command::screen_saver, command::screen_saver, plain<screen_saver>},
+    {command::screen_saver, command::screen_saver, plain<toggle_screen_saver>},
     {command::whole_map, command::whole_map, plain<show_whole_map_scaled>},
     {command::wallpaper, command::wallpaper, plain<toggle_wallpaper>},
     {command::choose_wallpaper, command::choose_wallpaper, plain<choose_wallpaper>},

@@ -11,10 +11,28 @@ class FakeHost final : public host::Host {
 public:
     std::uint64_t now = 0;
     std::vector<std::string> boxes;
+    host::Display screen;
+    /// Every palette made, by its number.
+    std::vector<std::vector<host::Rgb>> palettes;
+    std::vector<host::PaletteId> deleted_palettes;
+    /// How many entries a realized palette maps.
+    int mapped_entries = 1;
+    struct Selection {
+        int window;
+        host::PaletteId palette;
+        bool realized;
+    };
+    std::vector<Selection> selections;
+    std::vector<int> shown_windows;
+    std::vector<int> hidden_windows;
+    bool saver_possible = true;
+    bool saver_shown = false;
 
     void set_events(host::Events*) override {}
     bool create_window(int, const host::WindowSpec&) override { return true; }
-    void show_window(int, bool, bool) override {}
+    void show_window(int window, bool shown, bool) override {
+        (shown ? shown_windows : hidden_windows).push_back(window);
+    }
     void set_client_size(int, int, int) override {}
     void set_minimum_client_size(int, int, int) override {}
     host::WindowPlace window_place(int) const override { return {}; }
@@ -26,6 +44,19 @@ public:
     void draw_text(int, host::Rect, int, int, int, std::string_view, host::Rgb, bool, host::Rgb) override {}
     host::ImageId add_image(const host::Pixels&) override { return 0; }
     void draw_image(int, host::ImageId, host::Rect, host::Rect, host::Blend) override {}
+    host::Display display() const override { return screen; }
+    std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override {
+        if (!screen.palette_based) return std::nullopt;
+        palettes.push_back(entries);
+        return static_cast<host::PaletteId>(palettes.size() - 1);
+    }
+    void delete_palette(host::PaletteId palette) override { deleted_palettes.push_back(palette); }
+    int select_palette(int window, host::PaletteId palette, bool realize) override {
+        selections.push_back({window, palette, realize});
+        return realize ? mapped_entries : 0;
+    }
+    bool create_screen_saver(std::string_view) override { return saver_shown = saver_possible; }
+    void destroy_screen_saver() override { saver_shown = false; }
     std::optional<host::FontCell> set_window_font(int, const host::FontRequest& font) override {
         return host::FontCell{font.face, 8, 16};
     }
