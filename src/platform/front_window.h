@@ -94,6 +94,8 @@ inline std::string xtra_help_dir;
 
 /// The screen colour of each game colour.
 inline std::array<host::Rgb, 256> colour_refs{};
+/// The cursor's frame keeps the yellow that colour 11 had at start-up.
+inline host::Rgb cursor_brush{};
 
 inline constexpr std::string_view default_font_name = "ＭＳ ゴシック";
 
