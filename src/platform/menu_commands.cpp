@@ -24,6 +24,7 @@
 #include "platform/tiles.h"
 #include "save/save_command.h"
 #include "save/score_file.h"
+#include "save/score_record.h"
 #include "save/score_screen.h"
 #include "term/key_queue.h"
 #include "term/terminal.h"
@@ -40,6 +41,7 @@ namespace command = menu_command;
 constexpr std::string_view not_now = "You may not do that right now.";
 constexpr int redraw_key = 18;
 constexpr int max_path = 1023;
+constexpr int no_highlight = -1;
 
 bool game_running() {
     return game_started && character_ready;
@@ -113,7 +115,7 @@ void show_scores() {
     std::swap(score_file, scores);
     const window_buffer screen = current_terminal->screen_buffer;
     term_clear_all();
-    show_all_scores();
+    show_score_page(0, max_score_count, no_highlight);
     score_file.close();
     std::swap(score_file, scores);
     current_terminal->screen_buffer = screen;

@@ -7,21 +7,16 @@
 #include "core/process.h"
 #include "data/front_end_names.h"
 #include "platform/drawing.h"
-#include "platform/fake_host.h"
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
 #include "platform/palette.h"
 #include "platform/screen_saver.h"
 #include "platform/tiles.h"
 #include "platform/window_events.h"
-#include "support/temporary_folder.h"
+#include "platform/window_fixture.h"
 #include "term/terminal.h"
 
 namespace {
-
-struct ProgramEnd {
-    std::string text;
-};
 
 std::string little_endian(std::uint32_t value, int bytes) {
     std::string out;
@@ -39,37 +34,15 @@ std::string eight_bit_bitmap(std::uint32_t colours) {
     return file + std::string(64, '\0');
 }
 
-/// Eight created windows with terminals on a desktop that draws nothing but keeps what it is asked.
-class ScreenColours : public ::testing::Test {
+/// The windows on screens of every kind.
+class ScreenColours : public FrontEndWindows {
 protected:
     void SetUp() override {
-        saved_terminals_ = window_terminals;
-        saved_current_ = current_terminal;
-        front_host = &host_;
-        logged.clear();
-        log_hook = [](std::string_view text) { logged.emplace_back(text); };
-        quit_hook = [](std::optional<std::string_view> text) { throw ProgramEnd{std::string(text.value_or(""))}; };
-        set_default_window_records();
-        window_terminals = {};
-        for (int index = 0; index < window_count; ++index) {
-            front_window& record = window_record(index);
-            record.tile_width = record.font_width = 8;
-            record.tile_height = record.font_height = 16;
-            record.created = true;
-            term_create(record.term, 16, record.rows, record.cols);
-            install_window_hooks(record);
-            window_terminals[index] = &record.term;
-        }
-        term_make_current(window_terminals[main_window]);
+        FrontEndWindows::SetUp();
         graf_dir = folder_.path();
-        update_colour_refs();
     }
     void TearDown() override {
-        window_terminals = saved_terminals_;
-        current_terminal = saved_current_;
-        front_host = nullptr;
-        log_hook = nullptr;
-        quit_hook = nullptr;
+        FrontEndWindows::TearDown();
         graf_dir.clear();
         graf_name = "ascii";
         graphics_mode_wanted = GraphicsMode::none;
@@ -87,14 +60,7 @@ protected:
         read_display_kind();
     }
 
-    static inline std::vector<std::string> logged;
-    FakeHost host_;
-    TemporaryFolder folder_;
     WindowEvents events_;
-
-private:
-    std::array<terminal*, window_count> saved_terminals_{};
-    terminal* saved_current_ = nullptr;
 };
 
 TEST_F(ScreenColours, ATrueColourScreenHasNoPaletteToBuild) {
@@ -159,7 +125,7 @@ TEST_F(ScreenColours, APaletteThatMapsNothingEndsTheProgram) {
     try {
         create_palette();
         FAIL() << "the program went on";
-    } catch (const ProgramEnd& end) {
+    } catch (const FrontEndQuit& end) {
         EXPECT_EQ(end.text, "パレットをシステムエントリにマップできません！");
     }
 }
