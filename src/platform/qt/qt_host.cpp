@@ -449,8 +449,8 @@ bool QtHost::create_screen_saver(std::string_view title) {
 }
 
 void QtHost::destroy_screen_saver() {
-    if (screen_saver_ == nullptr) return;
-    screen_saver_->deleteLater();
+    // Events reach the front end only after Qt's handlers have returned, so the window can go at once.
+    delete screen_saver_;
     screen_saver_ = nullptr;
 }
 
