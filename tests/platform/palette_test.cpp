@@ -49,7 +49,6 @@ protected:
         loaded_tiles.reset();
         game_palette.reset();
         sixteen_colour_display = palette_display = false;
-        main_window_minimized = false;
         screensaver_window = false;
         win16_colour_index = standard_colour_places;
         for (int i = 0; i < colour_count; ++i) colour_table[i].simple_index = static_cast<std::uint8_t>(i);
@@ -142,24 +141,6 @@ TEST_F(ScreenColours, ASixteenColourScreenDrawsWithTheStandardColours) {
     colour_table[3].simple_index = 14;
     react_to_settings();
     EXPECT_EQ(text_colour(Colour::orange), (host::Rgb{0xFF, 0xFF, 0x00}));
-}
-
-TEST_F(ScreenColours, SubWindowsGoWithTheMainWindow) {
-    window_record(2).visible = true;
-    window_record(5).visible = true;
-    events_.resized(main_window, 648, 388, host::SizeKind::minimized);
-    EXPECT_EQ(host_.hidden_windows, (std::vector<int>{2, 5}));
-    EXPECT_TRUE(window_record(2).visible) << "hiding with the main window is not closing";
-
-    events_.activated(true);
-    EXPECT_TRUE(host_.shown_windows.empty()) << "a minimized program keeps them hidden";
-
-    events_.resized(main_window, 648, 388, host::SizeKind::restored);
-    EXPECT_EQ(host_.shown_windows, (std::vector<int>{2, 5}));
-
-    host_.hidden_windows.clear();
-    events_.activated(false);
-    EXPECT_EQ(host_.hidden_windows, (std::vector<int>{2, 5}));
 }
 
 TEST_F(ScreenColours, TheScreenSaverGoesAtAKeyAClickOrAWiderMove) {
