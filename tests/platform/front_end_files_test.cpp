@@ -100,6 +100,11 @@ TEST(Settings, DamagedValuesGiveTheDefaults) {
     EXPECT_EQ(window_record(2).rows, 3);
 }
 
+TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
+    FakeHost host;
+    EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");
+}
+
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
     EXPECT_EQ(ini_path_for("/g/Q.exe"), "/g/Q.INI");
     EXPECT_EQ(ini_path_for("/g/quellmire"), "/g/quellmire.INI");
