@@ -41,9 +41,23 @@ public:
     void fill(int, host::Rect, host::Rgb) override {}
     void frame(int, host::Rect, host::Rgb) override {}
     void invert(int, host::Rect) override {}
-    void draw_text(int, host::Rect, int, int, int, std::string_view, host::Rgb, bool, host::Rgb) override {}
+    struct TextCall {
+        host::Rect clip;
+        int x;
+        int y;
+        std::string text;
+        bool transparent;
+    };
+    std::vector<TextCall> texts;
+    void draw_text(int, host::Rect clip, int x, int y, int, std::string_view text, host::Rgb, bool transparent,
+                   host::Rgb) override {
+        texts.push_back({clip, x, y, std::string(text), transparent});
+    }
     host::ImageId add_image(const host::Pixels&) override { return 0; }
-    void draw_image(int, host::ImageId, host::Rect, host::Rect, host::Blend) override {}
+    std::vector<host::Rect> image_targets;
+    void draw_image(int, host::ImageId, host::Rect, host::Rect target, host::Blend) override {
+        image_targets.push_back(target);
+    }
     host::Display display() const override { return screen; }
     std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override {
         if (!screen.palette_based) return std::nullopt;
