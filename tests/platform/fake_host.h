@@ -81,7 +81,8 @@ public:
     std::optional<std::string> open_file(const host::FileDialog&) override { return std::nullopt; }
     std::optional<std::string> save_file(const host::FileDialog&) override { return std::nullopt; }
     void message_box(std::string_view, std::string_view text, bool) override { boxes.emplace_back(text); }
-    void set_clipboard_text(std::string_view) override {}
+    std::vector<std::string> clipboard;
+    void set_clipboard_text(std::string_view text) override { clipboard.emplace_back(text); }
     bool play_sound(const std::string&) override { return true; }
     void beep() override {}
     bool open_with_desktop(const std::string&) override { return false; }

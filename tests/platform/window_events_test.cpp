@@ -5,6 +5,7 @@
 #include "platform/front_window.h"
 #include "platform/window_events.h"
 #include "platform/window_fixture.h"
+#include "term/screen.h"
 #include "term/terminal.h"
 
 namespace {
@@ -65,6 +66,21 @@ TEST_F(WindowEventsTest, SubWindowsGoWithTheMainWindow) {
     host_.hidden_windows.clear();
     events_.activated(false);
     EXPECT_EQ(host_.hidden_windows, (std::vector<int>{2, 5}));
+}
+
+TEST_F(WindowEventsTest, OnlyASelectionBegunInTheWindowReachesTheClipboard) {
+    events_.mouse(main_window, host::MouseAction::release, 100, 100);
+    EXPECT_TRUE(host_.clipboard.empty()) << "a button let go without a drag copies nothing";
+
+    term_put_string_n_at(2, 3, whole_text, Colour::white, "copy me");
+    term_refresh();
+    // Pixels to cells: 8 x 16 per cell, from the window's corner.
+    events_.mouse(main_window, host::MouseAction::press, 2 * 8 + 3, 3 * 16 + 5);
+    events_.mouse(main_window, host::MouseAction::move, 5 * 8, 3 * 16);
+    events_.mouse(main_window, host::MouseAction::release, 5 * 8, 3 * 16);
+    EXPECT_EQ(host_.clipboard, std::vector<std::string>{"copy"});
+    events_.mouse(main_window, host::MouseAction::release, 5 * 8, 3 * 16);
+    EXPECT_EQ(host_.clipboard.size(), 1U) << "the selection ended with the first release";
 }
 
 } // namespace
