@@ -31,6 +31,8 @@ protected:
         dungeon().flags = {};
         select_dungeon_features(dungeon_type);
         fill_with_rock(66, 66);
+        // Tunnels go straight and stop at the first corridor they meet unless a test says otherwise.
+        tunnel_turn_chance = tunnel_random_chance = tunnel_continue_chance = 0;
     }
 
     static Dungeon& dungeon() { return d_info[dungeon_type]; }
