@@ -15,6 +15,7 @@
 #include "object/make/bonus.h"
 #include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
+#include "object/object_flags.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void roll_ego_pval(object_record& object, int level, int maximum) {
 
     if (maximum < 0) {
         object.pval += roll_signed(maximum);
-    } else if (ego == ego_id::holy_avenger && object.extra_flags.has(ObjectFlag::blows)) {
+    } else if (ego == ego_id::holy_avenger && object_flag_words(object).has(ObjectFlag::blows)) {
         ++object.pval;
         if (level > 60 && one_in(3) && object.dd * (object.ds + 1) < 15) ++object.pval;
     } else if (ego == ego_id::extra_attacks) {
