@@ -17,7 +17,8 @@ namespace {
 class MakeObjectTest : public ObjectTest {
 protected:
     void allocate(int kind, int level) {
-        kind_alloc_table.push_back({static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(level), 100, 100, 100});
+        kind_allocation_table.push_back(
+            {static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(level), 100, 100, 100});
     }
 
     Ego& add_ego(int number, EgoSlot ego_slot) {
