@@ -84,8 +84,11 @@ void draw_entry(const Entry& entry, int column, int row, const ListLayout& layou
 
     int x = column + letter_width;
     if (layout.with_symbols) {
-        const Look look = object_look(*entry.object);
-        term_set_cell_wide(x, row, look.colour, look.symbol);
+        // An empty slot has nothing to picture.
+        if (entry.object->exists()) {
+            const Look look = object_look(*entry.object);
+            term_set_cell_wide(x, row, look.colour, look.symbol);
+        }
         x += symbol_width + bigtile_active;
     }
     if (!entry.label.empty()) {
