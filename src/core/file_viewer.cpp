@@ -112,7 +112,7 @@ private:
         }
         go_to(top_ + scroll_distance(code));
         switch (code) {
-        case '=': ask_for_word("強調: ", highlight_text_); break;
+        case '=': ask_for_word("強調: ", highlight_text_, false); break;
         case '#':
             if (const auto answer = ask_on_bottom_row("行: ", "0")) go_to(leading_number(*answer));
             break;
@@ -137,16 +137,18 @@ private:
         return link != file_.links.end() ? open_nested(link->second) : Outcome::stay;
     }
 
-    /// Edits `text` and highlights it. True when that gave a word.
-    bool ask_for_word(std::string_view prompt, std::string& text) {
+    /// Edits `text` and highlights it. True when that gave a word. ESC keeps the text, and with `again_on_escape`
+    /// takes it as the answer.
+    bool ask_for_word(std::string_view prompt, std::string& text, bool again_on_escape) {
         const auto answer = ask_on_bottom_row(prompt, text);
-        if (answer) highlighted_word_ = text = lowercase_text_sjis(*answer);
-        return answer && !answer->empty();
+        if (!answer && !again_on_escape) return false;
+        highlighted_word_ = text = lowercase_text_sjis(answer.value_or(text));
+        return !text.empty();
     }
 
     /// The match goes to the top of the page, even if the page is then not full.
     void search() {
-        if (ask_for_word("検索: ", search_text_)) {
+        if (ask_for_word("検索: ", search_text_, true)) {
             for (int line = clamped(top_ + 1); line < line_count(); ++line) {
                 if (!contains_text(lowercase_text_sjis(file_.lines[line]), search_text_)) continue;
                 top_ = line;

@@ -82,8 +82,17 @@ private:
 
 MessageLog message_log;
 
+void count_new_message() {
+    ++messages_since_key;
+    ++new_message_count;
+}
+
 /// The entry to log for `text`: the text itself, or its repeat count in place of the newest entry.
 std::string fold_repeat(std::string_view text) {
+    if (message_log.count() == 0) {
+        count_new_message();
+        return std::string(text);
+    }
     std::string_view newest = message_log.recent(0);
     int repeats = 1;
     if (const auto mark = find_substring_sjis(newest, repeat_mark); mark && *mark > 0) {
@@ -93,8 +102,7 @@ std::string fold_repeat(std::string_view text) {
     }
 
     if (newest != text || repeats >= max_repeat_count) {
-        ++messages_since_key;
-        ++new_message_count;
+        count_new_message();
         return std::string(text);
     }
     message_log.drop_newest();
@@ -109,7 +117,7 @@ void add_to_message_log(std::string_view text) {
     do {
         const std::string entry = cut_text(text, max_entry_size);
         text.remove_prefix(text_width(text) > max_entry_size ? entry.size() : text.size());
-        message_log.add(message_log.count() > 0 ? fold_repeat(entry) : entry);
+        message_log.add(fold_repeat(entry));
     } while (!text.empty());
 }
 

@@ -19,7 +19,8 @@ struct RaceInfo {
     std::string e_name;
     std::string text;
     std::string e_text;
-    std::uint8_t cm = 0;       ///< Below 4 the race is playable.
+    /// Below `playable_cm_limit` the race is playable.
+    std::uint8_t cm = 0;
     std::uint8_t sex_mask = 0; ///< Bit n allows sex n.
     StatValues pure_stats{};
     Skills pure_skills{};
@@ -36,6 +37,9 @@ struct RaceInfo {
     std::uint8_t infra = 0;
     trait_level_table pure_traits;
     trait_level_table mixed_traits;
+
+    static constexpr std::uint8_t playable_cm_limit = 4;
+    bool is_playable() const { return cm < playable_cm_limit; }
 };
 
 /// Indexed by `Race`.

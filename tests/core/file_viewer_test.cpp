@@ -33,10 +33,10 @@ TEST_F(FileViewerTest, KeysMoveThroughTheFile) {
         std::string_view keys;
         int top;
     } cases[] = {
-        {"long", 0, " \r8", 20},      {"long", 0, "   -", 5},      {"long", last_page, "", 25},
-        {"long", last_page, " ", 5},  {"long#seven", 0, "", 7},    {"long#none", 3, "", 3},
-        {"long", 0, "#12\r", 12},     {"long", 0, "/LINE 4\r", 4}, {"long", 0, "/line 4\r/\r", 40},
-        {"long", 9, "/nowhere\r", 9},
+        {"long", 0, " \r8", 20},           {"long", 0, "   -", 5},        {"long", last_page, "", 25},
+        {"long", last_page, " ", 5},       {"long#seven", 0, "", 7},      {"long#none", 3, "", 3},
+        {"long", 0, "#12\r", 12},          {"long", 0, "/LINE 4\r", 4},   {"long", 0, "/line 4\r/\r", 40},
+        {"long", 0, "/line 4\r/\033", 40}, {"long", 0, "=ine\r/\033", 0}, {"long", 9, "/nowhere\r", 9},
     };
     for (const auto& test : cases) {
         type(test.keys);

@@ -62,7 +62,9 @@ TEST_F(MessageTest, NothingIsHeardWhileAMonsterHasStoppedTime) {
 }
 
 TEST_F(MessageTest, RepeatsAreFoldedUpToAThousand) {
-    for (int i = 0; i < 1002; ++i) add_to_message_log("混乱している。");
+    add_to_message_log("混乱している。");
+    EXPECT_EQ(new_message_count, 1);
+    for (int i = 1; i < 1002; ++i) add_to_message_log("混乱している。");
     EXPECT_EQ(get_recent_message(1), "混乱している。 <x1000>");
     EXPECT_EQ(get_recent_message(0), "混乱している。 <x2>");
     EXPECT_EQ(new_message_count, 2);

@@ -4,12 +4,16 @@
 #include <deque>
 #include <numeric>
 
+#include "core/format.h"
 #include "core/text.h"
 #include "creature/birth/history.h"
+#include "creature/class_table.h"
+#include "creature/traits.h"
 #include "model/artifact.h"
 #include "model/game_run.h"
 #include "model/location.h"
 #include "model/options.h"
+#include "model/race_info.h"
 #include "model/species_id.h"
 #include "model/wilderness.h"
 #include "support/game_test.h"
@@ -142,6 +146,56 @@ TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
     EXPECT_EQ(wilderness_position.x, player.start_wilderness_x);
     EXPECT_EQ(arena_fight_index, 0);
     EXPECT_TRUE(a_info[1].made);
+}
+
+} // namespace
+
+namespace {
+
+/// What a character of this race lives on, as the game feeds it.
+struct Diet {
+    Trait trait;
+    Tval tval;
+};
+
+constexpr Diet diets[] = {
+    {Trait::eats_rations, Tval::food},
+    {Trait::eats_corpses, Tval::corpse},
+    {Trait::drinks_water, Tval::potion},
+    {Trait::drinks_oil, Tval::flask},
+};
+
+bool carries(const creature_record& creature, Tval tval) {
+    return std::ranges::any_of(
+        creature.inventory, [tval](const object_record& object) { return object.number > 0 && object.tval == tval; });
+}
+
+using NewCharacters = LibraryTest;
+
+TEST_F(NewCharacters, EveryClassOfEveryPlayableRaceStartsWithLightFoodAndKit) {
+    begin_quick_game();
+    for (int race = 0; race < race_count; ++race) {
+        if (!race_info[race].is_playable()) continue;
+        for (int row = 0; row < class_count; ++row) {
+            const Class class_index = static_cast<Class>(row);
+            if (!class_table[class_index].selectable) continue;
+            SCOPED_TRACE(format_text("race %d, class %d", race, row));
+            create_player_quickly({.class_index = class_index, .race = static_cast<Race>(race)});
+            const creature_record& player = player_creature;
+
+            EXPECT_GT(player.equip_count, 0);
+            const bool lives_in_darkness =
+                class_index == Class::ninja || creature_has_trait(Trait::form_vampire, player);
+            // A ninja or a vampire goes without, unless the race brings a light of its own.
+            if (!lives_in_darkness) {
+                EXPECT_TRUE(carries(player, Tval::light));
+            }
+            const auto diet =
+                std::ranges::find_if(diets, [&](const Diet& each) { return creature_has_trait(each.trait, player); });
+            ASSERT_NE(diet, std::end(diets)) << "the race lives on nothing";
+            EXPECT_TRUE(carries(player, diet->tval));
+        }
+    }
 }
 
 } // namespace

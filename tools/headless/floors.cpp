@@ -3,7 +3,6 @@
 #include "core/message_log.h"
 #include "game/move/movement.h"
 #include "headless/floor_census.h"
-#include "headless/floor_places.h"
 #include "headless/verbs.h"
 #include "model/game_run.h"
 #include "model/object_kind.h"
@@ -11,6 +10,7 @@
 #include "monster/monster_list.h"
 #include "object/object_list.h"
 #include "support/consistency.h"
+#include "support/floor_places.h"
 #include "support/quick_game.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
@@ -24,18 +24,6 @@
 namespace {
 
 using Faults = std::vector<std::string>;
-
-/// A floor that needs this many tries counts as one that cannot be built.
-constexpr int too_many_tries = 100;
-
-bool build_floor_in_time() {
-    for (int tries = 1; tries < too_many_tries; ++tries) {
-        clear_message_log();
-        level_build = {};
-        if (try_generate_floor()) return true;
-    }
-    return false;
-}
 
 bool border_is_closed() {
     bool closed = true;

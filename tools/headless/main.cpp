@@ -20,6 +20,7 @@ constexpr Verb verbs[] = {
     {"floors", "[--seed N] [--count K] [--print]", floors_verb},
     {"damage", "[--seed N] [--count K] [--dir DIR]", damage_verb},
     {"soak", "[--seed N] [--games G] [--commands C] [--jobs J] [--sensible] [--class K] [--show]", soak_verb},
+    {"check-data", "[--seed N] [--dir DIR]", check_data_verb},
 };
 
 int fail_with_usage(std::string_view complaint) {

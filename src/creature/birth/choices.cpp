@@ -50,7 +50,7 @@ Candidates numbers_where(int count, auto accepts) {
 }
 
 bool is_playable_race(int race) {
-    return race_info[race].cm < 4;
+    return race_info[race].is_playable();
 }
 
 Candidates first_races(const creature_record&) {

@@ -1,8 +1,9 @@
-#include "headless/floor_places.h"
+#include "support/floor_places.h"
 
 #include <map>
 
 #include "core/format.h"
+#include "core/message_log.h"
 #include "core/random.h"
 #include "data/map_file.h"
 #include "model/dungeon.h"
@@ -13,9 +14,14 @@
 #include "object/object_list.h"
 #include "town/arena.h"
 #include "town/monster_battle.h"
+#include "world/generate/generate_floor.h"
+#include "world/generate/level_build.h"
 #include "world/wilderness/wilderness_map.h"
 
 namespace {
+
+/// A floor that needs this many tries counts as one that cannot be built.
+constexpr int too_many_tries = 100;
 
 using Places = std::vector<FloorPlace>;
 
@@ -86,6 +92,15 @@ std::vector<FloorPlace> all_floor_places() {
     add_quest_maps(places);
     add_surface(places);
     return places;
+}
+
+bool build_floor_in_time() {
+    for (int tries = 1; tries < too_many_tries; ++tries) {
+        clear_message_log();
+        level_build = {};
+        if (try_generate_floor()) return true;
+    }
+    return false;
 }
 
 void leave_floor_place() {
