@@ -69,6 +69,18 @@ TEST_F(Placing, PackingCarriesEveryReferenceAlong) {
     expect_true_books();
 }
 
+TEST_F(Placing, PackingTheMountLeavesNoHealthBarOnTheEmptySlot) {
+    creature_record& hole = add_monster(corner);
+    creature_record& mount = add_monster({1, 2});
+    tracked_monster = mount.list_index;
+    player.mount_index = mount.list_index;
+    delete_monster_record(hole);
+
+    compact_monster_list(0);
+    EXPECT_EQ(player.mount_index, 1);
+    EXPECT_EQ(tracked_monster, 0);
+}
+
 TEST_F(Placing, CompactionEndsWhenOnlyUniquesAreLeft) {
     define_species(first_row, {Trait::one_of_a_kind});
     define_species(second_row, {Trait::quest_monster});
