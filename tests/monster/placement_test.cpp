@@ -81,6 +81,22 @@ TEST_F(Placing, PackingTheMountLeavesNoHealthBarOnTheEmptySlot) {
     EXPECT_EQ(tracked_monster, 0);
 }
 
+TEST_F(Placing, LeavingAFloorEndsTheHalvesOfASlainWhole) {
+    species_info[species_id::joined_twins].max_alive = 0;
+    species_info[species_id::first_twin].max_alive = 0;
+    species_info[species_id::second_twin].max_alive = 1;
+    const SpeciesLore before = species_info[species_id::second_twin].lore;
+    const SpeciesLore already_dead = species_info[species_id::first_twin].lore;
+
+    clear_monster_list();
+    const Species& half = species_info[species_id::second_twin];
+    EXPECT_EQ(half.max_alive, 0);
+    EXPECT_EQ(half.lore.deaths, before.deaths + 1);
+    EXPECT_EQ(half.lore.kills, before.kills + 1);
+    EXPECT_EQ(half.lore.total_kills, before.total_kills + 1);
+    EXPECT_EQ(species_info[species_id::first_twin].lore, already_dead);
+}
+
 TEST_F(Placing, CompactionEndsWhenOnlyUniquesAreLeft) {
     define_species(first_row, {Trait::one_of_a_kind});
     define_species(second_row, {Trait::quest_monster});
