@@ -14,8 +14,14 @@ class ConditionalFile {
 public:
     using Evaluate = std::string (*)(std::string_view expression);
 
-    ConditionalFile(const std::string& path, Evaluate evaluate)
-        : file_(open_file_by_name(path, "r")), evaluate_(evaluate) {}
+    ConditionalFile(const std::string& path, Evaluate evaluate);
+    ~ConditionalFile();
+    ConditionalFile(const ConditionalFile&) = delete;
+    ConditionalFile& operator=(const ConditionalFile&) = delete;
+
+    /// Whether a file of that path is open. A file that includes one that is being read, itself or one that
+    /// includes it, passes over that include: else the reading would multiply at every level below the depth limit.
+    static bool is_being_read(const std::string& path);
 
     bool is_open() const { return static_cast<bool>(file_); }
 
@@ -26,6 +32,7 @@ public:
     int line_number() const { return line_number_; }
 
 private:
+    std::string identity_; ///< The path in the one spelling that all spellings of it share.
     File file_;
     Evaluate evaluate_;
     int line_number_ = -1;

@@ -98,6 +98,7 @@ void place_player(std::string_view text, Pos cursor) {
 
 ParseError include_map_file(std::string_view name, MapRect rect) {
     if (map_include_depth > max_include_depth) return ParseError::none;
+    if (ConditionalFile::is_being_read(build_confined_path(edit_dir, name))) return ParseError::none;
     const ScopedValue depth(map_include_depth, map_include_depth + 1);
     return process_map_file(name, map_file_mode, rect);
 }

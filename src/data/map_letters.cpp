@@ -48,6 +48,11 @@ constexpr int letter_field_count = 9;
 
 std::array<map_letter_record, 256> map_letters;
 
+/// Letters above 127 are letters too, not negative numbers.
+map_letter_record& letter_record(char letter) {
+    return map_letters[static_cast<unsigned char>(letter)];
+}
+
 Placed parse_placed(std::string_view field, int row_count) {
     if (field.starts_with('*')) return {.random = true, .number = leading_number(field.substr(1))};
     const int row = leading_number(field);
@@ -171,11 +176,11 @@ void define_map_letter(std::string_view text) {
     require(fields.size() >= 2);
     map_letter_record letter{.terrain = terrain_none, .trap = terrain_none};
     for (int i = std::ssize(fields) - 1; i >= 0; --i) parse_field(letter, static_cast<LetterField>(i), fields[i]);
-    map_letters[fields[0][0]] = letter;
+    letter_record(fields[0][0]) = letter;
 }
 
 void place_map_letter(char character, Pos pos) {
-    const map_letter_record& letter = map_letters[character];
+    const map_letter_record& letter = letter_record(character);
     grid_cell& cell = cell_at(pos);
     cell.f_idx = resolve_convert_feature(letter.terrain);
     if (map_file_mode.has(MapFileMode::terrain_only)) return;

@@ -123,7 +123,7 @@ void set_keymap(std::string_view text) {
     Keymap& keymap = keymap_table[checked_index(number_of(fields[0]), keymap_mode_count)];
     const std::string keys = decode_key_text(fields[1]);
     require(keys.size() == 1);
-    keymap[keys[0]] = pending_action_text;
+    keymap[static_cast<unsigned char>(keys[0])] = pending_action_text;
 }
 
 /// The template, the letters of the modifiers and a name for each of them.

@@ -11,10 +11,13 @@
 namespace {
 
 int pref_include_depth = 0;
+/// While an include names its files: a file that is being read already is not read again.
+bool opening_include = false;
 
 void include_pref_file(std::string_view line, PrefFileMode mode) {
     if (line.size() < 2 || pref_include_depth > max_include_depth) return;
     const ScopedValue depth(pref_include_depth, pref_include_depth + 1);
+    const ScopedValue opening(opening_include, true);
     const std::string_view name = line.substr(2);
     switch (mode) {
     case PrefFileMode::plain: load_pref_file_by_name(name); break;
@@ -33,6 +36,8 @@ void report_bad_line(const std::string& path, int line_number, std::string_view 
 } // namespace
 
 PrefResult run_pref_file(const std::string& path, PrefFileMode mode) {
+    if (opening_include && ConditionalFile::is_being_read(path)) return PrefResult::ok;
+    const ScopedValue reading(opening_include, false);
     ConditionalFile file(path, evaluate_pref_expression);
     if (!file.is_open()) return PrefResult::missing;
     while (const auto line = file.next_line()) {

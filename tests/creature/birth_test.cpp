@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <tuple>
 
 #include "core/format.h"
 #include "core/text.h"
 #include "creature/birth/history.h"
+#include "creature/birth/starting_items.h"
 #include "creature/class_table.h"
 #include "creature/traits.h"
 #include "model/artifact.h"
+#include "model/dungeon.h"
 #include "model/game_run.h"
+#include "model/game_time.h"
 #include "model/location.h"
 #include "model/options.h"
 #include "model/race_info.h"
 #include "model/species_id.h"
+#include "model/sval.h"
 #include "model/wilderness.h"
+#include "object/drop.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
 #include "support/game_test.h"
 #include "town/arena.h"
 
@@ -66,6 +74,8 @@ protected:
 TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     current_quest = 5;
     arena_fight_index = 7;
+    ASSERT_GT(deepest_level.size(), 1U);
+    deepest_level[1] = 9;
     creature_record creature;
     for (int species = 0; species < species_info.count(); ++species) {
         if (species_info[species].name.empty()) continue;
@@ -79,6 +89,7 @@ TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     }
     EXPECT_EQ(current_quest, 5);
     EXPECT_EQ(arena_fight_index, 7);
+    EXPECT_EQ(deepest_level[1], 9);
 }
 
 TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
@@ -97,6 +108,15 @@ TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
     EXPECT_TRUE(player.name.ends_with("Ann"));
 }
 
+TEST_F(Birth, EveryMixingPartnerIsOfferedAsASecondRace) {
+    autoroller = false;
+    const auto offers_deep_ones = [&] { EXPECT_TRUE(screen_shows(race_info[Race::deep_one].name)); };
+    reply({{"種族を選択", "a"}, {"第二種族", "6"}, {"第二種族", "a", offers_deep_ones}});
+    reply({{"性別", "b"}, {"職業を選択", "a"}, {"性格", "a"}, {"開始地点", "a"}});
+    finish_birth();
+    EXPECT_FALSE(player.is_pure_race());
+}
+
 TEST_F(Birth, ThePreviousRollComesBack) {
     autoroller = false;
     creature_record first;
@@ -105,6 +125,44 @@ TEST_F(Birth, ThePreviousRollComesBack) {
            {"前の数値", "p", [&] { EXPECT_NE(player.hp_table, first.hp_table); }}});
     finish_birth();
     EXPECT_EQ(player.hp_table, first.hp_table);
+}
+
+/// Whether the creature carries fixed artifact 1.
+bool holds_artifact(const creature_record& creature) {
+    return std::ranges::any_of(creature.inventory, [](const object_record& object) { return object.name1 == 1; });
+}
+
+TEST_F(Birth, APassedOverRollGivesBackItsArtifacts) {
+    autoroller = false;
+    Species& template_species = species_info[species_id::player_template];
+    template_species.drop_a[0] = 1;
+    template_species.drop_chance[0] = 100;
+    reply_as_human_warrior();
+    // The second and third rolls find the artifact only if the roll before them gave it back.
+    reply({{"次の数値", "r", [&] { EXPECT_TRUE(holds_artifact(player)); }},
+           {"前の数値", "r", [&] { EXPECT_TRUE(holds_artifact(player)); }},
+           {"前の数値", "p", [&] { EXPECT_TRUE(holds_artifact(player)); }}});
+    finish_birth();
+    EXPECT_TRUE(holds_artifact(player));
+    EXPECT_TRUE(a_info[1].made);
+
+    creature_record shown;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic | BirthMode::temporary, shown);
+    EXPECT_TRUE(a_info[1].made) << "the player keeps it";
+    a_info[1].made = false;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic | BirthMode::temporary, shown);
+    EXPECT_TRUE(holds_artifact(shown));
+    EXPECT_FALSE(a_info[1].made);
+}
+
+TEST_F(Birth, NoCandidateGodMeansNoPatron) {
+    Species& species = species_info[species_id::player_template];
+    species.race1 = species.race2 = Race::melnibone;
+    species.patron = species_value_variable;
+    species_info[species_id::patron_of_race_7].divine_rank = 0;
+    creature_record creature;
+    create_creature_by_birth(species_id::player_template, BirthMode::automatic, creature);
+    EXPECT_EQ(creature.patron, no_patron);
 }
 
 TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
@@ -139,12 +197,16 @@ TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
     quick_start_available = true;
     player.gold = -1;
     arena_fight_index = 7;
+    deepest_level[1] = 9;
+    play_time_seconds = 600;
 
     reply({{"クイック・スタートを使いますか", "y"}});
     EXPECT_TRUE(offer_quick_start());
     EXPECT_EQ(player.gold, previous_character.gold);
     EXPECT_EQ(wilderness_position.x, player.start_wilderness_x);
     EXPECT_EQ(arena_fight_index, 0);
+    EXPECT_EQ(deepest_level[1], 0);
+    EXPECT_EQ(play_time_seconds, 0U);
     EXPECT_TRUE(a_info[1].made);
 }
 
@@ -196,6 +258,28 @@ TEST_F(NewCharacters, EveryClassOfEveryPlayableRaceStartsWithLightFoodAndKit) {
             EXPECT_TRUE(carries(player, diet->tval));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using StartingItems = GameTest;
+
+TEST_F(StartingItems, OneOfAStackOnTheFloorIsPutOnAtATime) {
+    empty_inventory();
+    const int pile =
+        drop_object_near(make_plain_object(Tval::ring, sval::ring::resist_fire).with_number(3), -1, player.pos());
+    ASSERT_GT(pile, 0);
+
+    for (const int ring_slot : {slot::first_ring, slot::second_ring}) {
+        EXPECT_EQ(equip_from_pack_slot(player, -pile), ring_slot);
+        const object_record& worn = player.inventory[ring_slot];
+        EXPECT_EQ(std::tuple(int{worn.number}, int{worn.holder}, int{worn.next_object}), std::tuple(1, 0, 0));
+    }
+    EXPECT_EQ(object_list[pile].number, 1);
+    EXPECT_EQ(player.equip_count, 2);
+    EXPECT_EQ(equip_from_pack_slot(player, -pile), slot::none) << "both hands have their ring";
 }
 
 } // namespace

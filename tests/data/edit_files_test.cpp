@@ -86,6 +86,20 @@ TEST_F(EditFiles, AnEgoThatComesAgainLeavesTheOthersAlone) {
     EXPECT_EQ(std::tie(e_info[3].name, e_info[3].slot, e_info[3].max_to_h), std::tuple("three", EgoSlot::shield, -1));
 }
 
+TEST_F(EditFiles, TraitNamesAreCutAndARowGivenAgainStartsAnew) {
+    compile("creature_flag_info.csv",
+            "ID,ID2,NAME,DESCRIPTION\n3,X,x,a\n5," + std::string(60, 'A') + "," + repeated("表", 30) + ",b\n3,X,x,c\n" +
+                "6,Y,y," + std::string(30000, 'd') + "\n",
+            load_trait_table);
+    EXPECT_EQ(creature_flag_info[6].text.size(), 30000U);
+    EXPECT_EQ(std::tie(creature_flag_info[5].symbol_name, creature_flag_info[5].name, creature_flag_info[5].text),
+              std::tuple(std::string(49, 'A'), repeated("表", 24), "b"));
+    EXPECT_EQ(creature_flag_info[3].text, "c");
+
+    // A header of the number alone leaves the rows nothing to fill, which is no fault.
+    EXPECT_EQ(farewell_of([] { compile("store_pre_info.csv", "ID\n2\n", load_store_preset_table); }), "");
+}
+
 TEST_F(EditFiles, SpeciesColumnsComeInAnyOrderAndSpanLines) {
     compile("species_info.csv",
             "ID,FLAG,CLASS,RACE1,RACE2,SEX,CHARA,BATTLE,ARTIFACT,UNDERLING,F_WM,STR,NAME\n\n# comment\n"
@@ -229,6 +243,7 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
 TEST(CsvFields, QuotesHoldCommasAndEndAtTheFirstInnerQuote) {
     EXPECT_THAT(split_csv_fields("a,\"b,\nc\",\"d\"\"e\",,f\n", 9), ElementsAre("a", "b,\nc", "d", "", "f"));
     EXPECT_THAT(split_csv_fields("a,b,c\n", 2), ElementsAre("a", "b"));
+    EXPECT_THAT(split_csv_fields("a,bc", 9), ElementsAre("a", "bc"));
 }
 
 } // namespace

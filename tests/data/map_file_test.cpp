@@ -1,5 +1,6 @@
 #include "data/map_file.h"
 
+#include "core/scoped_value.h"
 #include "data/data_files.h"
 #include "model/artifact.h"
 #include "model/building.h"
@@ -50,6 +51,10 @@ TEST_F(MapFile, RowsStayInsideTheRectangle) {
 
     EXPECT_EQ(read("D:^\n", MapFileMode::terrain_only), ParseError::none);
     EXPECT_EQ(std::tie(cell_at({0, 0}).f_idx, cell_at({0, 0}).special), std::tuple(1, 0));
+
+    // A half-width kana is a single byte above 127.
+    EXPECT_EQ(read("F:\xB1:PIT\nD:\xB1\n"), ParseError::none);
+    EXPECT_EQ(cell_at({0, 0}).f_idx, 2);
 }
 
 TEST_F(MapFile, ThePlayersPlaceSizesTheFloor) {
@@ -58,13 +63,13 @@ TEST_F(MapFile, ThePlayersPlaceSizesTheFloor) {
     EXPECT_EQ(std::tie(floor_height, floor_width), std::tuple(20, 40));
     EXPECT_EQ(player_creature.surface_pos(), (Pos{3, 4}));
 
-    current_quest = 1;
+    const ScopedValue quest(current_quest, 1);
     read(rows + "P:5:6\n", MapFileMode::player_position);
     EXPECT_EQ(player_creature.pos(), (Pos{5, 6}));
 }
 
 TEST_F(MapFile, MaximaAreToldApartByTheirFirstLetters) {
-    EXPECT_EQ(read("M:RE:1\nM:R:2\nM:WX:66\nM:S:3\nM:ST:4\n%:map.txt\n"), ParseError::none);
+    EXPECT_EQ(read("M:RE:1\nM:R:2\nM:WX:66\nM:S:3\nM:ST:4\n%:map.txt\n%:./map.txt\n"), ParseError::none);
     EXPECT_EQ(std::tie(table_sizes.monster_egos, table_sizes.species, table_sizes.store_presets, wilderness_width),
               std::tuple(1, 2, 4, 66));
 }

@@ -3,11 +3,13 @@
 #include "core/key_text.h"
 #include "core/keymaps.h"
 #include "core/macros.h"
+#include "core/scoped_value.h"
 #include "data/data_files.h"
 #include "data/fields.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
 #include "model/option_table.h"
+#include "model/options.h"
 #include "model/quest.h"
 #include "model/terrain.h"
 
@@ -95,6 +97,8 @@ TEST_F(PrefFile, KeymapsAndMacrosTakeThePendingAction) {
     write_file(user_dir + "/keys.prf", "T:&x#:CS:control-:shift-\nT:Do\\wn:50\nA:;2\nC:1:^Q\nP:\\[shift-Down]\n");
     EXPECT_EQ(load_pref_file_by_name("keys.prf"), PrefResult::ok);
     EXPECT_EQ(keymap_table[roguelike_keymap_mode][0x11], ";2");
+    EXPECT_TRUE(process_pref_command("C:0:\\xE0"));
+    EXPECT_EQ(keymap_table[standard_keymap_mode][0xE0], ";2");
     const Macro* macro = find_macro_by_pattern("\x1FSx50\r");
     ASSERT_NE(macro, nullptr);
     EXPECT_EQ(macro->action, ";2");
@@ -109,6 +113,13 @@ TEST_F(PrefFile, BirthOptionsAreFixedOnceTheGameRuns) {
     EXPECT_TRUE(process_pref_command(format_text("Y:%s", option.name)));
     EXPECT_NE(option_bit_words[option.word] & option.mask(), 0U);
 
+    // An option of its own table has a variable but no bit in the option words.
+    const ScopedValue autosave(autosave_l, false);
+    const auto words = option_bit_words;
+    EXPECT_TRUE(process_pref_command("Y:autosave_l"));
+    EXPECT_TRUE(autosave_l);
+    EXPECT_EQ(option_bit_words, words);
+
     player_creature.is_playing = true;
     EXPECT_TRUE(process_pref_command(format_text("X:%s", option.name)));
     EXPECT_TRUE(*option.variable);
@@ -120,7 +131,9 @@ TEST_F(PrefFile, ABadLineStopsTheFileAndHidesTheUsersCopy) {
     write_file(user_dir + "/a.prf", "A:user\n");
     EXPECT_EQ(load_pref_file_by_name("a.prf"), PrefResult::bad_line);
     EXPECT_EQ(pending_action_text, "first");
-    EXPECT_THAT(messages(), HasSubstr("('Q:1'を解析中)"));
+    const std::string shown = messages();
+    EXPECT_THAT(shown, HasSubstr("a.prf'の4行でエラー番号1のエラー。"));
+    EXPECT_THAT(shown, HasSubstr("('Q:1'を解析中)"));
 }
 
 TEST_F(PrefFile, IncludesEndAndStayInTheirFolders) {
@@ -128,6 +141,14 @@ TEST_F(PrefFile, IncludesEndAndStayInTheirFolders) {
     write_file(pref_dir + "/loop.prf", "%\n%:loop.prf\nA:inside\n%:../outside.prf\n");
     EXPECT_EQ(load_pref_file_by_name("loop.prf"), PrefResult::system_copy_only);
     EXPECT_EQ(pending_action_text, "inside");
+
+    // Each copy includes both copies, twice: the reading must not double at every level.
+    const std::string twice = "T:a:1\n%:both.prf\n%:./both.prf\n";
+    write_file(pref_dir + "/both.prf", twice);
+    write_file(user_dir + "/both.prf", twice);
+    trigger_definitions.clear();
+    EXPECT_EQ(load_pref_file_by_name("both.prf"), PrefResult::ok);
+    EXPECT_EQ(trigger_definitions.size(), 6U);
     EXPECT_EQ(load_pref_file_by_name("nowhere.prf"), PrefResult::missing);
 }
 

@@ -74,10 +74,23 @@ TEST_F(Startup, DamagedFilesNeverCrash) {
     current_town = 1;
     damage_in_turn(edit_dir + "/t_info.txt",
                    [] { process_map_file("t_info.txt", MapFileMode::terrain_only, whole_floor); });
-    const std::pair<const char*, void (*)()> tables[] = {
-        {"f_info.txt", load_feature_table},     {"k_info.txt", load_object_kind_table},
-        {"d_info.txt", load_dungeon_table},     {"m_info.txt", load_class_magic_table},
-        {"s_info.txt", load_class_skill_table}, {"race_info.csv", load_race_table}};
+    damage_in_turn(edit_dir + "/q_info.txt", [] {
+        process_quest_file(1, MapFileMode::quest_data | MapFileMode::quest_texts | MapFileMode::terrain_only,
+                           whole_floor);
+    });
+    const std::pair<const char*, void (*)()> tables[] = {{"f_info.txt", load_feature_table},
+                                                         {"k_info.txt", load_object_kind_table},
+                                                         {"a_info.txt", load_artifact_table},
+                                                         {"e_info.txt", load_ego_table},
+                                                         {"re_info.txt", load_monster_ego_table},
+                                                         {"v_info.txt", load_vault_table},
+                                                         {"d_info.txt", load_dungeon_table},
+                                                         {"m_info.txt", load_class_magic_table},
+                                                         {"s_info.txt", load_class_skill_table},
+                                                         {"creature_flag_info.csv", load_trait_table},
+                                                         {"race_info.csv", load_race_table},
+                                                         {"species_info.csv", load_species_table},
+                                                         {"store_pre_info.csv", load_store_preset_table}};
     for (const auto& [file, load] : tables) {
         damage_in_turn(edit_dir + '/' + file, [load = load] {
             std::filesystem::remove_all(data_dir);

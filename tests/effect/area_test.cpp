@@ -56,6 +56,31 @@ TEST_F(AreaEffects, BallStopsAtTheFirstMonsterUnlessItHasATarget) {
     EXPECT_EQ(far.hp, plenty - 10);
 }
 
+TEST_F(AreaEffects, ScatteredLightFliesFromTheCasterToTheFirstMonster) {
+    creature_record& monster = add_tough_monster({3, 7});
+    target_index = target_is_grid;
+    target_pos = monster.pos();
+    EXPECT_TRUE(scatter_light_bolts_at_target(player, direction_target, 3));
+    EXPECT_LE(monster.hp, plenty - 10 * 3);
+}
+
+TEST_F(AreaEffects, WallBreakingAimsAtTheWalls) {
+    const auto inner_walls = [] {
+        int walls = 0;
+        for (const Pos pos : floor_area()) walls += is_inner_grid(pos) && !grid_has(pos, Terrain::project);
+        return walls;
+    };
+    int melted = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        build_floor({"###########", "#.........#", "#.#######.#", "#.#.....#.#", "#.#..@..#.#", "#.#.....#.#",
+                     "#.#######.#", "#.........#", "###########"});
+        const int walls = inner_walls();
+        crumble_nearby_walls(player);
+        melted += inner_walls() < walls;
+    }
+    EXPECT_GE(melted, 8);
+}
+
 TEST_F(AreaEffects, EffectOnAllInViewSparesThePlayerAndTheHidden) {
     build_floor({"########", "#@..#..#", "########"});
     creature_record& seen = add_tough_monster({1, 3});

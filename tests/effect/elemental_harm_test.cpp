@@ -1,6 +1,7 @@
 #include "effect/elemental_harm.h"
 
 #include "effect/item/item_harm.h"
+#include "magic/power/mutation.h"
 #include "model/sval.h"
 #include "support/game_test.h"
 
@@ -29,6 +30,20 @@ TEST_F(ElementalHarm, LastingAndTemporaryResistancesStack) {
         EXPECT_EQ(strike(), element.resisted);
         player.*element.timer = 10;
         EXPECT_EQ(strike(), element.doubly_resisted);
+    }
+}
+
+TEST_F(ElementalHarm, AGainedWeaknessToTheElementsCounts) {
+    empty_inventory();
+    set_mutation(player, Trait::mut_weak_to_elements, true);
+    const struct {
+        decltype(&acid_damage_player) harm;
+        int taken;
+    } elements[] = {
+        {acid_damage_player, 60}, {lightning_damage_player, 60}, {fire_damage_player, 45}, {cold_damage_player, 45}};
+    for (const auto& element : elements) {
+        player.hp = player.max_hp = 1000;
+        EXPECT_EQ(element.harm(player, 30, "test", MonsterPower::none), element.taken);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
+#include "magic/power/mutation.h"
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/floor_change_mode.h"
@@ -54,6 +55,23 @@ TEST_F(Teleportation, MonsterTakesItsGridEntryAlong) {
     EXPECT_TRUE(Area::around({5, 11}, 2).contains(monster.pos()));
     EXPECT_EQ(monster_at(monster.pos()), &monster);
     EXPECT_EQ(monster_at({1, 1}), nullptr);
+}
+
+TEST_F(Teleportation, ThePlayerMayFollowABlinkingMonsterByAGainedPower) {
+    set_mutation(player, Trait::mut_teleport_at_will, true);
+    creature_record& monster = add_monster({3, 8});
+    monster.is_visible = true;
+    monster.player_distance = 2;
+    const std::int16_t monster_energy = monster.energy_to_act;
+    const std::int16_t player_energy = player.energy_to_act;
+    const Pos start = player.pos();
+
+    type("y");
+    monster_blinks_away_with_follow(monster);
+    EXPECT_NE(monster.pos(), (Pos{3, 8}));
+    EXPECT_NE(player.pos(), start);
+    EXPECT_NE(player.energy_to_act, player_energy);
+    EXPECT_EQ(monster.energy_to_act, monster_energy);
 }
 
 TEST_F(Teleportation, LevelTeleportGoesTheOnlyWayThatIsOpen) {

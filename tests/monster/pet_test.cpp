@@ -1,5 +1,6 @@
 #include "core/command_state.h"
 #include "core/string_pool.h"
+#include "effect/projection/projection.h"
 #include "model/player_turn.h"
 #include "monster/monster_test.h"
 #include "monster/pet/pets.h"
@@ -87,6 +88,18 @@ TEST_F(Pets, AThrownRiderNeedsSomewhereToLand) {
     EXPECT_FALSE(player.is_riding());
     EXPECT_EQ(player.pos(), (Pos{1, 2}));
     EXPECT_LT(player.hp, hp);
+}
+
+TEST_F(Pets, AMonstersBlastAtTheMountCanThrowTheRider) {
+    creature_record& steed = saddle_up();
+    creature_record& enemy = add_monster({3, 9}, first_row);
+    for (int blast = 0; blast < 10 && player.is_riding(); ++blast) {
+        steed.hp = steed.max_hp = 30000;
+        launch_projection(&enemy, 0, player.pos(), 400, GF_MANA,
+                          PROJ_AFFECT_CREATURES | PROJ_AIMED_AT_MOUNT | PROJ_NO_DRAW);
+    }
+    EXPECT_FALSE(player.is_riding());
+    EXPECT_TRUE(said("に振り落とされた！"));
 }
 
 TEST_F(Pets, MountingAndDismountingMoveThePlayer) {

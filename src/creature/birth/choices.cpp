@@ -59,9 +59,8 @@ Candidates first_races(const creature_record&) {
 
 Candidates second_races(const creature_record& creature) {
     if (!is_real(creature.race1)) return {};
-    Candidates races = numbers_where(race_count, [&](int race) {
-        return is_playable_race(race) && races_can_mix(creature.race1, static_cast<Race>(race));
-    });
+    Candidates races =
+        numbers_where(race_count, [&](int race) { return races_can_mix(creature.race1, static_cast<Race>(race)); });
     races.insert(races.begin(), index_of(creature.race1));
     return races;
 }

@@ -13,5 +13,6 @@ FLAG_ENUM(GiveMode);
 
 void give_starting_item(object_record object, creature_record& creature, Flags<GiveMode> mode);
 
-/// Puts on one object from a pack slot if its equipment slot is free. Gives that slot, or `slot::none`.
+/// Puts on one object from a pack slot, or from the floor object at minus `pack_slot`, if its equipment slot is
+/// free. Gives that slot, or `slot::none`.
 int equip_from_pack_slot(creature_record& creature, int pack_slot);

@@ -61,7 +61,7 @@ int martial_arts_damage(const creature_record& creature) {
                                                                                                : row.plain;
 }
 
-/// The average of the dice, in hundredths, as far as the player knows the weapon.
+/// The average of the dice, in hundredths. Only a known vorpal edge counts; a forcing weapon always does.
 int weapon_damage(const creature_record& creature, int hand) {
     const object_record& weapon = creature.inventory[slot::of_hand(hand)];
     if (!weapon.exists()) return 0;
@@ -73,7 +73,8 @@ int weapon_damage(const creature_record& creature, int hand) {
     } else if (flags.has(ObjectFlag::vorpal)) {
         damage = damage * 11 / 9;
     }
-    const bool forced = creature.class_index != Class::samurai && flags.has(ObjectFlag::force_weapon) &&
+    const bool forced = creature.class_index != Class::samurai &&
+                        object_flag_words(weapon).has(ObjectFlag::force_weapon) &&
                         creature.mana > weapon.dd * weapon.ds / 5;
     return forced ? damage * 7 / 2 : damage;
 }

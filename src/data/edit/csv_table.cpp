@@ -50,6 +50,7 @@ void CsvColumns::operator()(TableBuild& build, std::string_view record) {
 
 void CsvColumns::read_header_row(const std::vector<std::string_view>& fields) {
     column_map_.clear();
+    header_read_ = true;
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const auto column = std::ranges::find(columns_, fields[i], &Column::name);
         require(column != columns_.end(), unknown_column_);
@@ -64,6 +65,6 @@ void CsvColumns::read_data_row(TableBuild& build, const std::vector<std::string_
     build.start_record(number, RecordOrder::any);
     show_parser_status(format_text(progress_, number));
 
-    require(!column_map_.empty() && fields.size() > column_map_.size());
+    require(header_read_ && fields.size() > column_map_.size());
     for (std::size_t i = 0; i < column_map_.size(); ++i) columns_[column_map_[i]].read(build, fields[i + 1]);
 }

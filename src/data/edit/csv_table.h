@@ -39,6 +39,7 @@ private:
     ParseError unknown_column_;
     std::vector<Column> columns_; ///< All but "ID".
     std::vector<int> column_map_; ///< For each field after the first, its entry of `columns_`.
+    bool header_read_ = false;
 };
 
 /// Says which field of a row each column fills.

@@ -62,6 +62,7 @@ void transfer_race(RecordCodec& codec, RaceInfo& race) {
 } // namespace
 
 void load_race_table() {
+    CsvTable<RaceInfo> parse_race_row = race_columns();
     load_info_table_from_csv("race_info", cached_rows(race_info, race_count, record_size, transfer_race),
-                             race_columns());
+                             parse_race_row);
 }

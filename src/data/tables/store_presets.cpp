@@ -37,7 +37,8 @@ void transfer_store_preset(RecordCodec& codec, StorePreset& preset) {
 } // namespace
 
 void load_store_preset_table() {
+    CsvTable<StorePreset> parse_store_preset_row = store_preset_columns();
     load_info_table_from_csv("store_pre_info",
                              cached_rows(store_pre_info, table_sizes.store_presets, record_size, transfer_store_preset),
-                             store_preset_columns());
+                             parse_store_preset_row);
 }

@@ -44,7 +44,8 @@ void transfer_trait(RecordCodec& codec, TraitInfo& trait) {
 } // namespace
 
 void load_trait_table() {
+    CsvTable<TraitInfo> parse_creature_flag_row = trait_columns();
     load_info_table_from_csv("creature_flag_info",
                              cached_rows(creature_flag_info, table_sizes.traits, record_size, transfer_trait),
-                             trait_columns());
+                             parse_creature_flag_row);
 }

@@ -15,6 +15,7 @@
 #include "model/effect_type.h"
 #include "model/grid.h"
 #include "model/object.h"
+#include "model/race.h"
 #include "model/trait.h"
 #include "monster/monster_list.h"
 #include "object/make/make_object.h"
@@ -148,6 +149,34 @@ TEST_F(ProjectionOnCreatures, DispelEvilSinglesOutTheEvil) {
     EXPECT_EQ(harmless.hp, 100);
 }
 
+TEST_F(ProjectionOnCreatures, EffectsForOneKindOfBeingPassTheOthersBy) {
+    const auto hurt = [](const creature_record& monster, Pos) { return monster.hp < 100; };
+    const struct {
+        effect_type effect;
+        Race race; ///< None stands for the undead.
+        bool (*was_felt)(const creature_record& monster, Pos start);
+    } cases[] = {
+        {GF_DISP_EVIL, Race::none, hurt},
+        {GF_AWAY_EVIL, Race::none, [](const creature_record& monster, Pos start) { return monster.pos() != start; }},
+        {GF_TURN_EVIL, Race::none, [](const creature_record& monster, Pos) { return monster.timed_afraid > 0; }},
+        {GF_STASIS_EVIL, Race::none, [](const creature_record& monster, Pos) { return monster.timed_paralyzed > 0; }},
+        {GF_DISP_GOOD, Race::angel, hurt},
+        {GF_CONTROL_ANIMAL, Race::canine, [](const creature_record& monster, Pos) { return monster.is_pet(); }},
+    };
+    for (const auto& test : cases) {
+        SetUp();
+        const Pos kind_start = {10, 9};
+        const Pos other_start = {10, 11};
+        creature_record& of_the_kind =
+            test.race == Race::none ? add_monster(kind_start, {Trait::form_zombie}) : add_monster(kind_start);
+        of_the_kind.race1 = of_the_kind.race2 = test.race;
+        const creature_record& other = add_monster(other_start);
+        launch_projection(&player, 1, {10, 10}, 40, test.effect, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW | PROJ_NO_FLIGHT);
+        EXPECT_TRUE(test.was_felt(of_the_kind, kind_start)) << test.effect;
+        EXPECT_FALSE(test.was_felt(other, other_start)) << test.effect;
+    }
+}
+
 TEST_F(ProjectionOnCreatures, BoltAtTheRiderLeavesTheMountAlone) {
     creature_record& mount = add_monster(middle);
     mount.hp = player.hp = 50;
@@ -182,11 +211,28 @@ TEST_F(ProjectionOnCreatures, EveryEffectFromEveryCasterLeavesTheListTrue) {
             add_monster({20, 21}).hp = 1;
             add_monster({21, 21});
             put_mirror({19, 21});
+            for (int pile = 0; pile < 2; ++pile) add_object_to_grid(make_plain_object(photograph_kind), {20, 22});
             launch_projection(casters[source], 2, {20, 21}, 27, row.value, PROJ_AFFECT_ALL | PROJ_NO_DRAW);
             for (const creature_record& monster : living_monsters())
                 ASSERT_EQ(monster_at(monster.pos()), &monster) << row.name;
+            for (const object_record& object : objects_at({20, 22})) ASSERT_EQ(object.pos(), (Pos{20, 22})) << row.name;
         }
     }
+}
+
+TEST_F(ProjectionOnCreatures, ACasterKilledByItsOwnReflectedBoltIsGoneForGood) {
+    int killed = 0;
+    for (int shot = 0; shot < 40; ++shot) {
+        SetUp();
+        creature_record& caster = add_monster({20, 24});
+        caster.hp = 1;
+        add_monster({20, 21}, {Trait::reflects_bolts});
+        launch_projection(&caster, 0, {20, 21}, 50, GF_MANA,
+                          PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE | PROJ_NO_DRAW);
+        killed += monster_at({20, 24}) == nullptr;
+        for (const creature_record& monster : living_monsters()) ASSERT_EQ(monster_at(monster.pos()), &monster);
+    }
+    EXPECT_GT(killed, 0);
 }
 
 TEST_F(ProjectionOnTerrain, ManaDestroysAPileButForItsArtifacts) {

@@ -115,13 +115,14 @@ constexpr std::array<Mishap, 9> mishaps = {{
 }};
 constexpr int total_weight = 28;
 
-/// Starts at a random mishap, and goes on to the next one time in six.
+/// Starts at a random mishap, and goes on to the next one time in six. Once monsters have come, the mishaps
+/// that would scatter or kill them pass without effect, but the chain may still go on from them.
 void run_chain(BloodCurse& curse) {
     int draw = random_below(total_weight);
     for (const Mishap& mishap : mishaps) {
         draw -= mishap.weight;
-        if (draw >= 0 || (mishap.only_before_summons && curse.summoned > 0)) continue;
-        mishap.strike(curse);
+        if (draw >= 0) continue;
+        if (!mishap.only_before_summons || curse.summoned == 0) mishap.strike(curse);
         if (!one_in(6)) return;
     }
 }

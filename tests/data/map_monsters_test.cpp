@@ -1,0 +1,45 @@
+#include <fstream>
+
+#include "core/directories.h"
+#include "core/scoped_value.h"
+#include "data/map_file.h"
+#include "model/location.h"
+#include "monster/monster_test.h"
+
+namespace {
+
+class MapMonsters : public MonsterTest {
+protected:
+    static ParseError read(std::string_view text, Flags<MapFileMode> mode, MapRect rect) {
+        std::ofstream(edit_dir + "/map.txt", std::ios::binary) << text;
+        return process_map_file("map.txt", mode, rect);
+    }
+};
+
+TEST_F(MapMonsters, OnlyAPlacedCloneIsMarked) {
+    define_species(first_row);
+    const std::string letters = "F:m:FLOOR:0:1\nF:c:FLOOR:0:c1\nF:x:GRANITE:0:c1\n";
+    ASSERT_EQ(read(letters + "D:mxc\n", {}, {1, 1, 2, 4}), ParseError::none);
+
+    const creature_record* original = monster_at({1, 1});
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(original->is_clone());
+    EXPECT_EQ(monster_at({1, 2}), nullptr);
+    const creature_record* clone = monster_at({1, 3});
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->is_clone());
+}
+
+TEST_F(MapMonsters, OnAQuestLevelThePlayersNewGridIsCleared) {
+    const creature_record& monster = add_monster({4, 8});
+    ASSERT_EQ(monster_at({4, 8}), &monster);
+    const ScopedValue quest(current_quest, 1);
+    const std::string rows = "F:.:FLOOR\n" + std::string("D:.............\n") + "D:.............\n";
+    ASSERT_EQ(read(rows + "P:4:8\n", MapFileMode::player_position, {0, 0, 240, 240}), ParseError::none);
+
+    EXPECT_EQ(player.pos(), (Pos{4, 8}));
+    EXPECT_EQ(monster_at({4, 8}), nullptr);
+    EXPECT_EQ(std::tie(floor_height, floor_width), std::tuple(20, 20));
+}
+
+} // namespace
