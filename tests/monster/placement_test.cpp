@@ -126,6 +126,40 @@ TEST_F(Placing, RefusesWhatCannotBeThere) {
     expect_true_books();
 }
 
+TEST_F(Placing, EachSpeciesKeepsToItsGround) {
+    constexpr Flags<Crossing> alone;
+    constexpr Flags<Crossing> ridden = Crossing::as_mount;
+    struct Case {
+        const char* what;
+        std::initializer_list<Trait> traits;
+        FeatureId ground;
+        Flags<Crossing> mode;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {"walker on floor", {}, terrain_floor, alone, true},
+        {"walker into rock", {}, terrain_granite, alone, false},
+        {"ghost into rock", {Trait::walks_through_walls}, terrain_granite, alone, true},
+        {"ghost with a rider of flesh", {Trait::walks_through_walls}, terrain_granite, ridden, false},
+        {"walker into deep water", {}, terrain_deep_water, alone, false},
+        {"swimmer into deep water", {Trait::swims}, terrain_deep_water, alone, true},
+        {"flyer over deep lava", {Trait::flies}, terrain_deep_lava, alone, true},
+        {"burning body in shallows", {Trait::burns_on_touch}, terrain_shallow_water, alone, false},
+        {"fish on floor", {Trait::water_bound}, terrain_floor, alone, false},
+        {"fish in shallows", {Trait::water_bound}, terrain_shallow_water, alone, true},
+        {"walker on shallow lava", {}, terrain_shallow_lava, alone, false},
+        {"fireproof on shallow lava", {Trait::proof_fire_brand}, terrain_shallow_lava, alone, true},
+        {"walker on the pattern", {}, terrain_pattern_1, alone, false},
+        {"flyer on the pattern", {Trait::flies}, terrain_pattern_1, alone, true},
+        {"flying mount on the pattern", {Trait::flies}, terrain_pattern_1, ridden, false},
+        {"mount where the pattern is allowed", {}, terrain_pattern_1, ridden | Crossing::pattern_allowed, true},
+    };
+    for (const Case& row : cases) {
+        define_species(first_row, row.traits);
+        EXPECT_EQ(can_species_cross_feature(row.ground, first_row, row.mode), row.crosses) << row.what;
+    }
+}
+
 TEST_F(Placing, TheLeaderStaysTheLastPlacedMonster) {
     define_species(second_row);
     Species& leader = define_species(first_row, {Trait::brings_escorts});
