@@ -4,6 +4,7 @@
 
 #include "data/allocation.h"
 #include "model/fixed_features.h"
+#include "model/options.h"
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/target.h"
@@ -158,6 +159,42 @@ TEST_F(Placing, EachSpeciesKeepsToItsGround) {
         define_species(first_row, row.traits);
         EXPECT_EQ(can_species_cross_feature(row.ground, first_row, row.mode), row.crosses) << row.what;
     }
+}
+
+TEST_F(Placing, AWardingRuneHoldsBackTheWeakMoreOftenThanTheMighty) {
+    define_species(first_row, {}, 1);
+    define_species(second_row, {}, 255);
+    const auto held_back = [this](int species) {
+        int held = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            lay_rune(corner, terrain_glyph);
+            if (!place_single_monster(nullptr, corner, species, {})) ++held;
+            clear_monster_list();
+        }
+        return held;
+    };
+    EXPECT_GE(held_back(first_row), 17);
+    EXPECT_LE(held_back(second_row), 16);
+    EXPECT_TRUE(said("守りのルーンが壊れた！"));
+    EXPECT_EQ(cell_at(corner).mimic, 0);
+}
+
+TEST_F(Placing, GroupsShrinkWithDepthAndFarPlacementNeedsRoom) {
+    define_species(first_row, {Trait::comes_in_groups}, 50);
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, Placement::group));
+    EXPECT_EQ(live_monster_count, 1);
+
+    clear_monster_list();
+    current_level = 100;
+    define_species(first_row, {Trait::comes_in_groups}, 1);
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, Placement::group));
+    EXPECT_GT(live_monster_count, 1);
+    EXPECT_LE(live_monster_count, 19);
+    expect_true_books();
+
+    cheat_hear = true;
+    EXPECT_FALSE(place_new_monster_far(20, {}));
+    EXPECT_TRUE(said("警告！新たなモンスターを配置できません。小さい階ですか？"));
 }
 
 TEST_F(Placing, TheLeaderStaysTheLastPlacedMonster) {
