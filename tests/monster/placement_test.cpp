@@ -9,6 +9,7 @@
 #include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_test.h"
+#include "monster/placement/shape_changer.h"
 #include "monster/placement/species_choice.h"
 #include "monster/placement/summoning.h"
 #include "object/make/make_object.h"
@@ -240,6 +241,25 @@ TEST_F(Placing, AShapeChangerIsCountedAsItselfAndNamedSoberly) {
     EXPECT_EQ(monster.name, "借り姿");
     expect_true_books();
     delete_monster_record(monster);
+    expect_true_books();
+}
+
+TEST_F(Placing, ANewFormBringsItsOwnStatsButKeepsTheWounds) {
+    define_species(species_id::shape_changer, {Trait::shape_changer});
+    define_species(first_row, {}, 1).stats.fill(250);
+    define_species(second_row, {}, 1).stats.fill(20);
+    allocate_only({first_row});
+    creature_record& monster = add_monster(corner, species_id::shape_changer);
+    ASSERT_EQ(monster.species, first_row);
+
+    monster.hp = 0;
+    transform_monster_species(monster, false, second_row);
+    EXPECT_EQ(monster.shown_species, second_row);
+    EXPECT_EQ(monster.hp, 1);
+    EXPECT_EQ(monster.stat_current[Stat::strength], 3);
+    transform_monster_species(monster, false, first_row);
+    EXPECT_EQ(monster.stat_current[Stat::wisdom], 25 * 10 - 162);
+    EXPECT_EQ(monster.stat_undrained[Stat::wisdom], 25 * 10 - 162);
     expect_true_books();
 }
 
