@@ -11,6 +11,7 @@
 #include "monster/monster_test.h"
 #include "monster/placement/shape_changer.h"
 #include "monster/placement/species_choice.h"
+#include "monster/placement/species_filters.h"
 #include "monster/placement/summoning.h"
 #include "object/make/make_object.h"
 #include "world/current_dungeon.h"
@@ -293,6 +294,50 @@ TEST_F(Placing, DrawsKeepToTheLevelAndTheLimits) {
     EXPECT_EQ(drawn_at(2), (std::set{first_row, second_row}));
     add_monster(corner, first_row);
     EXPECT_EQ(drawn_at(2), std::set{second_row});
+}
+
+TEST_F(Placing, ADungeonsRulesThinOutTheSpeciesTheyRefuse) {
+    struct Case {
+        const char* what;
+        DungeonFlag rule;
+        std::initializer_list<Trait> traits;
+        int spell_freq;
+        int level;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"breath where magic fails", DungeonFlag::no_magic, {Trait::breathes_elec}, 10, 1, false},
+        {"breath never used", DungeonFlag::no_magic, {Trait::breathes_elec}, 0, 1, true},
+        {"scream where magic fails", DungeonFlag::no_magic, {Trait::piercing_scream}, 10, 1, false},
+        {"brawler where blows fail", DungeonFlag::no_melee, {}, 0, 1, false},
+        {"archer where blows fail", DungeonFlag::no_melee, {Trait::fires_arrow}, 10, 1, true},
+        {"mind blaster where blows fail", DungeonFlag::no_melee, {Trait::cast_mind_blast}, 10, 1, true},
+        {"deep species for beginners", DungeonFlag::beginner, {}, 0, 2, false},
+        {"shallow species for beginners", DungeonFlag::beginner, {}, 0, 1, true},
+    };
+    Dungeon& dungeon = d_info[dungeon_type];
+    const Dungeon plain = dungeon;
+    for (const Case& row : cases) {
+        dungeon = plain;
+        dungeon.flags |= row.rule;
+        define_species(first_row, row.traits, row.level).spell_freq = static_cast<std::uint8_t>(row.spell_freq);
+        EXPECT_EQ(dungeon_species_filter(first_row), row.accepted) << row.what;
+    }
+
+    dungeon = plain;
+    dungeon.flags |= DungeonFlag::no_melee;
+    define_species(species_id::shape_changer, {Trait::shape_changer});
+    EXPECT_TRUE(dungeon_species_filter(species_id::shape_changer));
+    define_species(first_row);
+    define_species(second_row, {Trait::fires_arrow});
+    allocate_only({first_row, second_row});
+    for (const int share : {0, 64}) {
+        dungeon.monster_div = static_cast<std::uint8_t>(share);
+        prepare_species_allocation({});
+        EXPECT_EQ(species_alloc_table[1].weight_b, 100 * share / 64);
+        EXPECT_EQ(species_alloc_table[2].weight_b, 100);
+    }
+    dungeon = plain;
 }
 
 TEST_F(Placing, SummonsBringTheirKindToTheNearestGrid) {
