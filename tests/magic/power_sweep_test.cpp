@@ -17,6 +17,7 @@
 #include "magic/monster_power/imitation.h"
 #include "magic/monster_power/learned_power.h"
 #include "magic/monster_power/monster_power_table.h"
+#include "magic/power/special_power.h"
 #include "model/object.h"
 #include "model/player_turn.h"
 #include "monster/monster_test.h"
@@ -114,14 +115,14 @@ protected:
         return monster;
     }
 
-    /// Types the keys into the cast command and tells what it cost.
-    Outcome use(const std::vector<std::string>& keys, const std::string& label) {
+    /// Types the keys into the command and tells what it cost.
+    Outcome use(const std::vector<std::string>& keys, const std::string& label, void (*command)() = cast_by_class) {
         screen.on_keys_exhausted = no_more_answers;
         command_energy = 0;
         const int mana = player.mana;
         const int hit_points = player.hp;
         answer_in_turn(keys);
-        cast_by_class();
+        command();
         show_message();
         EXPECT_THAT(find_inconsistencies(), testing::IsEmpty()) << label;
         const Outcome outcome{command_energy, mana - player.mana, hit_points - player.hp};
@@ -241,6 +242,8 @@ void PowerSweep::sweep_learned_powers() {
 
 // Imitated powers.
 
+/// What the imitator's class power asks of its mana.
+constexpr int doubled_imitation_cost = 100;
 /// Powers that are never seen, so never remembered: time stopped by a monster.
 constexpr int time_stop = 71;
 /// The imitated summons come where the imitator points.
@@ -248,23 +251,41 @@ const Asking imitated_answers[] = {
     {every_group, {2, 72, 74, 77, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95}, &targeting}};
 
 void PowerSweep::sweep_imitated_powers() {
+    constexpr int seen_damage = 50;
     for (int power = 0; power < monster_power_count; ++power) {
         if (power == time_stop) continue;
-        const std::string label = std::to_string(power);
-        for (const std::vector<std::string>* answers : {&cancelling, &answers_for(imitated_answers, 0, power)}) {
-            set_scene(Class::imitator);
-            player.imitated_powers[0] = static_cast<std::int16_t>(power);
-            player.imitated_power_levels[0] = 50;
-            player.imitation_count = 1;
-            const Outcome done = use(with({"a"}, *answers), label);
-            EXPECT_EQ(done.mana_spent, 0) << label;
-            if (done.energy == 0) {
-                EXPECT_EQ(player.imitation_count, 1) << label << " lost its entry when cancelled";
-                EXPECT_EQ(answers, &cancelling) << label << " was not carried out";
-                continue;
+        // Once by the cast command, once doubled by the class power, the first entry of the special powers.
+        for (const bool doubled : {false, true}) {
+            const std::string label = std::to_string(power) + (doubled ? " doubled" : "");
+            for (const std::vector<std::string>* answers : {&cancelling, &answers_for(imitated_answers, 0, power)}) {
+                set_scene(Class::imitator);
+                player.mana = player.max_mana;
+                player.imitated_powers[0] = static_cast<std::int16_t>(power);
+                player.imitated_power_levels[0] = seen_damage;
+                player.imitation_count = 1;
+                clear_message_log();
+                const Outcome done = doubled ? use(with({"a", "a"}, *answers), label, command_special_power)
+                                             : use(with({"a"}, *answers), label);
+                if (done.energy == 0) {
+                    EXPECT_EQ(player.imitation_count, 1) << label << " lost its entry when cancelled";
+                    EXPECT_EQ(answers, &cancelling) << label << " was not carried out";
+                    continue;
+                }
+                EXPECT_EQ(done.energy, full_turn) << label;
+                if (doubled) {
+                    // A special power pays from half its cost up to the whole.
+                    EXPECT_GT(done.mana_spent, doubled_imitation_cost / 2) << label;
+                    EXPECT_LE(done.mana_spent, doubled_imitation_cost) << label;
+                } else {
+                    EXPECT_EQ(done.mana_spent, 0) << label;
+                }
+                // A doubling that the imitator failed to set about leaves the memory as it was.
+                const bool unfocused = doubled && said("充分に集中できなかった。");
+                EXPECT_EQ(player.imitation_count, unfocused ? 1 : 0) << label;
+                if (!unfocused) {
+                    EXPECT_EQ(current_imitation_damage, doubled ? 2 * seen_damage : seen_damage) << label;
+                }
             }
-            EXPECT_EQ(done.energy, full_turn) << label;
-            EXPECT_EQ(player.imitation_count, 0) << label;
         }
     }
 }
