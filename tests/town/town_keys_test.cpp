@@ -2,6 +2,7 @@
 
 #include "core/key_input.h"
 #include "core/text.h"
+#include "creature/character_name.h"
 #include "model/creature.h"
 #include "model/options.h"
 #include "model/store.h"
@@ -36,6 +37,7 @@ protected:
         if (getenv("SHOW_QUESTIONS")) std::cerr << screen.screen_utf8();
         // Back at the shop's own prompt once the command is over.
         if (at_command_prompt) return type("\033");
+        if (contains_text(row(0), "[y/n]")) return type("y");
         const bool selling = screen_shows("提示する価格?");
         if (!selling && !screen_shows("提示する金額?")) {
             ADD_FAILURE() << "an unexpected question\n" << screen.screen_utf8();
@@ -108,6 +110,45 @@ TEST_F(TownByKeys, TradeHomeAndMuseumKeepGoldAndGoodsInStep) {
                                        EXPECT_EQ(stock_number_of(general(), wares.tval, wares.sval), in_stock + 1);
                                    },
                                });
+}
+
+TEST_F(TownByKeys, GoodsLeftAtHomeAreThereAfterALoadAndTheMuseumKeepsWhatIsGiven) {
+    int torches = 0;
+    const auto home = []() -> store_record& { return store_with(StoreFlag::your_home); };
+    play_new_game(Town::lumea, {
+        [&] {
+            torches = pack_count_of(torch.tval, torch.sval);
+            ASSERT_GE(torches, 3);
+            type(walk_into("CITY_HOME") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "2\r");
+        },
+        [&] {
+            expect_map_drawn("the home");
+            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 2);
+            EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 2);
+            type(walk_into("CITY_MUSEUM") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "1\r");
+        },
+        [&] {
+            expect_map_drawn("the museum");
+            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 3);
+            EXPECT_EQ(stock_number_of(store_with(StoreFlag::museum), torch.tval, torch.sval), 1);
+            type("\x13");
+        },
+    });
+    ASSERT_FALSE(savefile_path.empty());
+    // Nothing of the first game is left to find but the savefile.
+    store_list.clear();
+    play_saved_game({
+        [&] {
+            EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 2);
+            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 3);
+            type(walk_into("CITY_HOME") + "p" + "a" + "2\r");
+        },
+        [&] {
+            expect_map_drawn("the home after the load");
+            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 1);
+            EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 0);
+        },
+    });
 }
 
 } // namespace
