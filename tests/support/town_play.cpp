@@ -40,6 +40,7 @@ std::string birth_keys(char start_place) {
 
 void TownPlay::play_new_game(Town town, std::vector<Step> steps) {
     savefile_path.clear();
+    fixed_game_seed = game_seed;
     type(birth_keys(static_cast<char>(town)));
     run(true, std::move(steps));
 }
@@ -102,8 +103,11 @@ int TownPlay::pack_slot_of(Tval tval, int sval) {
 }
 
 int TownPlay::pack_count_of(Tval tval, int sval) {
-    const int slot = pack_slot_of(tval, sval);
-    return slot < 0 ? 0 : player.inventory[slot].number;
+    int count = 0;
+    for (int slot = 0; slot < player.pack_count; ++slot) {
+        if (player.inventory[slot].is(tval, sval)) count += player.inventory[slot].number;
+    }
+    return count;
 }
 
 int TownPlay::named_price() const {

@@ -19,6 +19,8 @@ protected:
     enum class Town : char { reedferry = '\r', lumea = 'b', salga = 'c', kodama = 'd', himuro = 'e' };
 
     void play_new_game(Town town, std::vector<Step> steps);
+    /// The same seed and keys play the same game.
+    std::uint32_t game_seed = 1;
     /// Plays on from the savefile of the game before.
     void play_saved_game(std::vector<Step> steps);
 
@@ -31,6 +33,7 @@ protected:
 
     /// The pack slot of the first item of this kind, or -1.
     static int pack_slot_of(Tval tval, int sval);
+    /// Over all its stacks.
     static int pack_count_of(Tval tval, int sval);
 
     /// Answers a question outside the command prompt, such as a haggle; it must type keys.

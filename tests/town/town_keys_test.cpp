@@ -3,12 +3,19 @@
 #include "core/key_input.h"
 #include "core/text.h"
 #include "creature/character_name.h"
+#include "creature/experience.h"
+#include "model/building.h"
 #include "model/creature.h"
 #include "model/options.h"
+#include "model/slot.h"
 #include "model/store.h"
 #include "model/sval.h"
+#include "object/knowledge.h"
+#include "object/make/make_object.h"
+#include "object/pack.h"
 #include "object/value.h"
 #include "support/town_play.h"
+#include "town/building.h"
 
 namespace {
 
@@ -34,10 +41,12 @@ protected:
 
     /// Buying: offers the price asked. Selling: asks for a half more once, then takes what the shop names.
     void haggle() {
-        if (getenv("SHOW_QUESTIONS")) std::cerr << screen.screen_utf8();
         // Back at the shop's own prompt once the command is over.
         if (at_command_prompt) return type("\033");
         if (contains_text(row(0), "[y/n]")) return type("y");
+        if (screen_shows("どの能力値を上げますか")) return type("a");
+        if (contains_text(row(0), "何回分充填しますか")) return type("\r");
+        if (screen_shows("ESC) 建物を出る")) return type("\033");
         const bool selling = screen_shows("提示する価格?");
         if (!selling && !screen_shows("提示する金額?")) {
             ADD_FAILURE() << "an unexpected question\n" << screen.screen_utf8();
@@ -62,7 +71,7 @@ struct Goods {
 
 constexpr Goods torch = {Tval::light, sval::light::torch};
 
-TEST_F(TownByKeys, TradeHomeAndMuseumKeepGoldAndGoodsInStep) {
+TEST_F(TownByKeys, BuyingAndSellingByHaggleKeepGoldAndGoodsInStep) {
     int gold = 0;
     int in_pack = 0;
     int in_stock = 0;
@@ -115,25 +124,26 @@ TEST_F(TownByKeys, TradeHomeAndMuseumKeepGoldAndGoodsInStep) {
 TEST_F(TownByKeys, GoodsLeftAtHomeAreThereAfterALoadAndTheMuseumKeepsWhatIsGiven) {
     int torches = 0;
     const auto home = []() -> store_record& { return store_with(StoreFlag::your_home); };
-    play_new_game(Town::lumea, {
-        [&] {
-            torches = pack_count_of(torch.tval, torch.sval);
-            ASSERT_GE(torches, 3);
-            type(walk_into("CITY_HOME") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "2\r");
-        },
-        [&] {
-            expect_map_drawn("the home");
-            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 2);
-            EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 2);
-            type(walk_into("CITY_MUSEUM") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "1\r");
-        },
-        [&] {
-            expect_map_drawn("the museum");
-            EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 3);
-            EXPECT_EQ(stock_number_of(store_with(StoreFlag::museum), torch.tval, torch.sval), 1);
-            type("\x13");
-        },
-    });
+    play_new_game(Town::lumea,
+                  {
+                      [&] {
+                          carry_into_pack(player, make_plain_object(torch.tval, torch.sval).with_number(3));
+                          torches = pack_count_of(torch.tval, torch.sval);
+                          type(walk_into("CITY_HOME") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "2\r");
+                      },
+                      [&] {
+                          expect_map_drawn("the home");
+                          EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 2);
+                          EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 2);
+                          type(walk_into("CITY_MUSEUM") + "d" + item_key(pack_slot_of(torch.tval, torch.sval)) + "1\r");
+                      },
+                      [&] {
+                          expect_map_drawn("the museum");
+                          EXPECT_EQ(pack_count_of(torch.tval, torch.sval), torches - 3);
+                          EXPECT_EQ(stock_number_of(store_with(StoreFlag::museum), torch.tval, torch.sval), 1);
+                          type("\x13");
+                      },
+                  });
     ASSERT_FALSE(savefile_path.empty());
     // Nothing of the first game is left to find but the savefile.
     store_list.clear();
@@ -149,6 +159,132 @@ TEST_F(TownByKeys, GoodsLeftAtHomeAreThereAfterALoadAndTheMuseumKeepsWhatIsGiven
             EXPECT_EQ(stock_number_of(home(), torch.tval, torch.sval), 0);
         },
     });
+}
+
+/// One action of a building, and what it must have done besides taking its price.
+struct Service {
+    const char* name;
+    int building;
+    char letter;
+    std::string keys; ///< After the action's letter.
+    /// May give more keys.
+    std::function<std::string()> prepare;
+    std::function<void()> check;
+    bool priced_by_item = false; ///< Costs more than the action's own price.
+};
+
+int action_slot(int building, char letter) {
+    const auto& letters = building_defs[building].action_letters;
+    return static_cast<int>(std::ranges::find(letters, letter) - letters.begin());
+}
+
+std::string building_tag(int building) {
+    return "BUILDING_" + std::to_string(building);
+}
+
+constexpr int guild = 5;
+constexpr int chapel = 6;
+constexpr int college = 7;
+constexpr int inn = 4;
+
+TEST_F(TownByKeys, EveryServiceTakesItsPriceAndTheMapComesBack) {
+    const auto weapon = []() -> object_record& { return player.inventory[slot::first_hand]; };
+    const auto body = []() -> object_record& { return player.inventory[slot::body]; };
+    int wand = -1;
+    int hit_before = 0;
+    int ac_before = 0;
+    const Service services[] = {
+        {"compare weapons", guild, 'c', "/a/a ", {}, {}},
+        {"armour class", guild, 'e', " ", {}, {}},
+        {"enchant a weapon", guild, 'w', "/a",
+         [&] {
+             hit_before = weapon().tohit + weapon().todam;
+             return "";
+         },
+         [&] { EXPECT_GT(weapon().tohit + weapon().todam, hit_before); }},
+        {"enchant armour", guild, 'a', "/n",
+         [&] {
+             ac_before = body().toac;
+             return "";
+         },
+         [&] { EXPECT_GT(body().toac, ac_before); }},
+        {"resize", guild, 's', "/n", {}, [&] { EXPECT_TRUE(said("改良の必要はありません。")); }},
+        {"heal", chapel, 'h', "",
+         [&] {
+             player.hp = 1;
+             return "";
+         },
+         [&] { EXPECT_GT(player.hp, 1); }},
+        {"identify one", college, 'i', "",
+         [&] {
+             wand = carry_into_pack(player, make_plain_object(Tval::wand, sval::wand::magic_missile));
+             return item_key(wand);
+         },
+         [&] { EXPECT_TRUE(is_object_known(player.inventory[pack_slot_of(Tval::wand, sval::wand::magic_missile)])); }},
+        {"recharge one", college, 'r', "",
+         [&] {
+             wand = pack_slot_of(Tval::wand, sval::wand::magic_missile);
+             player.inventory[wand].pval = 0;
+             return item_key(wand);
+         },
+         [&] { EXPECT_GT(player.inventory[pack_slot_of(Tval::wand, sval::wand::magic_missile)].pval, 0); }, true},
+        {"identify all", college, 'a', "",
+         [&] {
+             carry_into_pack(player, make_plain_object(Tval::potion, sval::potion::speed));
+             return "";
+         },
+         [&] { EXPECT_TRUE(is_object_known(player.inventory[pack_slot_of(Tval::potion, sval::potion::speed)])); }},
+        {"recharge all", college, 'c', "",
+         [&] {
+             player.inventory[pack_slot_of(Tval::wand, sval::wand::magic_missile)].pval = 0;
+             return "";
+         },
+         [&] { EXPECT_GT(player.inventory[pack_slot_of(Tval::wand, sval::wand::magic_missile)].pval, 0); }, true},
+        {"sleep", inn, 'r', "",
+         [&] {
+             player.hp = 1;
+             return "";
+         },
+         [&] { EXPECT_EQ(player.hp, player.max_hp); }},
+        {"eat", inn, 'f', "",
+         [&] {
+             player.food = 2000;
+             return "";
+         },
+         [&] { EXPECT_GT(player.food, 2000); }},
+    };
+    std::vector<Step> steps;
+    int gold = 0;
+    int price = 0;
+    const Service* last = nullptr;
+    const auto check_last = [&] {
+        if (last == nullptr) return;
+        expect_map_drawn(last->name);
+        if (last->priced_by_item) {
+            EXPECT_LT(player.gold, gold - price) << last->name;
+        } else {
+            EXPECT_EQ(player.gold, gold - price) << last->name;
+        }
+        if (last->check) last->check();
+    };
+    for (const Service& service : services) {
+        steps.push_back([&, &service = service] {
+            check_last();
+            last = &service;
+            player.gold = gold = 100000;
+            if (last == &services[0]) {
+                // A seasoned warrior, whom the smith can improve by a few points.
+                gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+            }
+            const std::string more = service.prepare ? service.prepare() : "";
+            price =
+                building_action_price(building_defs[service.building], action_slot(service.building, service.letter));
+            type(walk_into(building_tag(service.building)) + service.letter + service.keys + more);
+        });
+    }
+    steps.push_back(check_last);
+    play_new_game(Town::lumea, std::move(steps));
+    EXPECT_EQ(wand >= 0, true);
 }
 
 } // namespace
