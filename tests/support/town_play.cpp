@@ -60,7 +60,9 @@ void TownPlay::run(bool new_game, std::vector<Step> steps) {
             if (!on_the_map) ADD_FAILURE() << "stuck at\n" << screen.screen_utf8();
             throw ProgramEnd{};
         }
-        steps[next++]();
+        repeat_ = false;
+        steps[next]();
+        if (!repeat_) ++next;
         if (screen.finished()) throw ProgramEnd{};
     };
     try {
@@ -71,8 +73,21 @@ void TownPlay::run(bool new_game, std::vector<Step> steps) {
 
 std::string TownPlay::walk_into(std::string_view tag) {
     const FeatureId entrance = feature(tag);
+    return step_into([entrance](Pos pos) { return cell_at(pos).f_idx == entrance; });
+}
+
+std::string TownPlay::walk_into_building() {
+    return step_into([](Pos pos) { return grid_has(pos, Terrain::bldg); });
+}
+
+std::string TownPlay::attack(const creature_record& monster) {
+    const Pos at = monster.pos();
+    return step_into([at](Pos pos) { return pos == at; });
+}
+
+std::string TownPlay::step_into(const std::function<bool(Pos)>& target) {
     for (const Pos pos : floor_area()) {
-        if (cell_at(pos).f_idx != entrance) continue;
+        if (!target(pos)) continue;
         for (const Pos step : neighbour_steps) {
             const Pos beside = pos + step;
             if (!grid_has(beside, Terrain::move) || grid_has(beside, Terrain::bldg)) continue;
@@ -82,7 +97,7 @@ std::string TownPlay::walk_into(std::string_view tag) {
             return direction_key(pos - beside);
         }
     }
-    throw std::runtime_error("no free grid beside " + std::string(tag));
+    throw std::runtime_error("no free grid beside the target");
 }
 
 void TownPlay::expect_map_drawn(std::string_view after) {

@@ -24,6 +24,9 @@ protected:
     /// Plays on from the savefile of the game before.
     void play_saved_game(std::vector<Step> steps);
 
+    /// Runs the current step once more at the next command prompt.
+    void again() { repeat_ = true; }
+
     /// Puts the player beside the entrance whose terrain has this tag (a shop, or BUILDING_N), and gives the key
     /// that steps onto it.
     std::string walk_into(std::string_view tag);
@@ -41,8 +44,16 @@ protected:
     /// The price that the shop last named at the top of the screen, or -1.
     int named_price() const;
 
+    /// Puts the player beside the monster, and gives the key that attacks it.
+    std::string attack(const creature_record& monster);
+    /// The key that steps onto the nearest building grid, from beside it.
+    std::string walk_into_building();
+
 private:
     void run(bool new_game, std::vector<Step> steps);
+    std::string step_into(const std::function<bool(Pos)>& target);
+
+    bool repeat_ = false;
 };
 
 /// The letter of a pack slot in a prompt.

@@ -46,6 +46,10 @@ protected:
         if (contains_text(row(0), "[y/n]")) return type("y");
         if (screen_shows("どの能力値を上げますか")) return type("a");
         if (contains_text(row(0), "何回分充填しますか")) return type("\r");
+        if (screen_shows("もう一度(Y/N)？")) return finish_game();
+        if (contains_text(row(0), "何番？")) return type("4\r");
+        // Keeps the whole hand: down to the button that settles it.
+        if (screen_shows("残すカードを決めて下さい")) return type("2 ");
         if (screen_shows("ESC) 建物を出る")) return type("\033");
         const bool selling = screen_shows("提示する価格?");
         if (!selling && !screen_shows("提示する金額?")) {
@@ -60,8 +64,26 @@ protected:
         type(std::to_string(agreed) + "\r");
     }
 
+    /// Notes what the round paid, and plays another until there have been enough.
+    void finish_game() {
+        const std::string odds = "倍率: ";
+        const std::string shown = screen.screen_text();
+        if (screen_shows("あなたの勝ち")) {
+            ++wins;
+            gold_change += stake * (std::stoi(shown.substr(shown.find(odds) + odds.size())) - 1);
+        } else {
+            gold_change -= stake;
+        }
+        type(++games_played < rounds ? "y" : "n");
+    }
+
     int agreed = 0;
     bool asked_more = false;
+    static constexpr int stake = 10;
+    static constexpr int rounds = 6;
+    int games_played = 0;
+    int wins = 0;
+    int gold_change = 0;
 };
 
 struct Goods {
@@ -285,6 +307,42 @@ TEST_F(TownByKeys, EveryServiceTakesItsPriceAndTheMapComesBack) {
     steps.push_back(check_last);
     play_new_game(Town::lumea, std::move(steps));
     EXPECT_EQ(wand >= 0, true);
+}
+
+struct Game {
+    const char* name;
+    char letter;
+};
+
+constexpr int casino = 3;
+
+TEST_F(TownByKeys, EachGameOfChancePaysItsOddsOrTakesTheStake) {
+    const Game games[] = {
+        {"in-between", 'i'}, {"craps", 'c'}, {"roulette", 's'}, {"dice slots", 'd'}, {"poker", 'p'},
+    };
+    std::vector<Step> steps;
+    int gold = 0;
+    const Game* last = nullptr;
+    int all_wins = 0;
+    const auto check_last = [&] {
+        if (last == nullptr) return;
+        expect_map_drawn(last->name);
+        EXPECT_EQ(games_played, rounds) << last->name;
+        EXPECT_EQ(player.gold, gold + gold_change) << last->name;
+        all_wins += wins;
+    };
+    for (const Game& game : games) {
+        steps.push_back([&, &game = game] {
+            check_last();
+            last = &game;
+            player.gold = gold = 1000;
+            games_played = wins = gold_change = 0;
+            type(walk_into(building_tag(casino)) + game.letter + std::to_string(stake) + "\r");
+        });
+    }
+    steps.push_back(check_last);
+    play_new_game(Town::lumea, std::move(steps));
+    EXPECT_GT(all_wins, 0);
 }
 
 } // namespace
