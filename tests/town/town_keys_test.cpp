@@ -1,21 +1,28 @@
 #include <ranges>
 
 #include "core/key_input.h"
+#include "core/message_log.h"
 #include "core/text.h"
 #include "creature/character_name.h"
 #include "creature/experience.h"
 #include "model/building.h"
 #include "model/creature.h"
+#include "model/game_run.h"
+#include "model/location.h"
 #include "model/options.h"
 #include "model/slot.h"
 #include "model/store.h"
 #include "model/sval.h"
+#include "monster/monster_list.h"
 #include "object/knowledge.h"
 #include "object/make/make_object.h"
 #include "object/pack.h"
 #include "object/value.h"
 #include "support/town_play.h"
+#include "town/arena.h"
+#include "town/bounty.h"
 #include "town/building.h"
+#include "town/monster_battle.h"
 
 namespace {
 
@@ -343,6 +350,79 @@ TEST_F(TownByKeys, EachGameOfChancePaysItsOddsOrTakesTheStake) {
     steps.push_back(check_last);
     play_new_game(Town::lumea, std::move(steps));
     EXPECT_GT(all_wins, 0);
+}
+
+constexpr int arena = 2;
+constexpr int bounty_office = 9;
+constexpr int coach_tower = 10;
+constexpr int bet = 50;
+
+TEST_F(TownByKeys, ArenaBattleBountyAndCoachSettleTheirAccounts) {
+    int gold = 0;
+    int fight = 0;
+    int fights_won = 0;
+    std::int16_t town = 0;
+    const std::string_view battle_results[] = {"残念でした。", "を受け取った。", "引き分け"};
+    play_new_game(Town::lumea,
+                  {
+                      [&] {
+                          gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+                          player.gold = gold = 10000;
+                          object_record remains = make_plain_object(Tval::corpse, sval::corpse::corpse).with_number(2);
+                          remains.pval = today_target_species;
+                          carry_into_pack(player, remains);
+                          type(walk_into(building_tag(bounty_office)) + "c");
+                      },
+                      [&] {
+                          expect_map_drawn("the bounty");
+                          const int paid = player.gold - gold;
+                          EXPECT_GT(paid, 0);
+                          EXPECT_TRUE(said("賞金 " + std::to_string(paid) + "＄を手に入れた。"));
+                          EXPECT_EQ(pack_count_of(Tval::corpse, sval::corpse::corpse), 0);
+                          gold = player.gold;
+                          fight = arena_fight_index;
+                          type(walk_into(building_tag(arena)) + "a");
+                      },
+                      [&] {
+                          // In the arena until the opponent falls; then out through the gate and the building.
+                          ASSERT_TRUE(in_arena);
+                          for (const creature_record& monster : living_monsters()) {
+                              again();
+                              return type(attack(monster));
+                          }
+                          ++fights_won;
+                          type(walk_into_building());
+                      },
+                      [&] {
+                          expect_map_drawn("the arena");
+                          EXPECT_FALSE(in_arena);
+                          EXPECT_EQ(fights_won, 1);
+                          EXPECT_EQ(arena_fight_index, fight + 1);
+                          EXPECT_EQ(player.gold, gold);
+                          clear_message_log();
+                          type(walk_into(building_tag(casino)) + "m1" + std::to_string(bet) + "\r");
+                      },
+                      [&] {
+                          expect_map_drawn("the battle");
+                          EXPECT_FALSE(in_monster_battle);
+                          const int outcome = static_cast<int>(
+                              std::ranges::find_if(battle_results, [](std::string_view text) { return said(text); }) -
+                              std::begin(battle_results));
+                          const int change[] = {-bet, battle_payout - bet, 0};
+                          ASSERT_LT(outcome, 3);
+                          EXPECT_EQ(player.gold, gold + change[outcome]);
+                          gold = player.gold;
+                          town = current_town;
+                          // The buildings are those of the town where the player stands.
+                          gold -= building_action_price(building_defs[coach_tower], action_slot(coach_tower, 'm'));
+                          type(walk_into(building_tag(coach_tower)) + "ma");
+                      },
+                      [&] {
+                          expect_map_drawn("the coach");
+                          EXPECT_NE(current_town, town);
+                          EXPECT_EQ(player.gold, gold);
+                      },
+                  });
 }
 
 } // namespace
