@@ -12,11 +12,12 @@
 /// test gives a list of steps; each runs at the command prompt, checks what the keys before it did and types the
 /// keys of the next command. More-prompts are answered, and the game ends once the steps are used up.
 class TownPlay : public LibraryTest {
-protected:
-    using Step = std::function<void()>;
-
+public:
     /// The start places of the birth screen, by their letters.
     enum class Town : char { reedferry = '\r', lumea = 'b', salga = 'c', kodama = 'd', himuro = 'e' };
+
+protected:
+    using Step = std::function<void()>;
 
     void play_new_game(Town town, std::vector<Step> steps);
     /// The same seed and keys play the same game.
@@ -49,9 +50,11 @@ protected:
     /// The key that steps onto the nearest building grid, from beside it.
     std::string walk_into_building();
 
+    /// Puts the player beside the first grid that passes the test, and gives the key that steps onto it.
+    std::string step_into(const std::function<bool(Pos)>& target);
+
 private:
     void run(bool new_game, std::vector<Step> steps);
-    std::string step_into(const std::function<bool(Pos)>& target);
 
     bool repeat_ = false;
 };

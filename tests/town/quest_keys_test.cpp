@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "core/text.h"
+#include "creature/experience.h"
+#include "model/creature.h"
+#include "model/grid.h"
+#include "model/location.h"
+#include "model/quest.h"
+#include "model/quest_id.h"
+#include "monster/monster_list.h"
+#include "object/object_list.h"
+#include "support/town_play.h"
+#include "world/grid_terrain.h"
+
+namespace {
+
+creature_record& player = player_creature;
+
+/// What it takes to finish a quest on its own map.
+enum class Task { kill, walk_to_exit, pick_up_artifact };
+
+struct QuestCase {
+    const char* name;
+    TownPlay::Town town;
+    int quest;
+    QuestType type;
+    Task task;
+    std::vector<int> offered_before = {}; ///< By the same castle.
+};
+
+void PrintTo(const QuestCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class QuestsByKeys : public TownPlay {
+protected:
+    QuestsByKeys() {
+        on_question = [this] {
+            if (contains_text(row(0), "[y/n]")) return type("y");
+            if (screen_shows("どの能力値を上げますか")) return type("a");
+            if (screen_shows("ESC) 建物を出る")) return type("\033");
+            ADD_FAILURE() << "an unexpected question\n" << screen.screen_utf8();
+            type("\033");
+        };
+    }
+
+    /// The castle offers its quests one after another; those before this one count as done, and the town is built
+    /// again to show it.
+    static void finish_quests_before(const QuestCase& test) {
+        for (const int earlier : test.offered_before) quest_list[earlier].status = QuestStatus::finished;
+        player.leaving_floor = true;
+    }
+
+    std::string do_the_task(Task task) {
+        if (task == Task::pick_up_artifact) {
+            for (const Pos pos : floor_area()) {
+                for (const object_record& object : objects_at(pos)) {
+                    if (object.name1 == quest_list[current_quest].artifact) return step_onto(pos) + "g";
+                }
+            }
+            ADD_FAILURE() << "no artifact on the floor";
+        }
+        if (task == Task::walk_to_exit) return step_onto_feature("QUEST_EXIT");
+        for (const creature_record& monster : living_monsters()) {
+            if (monster.is_hostile()) return attack(monster);
+        }
+        return "5";
+    }
+
+    std::string step_onto_feature(std::string_view tag) {
+        const FeatureId wanted = feature(tag);
+        return step_into([wanted](Pos pos) { return cell_at(pos).f_idx == wanted; });
+    }
+
+    std::string step_onto(Pos target) {
+        return step_into([target](Pos pos) { return pos == target; });
+    }
+
+    /// Takes the quest at the castle, does it on its own map, comes back up, reports it and picks up the reward.
+    std::vector<Step> quest_on_its_map(const QuestCase& test) {
+        const int q = test.quest;
+        return {
+            [this, test] {
+                gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+                finish_quests_before(test);
+                type("\033");
+            },
+            [this] { type(walk_into("BUILDING_1") + "q"); },
+            [this, q, test] {
+                expect_map_drawn(test.name);
+                EXPECT_EQ(quest_list[q].status, QuestStatus::taken) << test.name;
+                EXPECT_EQ(quest_list[q].type, test.type) << test.name;
+                type(step_onto_feature("QUEST_ENTER") + ">");
+            },
+            [this, q, test] {
+                // The exit leads straight back to town.
+                if (current_quest == 0 && test.task == Task::walk_to_exit) return type("\033");
+                ASSERT_EQ(current_quest, q) << test.name;
+                if (quest_list[q].status == QuestStatus::taken) {
+                    again();
+                    player.hp = player.max_hp;
+                    return type(do_the_task(test.task));
+                }
+                type(step_onto_feature("QUEST_UP") + "<");
+            },
+            [this, q, test] {
+                EXPECT_EQ(current_quest, 0) << test.name;
+                EXPECT_EQ(quest_list[q].status, QuestStatus::completed) << test.name;
+                pack_before = player.pack_count;
+                type(walk_into("BUILDING_1") + "q");
+            },
+            [this, q, test] {
+                expect_map_drawn(test.name);
+                EXPECT_EQ(quest_list[q].status, QuestStatus::finished) << test.name;
+                type(step_onto_reward() + "g");
+            },
+            [this, test] { EXPECT_GT(player.pack_count, pack_before) << test.name; },
+        };
+    }
+
+    /// The grid of the reward that the town shows after a quest was reported.
+    std::string step_onto_reward() {
+        for (const Pos pos : floor_area()) {
+            if (grid_has(pos, Terrain::move) && objects_at(pos).begin() != objects_at(pos).end()) return step_onto(pos);
+        }
+        ADD_FAILURE() << "no reward in town";
+        return "";
+    }
+
+    int pack_before = 0;
+};
+
+const QuestCase own_map_quests[] = {
+    {"kill all", TownPlay::Town::reedferry, 1, QuestType::kill_all, Task::kill},
+    {"kill on a level", TownPlay::Town::reedferry, 2, QuestType::kill_on_level, Task::kill, {1}},
+    {"kill a number", TownPlay::Town::reedferry, 4, QuestType::kill_number, Task::kill, {1, 2, 3}},
+    {"reach the exit", TownPlay::Town::salga, 6, QuestType::find_exit, Task::walk_to_exit},
+    {"find the artifact", TownPlay::Town::salga, 7, QuestType::find_artifact, Task::pick_up_artifact, {6, 5}},
+};
+
+class QuestOnItsMap : public QuestsByKeys, public testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestOnItsMap, IsTakenFinishedAndRewarded) {
+    play_new_game(GetParam().town, quest_on_its_map(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quests, QuestOnItsMap, testing::ValuesIn(own_map_quests),
+                         [](const testing::TestParamInfo<QuestCase>& info) {
+                             return replace_text(info.param.name, " ", "_");
+                         });
+
+} // namespace
