@@ -63,7 +63,9 @@ void TownPlay::run(bool new_game, std::vector<Step> steps) {
         repeat_ = false;
         steps[next]();
         if (!repeat_) ++next;
-        if (screen.finished()) throw ProgramEnd{};
+        if (!screen.finished()) return;
+        if (next < steps.size()) ADD_FAILURE() << "step " << next << " typed no keys";
+        throw ProgramEnd{};
     };
     try {
         run_game(new_game);

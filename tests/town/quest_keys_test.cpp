@@ -8,6 +8,7 @@
 #include "model/quest.h"
 #include "model/quest_id.h"
 #include "monster/monster_list.h"
+#include "monster/placement/placement.h"
 #include "object/object_list.h"
 #include "support/town_play.h"
 #include "world/grid_terrain.h"
@@ -98,6 +99,7 @@ protected:
                 ASSERT_EQ(current_quest, q) << test.name;
                 if (quest_list[q].status == QuestStatus::taken) {
                     again();
+                    ASSERT_LT(++commands, max_commands) << test.name;
                     player.hp = player.max_hp;
                     return type(do_the_task(test.task));
                 }
@@ -127,7 +129,9 @@ protected:
         return "";
     }
 
+    static constexpr int max_commands = 1000;
     int pack_before = 0;
+    int commands = 0;
 };
 
 const QuestCase own_map_quests[] = {
@@ -148,5 +152,55 @@ INSTANTIATE_TEST_SUITE_P(Quests, QuestOnItsMap, testing::ValuesIn(own_map_quests
                          [](const testing::TestParamInfo<QuestCase>& info) {
                              return replace_text(info.param.name, " ", "_");
                          });
+
+constexpr int cull = 3;
+
+TEST_F(QuestsByKeys, ASpeciesQuestCountsKillsAnywhereAndIsRewarded) {
+    const QuestCase test = {"kill a species", Town::reedferry, cull, QuestType::kill_species, Task::kill, {1, 2}};
+    quest_record& quest = quest_list[cull];
+    play_new_game(test.town,
+                  {
+                      [&] {
+                          gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+                          finish_quests_before(test);
+                          type("\033");
+                      },
+                      [&] { type(walk_into("BUILDING_1") + "q"); },
+                      [&] {
+                          expect_map_drawn(test.name);
+                          ASSERT_EQ(quest.status, QuestStatus::taken);
+                          EXPECT_EQ(quest.type, QuestType::kill_species);
+                          EXPECT_NE(quest.species, 0);
+                          EXPECT_TRUE(quest.kill_target >= 1 && quest.kill_target <= 4);
+                          EXPECT_EQ(quest.killed, 0);
+                          type("\033");
+                      },
+                      [&] {
+                          // The quarry is brought in one at a time, on the town's own floor.
+                          if (quest.status != QuestStatus::taken) return type(walk_into("BUILDING_1") + "q");
+                          again();
+                          ASSERT_LT(++commands, max_commands);
+                          player.hp = player.max_hp;
+                          for (const creature_record& monster : living_monsters()) {
+                              if (monster.species == quest.species) return type(attack(monster));
+                          }
+                          // The first grid where it can live: the species may be one that keeps to the water.
+                          for (const Pos pos : inner_floor_area()) {
+                              if (cell_at(pos).monster_index != 0 || pos == player.pos()) continue;
+                              if (place_single_monster(nullptr, pos, quest.species, Placement::no_disguise_roll) !=
+                                  nullptr)
+                                  break;
+                          }
+                          type("\033");
+                      },
+                      [&] {
+                          expect_map_drawn(test.name);
+                          EXPECT_EQ(quest.status, QuestStatus::finished);
+                          pack_before = player.pack_count;
+                          type(step_onto_reward() + "g");
+                      },
+                      [&] { EXPECT_GT(player.pack_count, pack_before); },
+                  });
+}
 
 } // namespace
