@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "core/command_state.h"
 #include "core/text.h"
 #include "creature/experience.h"
+#include "debug/floor_debug.h"
 #include "model/creature.h"
+#include "model/dungeon_id.h"
 #include "model/grid.h"
 #include "model/location.h"
 #include "model/quest.h"
@@ -11,6 +14,7 @@
 #include "monster/placement/placement.h"
 #include "object/object_list.h"
 #include "support/town_play.h"
+#include "world/geometry.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -39,7 +43,10 @@ protected:
         on_question = [this] {
             if (contains_text(row(0), "[y/n]")) return type("y");
             if (screen_shows("どの能力値を上げますか")) return type("a");
-            if (screen_shows("ESC) 建物を出る")) return type("\033");
+            if (screen_shows("ESC) 建物を出る")) {
+                last_building_screen = screen.screen_text();
+                return type("\033");
+            }
             ADD_FAILURE() << "an unexpected question\n" << screen.screen_utf8();
             type("\033");
         };
@@ -132,6 +139,7 @@ protected:
     static constexpr int max_commands = 1000;
     int pack_before = 0;
     int commands = 0;
+    std::string last_building_screen;
 };
 
 const QuestCase own_map_quests[] = {
@@ -198,6 +206,82 @@ TEST_F(QuestsByKeys, ASpeciesQuestCountsKillsAnywhereAndIsRewarded) {
                           EXPECT_EQ(quest.status, QuestStatus::finished);
                           pack_before = player.pack_count;
                           type(step_onto_reward() + "g");
+                      },
+                      [&] { EXPECT_GT(player.pack_count, pack_before); },
+                  });
+}
+
+constexpr int tunnel = 6;
+
+TEST_F(QuestsByKeys, LeavingAOnceOnlyQuestFailsItAndTheCastleSaysSo) {
+    quest_record& quest = quest_list[tunnel];
+    play_new_game(Town::salga, {
+                                   [&] { type(walk_into("BUILDING_1") + "q"); },
+                                   [&] {
+                                       ASSERT_EQ(quest.status, QuestStatus::taken);
+                                       EXPECT_TRUE(quest.flags.has(QuestFlag::once));
+                                       type(step_onto_feature("QUEST_ENTER") + ">");
+                                   },
+                                   [&] {
+                                       ASSERT_EQ(current_quest, tunnel);
+                                       type("<");
+                                   },
+                                   [&] {
+                                       EXPECT_EQ(current_quest, 0);
+                                       EXPECT_EQ(quest.status, QuestStatus::failed);
+                                       type(walk_into("BUILDING_1") + "q");
+                                   },
+                                   [&] {
+                                       expect_map_drawn("the failure");
+                                       EXPECT_EQ(quest.status, QuestStatus::failure_reported);
+                                       EXPECT_TRUE(contains_text(last_building_screen, "地下道は埋められてしまった。"));
+                                       // The castle goes on to the next quest.
+                                       type(walk_into("BUILDING_1") + "q");
+                                   },
+                                   [&] { EXPECT_EQ(quest_list[5].status, QuestStatus::taken); },
+                               });
+}
+
+constexpr int first_trial = quest_id::first_random;
+
+TEST_F(QuestsByKeys, ARandomQuestEndsWithItsGuardianAndLeavesAReward) {
+    quest_record& quest = quest_list[first_trial];
+    Pos fallen{};
+    play_new_game(Town::reedferry,
+                  {
+                      [&] {
+                          ASSERT_EQ(quest.status, QuestStatus::taken);
+                          EXPECT_EQ(quest.type, QuestType::random);
+                          gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+                          // As the debug command for a jump to a level would.
+                          dungeon_type = dungeon_id::random_quests;
+                          command_repeat_count = quest.level;
+                          debug_jump_level();
+                          type("\033");
+                      },
+                      [&] {
+                          ASSERT_EQ(current_level, quest.level);
+                          if (quest.status != QuestStatus::taken) return type("\033");
+                          again();
+                          ASSERT_LT(++commands, max_commands);
+                          player.hp = player.max_hp;
+                          for (const creature_record& monster : living_monsters()) {
+                              if (monster.species != quest.species) continue;
+                              fallen = monster.pos();
+                              return type(attack(monster));
+                          }
+                          ADD_FAILURE() << "the guardian is not on the floor";
+                      },
+                      [&] {
+                          EXPECT_EQ(quest.status, QuestStatus::finished);
+                          EXPECT_TRUE(said("クエストを達成した！"));
+                          pack_before = player.pack_count;
+                          for (const Pos pos : floor_area()) {
+                              if (grid_distance(pos, fallen) > 3 || objects_at(pos).begin() == objects_at(pos).end())
+                                  continue;
+                              return type(step_onto(pos) + "g");
+                          }
+                          ADD_FAILURE() << "nothing was left where the guardian fell";
                       },
                       [&] { EXPECT_GT(player.pack_count, pack_before); },
                   });
