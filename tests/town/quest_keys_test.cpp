@@ -30,6 +30,9 @@ struct QuestCase {
     int quest;
     QuestType type;
     Task task;
+    /// What the town lays out for it: a kind, or a fixed artifact.
+    int reward_kind;
+    int reward_artifact;
     std::vector<int> offered_before = {}; ///< By the same castle.
 };
 
@@ -115,39 +118,55 @@ protected:
             [this, q, test] {
                 EXPECT_EQ(current_quest, 0) << test.name;
                 EXPECT_EQ(quest_list[q].status, QuestStatus::completed) << test.name;
-                pack_before = player.pack_count;
                 type(walk_into("BUILDING_1") + "q");
             },
             [this, q, test] {
                 expect_map_drawn(test.name);
                 EXPECT_EQ(quest_list[q].status, QuestStatus::finished) << test.name;
-                type(step_onto_reward() + "g");
+                type(pick_up_reward());
             },
-            [this, test] { EXPECT_GT(player.pack_count, pack_before) << test.name; },
+            [this, test] { expect_reward_carried(test); },
         };
     }
 
-    /// The grid of the reward that the town shows after a quest was reported.
-    std::string step_onto_reward() {
+    /// Steps onto the first pile that passes the test, such as the reward that the town shows after a quest was
+    /// reported, and picks up its first object.
+    std::string pick_up_reward(const std::function<bool(Pos)>& where = [](Pos) { return true; }) {
         for (const Pos pos : floor_area()) {
-            if (grid_has(pos, Terrain::move) && objects_at(pos).begin() != objects_at(pos).end()) return step_onto(pos);
+            if (!grid_has(pos, Terrain::move) || !where(pos)) continue;
+            for (const object_record& object : objects_at(pos)) {
+                reward = object;
+                carried_before = pack_count_of(object.tval, object.sval);
+                return step_onto(pos) + "g";
+            }
         }
-        ADD_FAILURE() << "no reward in town";
+        ADD_FAILURE() << "no reward on the floor";
         return "";
     }
 
+    void expect_reward_carried(const QuestCase& test) const {
+        EXPECT_EQ(pack_count_of(reward.tval, reward.sval), carried_before + reward.number) << test.name;
+        if (test.reward_artifact != 0) {
+            EXPECT_EQ(reward.name1, test.reward_artifact) << test.name;
+        } else if (test.reward_kind != 0) {
+            EXPECT_EQ(reward.kind, test.reward_kind) << test.name;
+        }
+    }
+
+    object_record reward;
+    int carried_before = 0;
+
     static constexpr int max_commands = 1000;
-    int pack_before = 0;
     int commands = 0;
     std::string last_building_screen;
 };
 
 const QuestCase own_map_quests[] = {
-    {"kill all", TownPlay::Town::reedferry, 1, QuestType::kill_all, Task::kill},
-    {"kill on a level", TownPlay::Town::reedferry, 2, QuestType::kill_on_level, Task::kill, {1}},
-    {"kill a number", TownPlay::Town::reedferry, 4, QuestType::kill_number, Task::kill, {1, 2, 3}},
-    {"reach the exit", TownPlay::Town::salga, 6, QuestType::find_exit, Task::walk_to_exit},
-    {"find the artifact", TownPlay::Town::salga, 7, QuestType::find_artifact, Task::pick_up_artifact, {6, 5}},
+    {"kill all", TownPlay::Town::reedferry, 1, QuestType::kill_all, Task::kill, 202, 0},
+    {"kill on a level", TownPlay::Town::reedferry, 2, QuestType::kill_on_level, Task::kill, 0, 252, {1}},
+    {"kill a number", TownPlay::Town::reedferry, 4, QuestType::kill_number, Task::kill, 378, 0, {1, 2, 3}},
+    {"reach the exit", TownPlay::Town::salga, 6, QuestType::find_exit, Task::walk_to_exit, 426, 0},
+    {"find the artifact", TownPlay::Town::salga, 7, QuestType::find_artifact, Task::pick_up_artifact, 520, 0, {6, 5}},
 };
 
 class QuestOnItsMap : public QuestsByKeys, public testing::WithParamInterface<QuestCase> {};
@@ -164,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Quests, QuestOnItsMap, testing::ValuesIn(own_map_quests
 constexpr int cull = 3;
 
 TEST_F(QuestsByKeys, ASpeciesQuestCountsKillsAnywhereAndIsRewarded) {
-    const QuestCase test = {"kill a species", Town::reedferry, cull, QuestType::kill_species, Task::kill, {1, 2}};
+    const QuestCase test = {
+        "kill a species", Town::reedferry, cull, QuestType::kill_species, Task::kill, 501, 0, {1, 2}};
     quest_record& quest = quest_list[cull];
     play_new_game(test.town,
                   {
@@ -204,10 +224,9 @@ TEST_F(QuestsByKeys, ASpeciesQuestCountsKillsAnywhereAndIsRewarded) {
                       [&] {
                           expect_map_drawn(test.name);
                           EXPECT_EQ(quest.status, QuestStatus::finished);
-                          pack_before = player.pack_count;
-                          type(step_onto_reward() + "g");
+                          type(pick_up_reward());
                       },
-                      [&] { EXPECT_GT(player.pack_count, pack_before); },
+                      [&] { expect_reward_carried(test); },
                   });
 }
 
@@ -275,15 +294,9 @@ TEST_F(QuestsByKeys, ARandomQuestEndsWithItsGuardianAndLeavesAReward) {
                       [&] {
                           EXPECT_EQ(quest.status, QuestStatus::finished);
                           EXPECT_TRUE(said("クエストを達成した！"));
-                          pack_before = player.pack_count;
-                          for (const Pos pos : floor_area()) {
-                              if (grid_distance(pos, fallen) > 3 || objects_at(pos).begin() == objects_at(pos).end())
-                                  continue;
-                              return type(step_onto(pos) + "g");
-                          }
-                          ADD_FAILURE() << "nothing was left where the guardian fell";
+                          type(pick_up_reward([&](Pos pos) { return grid_distance(pos, fallen) <= 3; }));
                       },
-                      [&] { EXPECT_GT(player.pack_count, pack_before); },
+                      [&] { expect_reward_carried({.name = "the random quest"}); },
                   });
 }
 
