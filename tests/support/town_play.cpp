@@ -30,10 +30,10 @@ std::string direction_key(Pos step) {
     throw std::logic_error("not a step");
 }
 
-/// Sex, race, class, personality, realm-less warrior by the first choices, name and stats as rolled; then the start
-/// place, no changes to the options, and the character is accepted.
-std::string birth_keys(char start_place) {
-    return std::string("a\r\r\r\r\r\r") + start_place + "\033\033\033\033\r\r";
+/// Sex, race, class, personality, realm-less warrior by the first choices; then the start place, the birth options,
+/// name and stats as rolled, and the character is accepted.
+std::string birth_keys(char start_place, std::string_view option_keys) {
+    return std::string("a\r\r\r\r\r\r") + start_place + std::string(option_keys) + "\033\033\033\033\r\r";
 }
 
 } // namespace
@@ -41,7 +41,7 @@ std::string birth_keys(char start_place) {
 void TownPlay::play_new_game(Town town, std::vector<Step> steps) {
     savefile_path.clear();
     fixed_game_seed = game_seed;
-    type(birth_keys(static_cast<char>(town)));
+    type(birth_keys(static_cast<char>(town), birth_option_keys));
     run(true, std::move(steps));
 }
 

@@ -22,6 +22,8 @@ protected:
     void play_new_game(Town town, std::vector<Step> steps);
     /// The same seed and keys play the same game.
     std::uint32_t game_seed = 1;
+    /// Typed on the page of birth options, with the cursor on its first line.
+    std::string birth_option_keys;
     /// Plays on from the savefile of the game before.
     void play_saved_game(std::vector<Step> steps);
 

@@ -66,6 +66,7 @@ protected:
         agreed = named_price();
         if (selling && !asked_more) {
             asked_more = true;
+            first_offer = agreed;
             return type(std::to_string(agreed + agreed / 2 + 1) + "\r");
         }
         type(std::to_string(agreed) + "\r");
@@ -86,6 +87,7 @@ protected:
 
     int agreed = 0;
     bool asked_more = false;
+    int first_offer = 0;
     static constexpr int stake = 10;
     static constexpr int rounds = 6;
     int games_played = 0;
@@ -101,6 +103,8 @@ struct Goods {
 constexpr Goods torch = {Tval::light, sval::light::torch};
 
 TEST_F(TownByKeys, BuyingAndSellingByHaggleKeepGoldAndGoodsInStep) {
+    // Haggling is the first of the birth options.
+    birth_option_keys = "y";
     int gold = 0;
     int in_pack = 0;
     int in_stock = 0;
@@ -112,7 +116,7 @@ TEST_F(TownByKeys, BuyingAndSellingByHaggleKeepGoldAndGoodsInStep) {
     };
     play_new_game(Town::lumea, {
                                    [&] {
-                                       manual_haggle = true;
+                                       EXPECT_TRUE(manual_haggle);
                                        player.gold = gold = 50000;
                                        // The first visit stocks the shop.
                                        type(walk_into("CITY_GENERAL_STORE"));
@@ -143,6 +147,8 @@ TEST_F(TownByKeys, BuyingAndSellingByHaggleKeepGoldAndGoodsInStep) {
                                    [&] {
                                        expect_map_drawn("selling");
                                        EXPECT_TRUE(asked_more);
+                                       // The shop came up from its first offer.
+                                       EXPECT_GT(agreed, first_offer);
                                        EXPECT_EQ(player.gold, gold + agreed);
                                        EXPECT_EQ(pack_count_of(wares.tval, wares.sval), in_pack - 1);
                                        EXPECT_EQ(stock_number_of(general(), wares.tval, wares.sval), in_stock + 1);
