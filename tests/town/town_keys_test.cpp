@@ -353,7 +353,20 @@ TEST_F(TownByKeys, EachGameOfChancePaysItsOddsOrTakesTheStake) {
             type(walk_into(building_tag(casino)) + game.letter + std::to_string(stake) + "\r");
         });
     }
-    steps.push_back(check_last);
+    // Without gold every game, and the betting, turns the player away; the screen still comes back.
+    for (const char letter : {'i', 'c', 's', 'd', 'p', 'm'}) {
+        steps.push_back([&, letter] {
+            check_last();
+            last = nullptr;
+            if (letter != 'i') expect_map_drawn("turned away");
+            player.gold = 0;
+            type(walk_into(building_tag(casino)) + letter);
+        });
+    }
+    steps.push_back([&] {
+        expect_map_drawn("turned away");
+        EXPECT_EQ(player.gold, 0);
+    });
     play_new_game(Town::lumea, std::move(steps));
     EXPECT_GT(all_wins, 0);
 }
