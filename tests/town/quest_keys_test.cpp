@@ -117,6 +117,7 @@ protected:
             },
             [this, q, test] {
                 EXPECT_EQ(current_quest, 0) << test.name;
+                expect_map_drawn(test.name);
                 EXPECT_EQ(quest_list[q].status, QuestStatus::completed) << test.name;
                 type(walk_into("BUILDING_1") + "q");
             },
@@ -247,6 +248,7 @@ TEST_F(QuestsByKeys, LeavingAOnceOnlyQuestFailsItAndTheCastleSaysSo) {
                                    },
                                    [&] {
                                        EXPECT_EQ(current_quest, 0);
+                                       expect_map_drawn("back from the failure");
                                        EXPECT_EQ(quest.status, QuestStatus::failed);
                                        type(walk_into("BUILDING_1") + "q");
                                    },
