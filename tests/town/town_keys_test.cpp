@@ -39,6 +39,28 @@ int stock_number_of(const store_record& store, Tval tval, int sval) {
     return 0;
 }
 
+/// One action of a building, and what it must have done besides taking its price.
+struct Service {
+    const char* name;
+    int building;
+    char letter;
+    std::string keys; ///< After the action's letter.
+    /// May give more keys.
+    std::function<std::string()> prepare;
+    std::function<void()> check;
+    bool priced_by_item = false; ///< Costs more than the action's own price.
+    int items = 1;               ///< The price is for each of a stack.
+};
+
+int action_slot(int building, char letter) {
+    const auto& letters = building_defs[building].action_letters;
+    return static_cast<int>(std::ranges::find(letters, letter) - letters.begin());
+}
+
+std::string building_tag(int building) {
+    return "BUILDING_" + std::to_string(building);
+}
+
 /// The gold that changed hands at the last price that both sides named.
 class TownByKeys : public TownPlay {
 protected:
@@ -85,6 +107,10 @@ protected:
         type(++games_played < rounds ? "y" : "n");
     }
 
+    /// Uses each service in turn, each from a purse of 100000, as a warrior of level 30.
+    template <std::size_t count>
+    void use_services(Town town, const Service (&services)[count]);
+
     int agreed = 0;
     bool asked_more = false;
     int first_offer = 0;
@@ -94,6 +120,42 @@ protected:
     int wins = 0;
     int gold_change = 0;
 };
+
+template <std::size_t count>
+void TownByKeys::use_services(Town town, const Service (&services)[count]) {
+    std::vector<Step> steps;
+    int gold = 0;
+    int price = 0;
+    const Service* last = nullptr;
+    const auto check_last = [&] {
+        if (last == nullptr) return;
+        expect_map_drawn(last->name);
+        if (last->priced_by_item) {
+            EXPECT_LT(player.gold, gold - price) << last->name;
+        } else {
+            EXPECT_EQ(player.gold, gold - price * last->items) << last->name;
+        }
+        if (last->check) last->check();
+    };
+    // A seasoned warrior, whom the smiths can improve by a few points.
+    steps.push_back([this] {
+        gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
+        type("\033");
+    });
+    for (const Service& service : services) {
+        steps.push_back([&, &service = service] {
+            check_last();
+            last = &service;
+            player.gold = gold = 100000;
+            const std::string more = service.prepare ? service.prepare() : "";
+            price =
+                building_action_price(building_defs[service.building], action_slot(service.building, service.letter));
+            type(walk_into(building_tag(service.building)) + service.letter + service.keys + more);
+        });
+    }
+    steps.push_back(check_last);
+    play_new_game(town, std::move(steps));
+}
 
 struct Goods {
     Tval tval;
@@ -196,27 +258,6 @@ TEST_F(TownByKeys, GoodsLeftAtHomeAreThereAfterALoadAndTheMuseumKeepsWhatIsGiven
     });
 }
 
-/// One action of a building, and what it must have done besides taking its price.
-struct Service {
-    const char* name;
-    int building;
-    char letter;
-    std::string keys; ///< After the action's letter.
-    /// May give more keys.
-    std::function<std::string()> prepare;
-    std::function<void()> check;
-    bool priced_by_item = false; ///< Costs more than the action's own price.
-};
-
-int action_slot(int building, char letter) {
-    const auto& letters = building_defs[building].action_letters;
-    return static_cast<int>(std::ranges::find(letters, letter) - letters.begin());
-}
-
-std::string building_tag(int building) {
-    return "BUILDING_" + std::to_string(building);
-}
-
 constexpr int guild = 5;
 constexpr int chapel = 6;
 constexpr int college = 7;
@@ -288,38 +329,36 @@ TEST_F(TownByKeys, EveryServiceTakesItsPriceAndTheMapComesBack) {
          },
          [&] { EXPECT_GT(player.food, 2000); }},
     };
-    std::vector<Step> steps;
-    int gold = 0;
-    int price = 0;
-    const Service* last = nullptr;
-    const auto check_last = [&] {
-        if (last == nullptr) return;
-        expect_map_drawn(last->name);
-        if (last->priced_by_item) {
-            EXPECT_LT(player.gold, gold - price) << last->name;
-        } else {
-            EXPECT_EQ(player.gold, gold - price) << last->name;
-        }
-        if (last->check) last->check();
+    use_services(Town::lumea, services);
+    EXPECT_GE(wand, 0);
+}
+
+constexpr int fletcher = 14;
+
+TEST_F(TownByKeys, TheFletcherImprovesAmmunitionAndBows) {
+    constexpr int quiver = 20;
+    int arrows = -1;
+    int bow = -1;
+    int arrow_bonus = 0;
+    int bow_bonus = 0;
+    const auto bonus = [](int slot) { return player.inventory[slot].tohit + player.inventory[slot].todam; };
+    const Service services[] = {
+        {"enchant ammunition", fletcher, 'a', "",
+         [&] {
+             arrows = carry_into_pack(player, make_plain_object(Tval::arrow, sval::ammo::normal).with_number(quiver));
+             arrow_bonus = bonus(arrows);
+             return item_key(arrows);
+         },
+         [&] { EXPECT_GT(bonus(pack_slot_of(Tval::arrow, sval::ammo::normal)), arrow_bonus); }, false, quiver},
+        {"enchant a bow", fletcher, 'b', "",
+         [&] {
+             bow = carry_into_pack(player, make_plain_object(Tval::launcher, sval::launcher::long_bow));
+             bow_bonus = bonus(bow);
+             return item_key(bow);
+         },
+         [&] { EXPECT_GT(bonus(pack_slot_of(Tval::launcher, sval::launcher::long_bow)), bow_bonus); }},
     };
-    for (const Service& service : services) {
-        steps.push_back([&, &service = service] {
-            check_last();
-            last = &service;
-            player.gold = gold = 100000;
-            if (last == &services[0]) {
-                // A seasoned warrior, whom the smith can improve by a few points.
-                gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
-            }
-            const std::string more = service.prepare ? service.prepare() : "";
-            price =
-                building_action_price(building_defs[service.building], action_slot(service.building, service.letter));
-            type(walk_into(building_tag(service.building)) + service.letter + service.keys + more);
-        });
-    }
-    steps.push_back(check_last);
-    play_new_game(Town::lumea, std::move(steps));
-    EXPECT_EQ(wand >= 0, true);
+    use_services(Town::himuro, services);
 }
 
 struct Game {
