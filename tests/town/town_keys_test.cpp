@@ -11,6 +11,7 @@
 #include "model/location.h"
 #include "model/options.h"
 #include "model/slot.h"
+#include "model/species.h"
 #include "model/store.h"
 #include "model/sval.h"
 #include "monster/monster_list.h"
@@ -481,6 +482,35 @@ TEST_F(TownByKeys, ArenaBattleBountyAndCoachSettleTheirAccounts) {
                           EXPECT_EQ(player.gold, gold);
                       },
                   });
+}
+
+TEST_F(TownByKeys, AnArenaWithoutItsOpponentLetsThePlayerOutWithNothingWon) {
+    constexpr int unique_rung = 28;
+    int gold = 0;
+    play_new_game(Town::lumea, {
+                                   [&] {
+                                       // Far up the ladder, where the next opponent is a unique that was slain
+                                       // elsewhere.
+                                       arena_fight_index = unique_rung;
+                                       ASSERT_TRUE(species_info[arena_table[unique_rung].species].is_unique());
+                                       species_info[arena_table[unique_rung].species].max_alive = 0;
+                                       gold = player.gold;
+                                       type(walk_into(building_tag(arena)) + "a");
+                                   },
+                                   [&] {
+                                       ASSERT_TRUE(in_arena);
+                                       EXPECT_TRUE(player.arena_exit_open);
+                                       for (const creature_record& monster : living_monsters())
+                                           ADD_FAILURE() << monster.species;
+                                       type(walk_into_building());
+                                   },
+                                   [&] {
+                                       expect_map_drawn("the empty arena");
+                                       EXPECT_FALSE(in_arena);
+                                       EXPECT_EQ(arena_fight_index, unique_rung);
+                                       EXPECT_EQ(player.gold, gold);
+                                   },
+                               });
 }
 
 } // namespace
