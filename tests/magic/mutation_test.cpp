@@ -1,12 +1,20 @@
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/file.h"
+#include "creature/pending.h"
 #include "creature/traits.h"
+#include "effect/self_knowledge/self_knowledge.h"
 #include "magic/power/mutation.h"
 #include "magic/power/mutation_table.h"
+#include "model/options.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
+#include "support/windowless_start.h"
+#include "ui/screen_commands.h"
 
 namespace {
 
@@ -25,6 +33,33 @@ protected:
             write_mutation_text(file, player);
         }
         return folder.read("list.txt");
+    }
+
+    /// Runs a command that shows pages, answering each wait with the next key (ESC when they run out), and gives
+    /// every row that was on the screen at each wait.
+    std::vector<std::string> rows_shown(std::string_view keys, const std::function<void()>& run) {
+        std::vector<std::string> rows;
+        const auto otherwise = screen.on_keys_exhausted;
+        screen.on_keys_exhausted = [&, next = std::size_t{0}]() mutable {
+            for (int y = 0; y < 24; ++y) rows.push_back(row(y));
+            if (waits_at_more_prompt(screen)) return type(" ");
+            type(next < keys.size() ? keys.substr(next++, 1) : "\033");
+        };
+        run();
+        screen.on_keys_exhausted = otherwise;
+        return rows;
+    }
+
+    /// The rows of every page of the self-knowledge report.
+    std::set<std::string> self_knowledge() {
+        const std::vector<std::string> rows = rows_shown("          ", [this] { show_self_knowledge_report(player); });
+        return {rows.begin(), rows.end()};
+    }
+
+    /// The character sheet, paged on to the list of mutations.
+    bool sheet_lists(std::string_view line) {
+        const std::vector<std::string> rows = rows_shown("hhhhhhhh", [] { character_sheet_command(); });
+        return std::ranges::any_of(rows, [line](const std::string& row) { return row.find(line) != row.npos; });
     }
 };
 
@@ -57,6 +92,39 @@ TEST_F(MutationTest, TableGivesEveryRollOneRowAndEveryTraitItsRow) {
         std::ranges::sort(bits);
         EXPECT_EQ(bits.front(), 0);
         EXPECT_EQ(std::ranges::adjacent_find(bits, [](int a, int b) { return b != a + 1; }), bits.end());
+    }
+}
+
+// Every kind in turn: gained by its roll with its message, shown on the mutation page of the character sheet and
+// in the self-knowledge report, and taken away again by the random loss.
+TEST_F(MutationTest, EveryKindIsGainedListedAndLost) {
+    display_mutations = true;
+    become({.class_index = Class::commoner, .level = 20});
+    const std::set<std::string> plain = self_knowledge();
+    for (int row = 0; row < mutation_kind_count; ++row) {
+        const MutationKind& kind = mutation_kinds[row];
+        SCOPED_TRACE(static_cast<int>(kind.trait));
+        ASSERT_TRUE(add_mutation(player, kind.first_roll, true));
+        EXPECT_TRUE(said(kind.gained));
+        EXPECT_TRUE(creature_has_mutation(player, kind.trait));
+        EXPECT_EQ(player.mutation_words[row / mutations_per_group], 1U << row % mutations_per_group);
+        EXPECT_EQ(player.regeneration_percent, 90);
+
+        std::string line = kind.description;
+        if (line.ends_with(' ')) line.pop_back();
+        EXPECT_EQ(listed(), " " + std::string(kind.description) + "\n");
+        EXPECT_TRUE(sheet_lists(line));
+        const std::set<std::string> told = self_knowledge();
+        EXPECT_TRUE(std::ranges::any_of(told, [&plain](const std::string& row) { return !plain.contains(row); }));
+
+        int tries = 1;
+        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+        EXPECT_TRUE(said(kind.lost));
+        EXPECT_EQ(mutation_total(player), 0);
+        EXPECT_EQ(player.regeneration_percent, 100);
+        EXPECT_EQ(listed(), "");
+        EXPECT_FALSE(sheet_lists(line));
+        EXPECT_EQ(self_knowledge(), plain);
     }
 }
 
