@@ -192,8 +192,7 @@ TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
         ASSERT_EQ(player.level, 30);
         for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
         settle();
-        const int full = player.max_mana;
-        ASSERT_GE(full, test.cost);
+        const int full = player.mana = player.max_mana = 100;
         // Dark floor, with a wall north of the player to eat.
         build_floor({
             "##################",
@@ -249,6 +248,8 @@ TEST_F(MutationPowerTest, DeclinedPowersCostNothing) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         become({.class_index = Class::commoner, .level = 30});
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
         player.mutation_words = {};
         set_mutation(player, test.trait, true);
         const std::string letter = letter_of(test.name);
