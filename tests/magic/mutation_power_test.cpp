@@ -4,9 +4,11 @@
 
 #include "core/command_state.h"
 #include "core/message_log.h"
+#include "data/terrain_tags.h"
 #include "magic/power/mutation.h"
 #include "magic/power/mutation_table.h"
 #include "magic/power/special_power.h"
+#include "model/object_flag.h"
 #include "model/player_turn.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
@@ -19,6 +21,17 @@ constexpr Pos start = {3, 8};
 constexpr Pos east = {3, 9};
 
 class MutationPowerTest : public GameTest {
+public:
+    /// A pack of two swords, one of them cursed.
+    void carry_a_cursed_item() {
+        empty_inventory();
+        plain_slot = give(Tval::sword, 1);
+        cursed_slot = give(Tval::sword, 2);
+        player.inventory[cursed_slot].cursed |= CURSED;
+    }
+    int plain_slot = 0;
+    int cursed_slot = 0;
+
 protected:
     creature_record& add_tough_monster(Pos pos) {
         creature_record& monster = add_monster(pos);
@@ -73,6 +86,7 @@ struct PowerCase {
     /// Sets the scene; by default a tough monster east of the player.
     bool monster = true;
     std::function<bool(MutationPowerTest& test)> done;
+    std::function<void(MutationPowerTest& test)> setup = nullptr;
 };
 
 bool monster_hurt(MutationPowerTest&) {
@@ -117,7 +131,18 @@ TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
         {Trait::mut_trade_places, "位置交換", 15, 12, {"6"}, true, [](auto&) { return player_creature.pos() == east; }},
         {Trait::piercing_scream, "叫び", 20, 14, {}, true, monster_hurt},
         {Trait::mut_light_area, "照明", 3, 2, {}, false, [](auto&) { return cell_at(start).is_glowing_undimmed(); }},
-        {Trait::mut_sense_curses, "呪い感知", 7, 14, {}, false, [](auto&) { return true; }},
+        {Trait::mut_sense_curses,
+         "呪い感知",
+         7,
+         14,
+         {},
+         false,
+         [](auto& test) {
+             const object_record& cursed = player_creature.inventory[test.cursed_slot];
+             return cursed.feeling == Feeling::cursed &&
+                    player_creature.inventory[test.plain_slot].feeling == Feeling::none;
+         },
+         [](auto& test) { test.carry_a_cursed_item(); }},
         {Trait::mut_rage_at_will, "狂戦士化", 8, 8, {}, false, [](auto&) { return player_creature.timed_berserk > 0; }},
         {Trait::mut_sprout_molds,
          "カビ発生",
@@ -142,7 +167,21 @@ TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
                         p.timed_resist_poison >
                     20;
          }},
-        {Trait::mut_cause_quake, "地震", 12, 12, {}, false, [](auto&) { return true; }},
+        {Trait::mut_cause_quake,
+         "地震",
+         12,
+         12,
+         {},
+         false,
+         [](auto&) {
+             // The room was all floor but for one wall.
+             const FeatureId floor = *find_terrain_by_tag("FLOOR");
+             int changed = 0;
+             for (int y = 1; y <= 5; ++y) {
+                 for (int x = 1; x <= 16; ++x) changed += cell_at({y, x}).f_idx != floor;
+             }
+             return changed > 1;
+         }},
         {Trait::mut_sense_own_effects, "魔力感知", 6, 6, {" "}, false, [](auto&) { return true; }},
         {Trait::mut_stop_breeding,
          "増殖阻止",
@@ -206,6 +245,7 @@ TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
         player.mutation_words = {};
         set_mutation(player, test.trait, true);
         if (test.monster) add_tough_monster(east);
+        if (test.setup) test.setup(*this);
         const std::string letter = letter_of(test.name);
         const std::vector<power_entry> list = powers();
         ASSERT_NE(letter, "?");
