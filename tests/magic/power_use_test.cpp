@@ -11,6 +11,7 @@
 #include "model/object_flag.h"
 #include "model/player_turn.h"
 #include "monster/monster_list.h"
+#include "monster/pet/pets.h"
 #include "support/game_test.h"
 #include "world/current_dungeon.h"
 
@@ -20,7 +21,7 @@ constexpr int plenty = 30000;
 constexpr Pos start = {3, 8};
 constexpr Pos east = {3, 9};
 
-class MutationPowerTest : public GameTest {
+class PowerUseTest : public GameTest {
 public:
     /// A pack of two swords, one of them cursed.
     void carry_a_cursed_item() {
@@ -85,18 +86,18 @@ struct PowerCase {
     std::vector<std::string> answers;
     /// Sets the scene; by default a tough monster east of the player.
     bool monster = true;
-    std::function<bool(MutationPowerTest& test)> done;
-    std::function<void(MutationPowerTest& test)> setup = nullptr;
+    std::function<bool(PowerUseTest& test)> done;
+    std::function<void(PowerUseTest& test)> setup = nullptr;
 };
 
-bool monster_hurt(MutationPowerTest&) {
+bool monster_hurt(PowerUseTest&) {
     for (const creature_record& monster : living_monsters()) {
         if (monster.hp < plenty) return true;
     }
     return false;
 }
 
-bool moved(MutationPowerTest&) {
+bool moved(PowerUseTest&) {
     return player_creature.pos() != start;
 }
 
@@ -108,7 +109,7 @@ bool said_text(const char* text) {
 
 // Each power of the first group: listed at its level and cost, refused below its level, and used through the
 // command: the mana is paid and the effect is seen.
-TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
+TEST_F(PowerUseTest, EachMutationPowerIsUsedThroughTheCommand) {
     const std::vector<PowerCase> cases = {
         {Trait::mut_acid_spit, "酸の唾", 9, 9, {"6"}, true, monster_hurt},
         {Trait::breathes_fire, "炎のブレス", 20, 30, {"6"}, true, monster_hurt},
@@ -274,7 +275,7 @@ TEST_F(MutationPowerTest, EachMutationPowerIsUsedThroughTheCommand) {
 }
 
 // Powers whose question or item prompt is left: no time passes and nothing is paid.
-TEST_F(MutationPowerTest, DeclinedPowersCostNothing) {
+TEST_F(PowerUseTest, DeclinedPowersCostNothing) {
     struct Case {
         Trait trait;
         const char* name;
@@ -301,6 +302,143 @@ TEST_F(MutationPowerTest, DeclinedPowersCostNothing) {
         EXPECT_EQ(command_energy, 0);
         EXPECT_EQ(player.hp, before.hp);
         EXPECT_EQ(player.race1, before.race1);
+    }
+}
+
+// Each class's powers: found at their level, refused below it, and used through the command with what they cost.
+// A power whose prompt is left takes neither time nor mana; powers that only change the way of acting take no time.
+TEST_F(PowerUseTest, EachClassUsesItsPowers) {
+    struct Case {
+        Character character;
+        const char* name;
+        std::vector<std::string> answers;
+        int energy; ///< What the command takes: 0 for a cancelled prompt.
+        std::function<bool(PowerUseTest& test)> done;
+    };
+    const auto said_text_of = [](const char* text) { return [text](auto&) { return said_text(text); }; };
+    const auto nothing = [](auto&) { return true; };
+    const std::vector<Case> cases = {
+        {{.class_index = Class::warrior},
+         "剣の舞い",
+         {},
+         100,
+         [](auto& test) { return monster_hurt(test) || said_text("攻撃が空をきった。"); }},
+        {{.class_index = Class::mage, .first_realm = Realm::sorcery}, "魔力食い", {"\033"}, 0, nothing},
+        {{.class_index = Class::sorcerer}, "魔力食い", {"\033"}, 0, nothing},
+        {{.class_index = Class::high_mage, .first_realm = Realm::hex},
+         "詠唱をやめる",
+         {},
+         0,
+         said_text_of("呪文を詠唱していません。")},
+        {{.class_index = Class::priest, .first_realm = Realm::life}, "武器祝福", {"\033"}, 0, nothing},
+        {{.class_index = Class::priest, .first_realm = Realm::death}, "召魂", {}, 100, monster_hurt},
+        {{.class_index = Class::rogue, .first_realm = Realm::sorcery},
+         "ヒット＆アウェイ",
+         {"6"},
+         100,
+         [](auto& test) { return monster_hurt(test) || moved(test); }},
+        {{.class_index = Class::ranger, .first_realm = Realm::nature},
+         "クリーチャー調査",
+         {},
+         100,
+         said_text_of("敵を調査した...")},
+        {{.class_index = Class::sniper}, "クリーチャー調査", {}, 100, said_text_of("敵を調査した...")},
+        {{.class_index = Class::paladin, .first_realm = Realm::life}, "ホーリー・ランス", {"6"}, 100, monster_hurt},
+        {{.class_index = Class::paladin, .first_realm = Realm::death}, "ヘル・ランス", {"6"}, 100, monster_hurt},
+        {{.class_index = Class::warrior_mage, .first_realm = Realm::arcane},
+         "変換: ＨＰ→ＭＰ",
+         {},
+         100,
+         [](auto&) { return player_creature.hp < player_creature.max_hp; }},
+        {{.class_index = Class::chaos_warrior, .first_realm = Realm::chaos},
+         "幻惑の光",
+         {},
+         100,
+         said_text_of("辺りを睨んだ...")},
+        {{.class_index = Class::monk}, "構える", {"\033"}, 0, nothing},
+        {{.class_index = Class::monk}, "連撃", {"6"}, 100, monster_hurt},
+        {{.class_index = Class::mindcrafter}, "明鏡止水", {}, 100, said_text_of("少し頭がハッキリした。")},
+        {{.class_index = Class::forcetrainer}, "明鏡止水", {}, 100, said_text_of("少し頭がハッキリした。")},
+        {{.class_index = Class::tourist}, "写真撮影", {"6"}, 100, nothing},
+        {{.class_index = Class::tourist}, "真・鑑定", {"\033"}, 0, nothing},
+        {{.class_index = Class::beastmaster}, "生物支配", {"6"}, 100, nothing},
+        {{.class_index = Class::beastmaster}, "真・生物支配", {}, 100, nothing},
+        {{.class_index = Class::archer}, "弾/矢の製造", {"\033"}, 0, nothing},
+        {{.class_index = Class::magic_eater}, "魔力の取り込み", {"\033"}, 0, nothing},
+        {{.class_index = Class::bard}, "歌を止める", {}, 0, nothing},
+        {{.class_index = Class::samurai},
+         "気合いため",
+         {},
+         100,
+         [](auto&) { return said_text("精神を集中して気合いを溜めた。") && player_creature.mana == 150; }},
+        {{.class_index = Class::samurai}, "型", {"\033"}, 0, nothing},
+        {{.class_index = Class::blue_mage},
+         "ラーニング",
+         {},
+         0,
+         [](auto&) { return player_creature.action == Action::learning; }},
+        {{.class_index = Class::berserker},
+         "帰還",
+         {},
+         100,
+         [](auto&) { return player_creature.recall_countdown > 0; }},
+        {{.class_index = Class::smith}, "目利き", {"\033"}, 0, nothing},
+        {{.class_index = Class::mirror_master}, "鏡割り", {}, 100, nothing},
+        {{.class_index = Class::imitator}, "倍返し", {"\033"}, 0, nothing},
+        // The double cast is paid even when both casts are left at their book prompt.
+        {{.class_index = Class::red_mage}, "連続魔", {"\033", "\033"}, 100, nothing},
+        {{.class_index = Class::cavalry}, "荒馬ならし", {"6"}, 100, nothing},
+        {{.class_index = Class::mirror_master}, "静水", {}, 100, nothing},
+        {{.class_index = Class::ninja},
+         "速駆け",
+         {},
+         0,
+         [](auto&) { return player_creature.action == Action::fast_walking; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Character character = test.character;
+        character.level = 30;
+        become(character);
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+        build_floor({
+            "##################",
+            "#................#",
+            "#................#",
+            "#.......@........#",
+            "#................#",
+            "#................#",
+            "##################",
+        });
+        add_tough_monster(east);
+        // The new floor counts its pets afresh, as the level loop does: the earlier cases may have charmed some.
+        pet_upkeep();
+        const std::string letter = letter_of(test.name);
+        ASSERT_NE(letter, "?");
+        const power_entry entry = powers()[letter[0] - 'a'];
+        player.mana = player.max_mana = 100;
+        if (entry.level > 1) {
+            player.level = static_cast<std::int16_t>(entry.level - 1);
+            use_power({letter});
+            EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
+            EXPECT_EQ(command_energy, 0);
+            EXPECT_EQ(player.mana, 100);
+        }
+        // The powers above the mortal limit of 30 are there for the divine.
+        player.level = static_cast<std::int16_t>(std::max(entry.level, 30));
+        player.hp = player.max_hp;
+        std::vector<std::string> answers = {letter};
+        answers.insert(answers.end(), test.answers.begin(), test.answers.end());
+        const int paid = use_until_it_works(answers);
+        EXPECT_EQ(command_energy, test.energy);
+        if (test.energy == 0) {
+            EXPECT_EQ(paid, 0);
+        } else if (entry.cost > 0) {
+            EXPECT_GE(paid, entry.cost / 2 + 1);
+            EXPECT_LE(paid, entry.cost);
+        }
+        EXPECT_TRUE(test.done(*this));
     }
 }
 
