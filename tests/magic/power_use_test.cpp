@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ constexpr int plenty = 30000;
 constexpr Pos start = {3, 8};
 constexpr Pos east = {3, 9};
 
+/// Whether a logged message holds the text.
+bool said_text(const char* text) {
+    std::string log;
+    for (int age = message_count() - 1; age >= 0; --age) log += get_recent_message(age);
+    return log.find(text) != std::string::npos;
+}
+
 class PowerUseTest : public GameTest {
 public:
     /// A pack of two swords, one of them cursed.
@@ -32,6 +40,51 @@ public:
     }
     int plain_slot = 0;
     int cursed_slot = 0;
+
+    /// Uses the named power of a level-30 character through the command: refused below its level, then used next to
+    /// a tough monster. Checks the time and the mana it takes.
+    void check_use(Character character, std::string_view name, const std::vector<std::string>& more, int energy) {
+        character.level = 30;
+        become(character);
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+        build_floor({
+            "##################",
+            "#................#",
+            "#................#",
+            "#.......@........#",
+            "#................#",
+            "#................#",
+            "##################",
+        });
+        add_tough_monster(east);
+        // The new floor counts its pets afresh, as the level loop does: the earlier cases may have charmed some.
+        pet_upkeep();
+        const std::string letter = letter_of(name);
+        ASSERT_NE(letter, "?");
+        const power_entry entry = powers()[letter[0] - 'a'];
+        player.mana = player.max_mana;
+        if (entry.level > 1) {
+            player.level = static_cast<std::int16_t>(entry.level - 1);
+            use_power({letter});
+            EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
+            EXPECT_EQ(command_energy, 0);
+            EXPECT_EQ(player.mana, player.max_mana);
+        }
+        // The powers above the mortal limit of 30 are there for the divine.
+        player.level = static_cast<std::int16_t>(std::max(entry.level, 30));
+        player.hp = player.max_hp;
+        std::vector<std::string> answers = {letter};
+        answers.insert(answers.end(), more.begin(), more.end());
+        const std::optional<int> paid = use_until_it_works(answers);
+        EXPECT_EQ(command_energy, energy);
+        if (energy == 0) {
+            EXPECT_EQ(paid, 0);
+        } else if (entry.cost > 0 && paid) {
+            EXPECT_GE(*paid, entry.cost / 2 + 1);
+            EXPECT_LE(*paid, entry.cost);
+        }
+    }
 
 protected:
     creature_record& add_tough_monster(Pos pos) {
@@ -62,16 +115,20 @@ protected:
     }
 
     /// Uses the power until its roll succeeds; a failed roll is paid too. Gives the mana paid by the last use.
-    int use_until_it_works(const std::vector<std::string>& answers) {
+    /// What mana could not pay came out of the hit points. None when the power had the mana recomputed, which
+    /// hides what was paid.
+    std::optional<int> use_until_it_works(const std::vector<std::string>& answers) {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            player.mana = player.max_mana;
-            const int mana = player.mana;
+            settle();
+            const int full = player.mana = player.max_mana;
+            const int hp = player.hp;
             const int count = message_count();
             const std::string last = message_count() > 0 ? get_recent_message(0) : "";
             use_power(answers);
             const bool new_message = message_count() != count || get_recent_message(0) != last;
-            if (!new_message || !get_recent_message(0).starts_with("充分に集中できなかった。"))
-                return mana - player.mana;
+            if (new_message && get_recent_message(0).starts_with("充分に集中できなかった。")) continue;
+            if (player.max_mana != full) return std::nullopt;
+            return full - player.mana + (player.mana == 0 ? hp - player.hp : 0);
         }
         ADD_FAILURE() << "the roll never succeeded";
         return 0;
@@ -101,10 +158,29 @@ bool moved(PowerUseTest&) {
     return player_creature.pos() != start;
 }
 
-bool said_text(const char* text) {
-    std::string log;
-    for (int age = message_count() - 1; age >= 0; --age) log += get_recent_message(age);
-    return log.find(text) != std::string::npos;
+/// A power of a class or a race, with what using it should take and show.
+struct PowerUse {
+    Character character;
+    const char* name;
+    std::vector<std::string> answers;
+    int energy; ///< What the command takes: 0 for a cancelled prompt.
+    std::function<bool(PowerUseTest& test)> done;
+};
+
+bool nothing_to_see(PowerUseTest&) {
+    return true;
+}
+
+auto said_text_of(const char* text) {
+    return [text](PowerUseTest&) { return said_text(text); };
+}
+
+/// Finds the power in the list of a level-30 character, refuses it below its level, uses it and checks the payment
+/// and the effect.
+void check_power_use(PowerUseTest& fixture, const PowerUse& test) {
+    SCOPED_TRACE(test.name);
+    fixture.check_use(test.character, test.name, test.answers, test.energy);
+    EXPECT_TRUE(test.done(fixture));
 }
 
 // Each power of the first group: listed at its level and cost, refused below its level, and used through the
@@ -232,7 +308,7 @@ TEST_F(PowerUseTest, EachMutationPowerIsUsedThroughTheCommand) {
         ASSERT_EQ(player.level, 30);
         for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
         settle();
-        const int full = player.mana = player.max_mana = 100;
+        const int full = player.mana = player.max_mana;
         // Dark floor, with a wall north of the player to eat.
         build_floor({
             "##################",
@@ -266,10 +342,11 @@ TEST_F(PowerUseTest, EachMutationPowerIsUsedThroughTheCommand) {
         player.food = 5000;
         std::vector<std::string> answers = {letter};
         answers.insert(answers.end(), test.answers.begin(), test.answers.end());
-        const int paid = use_until_it_works(answers);
+        const std::optional<int> paid = use_until_it_works(answers);
         EXPECT_EQ(command_energy, normal_action_energy);
-        EXPECT_GE(paid, test.cost / 2 + 1);
-        EXPECT_LE(paid, test.cost);
+        ASSERT_TRUE(paid);
+        EXPECT_GE(*paid, test.cost / 2 + 1);
+        EXPECT_LE(*paid, test.cost);
         EXPECT_TRUE(test.done(*this));
     }
 }
@@ -308,16 +385,8 @@ TEST_F(PowerUseTest, DeclinedPowersCostNothing) {
 // Each class's powers: found at their level, refused below it, and used through the command with what they cost.
 // A power whose prompt is left takes neither time nor mana; powers that only change the way of acting take no time.
 TEST_F(PowerUseTest, EachClassUsesItsPowers) {
-    struct Case {
-        Character character;
-        const char* name;
-        std::vector<std::string> answers;
-        int energy; ///< What the command takes: 0 for a cancelled prompt.
-        std::function<bool(PowerUseTest& test)> done;
-    };
-    const auto said_text_of = [](const char* text) { return [text](auto&) { return said_text(text); }; };
-    const auto nothing = [](auto&) { return true; };
-    const std::vector<Case> cases = {
+    const auto nothing = nothing_to_see;
+    const std::vector<PowerUse> cases = {
         {{.class_index = Class::warrior},
          "剣の舞い",
          {},
@@ -339,10 +408,10 @@ TEST_F(PowerUseTest, EachClassUsesItsPowers) {
          [](auto& test) { return monster_hurt(test) || moved(test); }},
         {{.class_index = Class::ranger, .first_realm = Realm::nature},
          "クリーチャー調査",
-         {},
+         {" "},
          100,
          said_text_of("敵を調査した...")},
-        {{.class_index = Class::sniper}, "クリーチャー調査", {}, 100, said_text_of("敵を調査した...")},
+        {{.class_index = Class::sniper}, "クリーチャー調査", {" "}, 100, said_text_of("敵を調査した...")},
         {{.class_index = Class::paladin, .first_realm = Realm::life}, "ホーリー・ランス", {"6"}, 100, monster_hurt},
         {{.class_index = Class::paladin, .first_realm = Realm::death}, "ヘル・ランス", {"6"}, 100, monster_hurt},
         {{.class_index = Class::warrior_mage, .first_realm = Realm::arcane},
@@ -370,7 +439,9 @@ TEST_F(PowerUseTest, EachClassUsesItsPowers) {
          "気合いため",
          {},
          100,
-         [](auto&) { return said_text("精神を集中して気合いを溜めた。") && player_creature.mana == 150; }},
+         [](auto&) {
+             return said_text("精神を集中して気合いを溜めた。") && player_creature.mana > player_creature.max_mana;
+         }},
         {{.class_index = Class::samurai}, "型", {"\033"}, 0, nothing},
         {{.class_index = Class::blue_mage},
          "ラーニング",
@@ -395,51 +466,45 @@ TEST_F(PowerUseTest, EachClassUsesItsPowers) {
          0,
          [](auto&) { return player_creature.action == Action::fast_walking; }},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        Character character = test.character;
-        character.level = 30;
-        become(character);
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
-        build_floor({
-            "##################",
-            "#................#",
-            "#................#",
-            "#.......@........#",
-            "#................#",
-            "#................#",
-            "##################",
-        });
-        add_tough_monster(east);
-        // The new floor counts its pets afresh, as the level loop does: the earlier cases may have charmed some.
-        pet_upkeep();
-        const std::string letter = letter_of(test.name);
-        ASSERT_NE(letter, "?");
-        const power_entry entry = powers()[letter[0] - 'a'];
-        player.mana = player.max_mana = 100;
-        if (entry.level > 1) {
-            player.level = static_cast<std::int16_t>(entry.level - 1);
-            use_power({letter});
-            EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
-            EXPECT_EQ(command_energy, 0);
-            EXPECT_EQ(player.mana, 100);
-        }
-        // The powers above the mortal limit of 30 are there for the divine.
-        player.level = static_cast<std::int16_t>(std::max(entry.level, 30));
-        player.hp = player.max_hp;
-        std::vector<std::string> answers = {letter};
-        answers.insert(answers.end(), test.answers.begin(), test.answers.end());
-        const int paid = use_until_it_works(answers);
-        EXPECT_EQ(command_energy, test.energy);
-        if (test.energy == 0) {
-            EXPECT_EQ(paid, 0);
-        } else if (entry.cost > 0) {
-            EXPECT_GE(paid, entry.cost / 2 + 1);
-            EXPECT_LE(paid, entry.cost);
-        }
-        EXPECT_TRUE(test.done(*this));
-    }
+    for (const PowerUse& test : cases) check_power_use(*this, test);
+}
+
+// Each race with a power, as a commoner: the same checks as for the classes.
+TEST_F(PowerUseTest, EachRaceUsesItsPower) {
+    const auto as = [](Race race) { return Character{.class_index = Class::commoner, .race = race}; };
+    const auto nothing = nothing_to_see;
+    const auto berserk = [](auto&) { return player_creature.timed_berserk > 0; };
+    const std::vector<PowerUse> cases = {
+        {as(Race::dwarf), "ドアと罠 感知", {}, 100, nothing},
+        {as(Race::nibelung), "ドアと罠 感知", {}, 100, nothing},
+        {as(Race::hobbit), "食糧生成", {}, 100, nothing},
+        {as(Race::gnome), "ショート・テレポート", {}, 100, moved},
+        {as(Race::barbarian), "狂戦士化", {}, 100, berserk},
+        {as(Race::troll), "狂戦士化", {}, 100, berserk},
+        {as(Race::amberite),
+         "シャドウ・シフト",
+         {},
+         100,
+         [](auto&) { return player_creature.alter_reality_countdown > 0; }},
+        {as(Race::amberite), "パターン・ウォーク", {}, 100, nothing},
+        {as(Race::dark_elf), "マジック・ミサイル", {"6"}, 100, monster_hurt},
+        {as(Race::kobold), "毒のダーツ (ダメージ 30)", {"6"}, 100, monster_hurt},
+        {as(Race::sprite), "眠り粉", {}, 100, nothing},
+        {as(Race::orc), "恐怖除去", {}, 100, [](auto&) { return player_creature.timed_afraid == 0; }},
+        {as(Race::ogre), "爆発のルーン", {}, 100, nothing},
+        {as(Race::giant), "岩石溶解", {"4"}, 100, nothing},
+        {as(Race::cyclops), "岩石投げ（ダメージ 45）", {"6"}, 100, monster_hurt},
+        {as(Race::titan), "敵調査", {" "}, 100, nothing},
+        {as(Race::yeek), "モンスター恐慌", {"6"}, 100, nothing},
+        {as(Race::klackon), "酸の唾", {"6"}, 100, monster_hurt},
+        {as(Race::mind_flayer), "精神攻撃", {"6"}, 100, monster_hurt},
+        {as(Race::draconian), "ブレス", {"6"}, 100, monster_hurt},
+        {as(Race::kutar), "横に伸びる", {}, 100, [](auto&) { return player_creature.timed_stretched > 0; }},
+        {as(Race::imp), "ファイア・ボルト/ボール", {"6"}, 100, monster_hurt},
+        {as(Race::demon), "地獄/火炎のブレス (ダメージ 90)", {"6"}, 100, monster_hurt},
+        {as(Race::balrog), "地獄/火炎のブレス (ダメージ 90)", {"6"}, 100, monster_hurt},
+    };
+    for (const PowerUse& test : cases) check_power_use(*this, test);
 }
 
 } // namespace
