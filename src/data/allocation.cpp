@@ -29,16 +29,17 @@ void init_species_allocation() {
 }
 
 void init_kind_allocation() {
-    kind_alloc_table.clear();
+    kind_allocation_table.clear();
     for (int number = 1; number < k_info.count(); ++number) {
         const ObjectKind& kind = k_info[number];
         for (std::size_t pair = 0; pair < kind.alloc_chances.size(); ++pair) {
             if (kind.alloc_chances[pair] == 0) continue;
-            kind_alloc_table.push_back(make_entry(number, kind.alloc_levels[pair], kind.alloc_chances[pair]));
+            kind_allocation_table.push_back(make_entry(number, kind.alloc_levels[pair], kind.alloc_chances[pair]));
         }
     }
-    std::ranges::stable_sort(kind_alloc_table, {}, &alloc_entry::level);
-    if (kind_alloc_table.empty() || kind_alloc_table.front().level != 0) quit_with_code("町のアイテムがない！");
+    std::ranges::stable_sort(kind_allocation_table, {}, &alloc_entry::level);
+    if (kind_allocation_table.empty() || kind_allocation_table.front().level != 0)
+        quit_with_code("町のアイテムがない！");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ struct alloc_entry {
 };
 
 /// Ordered by level.
-inline std::vector<alloc_entry> kind_alloc_table;
+inline std::vector<alloc_entry> kind_allocation_table;
 
 /// Ordered by level, but entry 0 and the entries of species that are never drawn are all zero.
 inline std::vector<alloc_entry> species_alloc_table;

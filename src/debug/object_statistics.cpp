@@ -74,7 +74,7 @@ RarityByLevel measure_rarity(Tval tval, int sval) {
     for (int level = 0; level < level_count; ++level) {
         long long wholes = 0;
         long long remainders = 0;
-        for (const alloc_entry& entry : kind_alloc_table) {
+        for (const alloc_entry& entry : kind_allocation_table) {
             const long long weight = weight_at(entry, level);
             wholes += weight / weight_scale;
             remainders += weight % weight_scale;

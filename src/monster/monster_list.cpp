@@ -65,6 +65,7 @@ void bury_twins_with_their_joined_form() {
         Species& species = species_info[twin];
         if (species.max_alive == 0) continue;
         species.max_alive = 0;
+        ++species.lore.deaths;
         ++species.lore.kills;
         if (species.lore.total_kills < SpeciesLore::max_count) ++species.lore.total_kills;
     }
@@ -117,11 +118,12 @@ void move_monster_slot(int from, int to) {
     creature_record& source = monster_list[from];
     creature_record& destination = monster_list[to];
 
+    // The mount has a health bar of its own.
+    const bool tracks_mount = tracked_monster == from && player_creature.mount_index == from;
     cell_at(source.pos()).monster_index = to;
     for (object_record& object : objects_held_by(source)) object.holder = to;
     redirect_references(from, to);
-    // The mount has a health bar of its own.
-    if (tracked_monster == from) track_monster_health(0);
+    if (tracks_mount) track_monster_health(0);
     if (source.is_pet()) {
         for (creature_record& monster : living_monsters()) {
             if (monster.parent_index == from) monster.parent_index = to;

@@ -157,7 +157,9 @@ std::optional<LoadedBitmap> read_bitmap_file(const std::string& path) {
 
 std::optional<LoadedBitmap> load_bitmap_file(const std::string& path) {
     if (!is_plain_file(path)) {
-        show_message_box("Error", format_text("Can't open file '%s'", path_as_text(path)));
+        // The box belongs to no window, as it does before the windows exist.
+        if (front_host != nullptr)
+            front_host->message_box("Error", format_text("Can't open file '%s'", path_as_text(path)), false);
         return std::nullopt;
     }
     return read_bitmap_file(path);

@@ -7,6 +7,7 @@
 #include "model/grid.h"
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
+#include "platform/palette.h"
 #include "platform/tiles.h"
 #include "term/key_queue.h"
 #include "term/terminal.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr host::Rgb black = {0, 0, 0};
-constexpr int cursor_colour = 11;
 constexpr char solid_block[] = "■";
 constexpr std::uint8_t pattern_char = 127;
 constexpr int map_scale = 240;
@@ -33,7 +33,7 @@ host::Rect cell_rect(const front_window& record, int x, int y, int count) {
             count * record.tile_width, record.tile_height};
 }
 
-host::ImageId pattern_image(host::Rgb colour) {
+host::ImageId pattern_brush(host::Rgb colour) {
     static std::map<std::uint32_t, host::ImageId> images;
     const std::uint32_t key = std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 | colour.blue;
     if (const auto found = images.find(key); found != images.end()) return found->second;
@@ -45,7 +45,7 @@ host::ImageId pattern_image(host::Rgb colour) {
 }
 
 void fill_pattern(int window, host::Rect area, host::Rgb colour) {
-    const host::ImageId image = pattern_image(colour);
+    const host::ImageId image = pattern_brush(colour);
     for (int y = area.y; y < area.y + area.height; y += pattern_size) {
         for (int x = area.x; x < area.x + area.width; x += pattern_size) {
             const int width = std::min(pattern_size, area.x + area.width - x);
@@ -95,7 +95,7 @@ void frame_cells(int x, int y, int cells) {
                                                           record.border_top + y * record.map_cell_height,
                                                           record.map_cell_width, record.map_cell_height}
                                              : cell_rect(record, x, y, cells);
-    front_host->frame(index_of(record), area, colour_refs[cursor_colour]);
+    front_host->frame(index_of(record), area, cursor_brush);
 }
 
 void wait_for_any_key() {
@@ -112,7 +112,7 @@ void draw_text_hook(int x, int y, Colour colour, std::string_view text) {
     const front_window& record = current_window();
     const int window = index_of(record);
     const host::Rect run = cell_rect(record, x, y, static_cast<int>(text.size()));
-    const host::Rgb rgb = colour_refs[static_cast<int>(colour)];
+    const host::Rgb rgb = text_colour(colour);
     if (!record.bizarre && record.font_width == record.tile_width && record.font_height == record.tile_height) {
         front_host->draw_text(window, run, run.x, run.y, record.tile_width, text, rgb, false, black);
         return;

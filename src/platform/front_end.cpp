@@ -19,6 +19,7 @@
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
+#include "platform/palette.h"
 #include "platform/settings.h"
 #include "platform/tiles.h"
 #include "platform/window_events.h"
@@ -31,20 +32,29 @@ constexpr std::string_view missing_file = "必要なファイル[%s]が見あた
 constexpr int start_prompt_row = 23;
 constexpr int start_prompt_column = 8;
 constexpr std::size_t extension_length = 4;
+constexpr int cursor_colour = 11;
+
+// Until the windows and the wallpaper are there, a box belongs to no window and nothing needs saving. The exit
+// code says whether something went wrong.
 
 void warn_box_early(std::string_view text) {
-    show_message_box("警告！", text);
+    front_host->message_box("警告！", text, false);
 }
 
-/// Every orderly end: the settings are kept, and the exit code says whether something went wrong.
-[[noreturn]] void quit_and_clean_up(std::optional<std::string_view> text) {
-    if (text) show_message_box("エラー！", *text);
-    if (windows_exist) save_global_settings();
+void quit_box_early(std::optional<std::string_view> text) {
+    if (text) front_host->message_box("エラー！", *text, false);
     std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-void quit_hook_for_windows(std::optional<std::string_view> text) {
-    quit_and_clean_up(text);
+void warn_box(std::string_view text) {
+    front_host->message_box("警告！", text, true);
+}
+
+/// Every end once the windows exist keeps the settings.
+void quit_and_clean_up(std::optional<std::string_view> text) {
+    if (text) front_host->message_box("エラー！", *text, true);
+    save_global_settings();
+    std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 enum class Need { create, require };
@@ -199,6 +209,8 @@ void create_windows() {
     term_make_current(window_terminals[main_window]);
     front_host->show_window(main_window, true, main_window_maximized);
     front_host->raise_window(main_window);
+    create_palette();
+    cursor_brush = colour_refs[cursor_colour];
     front_host->pump_events(false);
     windows_exist = true;
 }
@@ -208,12 +220,17 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     front_host = &host;
     host.set_events(&events);
     log_hook = warn_box_early;
-    quit_hook = quit_hook_for_windows;
-    fatal_hook = quit_hook_for_windows;
+    quit_hook = quit_box_early;
+    fatal_hook = quit_box_early;
     locate_lib_directories(program_path);
+    read_display_kind();
     update_colour_refs();
+    store_sixteen_colour_indexes();
     create_windows();
     load_wallpaper();
+    log_hook = warn_box;
+    quit_hook = quit_and_clean_up;
+    fatal_hook = quit_and_clean_up;
     // The preference files ask after the system and the keyboard.
     system_name = "win";
     keyboard_name = host.japanese_keyboard() ? "JAPAN" : "0";

@@ -5,6 +5,7 @@
 #include "object/visual_mappings.h"
 #include "platform/drawing.h"
 #include "platform/front_window.h"
+#include "platform/palette.h"
 #include "platform/sound.h"
 #include "platform/tiles.h"
 #include "term/terminal.h"
@@ -12,8 +13,11 @@
 namespace {
 
 void apply_colours() {
-    // This host shows true colour, so the palette need not be rebuilt when a colour changes.
-    update_colour_refs();
+    if (sixteen_colour_display) {
+        take_sixteen_colour_indexes();
+    } else if (update_colour_refs()) {
+        create_palette();
+    }
 }
 
 void apply_sound() {

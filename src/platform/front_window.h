@@ -70,6 +70,7 @@ inline host::Host* front_host = nullptr;
 inline int main_normal_cols = 0;
 inline int main_normal_rows = 0;
 inline bool main_window_maximized = false;
+inline bool main_window_minimized = false;
 
 /// 0 text, 1 the small tiles, 2 the large tiles with their mask.
 enum class GraphicsMode : int { none = 0, old_tiles = 1, new_tiles = 2 };
@@ -93,6 +94,8 @@ inline std::string xtra_help_dir;
 
 /// The screen colour of each game colour.
 inline std::array<host::Rgb, 256> colour_refs{};
+/// The cursor's frame keeps the yellow that colour 11 had at start-up.
+inline host::Rgb cursor_brush{};
 
 inline constexpr std::string_view default_font_name = "ＭＳ ゴシック";
 

@@ -90,6 +90,18 @@ struct KeyEvent {
 enum class SizeKind { restored, minimized, maximized };
 enum class MouseAction { press, move, release };
 
+/// How the screen shows colours. A palette-based screen shows only the colours of the palette realized last.
+struct Display {
+    int bits_per_pixel = 24;
+    bool palette_based = false;
+};
+
+/// A logical palette held by the host.
+using PaletteId = int;
+
+/// What reaches the screen saver's window.
+enum class SaverInput { pointer_moved, button, key, close };
+
 struct MenuItem {
     /// 0 for a separator.
     int command = 0;
@@ -123,6 +135,9 @@ public:
     virtual void mouse(int window, MouseAction action, int x, int y) = 0;
     virtual void activated(bool active) = 0;
     virtual void session_ending() = 0;
+    /// This or another program has realized a palette: a window must map its own again.
+    virtual void palette_changed(int window) = 0;
+    virtual void screen_saver_input(SaverInput input, int x, int y) = 0;
 };
 
 class Host {
@@ -150,6 +165,19 @@ public:
                            bool transparent, Rgb background) = 0;
     virtual ImageId add_image(const Pixels& pixels) = 0;
     virtual void draw_image(int window, ImageId image, Rect source, Rect target, Blend blend) = 0;
+
+    // Palettes, on a screen that has them.
+    virtual Display display() const = 0;
+    /// Nothing when the screen has no palettes or the palette cannot be made.
+    virtual std::optional<PaletteId> create_palette(const std::vector<Rgb>& entries) = 0;
+    virtual void delete_palette(PaletteId palette) = 0;
+    /// Makes a window draw with a palette; with `realize` its colours are mapped into the screen's, and the
+    /// answer is how many entries that mapped.
+    virtual int select_palette(int window, PaletteId palette, bool realize) = 0;
+
+    /// A black window over the whole screen that hides the pointer; false when it cannot be made.
+    virtual bool create_screen_saver(std::string_view title) = 0;
+    virtual void destroy_screen_saver() = 0;
 
     // Fonts.
     virtual std::optional<FontCell> set_window_font(int window, const FontRequest& font) = 0;

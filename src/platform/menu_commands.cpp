@@ -20,9 +20,11 @@
 #include "platform/front_requests.h"
 #include "platform/front_window.h"
 #include "platform/movie.h"
+#include "platform/screen_saver.h"
 #include "platform/tiles.h"
 #include "save/save_command.h"
 #include "save/score_file.h"
+#include "save/score_record.h"
 #include "save/score_screen.h"
 #include "term/key_queue.h"
 #include "term/terminal.h"
@@ -39,6 +41,7 @@ namespace command = menu_command;
 constexpr std::string_view not_now = "You may not do that right now.";
 constexpr int redraw_key = 18;
 constexpr int max_path = 1023;
+constexpr int no_highlight = -1;
 
 bool game_running() {
     return game_started && character_ready;
@@ -112,7 +115,7 @@ void show_scores() {
     std::swap(score_file, scores);
     const window_buffer screen = current_terminal->screen_buffer;
     term_clear_all();
-    show_all_scores();
+    show_score_page(0, max_score_count, no_highlight);
     score_file.close();
     std::swap(score_file, scores);
     current_terminal->screen_buffer = screen;
@@ -237,11 +240,6 @@ void open_help() {
     log_line("代わりにオンラインヘルプを使用してください。");
 }
 
-/// This desktop has no screen saver of its own making.
-void screen_saver() {
-    log_line("ウィンドウを作成出来ません");
-}
-
 struct CommandRange {
     int first;
     int last;
@@ -278,7 +276,7 @@ constexpr CommandRange commands[] = {
     {command::graphics_new, command::graphics_new, graphics<2>},
     {command::big_tiles, command::big_tiles, plain<toggle_big_tiles>},
     {command::sound, command::sound, plain<toggle_sound>},
-    {command::screen_saver, command::screen_saver, plain<screen_saver>},
+    {command::screen_saver, command::screen_saver, plain<toggle_screen_saver>},
     {command::whole_map, command::whole_map, plain<show_whole_map_scaled>},
     {command::wallpaper, command::wallpaper, plain<toggle_wallpaper>},
     {command::choose_wallpaper, command::choose_wallpaper, plain<choose_wallpaper>},

@@ -44,9 +44,9 @@ FileDescriptor movie_file;
 
 struct Playback {
     FileDescriptor file;
-    std::deque<std::string> ring;
+    std::deque<std::string> movie_ring;
     std::size_t ring_held = 0;
-    std::deque<std::int64_t> time_queue;
+    std::deque<std::int64_t> movie_time_queue;
     std::optional<std::int64_t> base_time;
     std::string buffer;
 };
@@ -60,7 +60,7 @@ std::string positioned(char kind, int x, int y) {
     return {kind, byte(x + 1), byte(y + 1)};
 }
 
-void put_record(const std::string& record) {
+void movie_put_record(const std::string& record) {
     if (!movie_file) return;
     const std::string with_end = record + '\0';
     if (!write_block(movie_file, with_end.data(), with_end.size())) movie_file.close();
@@ -79,15 +79,15 @@ void record_text(int x, int y, Colour colour, std::string_view text) {
     const std::string records = movie_text_records(x, y, colour, text);
     for (std::size_t start = 0; start < records.size();) {
         const std::size_t end = records.find('\0', start);
-        put_record(records.substr(start, end - start));
+        movie_put_record(records.substr(start, end - start));
         start = end + 1;
     }
     saved_hooks.text(x, y, colour, text);
 }
 
 int record_request(TermRequest code, int value) {
-    if (code == REQ_CLEAR || code == 4 || code == REQ_REFRESH_DONE) put_record({'x', byte(code + 1)});
-    if (code == REQ_REFRESH_DONE) put_record(format_text("d%ld", static_cast<long>(now_in_tenths())));
+    if (code == REQ_CLEAR || code == 4 || code == REQ_REFRESH_DONE) movie_put_record({'x', byte(code + 1)});
+    if (code == REQ_REFRESH_DONE) movie_put_record(format_text("d%ld", static_cast<long>(now_in_tenths())));
     return saved_hooks.request ? saved_hooks.request(code, value) : -1;
 }
 
@@ -96,16 +96,16 @@ void install_movie_hooks() {
     saved_hooks = {term.text_hook, term.wipe_hook, term.request_hook, term.cursor_hook, term.big_cursor_hook};
     term.text_hook = record_text;
     term.wipe_hook = [](int x, int y, int count) {
-        put_record(positioned('w', x, y) + byte(count));
+        movie_put_record(positioned('w', x, y) + byte(count));
         saved_hooks.wipe(x, y, count);
     };
     term.request_hook = record_request;
     term.cursor_hook = [](int x, int y) {
-        put_record(positioned('c', x, y));
+        movie_put_record(positioned('c', x, y));
         saved_hooks.cursor(x, y);
     };
     term.big_cursor_hook = [](int x, int y) {
-        put_record(positioned('C', x, y));
+        movie_put_record(positioned('C', x, y));
         saved_hooks.big_cursor(x, y);
     };
 }
@@ -149,10 +149,10 @@ bool queue_record(std::string record) {
     if (record.starts_with('d')) {
         const std::int64_t stamp = leading_number(std::string_view(record).substr(1));
         if (!playback.base_time) playback.base_time = now_in_tenths() - stamp;
-        if (playback.time_queue.size() < time_queue_size) playback.time_queue.push_back(stamp);
+        if (playback.movie_time_queue.size() < time_queue_size) playback.movie_time_queue.push_back(stamp);
     }
     playback.ring_held += record.size() + 1;
-    playback.ring.push_back(std::move(record));
+    playback.movie_ring.push_back(std::move(record));
     return true;
 }
 
@@ -231,17 +231,18 @@ void replay_record(const std::string& record) {
 }
 
 bool replay_due_movie_records() {
-    if (playback.time_queue.empty() || playback.time_queue.front() > now_in_tenths() - *playback.base_time) {
+    if (playback.movie_time_queue.empty() ||
+        playback.movie_time_queue.front() > now_in_tenths() - *playback.base_time) {
         return false;
     }
-    while (!playback.ring.empty()) {
-        const std::string record = std::move(playback.ring.front());
-        playback.ring.pop_front();
+    while (!playback.movie_ring.empty()) {
+        const std::string record = std::move(playback.movie_ring.front());
+        playback.movie_ring.pop_front();
         playback.ring_held -= record.size() + 1;
         if (record.starts_with('d')) break;
         replay_record(record);
     }
-    playback.time_queue.pop_front();
+    playback.movie_time_queue.pop_front();
     return true;
 }
 
@@ -299,7 +300,7 @@ void play_movie() {
     term_send_request(REQ_APPLY_SETTINGS);
     if (!playback.file || !read_movie_file_chunk()) return;
     for (;;) {
-        while (!playback.time_queue.empty()) {
+        while (!playback.movie_time_queue.empty()) {
             if (replay_due_movie_records()) continue;
             term_send_request(REQ_FLUSH);
             front_host->sleep(wait_between_checks);

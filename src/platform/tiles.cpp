@@ -6,6 +6,7 @@
 #include "data/front_end_names.h"
 #include "platform/bitmap_file.h"
 #include "platform/front_window.h"
+#include "platform/palette.h"
 
 namespace {
 
@@ -25,28 +26,38 @@ std::optional<host::ImageId> load_image(const std::string& path) {
     return front_host->add_image(bitmap->pixels);
 }
 
+std::optional<TileSet> load_tile_image(const TileFiles& files) {
+    const auto bitmap = load_bitmap_file(build_file_path(graf_dir, files.image));
+    if (!bitmap) return std::nullopt;
+    TileSet tiles{.image = front_host->add_image(bitmap->pixels), .tile_width = files.size, .tile_height = files.size};
+    if (!bitmap->palette.empty()) tiles.palette = bitmap->palette;
+    return tiles;
+}
+
 } // namespace
 
 bool load_tile_bitmaps() {
     const TileFiles& files = graphics_mode_wanted == GraphicsMode::new_tiles ? new_tile_files : old_tile_files;
     graf_name = files.graf_name;
 
-    const auto image = load_image(build_file_path(graf_dir, files.image));
-    if (!image) {
+    auto tiles = load_tile_image(files);
+    if (!tiles) {
         log_formatted("ビットマップ '%s' を読み込めません。", files.image);
         return false;
     }
-    TileSet tiles{.image = *image, .tile_width = files.size, .tile_height = files.size};
     if (files.mask != nullptr) {
         const std::string path = build_file_path(graf_dir, files.mask);
-        tiles.mask = load_image(path);
-        if (!tiles.mask) {
+        tiles->mask = load_image(path);
+        if (!tiles->mask) {
             log_formatted("Cannot read bitmap file '%s'", path_as_text(path));
             return false;
         }
     }
-    // Every colour this host shows is true colour, so the tiles need no palette of their own.
     loaded_tiles = tiles;
+    if (!create_palette()) {
+        log_line("パレットを実現できません！");
+        return false;
+    }
     return true;
 }
 

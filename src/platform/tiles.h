@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -13,6 +14,8 @@ struct TileSet {
     std::optional<host::ImageId> mask;
     int tile_width = 0;
     int tile_height = 0;
+    /// The colour table of the tile image; a true-colour image has none.
+    std::optional<std::vector<host::Rgb>> palette;
 };
 
 inline std::optional<TileSet> loaded_tiles;

@@ -8,6 +8,8 @@
 #include "model/game_run.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
+#include "platform/palette.h"
+#include "platform/screen_saver.h"
 #include "platform/selection.h"
 #include "platform/special_keys.h"
 #include "save/play_record.h"
@@ -36,17 +38,34 @@ bool change_cells(front_window& record, int cols, int rows) {
     return true;
 }
 
+/// The sub-windows go with the main window: hidden while it is minimized or the program is in the background.
+void show_sub_windows(bool shown) {
+    for (int index = first_sub_window; index < window_count; ++index) {
+        front_window& record = window_record(index);
+        if (!record.visible || !record.created) continue;
+        record.resizing = true;
+        front_host->show_window(index, shown);
+        record.resizing = false;
+    }
+}
+
 void main_window_resized(int client_width, int client_height, host::SizeKind kind) {
     front_window& record = window_record(main_window);
-    if (kind == host::SizeKind::minimized) return;
+    main_window_minimized = kind == host::SizeKind::minimized;
+    if (main_window_minimized) {
+        show_sub_windows(false);
+        return;
+    }
     int cols = 0, rows = 0;
     cells_for_client(main_window, client_width, client_height, cols, rows);
-    if (!change_cells(record, cols, rows)) return;
-    if (kind == host::SizeKind::restored) {
-        main_normal_cols = cols;
-        main_normal_rows = rows;
+    if (change_cells(record, cols, rows)) {
+        if (kind == host::SizeKind::restored) {
+            main_normal_cols = cols;
+            main_normal_rows = rows;
+        }
+        repaint_window(record);
     }
-    repaint_window(record);
+    show_sub_windows(true);
 }
 
 void sub_window_resized(int index, int client_width, int client_height) {
@@ -120,8 +139,16 @@ void WindowEvents::mouse(int window, host::MouseAction action, int x, int y) {
     }
 }
 
-void WindowEvents::activated(bool) {
-    // The desktop keeps the sub-windows with the main window by itself.
+void WindowEvents::activated(bool active) {
+    if (!main_window_minimized) show_sub_windows(active);
+}
+
+void WindowEvents::palette_changed(int window) {
+    realize_game_palette(window);
+}
+
+void WindowEvents::screen_saver_input(host::SaverInput input, int x, int y) {
+    screen_saver_event(input, x, y);
 }
 
 void WindowEvents::session_ending() {

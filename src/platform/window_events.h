@@ -14,6 +14,8 @@ public:
     void mouse(int window, host::MouseAction action, int x, int y) override;
     void activated(bool active) override;
     void session_ending() override;
+    void palette_changed(int window) override;
+    void screen_saver_input(host::SaverInput input, int x, int y) override;
 };
 
 /// The cells that fit a client area, held at the window's limits.

@@ -147,9 +147,9 @@ bool serve_one_command(StoreView& view) {
     const bool prices_may_change = player.update_word.has(Update::bonuses);
     process_notice_flags(player);
     process_all_pending(player);
-    const bool may_stay = settle_pack_overflow(view);
+    const bool leave_store = !settle_pack_overflow(view) || leaving || is_store_closed(view.store);
     if (prices_may_change) view.draw_store_stock_page();
-    return may_stay && !leaving && !is_store_closed(view.store);
+    return !leave_store;
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(Startup, AllocationTablesAreOrderedByLevel) {
         return rows;
     };
     EXPECT_EQ(rows_of(species_alloc_table), (Rows{{0, 0, 0}, {2, 0, 100}, {0, 0, 0}, {1, 9, 33}}));
-    EXPECT_EQ(rows_of(kind_alloc_table), (Rows{{2, 0, 0}, {1, 7, 100}, {2, 7, 33}}));
+    EXPECT_EQ(rows_of(kind_allocation_table), (Rows{{2, 0, 0}, {1, 7, 100}, {2, 7, 33}}));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "game/move/movement.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/command_state.h"
 #include "core/keys.h"
 #include "core/message.h"
+#include "game/move/floor_trap.h"
 #include "game/move/run.h"
 #include "game/move/search.h"
 #include "game/move/stairs.h"
@@ -100,6 +104,26 @@ TEST_F(MovementTest, PushesPastAPet) {
     EXPECT_EQ(cell_at(player.pos()).monster_index, 0);
 }
 
+TEST_F(MovementTest, AMountWithAFieryBodyWillNotWade) {
+    const int fiery = find_species([](const Species& species) {
+        return species.has(Trait::burns_on_touch) &&
+               std::ranges::none_of(std::array{Trait::stationary, Trait::water_bound, Trait::swims, Trait::flies},
+                                    [&species](Trait trait) { return species.has(trait); });
+    });
+    for (const int species : {0, fiery}) {
+        build_floor({"######", "#@.w #", "######"}, {{'w', "SHALLOW_WATER"}});
+        const creature_record& mount = add_monster(step_from(player.pos(), 6), species, Placement::pet);
+        const Pos start = mount.pos();
+        player.set_pos(start);
+        player.mount_index = mount.list_index;
+        settle();
+        walk(6);
+        EXPECT_EQ(player.pos() == start, species == fiery);
+        EXPECT_EQ(said("の上に行けない。"), species == fiery);
+        player.mount_index = 0;
+    }
+}
+
 TEST_F(MovementTest, PatternMustBeWalkedInOrder) {
     build_floor({"#########", "#@s1234e#", "#########"}, {{'s', "PATTERN_START"},
                                                           {'1', "PATTERN_1"},
@@ -160,6 +184,35 @@ TEST_F(MovementTest, HiddenTrapDoorDropsAWalkerButNotOneWhoStandsStill) {
     EXPECT_TRUE(player.leaving_floor);
     EXPECT_LT(player.hp, 500);
     EXPECT_EQ(floor_change_mode.word(), 0xe2U);
+}
+
+TEST_F(MovementTest, TrapsHinderOnlyThoseWhoAreNotProofAgainstThem) {
+    using Self = creature_record;
+    const struct {
+        std::string_view trap;
+        void (*protect)(Self& victim);
+        std::int16_t Self::*hindrance;
+    } cases[] = {
+        {"TRAP_BLIND", [](Self& victim) { victim.resists_blindness = true; }, &Self::timed_blind},
+        {"TRAP_CONFUSE", [](Self& victim) { victim.resists_confusion = true; }, &Self::timed_confused},
+        {"TRAP_POISON", [](Self& victim) { victim.resist_counts[Resist::poison] = 1; }, &Self::timed_poisoned},
+        {"TRAP_SLEEP", [](Self& victim) { victim.free_action = true; }, &Self::timed_paralyzed},
+        {"TRAP_SPIKED_PIT", [](Self& victim) { victim.can_fly = true; }, nullptr},
+    };
+    for (const auto& [trap, protect, hindrance] : cases) {
+        for (const bool proof : {false, true}) {
+            build_floor({"###", "#@#", "###"}, {{'@', trap}});
+            player.hp = player.max_hp = 500;
+            if (proof) protect(player);
+            const FeatureId feature = cell_at(player.pos()).f_idx;
+            EXPECT_EQ(trap_is_harmless(feature, player), proof) << trap;
+
+            trigger_trap(player, false);
+            const bool hindered = hindrance != nullptr ? player.*hindrance != 0 : player.hp < player.max_hp;
+            EXPECT_EQ(hindered, !proof) << trap;
+            become({});
+        }
+    }
 }
 
 TEST_F(MovementTest, SearchingFindsTrappedChestsButNotDisarmedOnes) {

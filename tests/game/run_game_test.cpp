@@ -11,6 +11,7 @@
 #include "creature/birth/birth.h"
 #include "creature/character_name.h"
 #include "creature/class_table.h"
+#include "game/game_setup.h"
 #include "game/revival.h"
 #include "model/game_run.h"
 #include "model/grid.h"
@@ -54,6 +55,20 @@ TEST_F(RunGame, ANewGameReachesTheTownWithItsPetBountiesAndPreferences) {
     EXPECT_EQ(std::set(wanted_species.begin(), wanted_species.end()).size(), wanted_species.size());
     EXPECT_TRUE(std::ranges::is_sorted(wanted_species, {}, [](int species) { return species_info[species].level; }));
     EXPECT_NE(today_target_species, 0);
+}
+
+TEST_F(RunGame, SavedOptionBitsComeBackAndARowBeyondTheWordsIsLeftAlone) {
+    option_bit_words.fill(~0U);
+    always_pickup = autosave_l = false;
+    apply_option_bits();
+    EXPECT_TRUE(always_pickup);
+    EXPECT_FALSE(autosave_l);
+
+    option_bit_words.fill(0);
+    autosave_l = true;
+    apply_option_bits();
+    EXPECT_FALSE(always_pickup);
+    EXPECT_TRUE(autosave_l);
 }
 
 TEST_F(Revival, ADefeatInTheArenaIsRecordedAndSurvived) {

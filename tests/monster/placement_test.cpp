@@ -4,11 +4,14 @@
 
 #include "data/allocation.h"
 #include "model/fixed_features.h"
+#include "model/options.h"
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_test.h"
+#include "monster/placement/shape_changer.h"
 #include "monster/placement/species_choice.h"
+#include "monster/placement/species_filters.h"
 #include "monster/placement/summoning.h"
 #include "object/make/make_object.h"
 #include "world/current_dungeon.h"
@@ -69,6 +72,34 @@ TEST_F(Placing, PackingCarriesEveryReferenceAlong) {
     expect_true_books();
 }
 
+TEST_F(Placing, PackingTheMountLeavesNoHealthBarOnTheEmptySlot) {
+    creature_record& hole = add_monster(corner);
+    creature_record& mount = add_monster({1, 2});
+    tracked_monster = mount.list_index;
+    player.mount_index = mount.list_index;
+    delete_monster_record(hole);
+
+    compact_monster_list(0);
+    EXPECT_EQ(player.mount_index, 1);
+    EXPECT_EQ(tracked_monster, 0);
+}
+
+TEST_F(Placing, LeavingAFloorEndsTheHalvesOfASlainWhole) {
+    species_info[species_id::joined_twins].max_alive = 0;
+    species_info[species_id::first_twin].max_alive = 0;
+    species_info[species_id::second_twin].max_alive = 1;
+    const SpeciesLore before = species_info[species_id::second_twin].lore;
+    const SpeciesLore already_dead = species_info[species_id::first_twin].lore;
+
+    clear_monster_list();
+    const Species& half = species_info[species_id::second_twin];
+    EXPECT_EQ(half.max_alive, 0);
+    EXPECT_EQ(half.lore.deaths, before.deaths + 1);
+    EXPECT_EQ(half.lore.kills, before.kills + 1);
+    EXPECT_EQ(half.lore.total_kills, before.total_kills + 1);
+    EXPECT_EQ(species_info[species_id::first_twin].lore, already_dead);
+}
+
 TEST_F(Placing, CompactionEndsWhenOnlyUniquesAreLeft) {
     define_species(first_row, {Trait::one_of_a_kind});
     define_species(second_row, {Trait::quest_monster});
@@ -96,6 +127,76 @@ TEST_F(Placing, RefusesWhatCannotBeThere) {
     EXPECT_FALSE(place_single_monster(nullptr, corner, first_row, Placement::ignore_terrain));
     EXPECT_TRUE(place_single_monster(nullptr, {2, 1}, first_row, {}));
     expect_true_books();
+}
+
+TEST_F(Placing, EachSpeciesKeepsToItsGround) {
+    constexpr Flags<Crossing> alone;
+    constexpr Flags<Crossing> ridden = Crossing::as_mount;
+    struct Case {
+        const char* what;
+        std::initializer_list<Trait> traits;
+        FeatureId ground;
+        Flags<Crossing> mode;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {"walker on floor", {}, terrain_floor, alone, true},
+        {"walker into rock", {}, terrain_granite, alone, false},
+        {"ghost into rock", {Trait::walks_through_walls}, terrain_granite, alone, true},
+        {"ghost with a rider of flesh", {Trait::walks_through_walls}, terrain_granite, ridden, false},
+        {"walker into deep water", {}, terrain_deep_water, alone, false},
+        {"swimmer into deep water", {Trait::swims}, terrain_deep_water, alone, true},
+        {"flyer over deep lava", {Trait::flies}, terrain_deep_lava, alone, true},
+        {"burning body in shallows", {Trait::burns_on_touch}, terrain_shallow_water, alone, false},
+        {"fish on floor", {Trait::water_bound}, terrain_floor, alone, false},
+        {"fish in shallows", {Trait::water_bound}, terrain_shallow_water, alone, true},
+        {"walker on shallow lava", {}, terrain_shallow_lava, alone, false},
+        {"fireproof on shallow lava", {Trait::proof_fire_brand}, terrain_shallow_lava, alone, true},
+        {"walker on the pattern", {}, terrain_pattern_1, alone, false},
+        {"flyer on the pattern", {Trait::flies}, terrain_pattern_1, alone, true},
+        {"flying mount on the pattern", {Trait::flies}, terrain_pattern_1, ridden, false},
+        {"mount where the pattern is allowed", {}, terrain_pattern_1, ridden | Crossing::pattern_allowed, true},
+    };
+    for (const Case& row : cases) {
+        define_species(first_row, row.traits);
+        EXPECT_EQ(can_species_cross_feature(row.ground, first_row, row.mode), row.crosses) << row.what;
+    }
+}
+
+TEST_F(Placing, AWardingRuneHoldsBackTheWeakMoreOftenThanTheMighty) {
+    define_species(first_row, {}, 1);
+    define_species(second_row, {}, 255);
+    const auto held_back = [this](int species) {
+        int held = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            lay_rune(corner, terrain_glyph);
+            if (!place_single_monster(nullptr, corner, species, {})) ++held;
+            clear_monster_list();
+        }
+        return held;
+    };
+    EXPECT_GE(held_back(first_row), 17);
+    EXPECT_LE(held_back(second_row), 16);
+    EXPECT_TRUE(said("守りのルーンが壊れた！"));
+    EXPECT_EQ(cell_at(corner).mimic, 0);
+}
+
+TEST_F(Placing, GroupsShrinkWithDepthAndFarPlacementNeedsRoom) {
+    define_species(first_row, {Trait::comes_in_groups}, 50);
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, Placement::group));
+    EXPECT_EQ(live_monster_count, 1);
+
+    clear_monster_list();
+    current_level = 100;
+    define_species(first_row, {Trait::comes_in_groups}, 1);
+    ASSERT_TRUE(place_monster_with_escorts(&player, {3, 3}, first_row, Placement::group));
+    EXPECT_GT(live_monster_count, 1);
+    EXPECT_LE(live_monster_count, 19);
+    expect_true_books();
+
+    cheat_hear = true;
+    EXPECT_FALSE(place_new_monster_far(20, {}));
+    EXPECT_TRUE(said("警告！新たなモンスターを配置できません。小さい階ですか？"));
 }
 
 TEST_F(Placing, TheLeaderStaysTheLastPlacedMonster) {
@@ -144,6 +245,25 @@ TEST_F(Placing, AShapeChangerIsCountedAsItselfAndNamedSoberly) {
     expect_true_books();
 }
 
+TEST_F(Placing, ANewFormBringsItsOwnStatsButKeepsTheWounds) {
+    define_species(species_id::shape_changer, {Trait::shape_changer});
+    define_species(first_row, {}, 1).stats.fill(250);
+    define_species(second_row, {}, 1).stats.fill(20);
+    allocate_only({first_row});
+    creature_record& monster = add_monster(corner, species_id::shape_changer);
+    ASSERT_EQ(monster.species, first_row);
+
+    monster.hp = 0;
+    transform_monster_species(monster, false, second_row);
+    EXPECT_EQ(monster.shown_species, second_row);
+    EXPECT_EQ(monster.hp, 1);
+    EXPECT_EQ(monster.stat_current[Stat::strength], 3);
+    transform_monster_species(monster, false, first_row);
+    EXPECT_EQ(monster.stat_current[Stat::wisdom], 25 * 10 - 162);
+    EXPECT_EQ(monster.stat_undrained[Stat::wisdom], 25 * 10 - 162);
+    expect_true_books();
+}
+
 TEST_F(Placing, TheGuardianComesOnceOnTheLastLevel) {
     define_species(first_row, {Trait::one_of_a_kind, Trait::dungeon_guardian});
     d_info[dungeon_type].final_guardian = first_row;
@@ -174,6 +294,50 @@ TEST_F(Placing, DrawsKeepToTheLevelAndTheLimits) {
     EXPECT_EQ(drawn_at(2), (std::set{first_row, second_row}));
     add_monster(corner, first_row);
     EXPECT_EQ(drawn_at(2), std::set{second_row});
+}
+
+TEST_F(Placing, ADungeonsRulesThinOutTheSpeciesTheyRefuse) {
+    struct Case {
+        const char* what;
+        DungeonFlag rule;
+        std::initializer_list<Trait> traits;
+        int spell_freq;
+        int level;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"breath where magic fails", DungeonFlag::no_magic, {Trait::breathes_elec}, 10, 1, false},
+        {"breath never used", DungeonFlag::no_magic, {Trait::breathes_elec}, 0, 1, true},
+        {"scream where magic fails", DungeonFlag::no_magic, {Trait::piercing_scream}, 10, 1, false},
+        {"brawler where blows fail", DungeonFlag::no_melee, {}, 0, 1, false},
+        {"archer where blows fail", DungeonFlag::no_melee, {Trait::fires_arrow}, 10, 1, true},
+        {"mind blaster where blows fail", DungeonFlag::no_melee, {Trait::cast_mind_blast}, 10, 1, true},
+        {"deep species for beginners", DungeonFlag::beginner, {}, 0, 2, false},
+        {"shallow species for beginners", DungeonFlag::beginner, {}, 0, 1, true},
+    };
+    Dungeon& dungeon = d_info[dungeon_type];
+    const Dungeon plain = dungeon;
+    for (const Case& row : cases) {
+        dungeon = plain;
+        dungeon.flags |= row.rule;
+        define_species(first_row, row.traits, row.level).spell_freq = static_cast<std::uint8_t>(row.spell_freq);
+        EXPECT_EQ(dungeon_species_filter(first_row), row.accepted) << row.what;
+    }
+
+    dungeon = plain;
+    dungeon.flags |= DungeonFlag::no_melee;
+    define_species(species_id::shape_changer, {Trait::shape_changer});
+    EXPECT_TRUE(dungeon_species_filter(species_id::shape_changer));
+    define_species(first_row);
+    define_species(second_row, {Trait::fires_arrow});
+    allocate_only({first_row, second_row});
+    for (const int share : {0, 64}) {
+        dungeon.monster_div = static_cast<std::uint8_t>(share);
+        prepare_species_allocation({});
+        EXPECT_EQ(species_alloc_table[1].weight_b, 100 * share / 64);
+        EXPECT_EQ(species_alloc_table[2].weight_b, 100);
+    }
+    dungeon = plain;
 }
 
 TEST_F(Placing, SummonsBringTheirKindToTheNearestGrid) {

@@ -5,6 +5,7 @@
 #include "data/allocation.h"
 #include "model/artifact_id.h"
 #include "model/dungeon.h"
+#include "model/ego_id.h"
 #include "model/location.h"
 #include "object/artifact/fixed_artifact.h"
 #include "object/make/ego.h"
@@ -16,7 +17,8 @@ namespace {
 class MakeObjectTest : public ObjectTest {
 protected:
     void allocate(int kind, int level) {
-        kind_alloc_table.push_back({static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(level), 100, 100, 100});
+        kind_allocation_table.push_back(
+            {static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(level), 100, 100, 100});
     }
 
     Ego& add_ego(int number, EgoSlot ego_slot) {
@@ -97,6 +99,13 @@ TEST_F(MakeObjectTest, NegativeEgoMaximaAreSmallPenalties) {
         EXPECT_TRUE(armour.tohit >= -12 && armour.tohit <= -2) << armour.tohit;
         EXPECT_TRUE(armour.pval >= -12 && armour.pval <= -2) << armour.pval;
     }
+}
+
+TEST_F(MakeObjectTest, AHolyEgoAddsOneToAWeaponThatAlreadyStrikesMoreOften) {
+    add_ego(ego_id::holy_avenger, EgoSlot::hand).max_pval = 3;
+    k_info[sword].flags = {ObjectFlag::blows};
+    k_info[sword].pval = 1;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(enchanted(sword, make_great).pval, 2);
 }
 
 TEST_F(MakeObjectTest, AFixedArtifactIsRolledOnceAndOnlyInTheDungeon) {

@@ -38,6 +38,27 @@ TEST_F(ObjectDetailsTest, OnlySomeKillsHideTheirSlay) {
     EXPECT_EQ(describe_abilities(blade).size(), 3U);
 }
 
+TEST_F(ObjectDetailsTest, ALightTellsItsRadiusByItsKindAndEgo) {
+    struct Case {
+        int sval;
+        int ego;
+        std::string sentence;
+    };
+    using namespace sval::light;
+    for (const Case& c : {Case{torch, 0, "それは燃料補給によって明かり(半径 1)を授ける。"},
+                          {torch, ego_id::light_shining, "それは燃料補給によって明かり(半径 2)を授ける。"},
+                          {lantern, ego_id::light_shining, "それは燃料補給によって明かり(半径 3)を授ける。"},
+                          {everlasting_lamp, 0, "それは永遠なる明かり(半径 2)を授ける。"},
+                          {lantern, ego_id::light_darkness, "それは明かりの半径を狭める(半径に-2)。"}}) {
+        object_record light = known(ObjectTest::torch);
+        light.sval = c.sval;
+        light.name2 = c.ego;
+        expect_on_screen_then(c.sentence);
+        type(" ");
+        EXPECT_TRUE(show_object_details(light));
+    }
+}
+
 TEST_F(ObjectDetailsTest, ActivationTextComesFromTheFirstSourceThatHasOne) {
     const std::pair<object_record, std::string> cases[] = {
         {{.tval = Tval::sword, .xtra2 = 30}, "未定義"},

@@ -69,7 +69,9 @@ TEST_F(ShippedObjectsTest, RandomObjectsOfAllDepthsAreSoundAndArtifactsUnique) {
 
         EXPECT_EQ(object.tval, k_info[object.kind].tval);
         EXPECT_TRUE(!object.is_fixed_artifact() || artifacts.insert(object.name1).second) << +object.name1;
-        if (object.is_ego()) ego_slots.insert(ego_slot_for_tval(object.tval));
+        if (!object.is_ego()) continue;
+        ego_slots.insert(ego_slot_for_tval(object.tval));
+        EXPECT_EQ(ego_equipment_slot(e_info[object.name2]), ego_slot_for_tval(object.tval)) << +object.name2;
     }
     EXPECT_FALSE(artifacts.empty());
     EXPECT_FALSE(ego_slots.contains(slot::none));

@@ -11,10 +11,28 @@ class FakeHost final : public host::Host {
 public:
     std::uint64_t now = 0;
     std::vector<std::string> boxes;
+    host::Display screen;
+    /// Every palette made, by its number.
+    std::vector<std::vector<host::Rgb>> palettes;
+    std::vector<host::PaletteId> deleted_palettes;
+    /// How many entries a realized palette maps.
+    int mapped_entries = 1;
+    struct Selection {
+        int window;
+        host::PaletteId palette;
+        bool realized;
+    };
+    std::vector<Selection> selections;
+    std::vector<int> shown_windows;
+    std::vector<int> hidden_windows;
+    bool saver_possible = true;
+    bool saver_shown = false;
 
     void set_events(host::Events*) override {}
     bool create_window(int, const host::WindowSpec&) override { return true; }
-    void show_window(int, bool, bool) override {}
+    void show_window(int window, bool shown, bool) override {
+        (shown ? shown_windows : hidden_windows).push_back(window);
+    }
     void set_client_size(int, int, int) override {}
     void set_minimum_client_size(int, int, int) override {}
     host::WindowPlace window_place(int) const override { return {}; }
@@ -23,9 +41,36 @@ public:
     void fill(int, host::Rect, host::Rgb) override {}
     void frame(int, host::Rect, host::Rgb) override {}
     void invert(int, host::Rect) override {}
-    void draw_text(int, host::Rect, int, int, int, std::string_view, host::Rgb, bool, host::Rgb) override {}
+    struct TextCall {
+        host::Rect clip;
+        int x;
+        int y;
+        std::string text;
+        bool transparent;
+    };
+    std::vector<TextCall> texts;
+    void draw_text(int, host::Rect clip, int x, int y, int, std::string_view text, host::Rgb, bool transparent,
+                   host::Rgb) override {
+        texts.push_back({clip, x, y, std::string(text), transparent});
+    }
     host::ImageId add_image(const host::Pixels&) override { return 0; }
-    void draw_image(int, host::ImageId, host::Rect, host::Rect, host::Blend) override {}
+    std::vector<host::Rect> image_targets;
+    void draw_image(int, host::ImageId, host::Rect, host::Rect target, host::Blend) override {
+        image_targets.push_back(target);
+    }
+    host::Display display() const override { return screen; }
+    std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override {
+        if (!screen.palette_based) return std::nullopt;
+        palettes.push_back(entries);
+        return static_cast<host::PaletteId>(palettes.size() - 1);
+    }
+    void delete_palette(host::PaletteId palette) override { deleted_palettes.push_back(palette); }
+    int select_palette(int window, host::PaletteId palette, bool realize) override {
+        selections.push_back({window, palette, realize});
+        return realize ? mapped_entries : 0;
+    }
+    bool create_screen_saver(std::string_view) override { return saver_shown = saver_possible; }
+    void destroy_screen_saver() override { saver_shown = false; }
     std::optional<host::FontCell> set_window_font(int, const host::FontRequest& font) override {
         return host::FontCell{font.face, 8, 16};
     }
@@ -36,7 +81,8 @@ public:
     std::optional<std::string> open_file(const host::FileDialog&) override { return std::nullopt; }
     std::optional<std::string> save_file(const host::FileDialog&) override { return std::nullopt; }
     void message_box(std::string_view, std::string_view text, bool) override { boxes.emplace_back(text); }
-    void set_clipboard_text(std::string_view) override {}
+    std::vector<std::string> clipboard;
+    void set_clipboard_text(std::string_view text) override { clipboard.emplace_back(text); }
     bool play_sound(const std::string&) override { return true; }
     void beep() override {}
     bool open_with_desktop(const std::string&) override { return false; }

@@ -100,6 +100,11 @@ TEST(Settings, DamagedValuesGiveTheDefaults) {
     EXPECT_EQ(window_record(2).rows, 3);
 }
 
+TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
+    FakeHost host;
+    EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");
+}
+
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
     EXPECT_EQ(ini_path_for("/g/Q.exe"), "/g/Q.INI");
     EXPECT_EQ(ini_path_for("/g/quellmire"), "/g/quellmire.INI");
@@ -124,11 +129,24 @@ std::string four_bit_bitmap(std::uint32_t colours_used, int bits = 4, std::size_
     return file;
 }
 
+/// The same image as `four_bit_bitmap(0)` with the 12-byte core header and 3-byte colour entries.
+std::string four_bit_core_bitmap() {
+    std::string file = "BM" + little_endian(0, 4) + little_endian(0, 4) + little_endian(0, 4);
+    file +=
+        little_endian(12, 4) + little_endian(2, 2) + little_endian(2, 2) + little_endian(1, 2) + little_endian(4, 2);
+    for (int i = 0; i < 16; ++i) file += std::string{char(i), 0, char(0xFF)};
+    return file + std::string(8, '\x10');
+}
+
 TEST(BitmapReader, ReadsTheColourTableAndRefusesTrustedSizesThatLie) {
     const auto image = decode_bitmap(four_bit_bitmap(0));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->palette.size(), 16U);
     EXPECT_EQ(image->pixels.rgb[0], 0xFF0001U);
+    const auto core = decode_bitmap(four_bit_core_bitmap());
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->palette, image->palette);
+    EXPECT_EQ(core->pixels.rgb, image->pixels.rgb);
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(300)));
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(0, 4, 3)));
     EXPECT_FALSE(decode_bitmap("BM"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/file_descriptor.h"
@@ -70,7 +71,9 @@ private:
 
 TEST_F(MovieTest, ARecordingReplaysToTheSameScreenAtItsPace) {
     const std::string path = folder_.path_of("play.gmv");
+    const std::type_info& request_hook = term().request_hook.target_type();
     begin_movie_recording(create_file_exclusive(path));
+    EXPECT_NE(term().request_hook.target_type(), request_hook);
     term_put_string_n_at(10, 5, whole_text, Colour::white, "A");
     term_put_string_n_at(0, 1, whole_text, Colour::yellow, "表示する地図");
     term_put_string_n_at(0, 2, whole_text, Colour::light_blue, std::string(190, '#'));
@@ -81,6 +84,10 @@ TEST_F(MovieTest, ARecordingReplaysToTheSameScreenAtItsPace) {
     term_put_string_n_at(0, 4, whole_text, Colour::green, "later");
     term_refresh();
     stop_movie_recording();
+    EXPECT_EQ(term().request_hook.target_type(), request_hook) << "the hooks from before the recording are back";
+    using TextHook = void (*)(int, int, Colour, std::string_view);
+    ASSERT_NE(term().text_hook.target<TextHook>(), nullptr);
+    EXPECT_EQ(*term().text_hook.target<TextHook>(), &draw_text_hook);
     const window_buffer recorded = term().screen_buffer;
 
     term_clear_all();

@@ -170,6 +170,24 @@ TEST_F(Stores, TheHomeGivesBackWhatWasLeftAndTheMuseumDoesNot) {
     EXPECT_EQ(player.carried_weight, player.inventory[0].wgt);
 }
 
+TEST_F(Stores, WhatFallsOutOfAFullPackStaysInTheHomeOrEndsTheVisit) {
+    for (int bonus = 0; bonus <= slot::overflow; ++bonus) {
+        object_record sword = ware(Tval::sword, sval::sword::long_sword);
+        sword.tohit = static_cast<std::int16_t>(bonus);
+        carry_into_pack(player, sword);
+    }
+    ASSERT_TRUE(player.inventory[slot::overflow].exists());
+    visit(shop_selling({}), {" "});
+    EXPECT_TRUE(said("ザックからアイテムがあふれそうなので、あわてて店から出た..."));
+
+    store_record& home = store_with(StoreFlag::your_home);
+    visit(home, {" ", "\033"});
+    EXPECT_TRUE(said("ザックからアイテムがあふれてしまった！"));
+    EXPECT_FALSE(player.inventory[slot::overflow].exists());
+    ASSERT_EQ(home.stock_count(), 1);
+    EXPECT_EQ(home.stock[0].tval, Tval::sword);
+}
+
 TEST_F(Stores, PagesWrapAndTheLastOneGoesWithItsLastEntry) {
     store_record& home = store_with(StoreFlag::your_home);
     for (int sval = 0; sval < 13; ++sval) home_carry(home, ware(Tval::food, sval));

@@ -110,4 +110,25 @@ TEST_F(Browsers, EscapeBringsBackAllThreeLightsOfATerrain) {
     EXPECT_FALSE(changed);
 }
 
+TEST_F(Browsers, InsideAnEditOnlyTheEditedLightIsCopiedAndPasted) {
+    const int floor = feature("FLOOR");
+    Feature& terrain = f_info[floor];
+    const FeatureSymbols symbols = terrain.current_symbol;
+    const EditedLook other_lights = {static_cast<std::uint8_t>(Colour::red), '*'};
+    lighting_clipboard = {other_lights, other_lights, other_lights};
+    look_clipboard = {0, '~'};
+    bool changed = false;
+    type("p\r");
+    feature_symbols_browser(changed, BrowseMode::visual, floor, 0);
+    EXPECT_EQ(terrain.current_symbol[lighting::normal], '~');
+    EXPECT_EQ(terrain.current_symbol[lighting::lit], symbols[lighting::lit]);
+    EXPECT_EQ(terrain.current_symbol[lighting::dark], symbols[lighting::dark]);
+
+    // A copy of the one look empties the clipboard of all three.
+    type("c\r");
+    feature_symbols_browser(changed, BrowseMode::visual, floor, 0);
+    EXPECT_FALSE(lighting_clipboard.has_value());
+    EXPECT_EQ(look_clipboard.symbol, '~');
+}
+
 } // namespace

@@ -267,4 +267,32 @@ TEST_F(Knowledge, AnUnknownPieceOfEquipmentShowsNoResistances) {
     EXPECT_GE(headers, 2);
 }
 
+TEST_F(Knowledge, ADungeonIsMarkedOnceItsGuardianIsDeadOrItsBottomReached) {
+    ASSERT_GE(d_info.count(), 3);
+    deepest_level.assign(d_info.count(), 0);
+    Dungeon& guarded = d_info[1];
+    Dungeon& open = d_info[2];
+    guarded.max_depth = open.max_depth = 20;
+    int guardian = 1;
+    while (guardian < species_info.count() && !species_info[guardian].is_unique()) ++guardian;
+    ASSERT_LT(guardian, species_info.count());
+    guarded.final_guardian = guardian;
+    open.final_guardian = 0;
+    deepest_level[1] = 20;
+    deepest_level[2] = 19;
+    species_info[guardian].max_alive = 1;
+    const auto line = [](const Dungeon& dungeon, char mark, int level) {
+        return format_text("%c%-12s :  %3d 階", mark, dungeon.name, level);
+    };
+    std::string text = page_text(dungeons_page);
+    EXPECT_NE(text.find(line(guarded, ' ', 20)), std::string::npos);
+    EXPECT_NE(text.find(line(open, ' ', 19)), std::string::npos);
+
+    species_info[guardian].max_alive = 0;
+    deepest_level[2] = 20;
+    text = page_text(dungeons_page);
+    EXPECT_NE(text.find(line(guarded, '!', 20)), std::string::npos);
+    EXPECT_NE(text.find(line(open, '!', 20)), std::string::npos);
+}
+
 } // namespace

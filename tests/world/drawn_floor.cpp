@@ -79,6 +79,7 @@ void DrawnFloor::SetUp() {
     max_m_idx = max_monsters;
     monster_list.assign(max_monsters, {});
     monster_list_end = 1;
+    live_monster_count = 0;
     object_list.assign(8, {});
     player = {};
     player.player_flag = true;

@@ -4,9 +4,12 @@
 
 #include "core/file_descriptor.h"
 #include "core/path.h"
+#include "core/scoped_value.h"
 #include "creature/character_name.h"
 #include "drawn_floor.h"
 #include "model/artifact.h"
+#include "model/dungeon.h"
+#include "model/game_time.h"
 #include "model/location.h"
 #include "model/object_list.h"
 #include "model/options.h"
@@ -124,11 +127,15 @@ TEST_F(Floors, MonstersRecoverOnAStoredFloorAndUniquesThatLeftAreGone) {
     const saved_floor_record& entry = *find_saved_floor(new_saved_floor());
     stamp_floor_on_uniques(entry.floor_id);
     species_info[left.species].floor_id = entry.floor_id + 1;
+    // A dungeon without wandering monsters, such as the surface, adds none however long the floor waited.
+    d_info[dungeon_type].w_value_2 = 0;
+    const ScopedValue much_later(turn_counter, 50000);
 
     age_stored_floor(entry);
     EXPECT_EQ(wounded.hp, 30);
     EXPECT_TRUE(monster_exists(stayed));
     EXPECT_FALSE(monster_exists(left));
+    EXPECT_EQ(live_monster_count, 2);
 }
 
 TEST_F(Floors, NearPetsAndTheMountFollowIntoNewSlots) {

@@ -48,7 +48,8 @@ void recharge_carried_rods(object_record& rods) {
     const int charging = std::min<int>((rods.timeout + time_per_rod - 1) / time_per_rod, rods.number);
     rods.timeout = std::max(rods.timeout - charging, 0);
     if (rods.timeout == 0) notice_recharged(rods);
-    note_recharge(Window::inventory);
+    // The list shows how many of the stack are charging, which changes only when a rod is ready again.
+    if (rods.timeout == 0 || rods.timeout % time_per_rod != 0) note_recharge(Window::inventory);
 }
 
 } // namespace

@@ -59,8 +59,8 @@ DepthBoost boost_for_time_spent(int level) {
 }
 
 int level_of_draw(int asked_level) {
-    DepthBoost boost = boost_for_time_spent(std::max(asked_level, 0));
     int level = std::min(asked_level, max_draw_level);
+    DepthBoost boost = boost_for_time_spent(std::max(level, 0));
     if (dungeon_has(DungeonFlag::maze)) {
         boost = {std::max(2, std::min(boost.rarity / 2, boost.rarity - 10)), boost.levels + 2};
         level += 3;

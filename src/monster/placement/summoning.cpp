@@ -25,12 +25,13 @@ bool has_room_for(int species, Pos pos) {
     return grid_is_vacant(pos) && !grid_has(pos, Terrain::pattern) && (floor_ready || !grid_has(pos, Terrain::tree));
 }
 
-bool summon_species_hook(int species, summon_type type, bool uniques_allowed) {
+/// Reads the summons under way.
+bool summon_species_hook(int species) {
     if (!default_species_filter(species)) return false;
-    if (type == summon_type::any) return true;
-    if (!uniques_allowed && species_is_limited(species)) return false;
+    if (current_summon_type == summon_type::any) return true;
+    if (!uniques_allowed_in_summon && species_is_limited(species)) return false;
     if (species_info[species].has(Trait::shape_changer) && dungeon_has(DungeonFlag::chameleon)) return true;
-    return summon_type_filter(species, type);
+    return summon_type_filter(species, current_summon_type);
 }
 
 } // namespace
@@ -59,10 +60,9 @@ bool summon_by_type(creature_record* summoner, Pos pos, int level, summon_type t
     const std::optional<Pos> grid = find_summon_grid(species_id::none, pos, summon_reach);
     if (!grid) return false;
 
+    const ScopedValue uniques(uniques_allowed_in_summon, mode.has(Placement::allow_unique));
     const ScopedValue under_way(current_summon_type, type);
-    prepare_species_allocation(choose_cell_species_filter(*grid), [type, mode](int species) {
-        return summon_species_hook(species, type, mode.has(Placement::allow_unique));
-    });
+    prepare_species_allocation(choose_cell_species_filter(*grid), summon_species_hook);
     const int species = choose_species_by_level((current_level + level) / 2 + 5);
     if (species == species_id::none) return false;
 

@@ -10,6 +10,8 @@ struct creature_record;
 
 /// The type of the summons under way; `any` outside one.
 inline summon_type current_summon_type = summon_type::any;
+/// Whether the summons under way may bring uniques and the riders of whom there are only so many.
+inline bool uniques_allowed_in_summon = false;
 
 /// The symbol that `summon_type::kin` matches.
 inline char kin_symbol = 0;

@@ -51,7 +51,7 @@ constexpr FixedPattern fixed_patterns[] = {
     {Tval::daemon_book, "悪魔の魔法書%"},
     {Tval::crusade_book, "破邪の魔法書%"},
     {Tval::music_book, "歌集%"},
-    {Tval::hissatsu_book, "武芸の書%"},
+    {Tval::hissatsu_book, "& 武芸の書%"},
     {Tval::hex_book, "呪術の魔法書%"},
 };
 

@@ -74,6 +74,23 @@ const char* statue_sentence(const object_record& statue) {
     return depicted_species(statue).has(Trait::horrifying) ? "それは部屋に飾ると恐い。" : "それは部屋に飾ると楽しい。";
 }
 
+/// By radius, from 1.
+constexpr const char* fuelled_light_sentences[] = {
+    "それは燃料補給によって明かり(半径 1)を授ける。",
+    "それは燃料補給によって明かり(半径 2)を授ける。",
+    "それは燃料補給によって明かり(半径 3)を授ける。",
+};
+constexpr const char* everlasting_light_sentences[] = {
+    "",
+    "それは永遠なる明かり(半径 2)を授ける。",
+    "それは永遠なる明かり(半径 3)を授ける。",
+};
+constexpr const char* darkening_sentences[] = {
+    "それは明かりの半径を狭める(半径に-1)。",
+    "それは明かりの半径を狭める(半径に-2)。",
+    "それは明かりの半径を狭める(半径に-3)。",
+};
+
 void add_light(Details& details, const object_record& light) {
     const bool is_lamp = light.sval == sval::light::everlasting_lamp;
     const int plain_radius = is_lamp || light.sval == sval::light::lantern ? 2 : 1;
@@ -81,11 +98,11 @@ void add_light(Details& details, const object_record& light) {
 
     if (light.name2 == ego_id::light_darkness) {
         details.add("それは全く光らない。");
-        details.add(format_text("それは明かりの半径を狭める(半径に-%d)。", is_lamp ? 3 : plain_radius));
+        details.add(darkening_sentences[(is_lamp ? 3 : plain_radius) - 1]);
     } else if (light.is_fixed_artifact() || is_lamp) {
-        details.add(format_text("それは永遠なる明かり(半径 %d)を授ける。", radius));
+        details.add(everlasting_light_sentences[radius - 1]);
     } else {
-        details.add(format_text("それは燃料補給によって明かり(半径 %d)を授ける。", radius));
+        details.add(fuelled_light_sentences[radius - 1]);
     }
     if (light.name2 == ego_id::light_long_lasting) details.add("それは長いターン明かりを授ける。");
 }

@@ -15,32 +15,14 @@
 #include "object/make/bonus.h"
 #include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
+#include "object/object_flags.h"
 
 namespace {
 
 constexpr int max_ego_dice = 9;
 
-int equipment_slot_of(const Ego& ego) {
-    switch (ego.slot) {
-    case EgoSlot::hand: return slot::first_hand;
-    case EgoSlot::bow: return slot::launcher;
-    case EgoSlot::ammo: return slot::ammunition;
-    case EgoSlot::ring: return slot::first_ring;
-    case EgoSlot::amulet: return slot::amulet;
-    case EgoSlot::body: return slot::body;
-    case EgoSlot::outer: return slot::cloak;
-    case EgoSlot::head: return slot::first_head;
-    case EgoSlot::arms: return slot::first_arms;
-    case EgoSlot::feet: return slot::legs;
-    case EgoSlot::instrument: return slot::instrument;
-    case EgoSlot::lite: return slot::light;
-    case EgoSlot::tail: return slot::tail;
-    default: return index_of(ego.slot); // The data gave the slot's own number.
-    }
-}
-
 int draw_weight(const Ego& ego, int slot) {
-    return ego.rating != 0 && ego.rarity != 0 && equipment_slot_of(ego) == slot ? 255 / ego.rarity : 0;
+    return ego.rating != 0 && ego.rarity != 0 && ego_equipment_slot(ego) == slot ? 255 / ego.rarity : 0;
 }
 
 /// 1 up to the size of an ego's maximum; 0 when it has none.
@@ -58,7 +40,7 @@ void roll_ego_pval(object_record& object, int level, int maximum) {
 
     if (maximum < 0) {
         object.pval += roll_signed(maximum);
-    } else if (ego == ego_id::holy_avenger && object.extra_flags.has(ObjectFlag::blows)) {
+    } else if (ego == ego_id::holy_avenger && object_flag_words(object).has(ObjectFlag::blows)) {
         ++object.pval;
         if (level > 60 && one_in(3) && object.dd * (object.ds + 1) < 15) ++object.pval;
     } else if (ego == ego_id::extra_attacks) {
@@ -210,6 +192,25 @@ constexpr RandomExtra random_extras[] = {
 };
 
 } // namespace
+
+int ego_equipment_slot(const Ego& ego) {
+    switch (ego.slot) {
+    case EgoSlot::hand: return slot::first_hand;
+    case EgoSlot::bow: return slot::launcher;
+    case EgoSlot::ammo: return slot::ammunition;
+    case EgoSlot::ring: return slot::first_ring;
+    case EgoSlot::amulet: return slot::amulet;
+    case EgoSlot::body: return slot::body;
+    case EgoSlot::outer: return slot::cloak;
+    case EgoSlot::head: return slot::first_head;
+    case EgoSlot::arms: return slot::first_arms;
+    case EgoSlot::feet: return slot::legs;
+    case EgoSlot::instrument: return slot::instrument;
+    case EgoSlot::lite: return slot::light;
+    case EgoSlot::tail: return slot::tail;
+    default: return index_of(ego.slot); // The data gave the slot's own number.
+    }
+}
 
 int ego_slot_for_tval(Tval tval) {
     if (is_melee_weapon_tval(tval)) return slot::first_hand;

@@ -2,6 +2,11 @@
 
 #include "model/object.h"
 
+struct Ego;
+
+/// The equipment slot that an ego is made for.
+int ego_equipment_slot(const Ego& ego);
+
 /// The equipment slot whose egos suit a class of object, or `slot::none`.
 int ego_slot_for_tval(Tval tval);
 

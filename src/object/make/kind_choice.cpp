@@ -61,14 +61,14 @@ int random_kind_of_class(Tval tval) {
 } // namespace
 
 void prepare_kind_allocation() {
-    for (alloc_entry& entry : kind_alloc_table) {
+    for (alloc_entry& entry : kind_allocation_table) {
         entry.weight_b = kind_hook == nullptr || kind_hook(entry.index) ? entry.weight_a : 0;
     }
 }
 
 int choose_object_kind(Flags<KindClass> classes, int level) {
-    const std::span entries(kind_alloc_table.begin(),
-                            std::ranges::upper_bound(kind_alloc_table, level_of_draw(level), {},
+    const std::span entries(kind_allocation_table.begin(),
+                            std::ranges::upper_bound(kind_allocation_table, level_of_draw(level), {},
                                                      [](const alloc_entry& entry) -> int { return entry.level; }));
     int total_weight = 0;
     for (alloc_entry& entry : entries) {

@@ -29,9 +29,9 @@ std::optional<ItemRef> acceptable_item(const ItemChoices& choices, int which) {
     return ItemRef::in_inventory(choices.creature, which);
 }
 
-const char* list_name(ItemSource list) {
-    if (list == ItemSource::floor) return "床上";
-    return list == ItemSource::pack ? "持ち物" : "装備品";
+const char* list_heading(ItemSource list) {
+    if (list == ItemSource::floor) return "床上:";
+    return list == ItemSource::pack ? "持ち物:" : "装備品:";
 }
 
 std::string range_hint(const ItemChoices& choices, ItemSource list) {
@@ -49,23 +49,38 @@ std::string letter_switch_hints(const ItemChoices& choices, ItemSource list) {
         return choices.offers(ItemSource::equipment) ? " '/'装備品," : "";
     }
 
-    const ItemSource other = list == ItemSource::pack ? ItemSource::equipment : ItemSource::pack;
     std::string hints;
-    if (choices.offers(other)) hints += format_text(" %s %s,", "'/'", list_name(other));
+    if (list == ItemSource::pack && choices.offers(ItemSource::equipment)) hints += " '/' 装備品,";
+    if (list == ItemSource::equipment && choices.offers(ItemSource::pack)) hints += " '/' 持ち物,";
     if (choices.offers(ItemSource::floor)) hints += " '-'床上,";
     return hints;
 }
 
+/// How the cursor keys lead from one list to another: by their own key while both other lists are offered, else by
+/// either key.
+struct MenuHint {
+    ItemSource from;
+    ItemSource to;
+    const char* beside_the_other;
+    const char* alone;
+};
+
+constexpr MenuHint menu_hints[] = {
+    {ItemSource::pack, ItemSource::equipment, " '6' 装備品,", " '4'or'6' 装備品,"},
+    {ItemSource::pack, ItemSource::floor, " '4' 床上,", " '4'or'6' 床上,"},
+    {ItemSource::equipment, ItemSource::pack, " '4' 持ち物,", " '4'or'6' 持ち物,"},
+    {ItemSource::equipment, ItemSource::floor, " '6' 床上,", " '4'or'6' 床上,"},
+    {ItemSource::floor, ItemSource::equipment, " '4' 装備品,", " '4'or'6' 装備品,"},
+    {ItemSource::floor, ItemSource::pack, " '6' 持ち物,", " '4'or'6' 持ち物,"},
+};
+
 std::string menu_switch_hints(const ItemChoices& choices, ItemSource list) {
-    const ItemSource first = list == ItemSource::equipment ? ItemSource::pack : ItemSource::equipment;
-    const ItemSource second = list == ItemSource::floor ? ItemSource::pack : ItemSource::floor;
-    const bool both = choices.offers(first) && choices.offers(second);
+    const bool both = choices.offers(list_to_the_left(list)) && choices.offers(list_to_the_right(list));
+    if (list == ItemSource::floor && both) return " '4' 装備品, '6' 持ち物,";
 
     std::string hints;
-    for (const ItemSource other : {first, second}) {
-        if (!choices.offers(other)) continue;
-        const char* own_key = other == list_to_the_right(list) ? "'6'" : "'4'";
-        hints += format_text(" %s %s,", both ? own_key : "'4'or'6'", list_name(other));
+    for (const MenuHint& hint : menu_hints) {
+        if (hint.from == list && choices.offers(hint.to)) hints += both ? hint.beside_the_other : hint.alone;
     }
     return hints;
 }
@@ -143,7 +158,7 @@ void ItemChoices::scan_floor() {
 }
 
 std::string item_prompt_header(const ItemChoices& choices, ItemSource list, bool list_shown) {
-    std::string header = format_text("%s:", list_name(list));
+    std::string header = list_heading(list);
     if (choices.menu_mode) {
         header += menu_switch_hints(choices, list);
     } else {

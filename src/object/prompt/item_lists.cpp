@@ -84,8 +84,11 @@ void draw_entry(const Entry& entry, int column, int row, const ListLayout& layou
 
     int x = column + letter_width;
     if (layout.with_symbols) {
-        const Look look = object_look(*entry.object);
-        term_set_cell_wide(x, row, look.colour, look.symbol);
+        // An empty slot has nothing to picture.
+        if (entry.object->exists()) {
+            const Look look = object_look(*entry.object);
+            term_set_cell_wide(x, row, look.colour, look.symbol);
+        }
         x += symbol_width + bigtile_active;
     }
     if (!entry.label.empty()) {
@@ -111,12 +114,14 @@ int draw_list(const std::vector<Entry>& entries, const ListLayout& layout, const
         draw_entry(entry, column, row, layout, menu);
         if (row == menu.cursor_line) answer = entry.answer;
     }
-    if (row > 0 && row < max_list_rows) erase_row(row + 1, erased_from);
+    if (row < max_list_rows) erase_row(row + 1, erased_from);
     return answer;
 }
 
+/// Drawn over an empty list, on a terminal with room below the prompt line.
 void draw_empty_list_note(std::string_view note, const ItemMenu& menu) {
-    put_text_at_default(menu.right_aligned ? term_get_size().width - text_width(note) - 2 : 1, 1, note);
+    const int column = menu.right_aligned ? term_get_size().width - text_width(note) - 2 : 1;
+    if (column >= 0 && term_get_size().height > 1) put_text_at_default(column, 1, note);
 }
 
 void draw_window_row(int which, int row, int weight_column) {
@@ -158,12 +163,13 @@ int show_pack_menu(creature_record& creature, const ItemMenu& menu) {
         entry.answer = which;
         entry.letter = letters[which];
     }
-    if (entries.empty()) draw_empty_list_note("[何も持っていない]", menu);
 
     int width = longest_name(entries) + letter_width + 2;
     if (show_weights) width += weight_width;
     if (show_item_graph) width += symbol_width + bigtile_active;
-    return draw_list(entries, {.width = width, .with_symbols = show_item_graph}, menu);
+    const int answer = draw_list(entries, {.width = width, .with_symbols = show_item_graph}, menu);
+    if (entries.empty()) draw_empty_list_note("[何も持っていない]", menu);
+    return answer;
 }
 
 int show_equipment_menu(creature_record& creature, const ItemMenu& menu) {
@@ -175,13 +181,14 @@ int show_equipment_menu(creature_record& creature, const ItemMenu& menu) {
         entry.letter = letters[which - slot::first_equipment];
         if (show_labels) entry.label = equip_slot_label(creature, which);
     }
-    if (entries.empty()) draw_empty_list_note("[何も装備していない]", menu);
 
     int width = longest_name(entries) + letter_width;
     if (show_labels) width += label_width;
     if (show_weights) width += weight_width;
     if (show_item_graph) width += symbol_width;
-    return draw_list(entries, {.width = width, .margin = 6, .with_symbols = show_item_graph}, menu);
+    const int answer = draw_list(entries, {.width = width, .margin = 6, .with_symbols = show_item_graph}, menu);
+    if (entries.empty()) draw_empty_list_note("[何も装備していない]", menu);
+    return answer;
 }
 
 int floor_item_menu(Pos pos, int& width, const ItemMenu& menu) {

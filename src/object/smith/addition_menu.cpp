@@ -9,6 +9,7 @@
 #include "core/screen_text.h"
 #include "core/text.h"
 #include "model/options.h"
+#include "object/smith/added_essence.h"
 
 namespace {
 
@@ -22,14 +23,20 @@ bool is_affordable(const smithing_addition& addition) {
     return stock_covers(addition, addition.cost);
 }
 
-std::string offer_line(std::string_view marker, const smithing_addition& addition) {
-    std::string essences;
-    for (const Essence essence : addition.essences) {
-        if (!essences.empty()) essences += '+';
-        essences += essence_name(essence);
+/// The essences that an addition spends, as its line in the list names them.
+std::string essence_note(const smithing_addition& addition) {
+    switch (addition.value) {
+    case added_essence::fire_aura: return "(焼棄+耐火炎)";
+    case added_essence::lightning_aura: return "(電撃+耐電撃)";
+    case added_essence::cold_aura: return "(凍結+耐冷気)";
+    case added_essence::all_resistances:
+    case strengthening::element_proof: return "(耐火炎+耐冷気+耐電撃+耐酸)";
+    default: return format_text("(%s)", essence_name(addition.essences.front()));
     }
+}
 
-    const std::string label = format_text("%s %s(%s)", marker, addition.name, essences);
+std::string offer_line(std::string_view marker, const smithing_addition& addition) {
+    const std::string label = format_text("%s %s%s", marker, addition.name, essence_note(addition));
     if (addition.essences.size() > 1) return format_text("%-49s %3d/(?\?)", label, addition.cost);
     return format_text("%-49s %3d/%d", label, addition.cost, essence_stock(addition.essences.front()));
 }

@@ -17,18 +17,27 @@ constexpr int first_menu_row = 2;
 
 /// A short list that is answered by letter, or with a cursor when the command came from the command menu.
 struct Menu {
-    std::vector<const char*> labels;
+    std::vector<std::string> lines; ///< As letter mode shows them: "  a) " and the label.
     std::string letter_prompt;
     std::string cursor_prompt;
     int cursor = 0;
 
-    int size() const { return static_cast<int>(labels.size()); }
+    int size() const { return static_cast<int>(lines.size()); }
 };
+
+constexpr int letter_width = 5;
+
+std::string lettered_line(int position, std::string_view label) {
+    return format_text("  %c) %s", 'a' + position, label);
+}
 
 void draw_menu(const Menu& menu) {
     for (int i = 0; i < menu.size(); ++i) {
-        const std::string marker = !command_from_menu ? format_text(" %c)", 'a' + i) : i == menu.cursor ? "》" : "  ";
-        clear_line_and_put_text(menu_column, first_menu_row + i, format_text(" %s %s", marker, menu.labels[i]));
+        const std::string& line = menu.lines[i];
+        const char* marker = i == menu.cursor ? "》" : "  ";
+        const std::string text =
+            !command_from_menu ? line : format_text(" %s %s", marker, std::string_view(line).substr(letter_width));
+        clear_line_and_put_text(menu_column, first_menu_row + i, text);
     }
 }
 
@@ -64,9 +73,10 @@ std::optional<int> choose_or_replay(Menu menu) {
 }
 
 std::optional<EssenceCategory> choose_essence_category() {
-    const auto number = choose_or_replay({{"武器属性", "耐性", "能力", "数値", "スレイ", "ESP", "その他"},
-                                          "何を付加しますか:",
-                                          "どの種類のエッセンス付加を行いますか？"});
+    Menu menu = {{}, "何を付加しますか:", "どの種類のエッセンス付加を行いますか？"};
+    for (const char* name : {"武器属性", "耐性", "能力", "数値", "スレイ", "ESP", "その他"})
+        menu.lines.push_back(lettered_line(menu.size(), name));
+    const auto number = choose_or_replay(menu);
     if (!number) return std::nullopt;
     return static_cast<EssenceCategory>(*number);
 }
@@ -76,27 +86,27 @@ void add_essence_of_chosen_category() {
 }
 
 struct SmithAction {
-    const char* label;
+    const char* line;
     void (*run)();
     const char* explanation;
 };
 
 constexpr SmithAction actions[] = {
-    {"エッセンス一覧", list_stored_essences, "現在持っているエッセンスの一覧を表示する。"},
-    {"エッセンス抽出", extract_essences,
+    {"  a) エッセンス一覧", list_stored_essences, "現在持っているエッセンスの一覧を表示する。"},
+    {"  b) エッセンス抽出", extract_essences,
      "アイテムからエッセンスを取り出す。エッセンスを取られたアイテムは全く魔法がかかっていない初期状態に戻る。"},
-    {"エッセンス消去", remove_added_essence,
+    {"  c) エッセンス消去", remove_added_essence,
      "既にエッセンスが付加されたアイテムからエッセンスのみ消し去る。エッセンスは手に入らない。"},
-    {"エッセンス付加", add_essence_of_chosen_category,
+    {"  d) エッセンス付加", add_essence_of_chosen_category,
      "アイテムにエッセンスを付加する。既にエッセンスが付加されたアイテムやアーティファクトには付加できない。"},
-    {"武器/防具強化", [] { add_essence_to_item(EssenceCategory::strengthening); },
+    {"  e) 武器/防具強化", [] { add_essence_to_item(EssenceCategory::strengthening); },
      "武器や防具を強化したり、攻撃で傷つかないようにしたりする。"
      "エッセンスが付加されたアイテムやアーティファクトに対しても使用できる。"},
 };
 
 Menu action_menu(std::string_view verb) {
     Menu menu = {{}, format_text("どの能力を%sますか:", verb), format_text("どの種類の技術を%sますか？", verb)};
-    for (const SmithAction& action : actions) menu.labels.push_back(action.label);
+    for (const SmithAction& action : actions) menu.lines.emplace_back(action.line);
     return menu;
 }
 

@@ -200,9 +200,55 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     host_.post([](host::Events& events) { events.close_requested(0); });
 }
 
+/// Minimizing and restoring change no size, so the state is reported as a size event of its own.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || centralWidget() == nullptr) return;
+    const QSize size = centralWidget()->size();
+    const host::SizeKind kind = isMinimized()   ? host::SizeKind::minimized
+                                : isMaximized() ? host::SizeKind::maximized
+                                                : host::SizeKind::restored;
+    host_.post([size, kind](host::Events& events) { events.resized(0, size.width(), size.height(), kind); });
+}
+
+ScreenSaver::ScreenSaver(QtHost& host) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), host_(host) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScreenSaver::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), Qt::black);
+}
+
+void ScreenSaver::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    host_.post(
+        [at](host::Events& events) { events.screen_saver_input(host::SaverInput::pointer_moved, at.x(), at.y()); });
+}
+
+void ScreenSaver::mousePressEvent(QMouseEvent*) {
+    host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::button, 0, 0); });
+}
+
+void ScreenSaver::keyPressEvent(QKeyEvent*) {
+    host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::key, 0, 0); });
+}
+
+void ScreenSaver::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::close, 0, 0); });
+}
+
 QtHost::QtHost() {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && state != Qt::ApplicationInactive) return;
+        const bool active = state == Qt::ApplicationActive;
+        post([active](host::Events& events) { events.activated(active); });
     });
 }
 
@@ -371,6 +417,41 @@ void QtHost::draw_image(int window, host::ImageId image, host::Rect source, host
     painter.setCompositionMode(modes[static_cast<int>(blend)]);
     painter.drawImage(rect_of(target), images_[image], rect_of(source));
     canvas->update(rect_of(target));
+}
+
+/// Qt draws in true colour on every screen it supports: there are no palettes to build or map.
+host::Display QtHost::display() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return {.bits_per_pixel = screen != nullptr ? screen->depth() : host::Display{}.bits_per_pixel,
+            .palette_based = false};
+}
+
+std::optional<host::PaletteId> QtHost::create_palette(const std::vector<host::Rgb>&) {
+    return std::nullopt;
+}
+
+void QtHost::delete_palette(host::PaletteId) {}
+
+int QtHost::select_palette(int, host::PaletteId, bool) {
+    return 0;
+}
+
+bool QtHost::create_screen_saver(std::string_view title) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    if (screen_saver_ == nullptr) screen_saver_ = new ScreenSaver(*this);
+    screen_saver_->setWindowTitle(from_game(title));
+    screen_saver_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    screen_saver_->setGeometry(screen->geometry());
+    screen_saver_->showMaximized();
+    screen_saver_->lower();
+    return true;
+}
+
+void QtHost::destroy_screen_saver() {
+    // Events reach the front end only after Qt's handlers have returned, so the window can go at once.
+    delete screen_saver_;
+    screen_saver_ = nullptr;
 }
 
 std::optional<host::FontCell> QtHost::set_window_font(int window, const host::FontRequest& request) {

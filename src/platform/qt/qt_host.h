@@ -54,6 +54,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QtHost& host_;
+};
+
+/// A black window over the whole screen that hides the pointer and reports what would wake the player's screen.
+class ScreenSaver : public QWidget {
+public:
+    explicit ScreenSaver(QtHost& host);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QtHost& host_;
@@ -86,6 +103,13 @@ public:
     host::ImageId add_image(const host::Pixels& pixels) override;
     void draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override;
 
+    host::Display display() const override;
+    std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override;
+    void delete_palette(host::PaletteId palette) override;
+    int select_palette(int window, host::PaletteId palette, bool realize) override;
+    bool create_screen_saver(std::string_view title) override;
+    void destroy_screen_saver() override;
+
     std::optional<host::FontCell> set_window_font(int window, const host::FontRequest& font) override;
     bool choose_font(int window, host::FontRequest& font) override;
 
@@ -115,6 +139,7 @@ private:
 
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
+    ScreenSaver* screen_saver_ = nullptr;
     std::array<Canvas*, 8> canvases_{};
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};

@@ -58,8 +58,8 @@ void draw_column(int x, int y, std::initializer_list<const char*> lines) {
 } // namespace
 
 StoreView::StoreView(store_record& shown)
-    : store(shown), extra_rows_(std::clamp(term_get_size().height - standard_rows, 0, most_extra_rows)),
-      page_size_(standard_page_size + extra_rows_) {}
+    : store(shown), store_extra_rows_(std::clamp(term_get_size().height - standard_rows, 0, most_extra_rows)),
+      store_page_size_(standard_page_size + store_extra_rows_) {}
 
 void StoreView::draw_store_frame() const {
     erase_rows_from(1);
@@ -89,9 +89,9 @@ void StoreView::draw_shop_heading() const {
 }
 
 void StoreView::draw_command_help() const {
-    const int y = extra_rows_ + command_row + 1;
+    const int y = store_extra_rows_ + command_row + 1;
     draw_column(0, y, {" ESC) 店を出る"});
-    if (store.stock_count() > page_size_) draw_column(0, y + 1, {" -)前ページ", " スペース) 次ページ"});
+    if (store.stock_count() > store_page_size_) draw_column(0, y + 1, {" -)前ページ", " スペース) 次ページ"});
 
     if (store.is_home()) {
         draw_column(27, y, {"g) アイテムを取る", "d) アイテムを置く", "x) 家のアイテムを調べる"});
@@ -103,30 +103,30 @@ void StoreView::draw_command_help() const {
     }
     draw_column(56, y,
                 {"i/e) 持ち物/装備の一覧", rogue_like_commands ? "w/T) 装備する/はずす" : "w/t) 装備する/はずす"});
-    clear_line_and_put_text(0, extra_rows_ + command_row, "コマンド:");
+    clear_line_and_put_text(0, store_extra_rows_ + command_row, "コマンド:");
 }
 
 void StoreView::draw_store_gold() const {
-    draw_gold_line(extra_rows_ + gold_row);
+    draw_gold_line(store_extra_rows_ + gold_row);
 }
 
 void StoreView::draw_store_stock_page() const {
-    clear_building_rows(first_stock_row, first_stock_row + page_size_);
-    for (int i = 0; i < entries_on_page(); ++i) draw_store_stock_line(top_ + i);
+    clear_building_rows(first_stock_row, first_stock_row + store_page_size_);
+    for (int i = 0; i < entries_on_page(); ++i) draw_store_stock_line(store_top_ + i);
 
     term_erase_cells(20, heading_row, 10);
-    if (store.stock_count() > page_size_) {
+    if (store.stock_count() > store_page_size_) {
         put_text_at_default(3, first_stock_row + entries_on_page(), "-続く-");
-        put_text_at_default(20, heading_row, format_text("(%dページ)  ", top_ / page_size_ + 1));
+        put_text_at_default(20, heading_row, format_text("(%dページ)  ", store_top_ / store_page_size_ + 1));
     }
     if (store.is_shop()) return;
-    put_text_at_default(27, extra_rows_ + gold_row,
+    put_text_at_default(27, store_extra_rows_ + gold_row,
                         format_text("アイテム数:  %4d/%4d", store.stock_count(), store.stock_capacity));
 }
 
 void StoreView::draw_store_stock_line(int entry) const {
     const object_record& object = store.stock[entry];
-    const int y = first_stock_row + entry % page_size_;
+    const int y = first_stock_row + entry % store_page_size_;
     put_text_at_default(0, y, format_text("%c) ", letter_of(entry)));
 
     const int x = show_item_graph ? draw_item_symbol(3, y, object) : 3;
@@ -143,31 +143,31 @@ void StoreView::draw_store_stock_line(int entry) const {
 }
 
 void StoreView::turn_page(int step) {
-    const int pages = (store.stock_count() + page_size_ - 1) / page_size_;
+    const int pages = (store.stock_count() + store_page_size_ - 1) / store_page_size_;
     if (pages <= 1) return show_message("これで全部です。");
-    show_page_of((top_ / page_size_ + step + pages) % pages * page_size_);
+    show_page_of((store_top_ / store_page_size_ + step + pages) % pages * store_page_size_);
 }
 
 void StoreView::show_page_of(int entry) {
-    top_ = entry / page_size_ * page_size_;
+    store_top_ = entry / store_page_size_ * store_page_size_;
     draw_store_stock_page();
 }
 
 void StoreView::show_remaining_stock() {
-    show_page_of(std::max(std::min(top_, store.stock_count() - 1), 0));
+    show_page_of(std::max(std::min(store_top_, store.stock_count() - 1), 0));
 }
 
 std::optional<int> StoreView::choose_stock_item(std::string_view question) const {
     const int count = entries_on_page();
     if (const auto repeated = pop_repeat_key(); repeated && *repeated >= 0 && *repeated < count)
-        return top_ + *repeated;
+        return store_top_ + *repeated;
 
     const std::string prompt = format_text("(%s:%c-%c, ESCで中断) %s", store.is_shop() ? "商品" : "アイテム", 'a',
                                            letter_of(count - 1), question);
     while (const auto letter = ask_for_key(prompt)) {
         if (const auto index = index_of_letter(*letter); index && *index < count) {
             push_repeat_key(*index);
-            return top_ + *index;
+            return store_top_ + *index;
         }
         beep_and_discard_keys();
     }
@@ -175,10 +175,10 @@ std::optional<int> StoreView::choose_stock_item(std::string_view question) const
 }
 
 char StoreView::letter_of(int entry) const {
-    const int index = entry % page_size_;
+    const int index = entry % store_page_size_;
     return static_cast<char>(index < alphabet_size ? 'a' + index : 'A' + index - alphabet_size);
 }
 
 int StoreView::entries_on_page() const {
-    return std::clamp(store.stock_count() - top_, 0, page_size_);
+    return std::clamp(store.stock_count() - store_top_, 0, store_page_size_);
 }

@@ -33,7 +33,7 @@ private:
     void draw_shop_heading() const;
     void draw_store_stock_line(int entry) const;
 
-    int extra_rows_;
-    int page_size_;
-    int top_ = 0;
+    int store_extra_rows_;
+    int store_page_size_;
+    int store_top_ = 0;
 };

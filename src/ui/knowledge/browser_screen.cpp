@@ -242,10 +242,11 @@ private:
         editing_ = true;
     }
 
+    /// Outside an edit a browser may copy and paste more than the one look, such as all the lights of a terrain.
     void copy_look(int entry) {
         look_clipboard = contents_.look(entry);
         lighting_clipboard.reset();
-        contents_.copy(entry);
+        if (!editing_) contents_.copy(entry);
     }
 
     void paste_look(int entry) {
@@ -253,7 +254,7 @@ private:
         if (look_clipboard.colour != 0) look.colour = look_clipboard.colour;
         if (look_clipboard.symbol != 0) look.symbol = look_clipboard.symbol;
         contents_.set_look(entry, look);
-        contents_.paste(entry);
+        if (!editing_) contents_.paste(entry);
         palette_.place_on(look);
     }
 
@@ -270,8 +271,8 @@ private:
             copy_look(entry);
         } else if (key == 'p' || key == 'P') {
             paste_look(entry);
-        } else if (contents_.editing_key(key, entry)) {
-            palette_.place_on(contents_.look(entry));
+        } else if (const EditedLook before = contents_.look(entry); contents_.editing_key(key, entry)) {
+            if (contents_.look(entry) != before) palette_.place_on(contents_.look(entry));
         } else {
             move_in_palette(entry, key_to_direction(key));
         }

@@ -63,7 +63,7 @@ void show_unique_sheet(creature_record& unique) {
         mark_identified(object);
         object.ident |= Ident::fully_known;
     }
-    unique.update_word |= Update::bonuses | Update::hit_points | Update::mana;
+    unique.update_word = Update::bonuses | Update::hit_points | Update::mana;
     process_update_flags(unique, false);
     view_character_sheet(unique);
 }

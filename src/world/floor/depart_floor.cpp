@@ -47,8 +47,8 @@ void move_to_connecting_stairs(saved_floor_record& entry) {
     std::vector<Pos> candidates;
     std::optional<Pos> match;
     for (const Pos pos : floor_area()) {
-        if (!is_exit_for(way, pos)) continue;
-        if (candidates.size() < max_connecting_stairs) candidates.push_back(pos);
+        if (!is_exit_for(way, pos) || candidates.size() == max_connecting_stairs) continue;
+        candidates.push_back(pos);
         if (way && cell_at(pos).special == linked_floor_id(entry, *way)) match = pos;
     }
 

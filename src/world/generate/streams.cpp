@@ -150,11 +150,13 @@ void draw_fractal_river(Pos from, Pos to, RiverFeatures river, int width) {
 void place_streamer(FeatureId feature, int chance) {
     constexpr int grids_per_step = 5;
     constexpr int spread = 5;
+    constexpr int max_steps = 5000;
 
-    // A straight line leaves the largest floor within a few hundred steps, so the walk needs no other bound.
     Pos pos = {random_spread(floor_height / 2, floor_height / 6), random_spread(floor_width / 2, floor_width / 6)};
-    for (const Pos step = random_choice(neighbour_steps); is_inner_grid(pos); pos += step) {
+    const Pos step = random_choice(neighbour_steps);
+    for (int steps = 1; is_inner_grid(pos); ++steps, pos += step) {
         for (int i = 0; i < grids_per_step; ++i)
             lay_streamer_grid(random_grid_of_floor_near(pos, spread), feature, chance);
+        if (steps == max_steps) return show_building_note("警告！ストリーマーを配置できません！");
     }
 }

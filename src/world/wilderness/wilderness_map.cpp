@@ -22,13 +22,18 @@ struct WildernessSymbol {
 
 std::array<WildernessSymbol, 256> wilderness_symbols;
 
+/// Any byte names a symbol, also one above 127.
+WildernessSymbol& symbol_of(char character) {
+    return wilderness_symbols[static_cast<unsigned char>(character)];
+}
+
 /// "symbol:terrain:level:town:road:name", of which all after the terrain may be left out.
 void define_symbol(std::string_view text) {
     constexpr int field_count = 6;
     std::vector<std::string> fields = split_fields(text, field_count);
     require(fields.size() >= 2, ParseError::too_few_fields);
     fields.resize(field_count);
-    wilderness_symbols[fields[0][0]] = {
+    symbol_of(fields[0][0]) = {
         .terrain = WildernessTerrain{checked_index(leading_number(fields[1]), wilderness_terrain_count)},
         .level = static_cast<std::int16_t>(leading_number(fields[2])),
         .town = leading_number(fields[3]),
@@ -49,7 +54,7 @@ void read_map_row(std::string_view row, Pos& cursor, int first_column, int colum
     cursor.x = first_column;
     for (const char character : row) {
         if (cursor.x >= column_end) break;
-        if (is_in_wilderness(cursor)) set_square(wilderness_at(cursor), wilderness_symbols[character]);
+        if (is_in_wilderness(cursor)) set_square(wilderness_at(cursor), symbol_of(character));
         ++cursor.x;
     }
     ++cursor.y;

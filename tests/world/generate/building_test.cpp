@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/directories.h"
+#include "core/scoped_value.h"
+#include "core/text.h"
+
 #include "model/fixed_features.h"
 #include "model/quest.h"
 #include "model/vault.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 #include "world/current_dungeon.h"
 #include "world/generate/cave_level.h"
 #include "world/generate/doors.h"
@@ -17,6 +22,7 @@
 #include "world/generate/room/room_drawing.h"
 #include "world/generate/room/room_placement.h"
 #include "world/generate/room/room_space.h"
+#include "world/generate/room/simple_rooms.h"
 #include "world/generate/tunnels.h"
 #include "world/grid_terrain.h"
 
@@ -31,6 +37,8 @@ protected:
         dungeon().flags = {};
         select_dungeon_features(dungeon_type);
         fill_with_rock(66, 66);
+        // Tunnels go straight and stop at the first corridor they meet unless a test says otherwise.
+        tunnel_turn_chance = tunnel_random_chance = tunnel_continue_chance = 0;
     }
 
     static Dungeon& dungeon() { return d_info[dungeon_type]; }
@@ -209,6 +217,30 @@ TEST_F(BuildingTest, AVaultPlanShorterThanItsSizeIsBlankBeyondItsText) {
     EXPECT_TRUE(grid_has({9, 10}, Terrain::move));
     EXPECT_TRUE(grid_has({10, 9}, Terrain::move));
     EXPECT_FALSE(grid_has({10, 10}, Terrain::move));
+}
+
+TEST_F(BuildingTest, ARumourEngravedInARoomIsCutBetweenWholeCharactersToFitTheFloor) {
+    TemporaryFolder folder;
+    // One single-byte character first, so that the last double-byte one would straddle the limit.
+    std::string rumour = "!";
+    for (int i = 0; i < 200; ++i) rumour += "噂";
+    folder.write("rumors_j.txt", "N:*\n" + rumour + "\n");
+    const ScopedValue files(file_dir, folder.path());
+
+    std::string_view engraved;
+    for (int room = 0; room < 50 && engraved.empty(); ++room) {
+        fill_with_rock(66, 66);
+        ASSERT_TRUE(build_simple_room());
+        engraved = engravings.at(level_build.room_centres.back());
+    }
+    EXPECT_EQ(engraved, std::string_view(rumour).substr(0, Engravings::max_length - 1));
+
+    folder.write("rumors_j.txt", "N:*\n");
+    for (int room = 0; room < 10; ++room) {
+        fill_with_rock(66, 66);
+        ASSERT_TRUE(build_simple_room());
+        EXPECT_FALSE(engravings.has(level_build.room_centres.back()));
+    }
 }
 
 } // namespace

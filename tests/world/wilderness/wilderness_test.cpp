@@ -105,23 +105,19 @@ TEST_F(WildernessTest, AWinnersEntranceIsHiddenUntilTheGameIsWonAndThenShinesAtN
 
 TEST_F(WildernessTest, BadLinesAreRefusedAndOddOnesDoNoHarm) {
     const std::pair<std::string_view, ParseError> cases[] = {
-        {"W:F:x", ParseError::too_few_fields},
-        {"W:F:x:13", ParseError::out_of_range},
-        {"W:P:5", ParseError::too_few_fields},
-        {"W:P:0:5", ParseError::out_of_range},
-        {"W:P:5:172", ParseError::out_of_range},
-        {"W:Z:1", ParseError::unknown_directive},
-        {"W:", ParseError::unknown_directive},
-        {"W:E:anything", ParseError::none},
-        {"W:F:x:1:0:255:0:名", ParseError::none},
-        {"W:D:x", ParseError::none},
-        {"W:D:x", ParseError::none},
+        {"W:F:x", ParseError::too_few_fields},    {"W:F:x:13", ParseError::out_of_range},
+        {"W:P:5", ParseError::too_few_fields},    {"W:P:0:5", ParseError::out_of_range},
+        {"W:P:5:172", ParseError::out_of_range},  {"W:Z:1", ParseError::unknown_directive},
+        {"W:", ParseError::unknown_directive},    {"W:E:anything", ParseError::none},
+        {"W:F:x:1:0:255:0:名", ParseError::none}, {"W:F:\xfe:2:0:0:1", ParseError::none},
+        {"W:D:x\xfe", ParseError::none},          {"W:D:x", ParseError::none},
     };
     wilderness_position = {};
     Pos cursor = {wilderness_height - 1, 0};
     for (const auto& [line, error] : cases)
         EXPECT_EQ(parse_wilderness_line(line, cursor, 0, wilderness_width), error) << line;
     EXPECT_EQ(wilderness_at({wilderness_height - 1, 0}).town, 255);
+    EXPECT_EQ(wilderness_at({wilderness_height - 1, 1}).road, 1);
     EXPECT_EQ(wilderness_position, Pos{});
 }
 

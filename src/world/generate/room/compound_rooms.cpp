@@ -126,15 +126,19 @@ void furnish_chequers(const InnerRoom& room) {
     place_vault_objects(room.centre, 3);
 }
 
-/// The corners of the area given are the doors of the four compartments.
-Area roll_compartment_doors(const InnerRoom& room) {
+/// The doors of the four compartments, either in the top and bottom walls or in the sides.
+std::array<Pos, 4> roll_compartment_doors(const InnerRoom& room) {
     const auto [first, last] = room.wall;
+    const Pos centre = room.centre;
     if (percent_chance(50)) {
         const int offset = roll_die(10);
-        return {{first.y, room.centre.x - offset}, {last.y, room.centre.x + offset}};
+        return corners_of({{first.y, centre.x - offset}, {last.y, centre.x + offset}});
     }
     const int offset = roll_die(3);
-    return {{room.centre.y - offset, first.x}, {room.centre.y + offset, last.x}};
+    return {{{centre.y + offset, first.x},
+             {centre.y - offset, first.x},
+             {centre.y + offset, last.x},
+             {centre.y - offset, last.x}}};
 }
 
 void furnish_compartments(const InnerRoom& room) {
@@ -142,7 +146,7 @@ void furnish_compartments(const InnerRoom& room) {
     for (const Pos pos : room.inside()) {
         if (pos.y == room.centre.y || pos.x == room.centre.x) place_inner_wall_grid(pos);
     }
-    for (const Pos door : corners_of(roll_compartment_doors(room))) place_secret_door(door, kind);
+    for (const Pos door : roll_compartment_doors(room)) place_secret_door(door, kind);
     place_vault_objects(room.centre, random_between(3, 4));
     for (const Pos lair : {Pos{1, -4}, {1, 4}, {-1, -4}, {-1, 4}})
         place_vault_monsters(roll_die(4), room.centre + lair);

@@ -20,7 +20,8 @@
 namespace {
 
 struct Inhabitants {
-    std::string title;
+    std::string theme;
+    std::string suffix;
     std::vector<int> species;
 };
 
@@ -31,7 +32,7 @@ std::optional<Inhabitants> draw_inhabitants(std::span<const RoomTheme> table, st
 
     const ThemeChoice choice = theme->prepare();
     const ScopedSpeciesFilter filter({}, choice.accepts);
-    Inhabitants inhabitants = {theme->name + choice.suffix, {}};
+    Inhabitants inhabitants = {theme->name, choice.suffix, {}};
     for (int i = 0; i < count; ++i) {
         const int species = choose_species_by_level(current_level + 11);
         if (species == species_id::none) return std::nullopt;
@@ -91,12 +92,25 @@ int pit_rank_at(Pos offset) {
     return std::max(pit_rank_count - 1 - ring, 0);
 }
 
-void fill_pit(const Den& den, const PitRanks& ranks) {
-    for (int rank = pit_rank_count - 1; rank >= 0; --rank) {
+/// The centre, its four sides, its four corners, and then each wider ring in turn.
+std::vector<Pos> pit_filling_order(const Den& den) {
+    std::vector<Pos> order = {den.centre};
+    for (const Pos step : {Pos{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
+        order.push_back(den.centre + step);
+
+    const Pos extent = den.inside.last - den.centre;
+    for (int ring = 2; ring <= std::max(extent.y, extent.x); ++ring) {
         for (const Pos pos : den.inside) {
-            if (pit_rank_at(pos - den.centre) != rank) continue;
-            place_monster_with_escorts(nullptr, pos, ranks[rank], Placement::no_disguise_roll);
+            const Pos offset = pos - den.centre;
+            if (std::max(std::abs(offset.y), std::abs(offset.x)) == ring) order.push_back(pos);
         }
+    }
+    return order;
+}
+
+void fill_pit(const Den& den, const PitRanks& ranks) {
+    for (const Pos pos : pit_filling_order(den)) {
+        place_monster_with_escorts(nullptr, pos, ranks[pit_rank_at(pos - den.centre)], Placement::no_disguise_roll);
     }
 }
 
@@ -114,7 +128,8 @@ bool build_monster_nest() {
     if (!den) return false;
 
     const auto [first, last] = den->inside;
-    show_building_note("[Monster nest(%d,%d-%d,%d)(%s)]", first.x, first.y, last.x, last.y, inhabitants->title);
+    show_building_note("[Monster nest(%d,%d-%d,%d)(%s%s)]", first.x, first.y, last.x, last.y, inhabitants->theme,
+                       inhabitants->suffix);
 
     std::set<int, bool (*)(int, int)> used(compare_nest_entries);
     for (const Pos pos : den->inside) {
@@ -134,7 +149,7 @@ bool build_monster_pit() {
     const std::optional<Den> den = inhabitants ? build_den(18) : std::nullopt;
     if (!den) return false;
 
-    show_building_note("モンスター部屋(pit)(%s)", inhabitants->title);
+    show_building_note("モンスター部屋(pit)(%s%s)", inhabitants->theme, inhabitants->suffix);
     const PitRanks ranks = choose_pit_ranks(inhabitants->species);
     if (cheat_hear) {
         for (const int species : ranks) show_message(species_info[species].name);

@@ -32,9 +32,10 @@ void add_vault_doorway(Pos pos) {
     }
 }
 
-/// A grid inside the box that is not next to its top or left side.
+/// A grid inside the box that is not next to its top or left side. The column is drawn first.
 Pos random_inner_place(Area box) {
-    return random_grid_in({box.first + Pos{2, 2}, box.last - Pos{1, 1}});
+    const int x = random_between(box.first.x + 2, box.last.x - 1);
+    return {random_between(box.first.y + 2, box.last.y - 1), x};
 }
 
 void add_random_doorways(Area box) {

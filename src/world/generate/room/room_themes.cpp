@@ -96,9 +96,23 @@ ThemeChoice choose_symbol() {
                      format_text("(%c)", symbol));
 }
 
+/// The breath colours of a dragon pit, by their element bits.
+struct BreathColour {
+    std::uint16_t elements;
+    const char* name;
+};
+
+constexpr BreathColour breath_colours[] = {{0x100, "(酸)"},   {0x200, "(稲妻)"}, {0x400, "(火炎)"},
+                                           {0x800, "(冷気)"}, {0x1000, "(毒)"},  {0x1F00, "(万色)"}};
+
+const char* breath_colour_name(std::uint16_t elements) {
+    const auto found = std::ranges::find(breath_colours, elements, &BreathColour::elements);
+    return found == std::end(breath_colours) ? "(未定義)" : found->name;
+}
+
 /// The colour only names the pit.
 ThemeChoice choose_dragons() {
-    return choice_of(suits_dragons, random_choice({"(酸)", "(稲妻)", "(火炎)", "(冷気)", "(毒)", "(万色)"}));
+    return choice_of(suits_dragons, breath_colour_name(random_choice(breath_colours).elements));
 }
 
 constexpr RoomTheme nest_themes[] = {

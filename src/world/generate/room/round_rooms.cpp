@@ -15,8 +15,10 @@ bool roll_light(int sure_level) {
     return roll_die(current_level) <= sure_level && !dungeon_has(DungeonFlag::darkness);
 }
 
+/// The edge of the box is rock whatever the shape gave it.
 void hollow_out_crypt(Pos centre, int radius, WarpMetric metric) {
     const Area box = Area::around(centre, radius);
+    const Area inside = widened(box, -1);
     for (const Pos pos : box) {
         cell_at(pos).info.clear(CellInfo::room_grid);
         if (warped_distance(centre, pos, metric) < radius || grid_distance(centre, pos) < 3) {
@@ -24,8 +26,8 @@ void hollow_out_crypt(Pos centre, int radius, WarpMetric metric) {
         } else {
             place_extra_grid(pos);
         }
+        if (!inside.contains(pos)) place_extra_grid(pos);
     }
-    draw_ring(box, place_extra_grid);
 }
 
 bool is_all_floor(Area area) {

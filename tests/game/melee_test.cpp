@@ -1,0 +1,166 @@
+#include "game/melee/melee.h"
+
+#include <algorithm>
+
+#include "core/command_state.h"
+#include "core/message_log.h"
+#include "core/text.h"
+#include "model/class_skills.h"
+#include "model/player_turn.h"
+#include "model/target.h"
+#include "monster/monster_list.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Melee : public GameTest {
+protected:
+    /// Whether the player's repeated command was broken off.
+    bool disturbs(creature_record& attacker, Pos pos) {
+        repeat_count = 5;
+        melee_attack_grid(attacker, pos);
+        return repeat_count == 0;
+    }
+};
+
+TEST_F(Melee, OnlyThePlayersAttackSpendsTheTurnAndTracksTheTarget) {
+    creature_record& biter = add_monster(player.pos() + Pos{0, 1});
+    creature_record& bystander = add_monster(player.pos() + Pos{1, 1});
+    settle();
+    command_energy = 7;
+    last_melee_target = -1;
+    tracked_monster = 0;
+
+    EXPECT_TRUE(disturbs(biter, player.pos()));
+    EXPECT_FALSE(disturbs(biter, bystander.pos()));
+    EXPECT_EQ(command_energy, 7);
+    EXPECT_EQ(last_melee_target, -1);
+    EXPECT_EQ(tracked_monster, 0);
+
+    player.hp = player.max_hp;
+    EXPECT_TRUE(disturbs(player, biter.pos()));
+    EXPECT_EQ(command_energy, 100);
+    EXPECT_EQ(last_melee_target, biter.list_index);
+    EXPECT_EQ(tracked_monster, biter.list_index);
+}
+
+TEST_F(Melee, AMonsterWithHandsButNoClassLearnsByTheFirstRow) {
+    creature_record& fighter =
+        add_monster(player.pos() + Pos{0, 1},
+                    find_species([](const Species& species) { return species.has(Trait::has_hands_and_head); }));
+    creature_record& victim = add_monster(player.pos() + Pos{1, 1});
+    settle();
+    fighter.class_index = Class::none;
+    fighter.hand_fights[0] = true;
+    fighter.level = 1;
+    fighter.skill_proficiency[Proficiency::bare_hands] = 0;
+
+    melee_attack_grid(fighter, victim.pos());
+    EXPECT_LE(fighter.skill_proficiency[Proficiency::bare_hands],
+              s_info[0].skill_max[index_of(Proficiency::bare_hands)]);
+}
+
+TEST_F(Melee, NoTrampleFollowsBlowsThatKilledTheTarget) {
+    creature_record& giant = add_monster(player.pos() + Pos{0, 1});
+    const Pos victims_grid = player.pos() + Pos{1, 1};
+    giant.body_size = 20;
+    giant.skill_proficiency[Proficiency::bare_hands] = 8000;
+
+    constexpr std::string_view death_words[] = {"死んだ", "葬り去った", "倒した"};
+    int kills = 0;
+    int tramples = 0;
+    for (int attack = 0; attack < 60 && (kills < 3 || tramples < 3); ++attack) {
+        creature_record& victim = add_monster(victims_grid);
+        victim.body_size = 1;
+        victim.hp = 1;
+        victim.armour_class = 0;
+        settle();
+        clear_message_log();
+
+        melee_attack_grid(giant, victims_grid);
+        bool dead = false;
+        for (int age = message_count() - 1; age >= 0; --age) {
+            const std::string line = get_recent_message(age);
+            const bool trampled = contains_text(line, "踏みつけた");
+            EXPECT_FALSE(trampled && dead) << "trampled a dead target";
+            tramples += trampled ? 1 : 0;
+            dead = dead || std::ranges::any_of(death_words,
+                                               [&line](std::string_view word) { return contains_text(line, word); });
+        }
+        if (monster_at(victims_grid) != nullptr) {
+            delete_monster_at(victims_grid);
+        } else {
+            ++kills;
+        }
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(tramples, 0);
+}
+
+/// The messages of the latest attack that hold the text; a repeated message counts once for each time.
+int times_said(std::string_view text) {
+    int times = 0;
+    for (int age = message_count() - 1; age >= 0; --age) {
+        const std::string line = get_recent_message(age);
+        if (!contains_text(line, text)) continue;
+        const auto repeats = find_substring_sjis(line, "<x");
+        times += repeats ? leading_number(std::string_view(line).substr(*repeats + 2)) : 1;
+    }
+    return times;
+}
+
+TEST_F(Melee, TheFirstBlowThatLandsEndsTheAttack) {
+    creature_record& target = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    target.hp = target.max_hp = 30000;
+    target.armour_class = 0;
+    player.hand_fights = {true, true};
+    player.blows = {4, 4};
+    player.skill_melee = 1000;
+
+    for (int attack = 0; attack < 5; ++attack) {
+        clear_message_log();
+        EXPECT_TRUE(melee_attack_grid(player, target.pos()));
+        EXPECT_EQ(times_said("を攻撃した。"), 1);
+    }
+}
+
+TEST_F(Melee, ARogueStabsASleepingMonsterWithoutMercy) {
+    become({.class_index = Class::rogue});
+    ASSERT_TRUE(is_melee_weapon_tval(player.inventory[slot::first_hand].tval));
+    creature_record& sleeper = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    sleeper.hp = sleeper.max_hp = 30000;
+    player.skill_melee = 1000;
+
+    bool stabbed = false;
+    for (int attack = 0; attack < 10 && !stabbed; ++attack) {
+        sleeper.timed_paralyzed = 50;
+        clear_message_log();
+        stabbed = melee_attack_grid(player, sleeper.pos());
+        EXPECT_EQ(sleeper.timed_paralyzed, 0);
+    }
+    EXPECT_TRUE(stabbed);
+    EXPECT_TRUE(said("冷酷にも眠っている無力な"));
+}
+
+TEST_F(Melee, ABerserkerPaysOnlyForTheBlowsSwung) {
+    become({.class_index = Class::berserker});
+    creature_record& target = add_monster(player.pos() + Pos{0, 1});
+    settle();
+    target.hp = target.max_hp = 30000;
+    target.armour_class = 60;
+    ASSERT_TRUE(player.hand_fights[0] && !player.hand_fights[1] && player.blows[0] > 1);
+
+    int late_hits = 0;
+    for (int attack = 0; attack < 40; ++attack) {
+        clear_message_log();
+        const bool connected = melee_attack_grid(player, target.pos());
+        const int tries = times_said("の攻撃をかわした。") + 1;
+        EXPECT_EQ(command_energy, connected ? 100 * tries / player.blows[0] : 100);
+        late_hits += connected && tries > 1 ? 1 : 0;
+    }
+    EXPECT_GT(late_hits, 0);
+}
+
+} // namespace

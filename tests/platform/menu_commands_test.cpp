@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/directories.h"
+#include "core/key_input.h"
+#include "platform/front_window.h"
+#include "platform/menu_commands.h"
+#include "platform/window_fixture.h"
+#include "save/score_file.h"
+#include "term/key_queue.h"
+#include "term/screen.h"
+#include "term/terminal.h"
+
+namespace {
+
+class MenuCommands : public FrontEndWindows {
+protected:
+    void TearDown() override {
+        FrontEndWindows::TearDown();
+        apex_dir.clear();
+        score_file.close();
+        at_command_prompt = false;
+        front_init_done = game_started = false;
+        graphics_mode_wanted = GraphicsMode::none;
+    }
+
+    static std::string main_row(int y) {
+        std::string row;
+        for (int x = 0; x < current_terminal->width; ++x) row += static_cast<char>(term_read_cell(x, y)->character);
+        return row.substr(0, row.find_last_not_of(' ') + 1);
+    }
+};
+
+TEST_F(MenuCommands, ShrinkingATileStopsAtOnePixel) {
+    for (int i = 0; i < 20; ++i) {
+        handle_menu_command(menu_command::narrower_tiles + 2);
+        handle_menu_command(menu_command::shorter_tiles + 2);
+    }
+    EXPECT_EQ(window_record(2).tile_width, 1);
+    EXPECT_EQ(window_record(2).tile_height, 1);
+    EXPECT_EQ(window_record(2).outer_width, 80 + 2) << "80 cells of one pixel and the borders";
+    handle_menu_command(menu_command::wider_tiles + 2);
+    EXPECT_EQ(window_record(2).tile_width, 2);
+}
+
+TEST_F(MenuCommands, TheScoresPutBackTheScreenAndTheOpenScoreFile) {
+    apex_dir = folder_.path();
+    folder_.write("scores.raw", "");
+    const std::string ending_game = folder_.write("ending", "");
+    score_file = open_file_descriptor(ending_game, FileAccess::read);
+    const int descriptor = score_file.number();
+
+    term_put_string_n_at(3, 4, 20, Colour::white, "the map");
+    term_refresh();
+    term_save_screen();
+    term_put_string_n_at(3, 4, 20, Colour::white, "a full display");
+    term_refresh();
+
+    handle_menu_command(menu_command::score);
+    EXPECT_EQ(main_row(4), "   a full display");
+    EXPECT_EQ(score_file.number(), descriptor) << "the game's score file is still open";
+    term_load_screen();
+    EXPECT_EQ(main_row(4), "   the map") << "the screen saved under the display is kept";
+}
+
+TEST_F(MenuCommands, CommandsThatWouldDisturbTheGameAreRefused) {
+    struct Case {
+        int command;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {menu_command::new_game, "まだ初期化中です..."},
+        {menu_command::show_window, "メインウィンドウは非表示にできません！"},
+        {menu_command::graphics_old, "You may not do that right now."},
+        {menu_command::sound, "You may not do that right now."},
+        {menu_command::save_game, "今、セーブすることは出来ません。"},
+    };
+    for (const Case& test : cases) {
+        logged.clear();
+        handle_menu_command(test.command);
+        EXPECT_EQ(logged, std::vector<std::string>{test.refusal}) << test.command;
+    }
+    EXPECT_EQ(graphics_mode_wanted, GraphicsMode::none);
+
+    // At the command prompt a mode that is already chosen asks for no redraw.
+    at_command_prompt = true;
+    handle_menu_command(menu_command::graphics_none);
+    EXPECT_FALSE(current_terminal->has_keys());
+}
+
+TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {
+    handle_menu_command(menu_command::show_window + 4);
+    EXPECT_TRUE(window_record(4).visible);
+    handle_menu_command(menu_command::keep_on_top + 4);
+    EXPECT_TRUE(window_record(4).keep_on_top);
+    handle_menu_command(menu_command::show_window + 4);
+    EXPECT_FALSE(window_record(4).visible);
+    EXPECT_FALSE(window_record(4).keep_on_top);
+    handle_menu_command(menu_command::keep_on_top + 4);
+    EXPECT_FALSE(window_record(4).keep_on_top) << "a hidden window is not kept on top";
+}
+
+} // namespace
