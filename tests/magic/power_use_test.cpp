@@ -43,7 +43,8 @@ public:
 
     /// Uses the named power of a level-30 character through the command: refused below its level, then used next to
     /// a tough monster. Checks the time and the mana it takes.
-    void check_use(Character character, std::string_view name, const std::vector<std::string>& more, int energy) {
+    void check_use(Character character, std::string_view name, const std::vector<std::string>& more, int energy,
+                   const std::function<void()>& setup) {
         character.level = 30;
         become(character);
         for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
@@ -60,6 +61,7 @@ public:
         add_tough_monster(east);
         // The new floor counts its pets afresh, as the level loop does: the earlier cases may have charmed some.
         pet_upkeep();
+        if (setup) setup();
         const std::string letter = letter_of(name);
         ASSERT_NE(letter, "?");
         const power_entry entry = powers()[letter[0] - 'a'];
@@ -165,6 +167,7 @@ struct PowerUse {
     std::vector<std::string> answers;
     int energy; ///< What the command takes: 0 for a cancelled prompt.
     std::function<bool(PowerUseTest& test)> done;
+    std::function<void()> setup = nullptr;
 };
 
 bool nothing_to_see(PowerUseTest&) {
@@ -179,7 +182,7 @@ auto said_text_of(const char* text) {
 /// and the effect.
 void check_power_use(PowerUseTest& fixture, const PowerUse& test) {
     SCOPED_TRACE(test.name);
-    fixture.check_use(test.character, test.name, test.answers, test.energy);
+    fixture.check_use(test.character, test.name, test.answers, test.energy, test.setup);
     EXPECT_TRUE(test.done(fixture));
 }
 
@@ -490,9 +493,23 @@ TEST_F(PowerUseTest, EachRaceUsesItsPower) {
         {as(Race::dark_elf), "マジック・ミサイル", {"6"}, 100, monster_hurt},
         {as(Race::kobold), "毒のダーツ (ダメージ 30)", {"6"}, 100, monster_hurt},
         {as(Race::sprite), "眠り粉", {}, 100, nothing},
-        {as(Race::orc), "恐怖除去", {}, 100, [](auto&) { return player_creature.timed_afraid == 0; }},
+        {as(Race::orc),
+         "恐怖除去",
+         {},
+         100,
+         [](auto&) { return player_creature.timed_afraid == 0; },
+         [] { player_creature.timed_afraid = 20; }},
         {as(Race::ogre), "爆発のルーン", {}, 100, nothing},
-        {as(Race::giant), "岩石溶解", {"4"}, 100, nothing},
+        {as(Race::giant),
+         "岩石溶解",
+         {"4"},
+         100,
+         [](auto&) {
+             return cell_at(start + Pos{0, -1}).f_idx == *find_terrain_by_tag("FLOOR");
+         },
+         [] {
+             cell_at(start + Pos{0, -1}).f_idx = *find_terrain_by_tag("GRANITE");
+         }},
         {as(Race::cyclops), "岩石投げ（ダメージ 45）", {"6"}, 100, monster_hurt},
         {as(Race::titan), "敵調査", {" "}, 100, nothing},
         {as(Race::yeek), "モンスター恐慌", {"6"}, 100, nothing},
