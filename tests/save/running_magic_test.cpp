@@ -168,4 +168,51 @@ TEST_F(RunningMagic, AChantIsPaidEachTurnSurvivesASaveAndStops) {
     EXPECT_EQ(upkeep_paid(), 0);
 }
 
+// Every song that a bard of the mortal limit sings, by its spell and the code that the running song keeps.
+TEST_F(RunningMagic, EverySongRunsUnderItsCodeThroughASave) {
+    const std::pair<int, Song> songs[] = {
+        {0, Song::slowness},
+        {1, Song::blessing},
+        {3, Song::stunning},
+        {4, Song::life},
+        {6, Song::fear},
+        {7, Song::heroism},
+        {8, Song::detection},
+        {9, Song::soul},
+        {10, Song::knowledge},
+        {11, Song::stealth},
+        {12, Song::confusion},
+        {13, Song::doom},
+        {16, Song::disintegration},
+        {17, Song::resistance},
+        {18, Song::speed},
+        {24, Song::destruction},
+        {25, Song::stasis},
+    };
+    for (const auto& [spell, code] : songs) {
+        SCOPED_TRACE(spell);
+        become_caster(Class::bard, Realm::music, Tval::music_book);
+        empty_inventory();
+        give(Tval::music_book, spell / 8);
+        player.spell_learned_bits[0] = 1U << spell;
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+        ASSERT_GE(player.max_mana, cost_of(Realm::music, spell));
+        const Song song = code;
+        cast_until_running(static_cast<char>('a' + spell % 8), [song] { return player_creature.sings(song); });
+        EXPECT_EQ(player.song_spell(), spell);
+
+        player.mana = player.max_mana;
+        const ExactPoints turn_cost = cost_of(Realm::music, spell) * one_point / 2;
+        EXPECT_EQ(upkeep_paid(), turn_cost);
+        save_and_load();
+        EXPECT_EQ(player.song_in_play(), code);
+        EXPECT_EQ(player.song_spell(), spell);
+        EXPECT_EQ(upkeep_paid(), 0);
+        EXPECT_EQ(upkeep_paid(), turn_cost);
+        use_first_power();
+        EXPECT_EQ(player.song_in_play(), Song::none);
+    }
+}
+
 } // namespace
