@@ -215,4 +215,30 @@ TEST_F(RunningMagic, EverySongRunsUnderItsCodeThroughASave) {
     }
 }
 
+// Every chant that a chanter of the mortal limit knows, kept through a save.
+TEST_F(RunningMagic, EveryChantRunsThroughASave) {
+    for (const int spell : {0, 1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 16, 17, 19, 24}) {
+        SCOPED_TRACE(spell);
+        become_caster(Class::high_mage, Realm::hex, Tval::hex_book);
+        empty_inventory();
+        give(Tval::hex_book, spell / 8);
+        player.spell_learned_bits[0] = 1U << spell;
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+        const Hex chant = static_cast<Hex>(spell);
+        cast_until_running(static_cast<char>('a' + spell % 8), [chant] { return player_creature.chants(chant); });
+
+        player.mana = player.max_mana;
+        EXPECT_GT(upkeep_paid(), 0);
+        save_and_load();
+        EXPECT_EQ(player.chant_word(), 1U << spell);
+        EXPECT_EQ(player.chant_count(), 1);
+        EXPECT_EQ(player.action, Action::chanting);
+        EXPECT_EQ(upkeep_paid(), 0);
+        EXPECT_GT(upkeep_paid(), 0);
+        use_first_power();
+        EXPECT_EQ(player.chant_word(), 0U);
+    }
+}
+
 } // namespace
