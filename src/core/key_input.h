@@ -21,6 +21,9 @@ inline bool read_key_no_wait = false;     ///< Give `key::none` when no key is w
 inline bool read_key_raw = false;         ///< Do not expand macros.
 inline bool at_command_prompt = false;    ///< Leave the cursor's visibility alone.
 
+/// A key's own byte, without what a macro or keymap adds above it.
+inline constexpr int byte_mask = 0xFF;
+
 /// The next key. Refreshes the screen before it waits.
 int read_key();
 

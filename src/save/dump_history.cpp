@@ -18,11 +18,12 @@ namespace {
 
 constexpr int named_uniques = 10;
 constexpr int realm_bit_count = 10;
+constexpr int bits_per_word = 32;
 
 bool had_race(const creature_record& creature, int race) {
     // Races beyond 63 share the bits of those 32 below.
-    const int word = race < 32 ? 0 : 1;
-    return (creature.former_races[word] >> (race % 32) & 1) != 0;
+    const int word = race < bits_per_word ? 0 : 1;
+    return (creature.former_races[word] >> (race % bits_per_word) & 1) != 0;
 }
 
 } // namespace

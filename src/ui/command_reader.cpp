@@ -19,7 +19,6 @@ namespace {
 constexpr int default_repeat_count = 99;
 constexpr int max_repeat_count = 9999;
 constexpr int max_keymap_size = 255;
-constexpr int byte_mask = 0xFF;
 /// The dispatcher ignores it.
 constexpr int refused_command = ' ';
 

@@ -80,7 +80,7 @@ int read_keymap_key() {
     const int code = read_key();
     put_at_cursor(std::string(1, static_cast<char>(code)));
     discard_keys_pending = true;
-    return code & 0xFF;
+    return code & byte_mask;
 }
 
 std::optional<std::string> ask_file_name() {

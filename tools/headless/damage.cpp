@@ -12,6 +12,7 @@
 #include "core/file.h"
 #include "core/file_descriptor.h"
 #include "core/message.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "core/process.h"
 #include "core/random.h"
@@ -204,8 +205,14 @@ ScriptedTerminal screen;
 /// Whatever the screen showed whenever the game waited for a key.
 std::string shown_text;
 
+/// The newest messages that a refusal may have left; a long one is split, and its first part may be gone from
+/// the screen once skipped more-prompts let the rest overwrite it.
+constexpr int messages_of_a_refusal = 8;
+
 bool said_why() {
-    return contains_text(shown_text + screen.screen_text(), "エラー(");
+    std::string said = shown_text + screen.screen_text();
+    for (int age = 0; age < std::min(messages_of_a_refusal, message_count()); ++age) said += get_recent_message(age);
+    return contains_text(said, "エラー(");
 }
 
 Outcome read_savefile(const Bytes& bytes) {

@@ -21,11 +21,13 @@
 #include "core/key_input.h"
 #include "core/process.h"
 #include "core/saved_screen.h"
+#include "core/text.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "headless/soak_player.h"
 #include "headless/verbs.h"
 #include "model/creature.h"
+#include "model/game_time.h"
 #include "model/location.h"
 #include "support/consistency.h"
 #include "support/scripted_terminal.h"
@@ -136,9 +138,13 @@ void give(const std::string& key_text) {
     std::_Exit(broken_check_code);
 }
 
+/// A shop takes commands of its own over two saved screens: the map it was entered from, and its own.
+constexpr int saved_screens_in_a_shop = 2;
+
 std::vector<std::string> command_prompt_faults() {
     std::vector<std::string> faults = find_inconsistencies();
-    if (screen_saved_count != 0)
+    const bool in_shop = contains_text(child.screen->screen_text(), " ESC) 店を出る");
+    if (screen_saved_count != (in_shop ? saved_screens_in_a_shop : 0))
         faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
     return faults;
 }
@@ -152,7 +158,7 @@ void give_next_command() {
     } else if (!child.loaded && child.commands == child.plan.save_at) {
         give("^X");
     } else {
-        give(child.player->next_command());
+        give(child.player->next_command(*child.screen));
     }
 }
 

@@ -3,9 +3,20 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
+#include "model/tval.h"
+
 class ScriptedTerminal;
+
+/// What sensible play buys in town, and at which shop, by the shop's symbol.
+struct ShoppingItem {
+    char shop;
+    Tval tval;
+    int sval;
+    int count;
+};
 
 /// How a soak game is played.
 struct SoakStyle {
@@ -22,13 +33,19 @@ public:
     /// for a command.
     std::optional<std::string> answer(const ScriptedTerminal& screen);
     /// The key text of one command, chosen from what the player can see.
-    std::string next_command();
+    std::string next_command(const ScriptedTerminal& screen);
     /// A key for a prompt that a command has left open.
     std::string answer_prompt();
 
 private:
     std::string answer_menu(const ScriptedTerminal& screen);
     std::string sensible_command();
+    std::string store_command(const ScriptedTerminal& screen);
+    std::optional<std::string> rescue_keys();
+    std::optional<std::string> throw_at_foe();
+    std::optional<std::string> flee_keys();
+    std::optional<std::string> try_unknown_item();
+    std::optional<std::string> walk_to_shop();
     std::string random_command();
     bool chance(int percent) { return std::uniform_int_distribution(1, 100)(dice_) <= percent; }
     int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(dice_); }
@@ -37,4 +54,6 @@ private:
     SoakStyle style_;
     int menus_answered_ = 0;
     int prompt_answers_ = 0;
+    std::set<char> shops_visited_; ///< Since the last time below ground.
+    std::set<const ShoppingItem*> bought_;
 };

@@ -22,6 +22,7 @@
 #include "model/player_turn.h"
 #include "model/realm.h"
 #include "model/sound.h"
+#include "model/sval.h"
 #include "object/describe/describe_object.h"
 #include "object/item_count.h"
 #include "object/pickup/auto_pickup.h"
@@ -78,7 +79,7 @@ bool book_is_foreign(const creature_record& player, const object_record& book) {
 void learn_from_destroyed_books(creature_record& player, const object_record& book, int amount) {
     if (!book_is_foreign(player, book) || player.exp_max >= max_experience) return;
     int gain = std::min(player.exp / 20, book_experience_cap);
-    if (book.sval < 3) gain /= 4;
+    if (book.sval < sval::book::fourth) gain /= 4;
     gain = std::max(gain, 1);
     show_message("更に経験を積んだような気がする。");
     gain_experience(player, gain * amount);
@@ -114,7 +115,7 @@ bool is_high_level_book(const object_record& object) {
     case Tval::daemon_book:
     case Tval::crusade_book:
     case Tval::music_book:
-    case Tval::hex_book: return object.sval > 1;
+    case Tval::hex_book: return object.sval > sval::book::second;
     default: return false;
     }
 }

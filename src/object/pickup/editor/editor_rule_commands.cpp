@@ -144,7 +144,7 @@ bool insert_macro_lines(pickup_editor_state& editor) {
 
 void insert_keymap_lines(pickup_editor_state& editor) {
     discard_keys_pending = true;
-    const int code = read_key() & 0xFF;
+    const int code = read_key() & byte_mask;
     const int mode = current_keymap_mode();
     const std::string key_text = encode_key_text(std::string(1, static_cast<char>(code)));
     const std::optional<std::string>& action = keymap_table[mode][code];
