@@ -77,17 +77,19 @@ protected:
     const decltype(screen.on_keys_exhausted) no_more_answers = screen.on_keys_exhausted;
     /// Whether the caster's gear makes nearly every use fail, so that the failures and their backlash are swept.
     bool failing = false;
+    /// Whether each power is used at the lowest level that reaches it, where it is weakest, rather than at the top.
+    bool at_first_level = false;
 
     void sweep_mind_powers();
     void sweep_learned_powers();
     void sweep_imitated_powers();
 
     /// A fresh floor with a monster to the east that no power kills, and a caster at the top of its form.
-    creature_record& set_scene(Class which) {
+    creature_record& set_scene(Class which, int level) {
         // The force trainer also studies a realm, and reaches its powers through the prompt for a book.
         const Character character{.class_index = which,
                                   .first_realm = which == Class::forcetrainer ? Realm::life : Realm::none,
-                                  .level = greatest_level};
+                                  .level = at_first_level ? std::max(level, 1) : greatest_level};
         // A newborn of high standing may start with an artifact or an ego item, whose curse or anti-magic would
         // stand between the caster and its powers; such a one is born again.
         become(character);
@@ -96,8 +98,11 @@ protected:
         })) {
             become(character);
         }
-        player.divine_rank = greatest_level - mortal_level; // so high a level is not for mortals
-        recompute_level_quietly(player);
+        if (character.level > mortal_level) {
+            player.divine_rank = character.level - mortal_level; // so high a level is not for mortals
+            recompute_level_quietly(player);
+        }
+        EXPECT_EQ(player.level, character.level);
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
         creature_record& monster = add_monster({3, 7});
@@ -176,7 +181,7 @@ void PowerSweep::sweep_mind_powers() {
                 on_mirror && std::ranges::find(quick_mirror_powers, power) != std::end(quick_mirror_powers);
             for (const std::vector<std::string>* answers :
                  {&cancelling, &answers_for(mind_answers, index_of(which), power)}) {
-                set_scene(which);
+                set_scene(which, mind_powers_of(which)[static_cast<std::size_t>(power)].level);
                 if (on_mirror) {
                     ASSERT_TRUE(set_mirror_on_player_grid());
                 }
@@ -196,7 +201,7 @@ void PowerSweep::sweep_mind_powers() {
                 if (find_row(pool_changing_mind_powers, index_of(which), power) != nullptr) continue;
                 if (pays_with_hit_points(kind)) {
                     EXPECT_EQ(done.hit_points_spent, cost) << label;
-                } else if (failing && kind == MindKind::psionics) {
+                } else if (may_fail && kind == MindKind::psionics) {
                     EXPECT_GE(done.mana_spent, cost) << label; // a surge of the mind burns more
                 } else {
                     EXPECT_EQ(done.mana_spent, cost) << label;
@@ -222,7 +227,7 @@ void PowerSweep::sweep_learned_powers() {
                                                      std::string(1, static_cast<char>('a' + entry))};
             for (const std::vector<std::string>* answers :
                  {&cancelling, &answers_for(learned_answers, category, index_of(power))}) {
-                set_scene(Class::blue_mage);
+                set_scene(Class::blue_mage, monster_power_row(power).level);
                 for (const MonsterPower each : powers) player.learn_power(index_of(each));
                 const int cost = learned_spell_cost(player, power);
                 player.mana = player.max_mana = std::max(player.max_mana, cost);
@@ -242,8 +247,9 @@ void PowerSweep::sweep_learned_powers() {
 
 // Imitated powers.
 
-/// What the imitator's class power asks of its mana.
+/// What the imitator's class power asks of its mana, and from which level.
 constexpr int doubled_imitation_cost = 100;
+constexpr int doubled_imitation_level = 30;
 /// Powers that are never seen, so never remembered: time stopped by a monster.
 constexpr int time_stop = 71;
 /// The imitated summons come where the imitator points.
@@ -258,7 +264,8 @@ void PowerSweep::sweep_imitated_powers() {
         for (const bool doubled : {false, true}) {
             const std::string label = std::to_string(power) + (doubled ? " doubled" : "");
             for (const std::vector<std::string>* answers : {&cancelling, &answers_for(imitated_answers, 0, power)}) {
-                set_scene(Class::imitator);
+                set_scene(Class::imitator, monster_power_row(static_cast<MonsterPower>(power)).level);
+                if (doubled && player.level < doubled_imitation_level) break;
                 player.mana = player.max_mana;
                 player.imitated_powers[0] = static_cast<std::int16_t>(power);
                 player.imitated_power_levels[0] = seen_damage;
@@ -306,6 +313,14 @@ TEST_F(PowerSweep, EveryImitatedPowerThroughTheCastCommand) {
 /// learned power leave the floor as sound as a success does.
 TEST_F(PowerSweep, EveryPowerFailingThroughTheCastCommand) {
     failing = true;
+    sweep_mind_powers();
+    sweep_learned_powers();
+    sweep_imitated_powers();
+}
+
+/// The weakest form of each power: the levels below the top take the other branches of many effects.
+TEST_F(PowerSweep, EveryPowerAtItsFirstLevelThroughTheCastCommand) {
+    at_first_level = true;
     sweep_mind_powers();
     sweep_learned_powers();
     sweep_imitated_powers();
@@ -361,7 +376,7 @@ protected:
 TEST_F(PowersSeenInPlay, ABlueMageLearnsWhatAMonsterCastAtItAndCastsItBack) {
     for (const Case& row : cases) {
         SCOPED_TRACE(index_of(row.power));
-        set_scene(Class::blue_mage);
+        set_scene(Class::blue_mage, greatest_level);
         clear_monster_list();
         creature_record& caster = caster_of(row.trait);
         set_creature_action(player, Action::learning);
@@ -391,7 +406,7 @@ TEST_F(PowersSeenInPlay, ABlueMageLearnsWhatAMonsterCastAtItAndCastsItBack) {
 TEST_F(PowersSeenInPlay, AnImitatorRepeatsWhatAMonsterCastAtIt) {
     for (const Case& row : cases) {
         SCOPED_TRACE(index_of(row.power));
-        set_scene(Class::imitator);
+        set_scene(Class::imitator, greatest_level);
         clear_monster_list();
         creature_record& caster = caster_of(row.trait);
         take_monster_turn(player, caster);
