@@ -153,7 +153,7 @@ const Asking mind_answers[] = {
 };
 
 /// The powers whose effect itself moves the payment's own pool: the drain restores mana and the perfect world spends
-/// all of it; the earthquake and the explosion hurt the ninja and the berserker who stand in them.
+/// all of it.
 const Asking pool_changing_mind_powers[] = {
     {index_of(Class::mindcrafter), {11, 13}, nullptr},
 };
@@ -250,8 +250,8 @@ void PowerSweep::sweep_learned_powers() {
 /// What the imitator's class power asks of its mana, and from which level.
 constexpr int doubled_imitation_cost = 100;
 constexpr int doubled_imitation_level = 30;
-/// Powers that are never seen, so never remembered: time stopped by a monster.
-constexpr int time_stop = 71;
+/// A species' action of its own is never remembered.
+constexpr int species_special = 71;
 /// The imitated summons come where the imitator points.
 const Asking imitated_answers[] = {
     {every_group, {2, 72, 74, 77, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95}, &targeting}};
@@ -259,7 +259,7 @@ const Asking imitated_answers[] = {
 void PowerSweep::sweep_imitated_powers() {
     constexpr int seen_damage = 50;
     for (int power = 0; power < monster_power_count; ++power) {
-        if (power == time_stop) continue;
+        if (power == species_special) continue;
         // Once by the cast command, once doubled by the class power, the first entry of the special powers.
         for (const bool doubled : {false, true}) {
             const std::string label = std::to_string(power) + (doubled ? " doubled" : "");
