@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "core/command_state.h"
+#include "core/message.h"
+#include "core/string_pool.h"
+#include "magic/device/item_commands.h"
+#include "model/artifact.h"
+#include "model/creature.h"
+#include "model/ego.h"
+#include "model/object_kind.h"
+#include "model/object_list.h"
+#include "model/player_turn.h"
+#include "model/sval.h"
+#include "object/artifact/activation_id.h"
+#include "object/artifact/fixed_artifact.h"
+#include "object/drop.h"
+#include "object/equipment_slots.h"
+#include "object/make/make_object.h"
+#include "object/object_flags.h"
+#include "object/smith/added_essence.h"
+#include "support/consistency.h"
+#include "support/game_test.h"
+#include "support/windowless_start.h"
+
+namespace {
+
+constexpr int greatest_level = 50;
+/// A skill at which no device fails but by the barest chance.
+constexpr int sure_device_skill = 30000;
+
+/// How a use ended: the energy it took and how much of the device it spent.
+struct Spent {
+    int energy = 0;
+    int used = 0;           ///< Items, charges or turns of recharge that went.
+    bool asked = false;     ///< Whether the effect waited for an answer after the item was chosen.
+    bool destroyed = false; ///< No object of the kind is left: the effect struck the item itself.
+};
+
+/// Every food, potion, scroll, staff, wand and rod of the data, and every activation, through the command that the
+/// player uses, beside a monster: once cancelled at the item prompt, once with every later prompt cancelled and once
+/// answered. After each use the grid, the lists, the piles and the weights still agree.
+class DeviceSweep : public GameTest {
+protected:
+    const decltype(screen.on_keys_exhausted) no_more_answers = screen.on_keys_exhausted;
+
+    static constexpr const char* escape = "\033";
+
+    /// A fresh floor and player for each use, so that one use leaves nothing to the next.
+    void prepare() {
+        become({.class_index = Class::mage, .first_realm = Realm::sorcery, .level = greatest_level});
+        build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
+                     "#...........#", "#############"});
+        creature_record& monster = add_monster({3, 7});
+        monster.hp = monster.max_hp = 30000;
+        empty_inventory();
+        player.hp = player.max_hp = 5000; // the scrolls of fire, ice and chaos hurt the reader
+        player.food = 5000;
+        command_direction = 0;
+        show_message();
+    }
+
+    /// Types the answers one by one as the game waits; the count of those taken is kept in `typed`.
+    void answer(std::vector<std::string> answers) {
+        typed = std::make_shared<int>(0);
+        screen.on_keys_exhausted = [this, answers, count = typed, otherwise = no_more_answers]() {
+            if (waits_at_more_prompt(screen) || *count == static_cast<int>(answers.size())) return otherwise();
+            type(answers[(*count)++]);
+        };
+    }
+
+    /// Runs the command: the item letter first (none for a cancelled item prompt), then the answers.
+    Spent run(void (*command)(), const std::string& letter, const std::vector<std::string>& answers,
+              const std::function<int()>& measure) {
+        std::vector<std::string> keys{letter};
+        keys.insert(keys.end(), answers.begin(), answers.end());
+        answer(keys);
+        player.skill_device = sure_device_skill;
+        command_energy = 0;
+        const int before = measure();
+        command();
+        Spent spent{command_energy, before - measure(), *typed > 1};
+        screen.on_keys_exhausted = no_more_answers;
+        for (const std::string& fault : find_inconsistencies()) ADD_FAILURE() << fault;
+        settle();
+        for (const std::string& fault : find_inconsistencies()) ADD_FAILURE() << fault;
+        return spent;
+    }
+
+    /// The answers that carry a use out: a direction at the monster, a yes, the spare weapon or armour, a grid, then
+    /// give up.
+    std::vector<std::string> carrying_out() const {
+        return {"6", "y", letter_of(spare_weapon), letter_of(spare_armour), "\r", escape, escape, escape, escape};
+    }
+    static std::vector<std::string> cancelling() { return {escape, escape, escape, escape, escape, escape}; }
+
+    /// Something to identify, enchant or curse.
+    void give_spares() {
+        spare_weapon = make_plain_object(Tval::sword, sval::sword::dagger).kind;
+        spare_armour = make_plain_object(Tval::soft_armour, sval::soft_armour::soft_leather).kind;
+        give(Tval::sword, sval::sword::dagger);
+        give(Tval::soft_armour, sval::soft_armour::soft_leather);
+    }
+    int spare_weapon = 0;
+    int spare_armour = 0;
+
+    /// The sum over the pack and the floor of what `of` counts for the objects of a kind.
+    int held(int kind, int (*of)(const object_record& object)) const {
+        int sum = 0;
+        for (int slot = 0; slot < slot::pack_size; ++slot) {
+            const object_record& object = player.inventory[slot];
+            if (object.kind == kind) sum += of(object);
+        }
+        for (const object_record& object : LiveObjects{}) {
+            if (object.kind == kind) sum += of(object);
+        }
+        return sum;
+    }
+
+    /// The pack letter of the first slot that holds the kind.
+    std::string letter_of(int kind) const {
+        for (int slot = 0; slot < slot::pack_size; ++slot) {
+            if (player.inventory[slot].kind == kind) return std::string(1, slot_letter(slot, player));
+        }
+        ADD_FAILURE() << "kind " << kind << " is not in the pack";
+        return escape;
+    }
+
+    /// Every kind of the data with this tval.
+    static std::vector<int> kinds_of(Tval tval) {
+        std::vector<int> kinds;
+        for (int kind = 1; kind < k_info.count(); ++kind) {
+            if (!k_info[kind].name.empty() && k_info[kind].tval == tval) kinds.push_back(kind);
+        }
+        EXPECT_FALSE(kinds.empty());
+        return kinds;
+    }
+
+    std::shared_ptr<int> typed = std::make_shared<int>(0);
+};
+
+// ---- Food, potions, scrolls, staffs, wands and rods
+
+/// A class of item kinds used from the pack, and what one use of it spends.
+struct ItemClass {
+    Tval tval;
+    void (*command)();
+    /// Rows that are used up (or charged) only when they did something: cancelling their question keeps the item.
+    std::initializer_list<int> kept_when_cancelled = {};
+    /// Rows that the answers cannot carry out with this pack and on this floor, so that they keep the item.
+    std::initializer_list<int> kept_here = {};
+    /// What one use spends of a stack, by the sum that `amount` takes over the pack.
+    int (*spent_by_one_use)(const object_record& object) = [](const object_record&) { return 1; };
+    int (*amount)(const object_record& object) = [](const object_record& object) {
+        return static_cast<int>(object.number);
+    };
+    /// Whether the use asks for a direction before it takes any time, so that cancelling it costs nothing.
+    bool (*cancelled_for_free)(const object_record& object) = [](const object_record&) { return false; };
+};
+
+void quaff() {
+    command_quaff(player_creature);
+}
+
+constexpr int charges = 5;
+
+bool contains(std::initializer_list<int> svals, int sval) {
+    return std::ranges::find(svals, sval) != svals.end();
+}
+
+/// The question of which monsters to wipe out cannot be left with ESC.
+bool wipes_out_by_symbol(const object_record& object) {
+    return object.is(Tval::scroll, sval::scroll::genocide) || object.is(Tval::staff, sval::staff::genocide);
+}
+
+class ItemSweep : public DeviceSweep {
+protected:
+    static constexpr int stack_size = 2;
+
+    enum class Answers { none, cancelling, carrying_out };
+
+    /// The kind is known beforehand or not, which decides whether a rod asks for a direction. An item on the floor
+    /// is the last of its pile, since devices are used there one at a time.
+    Spent use(const ItemClass& group, int kind, Answers given, bool aware, bool from_floor = false) {
+        const bool choose = given != Answers::none;
+        prepare();
+        object_record plain = make_plain_object(kind);
+        if (is_one_of(plain.tval, Tval::staff, Tval::wand)) plain.pval = charges;
+        if (from_floor) {
+            drop_object_near(plain, -1, player.pos());
+        } else {
+            player.inventory[give(plain.tval, plain.sval, stack_size)].pval = plain.pval;
+        }
+        k_info[kind].aware = aware;
+        give_spares();
+        std::vector<std::string> asked;
+        if (given == Answers::cancelling) asked = cancelling();
+        if (given == Answers::carrying_out) asked = carrying_out();
+        if (choose && wipes_out_by_symbol(plain)) asked.insert(asked.begin(), "z");
+        const std::string letter = from_floor ? "-" : letter_of(kind);
+        Spent spent = run(group.command, choose ? letter : escape, asked,
+                          [this, kind, &group] { return held(kind, group.amount); });
+        spent.destroyed = held(kind, [](const object_record&) { return 1; }) == 0;
+        return spent;
+    }
+
+    void sweep(const ItemClass& group) {
+        for (const int kind : kinds_of(group.tval)) {
+            const object_record plain = make_plain_object(kind);
+            const int sval = plain.sval;
+            SCOPED_TRACE(testing::Message() << index_of(group.tval) << " " << sval);
+            const Spent refused = use(group, kind, Answers::none, true);
+            EXPECT_EQ(refused.energy, 0);
+            EXPECT_EQ(refused.used, 0);
+
+            const int one_use = group.spent_by_one_use(plain);
+            const bool kept_here = contains(group.kept_here, sval);
+            for (const bool aware : {true, false}) {
+                SCOPED_TRACE(aware ? "aware" : "unaware");
+                k_info[kind].aware = aware;
+                const bool free = group.cancelled_for_free(plain);
+                const Spent cancelled = use(group, kind, Answers::cancelling, aware);
+                EXPECT_EQ(cancelled.energy, free ? 0 : normal_action_energy);
+                // A row that spends the item only when it did something keeps it when its question was cancelled,
+                // or when it cannot be done here at all.
+                const bool kept = free || ((cancelled.asked || kept_here) && contains(group.kept_when_cancelled, sval));
+                EXPECT_EQ(cancelled.used, kept ? 0 : one_use) << "asked: " << cancelled.asked;
+            }
+
+            for (const bool from_floor : {false, true}) {
+                SCOPED_TRACE(from_floor ? "from the floor" : "from the pack");
+                const Spent done = use(group, kind, Answers::carrying_out, true, from_floor);
+                EXPECT_EQ(done.energy, normal_action_energy);
+                // A ball at the monster beside the player also strikes an item on the player's grid.
+                if (!(from_floor && done.destroyed)) {
+                    EXPECT_EQ(done.used, kept_here ? 0 : one_use);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ItemSweep, EveryFood) {
+    sweep({.tval = Tval::food, .command = command_eat});
+}
+
+TEST_F(ItemSweep, EveryPotion) {
+    sweep({.tval = Tval::potion, .command = quaff});
+}
+
+TEST_F(ItemSweep, EveryScroll) {
+    using namespace sval::scroll;
+    sweep({.tval = Tval::scroll,
+           .command = command_read_scroll,
+           .kept_when_cancelled = {recall, identify, full_identify, enchant_armour, enchant_to_hit, enchant_to_damage,
+                                   great_enchant_armour, great_enchant_weapon, recharging, mundanity, artifact_creation,
+                                   reset_recall},
+           // No device to recharge; no dungeon is chosen by these answers.
+           .kept_here = {recharging, reset_recall}});
+}
+
+TEST_F(ItemSweep, EveryStaff) {
+    sweep({.tval = Tval::staff,
+           .command = command_use_staff,
+           .kept_when_cancelled = {sval::staff::identify},
+           .amount = [](const object_record& staff) { return staff.pval * staff.number; }});
+}
+
+TEST_F(ItemSweep, EveryWand) {
+    sweep({.tval = Tval::wand,
+           .command = command_aim_wand,
+           .amount = [](const object_record& wand) { return static_cast<int>(wand.pval); },
+           .cancelled_for_free = [](const object_record&) { return true; }});
+}
+
+/// Rods of these kinds are zapped without a direction once they are known.
+bool rod_asks_direction(const object_record& rod) {
+    return !k_info[rod.kind].aware ||
+           (rod.sval >= sval::rod::teleport_other && rod.sval != sval::rod::havoc && rod.sval != sval::rod::aggravate);
+}
+
+TEST_F(ItemSweep, EveryRod) {
+    sweep({.tval = Tval::rod,
+           .command = command_zap_rod,
+           .kept_when_cancelled = {sval::rod::identify, sval::rod::recall},
+           .spent_by_one_use = [](const object_record& rod) { return static_cast<int>(k_info[rod.kind].pval); },
+           .amount = [](const object_record& rod) { return -static_cast<int>(rod.timeout); },
+           .cancelled_for_free = rod_asks_direction});
+}
+
+} // namespace
