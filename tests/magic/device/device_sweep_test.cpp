@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "core/command_state.h"
 #include "core/message.h"
@@ -22,6 +24,7 @@
 #include "object/equipment_slots.h"
 #include "object/make/make_object.h"
 #include "object/object_flags.h"
+#include "object/prompt/item_tags.h"
 #include "object/smith/added_essence.h"
 #include "support/consistency.h"
 #include "support/game_test.h"
@@ -64,11 +67,16 @@ protected:
         show_message();
     }
 
-    /// Types the answers one by one as the game waits; the count of those taken is kept in `typed`.
+    /// Asks for the symbol of the monsters to wipe out, again and again while ESC is typed.
+    static constexpr std::string_view wipe_out_question = "どの種類(文字)のモンスターを抹殺しますか";
+
+    /// Types the answers one by one as the game waits; the count of those taken is kept in `typed`. The question
+    /// that cannot be left with ESC is given a symbol.
     void answer(std::vector<std::string> answers) {
         typed = std::make_shared<int>(0);
         screen.on_keys_exhausted = [this, answers, count = typed, otherwise = no_more_answers]() {
             if (waits_at_more_prompt(screen) || *count == static_cast<int>(answers.size())) return otherwise();
+            if (row(0).starts_with(wipe_out_question)) return type("z");
             type(answers[(*count)++]);
         };
     }
@@ -172,11 +180,6 @@ bool contains(std::initializer_list<int> svals, int sval) {
     return std::ranges::find(svals, sval) != svals.end();
 }
 
-/// The question of which monsters to wipe out cannot be left with ESC.
-bool wipes_out_by_symbol(const object_record& object) {
-    return object.is(Tval::scroll, sval::scroll::genocide) || object.is(Tval::staff, sval::staff::genocide);
-}
-
 class ItemSweep : public DeviceSweep {
 protected:
     static constexpr int stack_size = 2;
@@ -200,7 +203,6 @@ protected:
         std::vector<std::string> asked;
         if (given == Answers::cancelling) asked = cancelling();
         if (given == Answers::carrying_out) asked = carrying_out();
-        if (choose && wipes_out_by_symbol(plain)) asked.insert(asked.begin(), "z");
         const std::string letter = from_floor ? "-" : letter_of(kind);
         Spent spent = run(group.command, choose ? letter : escape, asked,
                           [this, kind, &group] { return held(kind, group.amount); });
@@ -290,6 +292,179 @@ TEST_F(ItemSweep, EveryRod) {
            .spent_by_one_use = [](const object_record& rod) { return static_cast<int>(k_info[rod.kind].pval); },
            .amount = [](const object_record& rod) { return -static_cast<int>(rod.timeout); },
            .cancelled_for_free = rod_asks_direction});
+}
+
+// ---- Activations
+
+/// Where an activation comes from.
+enum class Source { artifact, random_artifact, ego, essence, kind };
+
+const char* name_of(Source source) {
+    static constexpr const char* names[] = {"artifact", "random artifact", "ego", "essence", "kind"};
+    return names[static_cast<int>(source)];
+}
+
+struct Activatable {
+    Source source;
+    int key; ///< The artifact, activation, ego, essence or kind.
+    object_record object;
+};
+
+/// An object of the kind made to be worn in the slot that an ego is for.
+object_record base_for(EgoSlot slot) {
+    struct Base {
+        EgoSlot slot;
+        Tval tval;
+        int sval;
+    };
+    static constexpr Base bases[] = {
+        {EgoSlot::hand, Tval::sword, sval::sword::dagger},
+        {EgoSlot::body, Tval::soft_armour, sval::soft_armour::soft_leather},
+        {EgoSlot::feet, Tval::boots, sval::boots::soft_leather},
+        {EgoSlot::arms, Tval::gloves, sval::gloves::leather},
+        {EgoSlot::lite, Tval::light, sval::light::lantern},
+        {EgoSlot::ring, Tval::ring, sval::ring::protection},
+        {EgoSlot::amulet, Tval::amulet, sval::amulet::slow_digestion},
+    };
+    const Base* base = std::ranges::find(bases, slot, &Base::slot);
+    if (base == std::end(bases)) {
+        ADD_FAILURE() << "no base for the ego slot " << static_cast<int>(slot);
+        return {};
+    }
+    return make_plain_object(base->tval, base->sval);
+}
+
+/// The numbers of the activations that a random artifact may have, as ranges.
+constexpr std::pair<int, int> random_activations[] = {
+    {activation_id::sunlight, activation_id::dispel_good},
+    {activation_id::confuse_monster, activation_id::mass_genocide},
+    {activation_id::charm_animal, activation_id::summon_undead},
+    {activation_id::cure_light_wounds, activation_id::great_healing},
+    {activation_id::telepathy, activation_id::invulnerability},
+    {activation_id::light, activation_id::recall},
+};
+
+/// Every activation of the data: the fixed artifacts, the activations of random artifacts, the egos, the essences
+/// that a smith adds and the kinds (dragon armour, rings, whistles, capture balls).
+std::vector<Activatable> every_activation() {
+    std::vector<Activatable> all;
+    for (int artifact = 1; artifact < a_info.count(); ++artifact) {
+        object_record object;
+        if (!a_info[artifact].flags.has(ObjectFlag::activate)) continue;
+        EXPECT_TRUE(make_fixed_artifact_object(object, artifact)) << artifact;
+        all.push_back({Source::artifact, artifact, object});
+    }
+    for (const auto& [first, last] : random_activations) {
+        for (int activation = first; activation <= last; ++activation) {
+            object_record object = make_plain_object(Tval::ring, sval::ring::protection);
+            object.art_name = static_cast<std::int16_t>(add_shared_string("of sweeping"));
+            object.xtra2 = static_cast<std::uint8_t>(activation);
+            object.extra_flags.set(ObjectFlag::activate);
+            all.push_back({Source::random_artifact, activation, object});
+        }
+    }
+    for (int ego = 1; ego < e_info.count(); ++ego) {
+        if (!e_info[ego].flags.has(ObjectFlag::activate)) continue;
+        object_record object = base_for(e_info[ego].slot);
+        object.name2 = static_cast<std::uint16_t>(ego);
+        object.xtra4 = 1000; // fuel for a light
+        all.push_back({Source::ego, ego, object});
+    }
+    using namespace added_essence;
+    for (const int essence :
+         {earthquake, activate_resist_acid, activate_resist_lightning, activate_resist_fire, activate_resist_cold}) {
+        object_record object = make_plain_object(Tval::sword, sval::sword::dagger);
+        object.xtra3 = static_cast<std::uint8_t>(essence);
+        all.push_back({Source::essence, essence, object});
+    }
+    for (int kind = 1; kind < k_info.count(); ++kind) {
+        if (k_info[kind].name.empty() || !k_info[kind].flags.has(ObjectFlag::activate)) continue;
+        all.push_back({Source::kind, kind, make_plain_object(kind)});
+    }
+    for (Activatable& each : all) each.object.ident.set(Ident::known);
+    return all;
+}
+
+struct Exception {
+    Source source;
+    int key;
+};
+
+bool listed(std::span<const Exception> list, const Activatable& activatable) {
+    return std::ranges::any_of(
+        list, [&](const Exception& each) { return each.source == activatable.source && each.key == activatable.key; });
+}
+
+/// The activations that recharge even when their question was refused: the gem's recall, the escape, the
+/// random element, the full identifications, the alchemy and the amulet that steps to a chosen grid.
+constexpr Exception recharged_after_refusal[] = {
+    {Source::artifact, 3},          {Source::artifact, 84},         {Source::artifact, 128},
+    {Source::artifact, 120},        {Source::random_artifact, 21},  {Source::random_artifact, 114},
+    {Source::random_artifact, 115}, {Source::random_artifact, 123}, {Source::ego, 224},
+};
+
+/// Those that set no recharge when carried out (and capture balls), the card that recharges nothing with no device
+/// carried, and the door whose grid these answers do not choose.
+constexpr Exception not_recharged_here[] = {
+    {Source::artifact, 17},  {Source::artifact, 141}, {Source::artifact, 144},        {Source::artifact, 159},
+    {Source::artifact, 169}, {Source::artifact, 217}, {Source::random_artifact, 124},
+};
+
+class ActivationSweep : public DeviceSweep {
+protected:
+    enum class Answers { none, cancelling, carrying_out };
+
+    /// Worn where it belongs; gives the slot.
+    int wear(const object_record& object) {
+        const int slot = equip_slot_for_object(player, object);
+        if (slot == slot::none) {
+            ADD_FAILURE() << "nowhere to wear it";
+            return slot::none;
+        }
+        player.inventory[slot] = object;
+        ++player.equip_count;
+        player.carried_weight += object.total_weight();
+        player.update_word |= Update::bonuses | Update::light_radius;
+        settle();
+        return slot;
+    }
+
+    Spent use(const Activatable& activatable, Answers given) {
+        prepare();
+        give_spares();
+        const int slot = wear(activatable.object);
+        if (slot == slot::none) return {};
+        std::vector<std::string> asked;
+        if (given == Answers::cancelling) asked = cancelling();
+        if (given == Answers::carrying_out) asked = carrying_out();
+        const char menu_letter = assign_menu_letters(player, ItemSource::equipment)[slot - slot::first_equipment];
+        const std::string letter = given == Answers::none ? escape : std::string(1, menu_letter);
+        // The measure is the negative of the recharge, so that a use spends its recharge time.
+        return run(command_activate, letter, asked, [this, slot] { return -player.inventory[slot].timeout; });
+    }
+};
+
+TEST_F(ActivationSweep, EveryActivation) {
+    for (const Activatable& activatable : every_activation()) {
+        SCOPED_TRACE(testing::Message() << name_of(activatable.source) << " " << activatable.key);
+        const Spent refused = use(activatable, Answers::none);
+        EXPECT_EQ(refused.energy, 0);
+        EXPECT_EQ(refused.used, 0);
+
+        const Spent cancelled = use(activatable, Answers::cancelling);
+        EXPECT_EQ(cancelled.energy, normal_action_energy) << "cancelling an activation's question costs the turn";
+        if (cancelled.asked && !listed(recharged_after_refusal, activatable)) {
+            EXPECT_EQ(cancelled.used, 0) << "a cancelled activation starts no recharge";
+        }
+
+        const Spent done = use(activatable, Answers::carrying_out);
+        EXPECT_EQ(done.energy, normal_action_energy);
+        if (listed(not_recharged_here, activatable) || activatable.object.tval == Tval::capture_ball) {
+            EXPECT_EQ(done.used, 0);
+        } else {
+            EXPECT_GT(done.used, 0) << "the recharge starts";
+        }
+    }
 }
 
 } // namespace
