@@ -12,6 +12,7 @@
 #include "core/string_pool.h"
 #include "magic/device/item_commands.h"
 #include "model/artifact.h"
+#include "model/artifact_id.h"
 #include "model/creature.h"
 #include "model/ego.h"
 #include "model/object_kind.h"
@@ -24,6 +25,7 @@
 #include "object/equipment_slots.h"
 #include "object/make/make_object.h"
 #include "object/object_flags.h"
+#include "object/pack.h"
 #include "object/prompt/item_tags.h"
 #include "object/smith/added_essence.h"
 #include "support/consistency.h"
@@ -166,6 +168,8 @@ struct ItemClass {
     int (*amount)(const object_record& object) = [](const object_record& object) {
         return static_cast<int>(object.number);
     };
+    /// Whether the command that uses anything offers it too: not a parchment.
+    bool offered_by_use_command = true;
     /// Whether the use asks for a direction before it takes any time, so that cancelling it costs nothing.
     bool (*cancelled_for_free)(const object_record& object) = [](const object_record&) { return false; };
 };
@@ -188,7 +192,8 @@ protected:
 
     /// The kind is known beforehand or not, which decides whether a rod asks for a direction. An item on the floor
     /// is the last of its pile, since devices are used there one at a time.
-    Spent use(const ItemClass& group, int kind, Answers given, bool aware, bool from_floor = false) {
+    Spent use(const ItemClass& group, int kind, Answers given, bool aware, bool from_floor = false,
+              void (*command)() = nullptr) {
         const bool choose = given != Answers::none;
         prepare();
         object_record plain = make_plain_object(kind);
@@ -204,7 +209,7 @@ protected:
         if (given == Answers::cancelling) asked = cancelling();
         if (given == Answers::carrying_out) asked = carrying_out();
         const std::string letter = from_floor ? "-" : letter_of(kind);
-        Spent spent = run(group.command, choose ? letter : escape, asked,
+        Spent spent = run(command != nullptr ? command : group.command, choose ? letter : escape, asked,
                           [this, kind, &group] { return held(kind, group.amount); });
         spent.destroyed = held(kind, [](const object_record&) { return 1; }) == 0;
         return spent;
@@ -233,13 +238,18 @@ protected:
                 EXPECT_EQ(cancelled.used, kept ? 0 : one_use) << "asked: " << cancelled.asked;
             }
 
-            for (const bool from_floor : {false, true}) {
-                SCOPED_TRACE(from_floor ? "from the floor" : "from the pack");
-                const Spent done = use(group, kind, Answers::carrying_out, true, from_floor);
-                EXPECT_EQ(done.energy, normal_action_energy);
-                // A ball at the monster beside the player also strikes an item on the player's grid.
-                if (!(from_floor && done.destroyed)) {
-                    EXPECT_EQ(done.used, kept_here ? 0 : one_use);
+            // Through its own command and through the command that uses anything.
+            for (const auto command : {group.command, command_use_item}) {
+                if (command == command_use_item && !group.offered_by_use_command) continue;
+                for (const bool from_floor : {false, true}) {
+                    SCOPED_TRACE(from_floor ? "from the floor" : "from the pack");
+                    SCOPED_TRACE(command == command_use_item ? "used" : "by its command");
+                    const Spent done = use(group, kind, Answers::carrying_out, true, from_floor, command);
+                    EXPECT_EQ(done.energy, normal_action_energy);
+                    // A ball at the monster beside the player also strikes an item on the player's grid.
+                    if (!(from_floor && done.destroyed)) {
+                        EXPECT_EQ(done.used, kept_here ? 0 : one_use);
+                    }
                 }
             }
         }
@@ -263,6 +273,35 @@ TEST_F(ItemSweep, EveryScroll) {
                                    reset_recall},
            // No device to recharge; no dungeon is chosen by these answers.
            .kept_here = {recharging, reset_recall}});
+}
+
+TEST_F(ItemSweep, EveryParchment) {
+    sweep({.tval = Tval::parchment,
+           .command = command_read_scroll,
+           .spent_by_one_use = [](const object_record&) { return 0; }, // read and kept
+           .offered_by_use_command = false});
+}
+
+/// The two artifacts that carry writing are read and kept.
+TEST_F(ItemSweep, TheArtifactsWithWriting) {
+    struct Writing {
+        int artifact;
+        const char* line; ///< One of the lines read.
+    };
+    for (const auto [artifact, line] :
+         {Writing{artifact_id::printed_shirt, "しかし手に入ったのはこのきたないＴシャツだけだった。"},
+          Writing{artifact_id::verse_ring, "選ぶのは持つ者ではない。"}}) {
+        SCOPED_TRACE(artifact);
+        prepare();
+        object_record object;
+        ASSERT_TRUE(make_fixed_artifact_object(object, artifact));
+        const int slot = carry_into_pack(player, object);
+        const std::string letter(1, slot_letter(slot, player));
+        const auto count = [this, slot] { return static_cast<int>(player.inventory[slot].number); };
+        EXPECT_EQ(run(command_read_scroll, letter, cancelling(), count).energy, normal_action_energy);
+        EXPECT_TRUE(player.inventory[slot].is_fixed_artifact());
+        EXPECT_TRUE(said(line));
+    }
 }
 
 TEST_F(ItemSweep, EveryStaff) {
