@@ -10,6 +10,7 @@
 #include "core/command_state.h"
 #include "core/message.h"
 #include "core/string_pool.h"
+#include "creature/kinds.h"
 #include "magic/device/item_commands.h"
 #include "model/artifact.h"
 #include "model/artifact_id.h"
@@ -168,6 +169,8 @@ struct ItemClass {
     int (*amount)(const object_record& object) = [](const object_record& object) {
         return static_cast<int>(object.number);
     };
+    /// Makes the player one who uses the class so, such as an undead eater of devices.
+    void (*ready)(creature_record& player) = nullptr;
     /// Whether the command that uses anything offers it too: not a parchment.
     bool offered_by_use_command = true;
     /// Whether the use asks for a direction before it takes any time, so that cancelling it costs nothing.
@@ -196,6 +199,7 @@ protected:
               void (*command)() = nullptr) {
         const bool choose = given != Answers::none;
         prepare();
+        if (group.ready != nullptr) group.ready(player);
         object_record plain = make_plain_object(kind);
         if (is_one_of(plain.tval, Tval::staff, Tval::wand)) plain.pval = charges;
         if (from_floor) {
@@ -316,6 +320,26 @@ TEST_F(ItemSweep, EveryWand) {
            .command = command_aim_wand,
            .amount = [](const object_record& wand) { return static_cast<int>(wand.pval); },
            .cancelled_for_free = [](const object_record&) { return true; }});
+}
+
+/// An undead eater drains a charge from a staff or wand and leaves the device.
+void become_undead_eater(creature_record& player) {
+    trait_level_table& traits = species_info[player.species].trait_levels;
+    for (const Trait trait : {Trait::form_skeleton, Trait::form_zombie}) {
+        traits.gain[index_of(trait)] = 1;
+        traits.lose[index_of(trait)] = 255;
+    }
+    EXPECT_TRUE(is_undead_creature(player));
+}
+
+int charges_of(const object_record& device) {
+    return device.tval == Tval::staff ? device.pval * device.number : device.pval;
+}
+
+TEST_F(ItemSweep, EveryStaffAndWandEatenByTheUndead) {
+    for (const Tval tval : {Tval::staff, Tval::wand}) {
+        sweep({.tval = tval, .command = command_eat, .amount = charges_of, .ready = become_undead_eater});
+    }
 }
 
 /// Rods of these kinds are zapped without a direction once they are known.
