@@ -56,9 +56,18 @@ protected:
 
     static constexpr const char* escape = "\033";
 
+    /// What keeps the player from using items: time that the player stopped, or the rage of a Berserker.
+    enum class Hindrance { none, stopped_time, berserker };
+    Hindrance hindrance = Hindrance::none;
+
     /// A fresh floor and player for each use, so that one use leaves nothing to the next.
     void prepare() {
-        become({.class_index = Class::mage, .first_realm = Realm::sorcery, .level = greatest_level});
+        if (hindrance == Hindrance::berserker) {
+            become({.class_index = Class::berserker, .level = greatest_level});
+        } else {
+            become({.class_index = Class::mage, .first_realm = Realm::sorcery, .level = greatest_level});
+        }
+        player_time_stop = hindrance == Hindrance::stopped_time;
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
         creature_record& monster = add_monster({3, 7});
@@ -94,6 +103,7 @@ protected:
         command_energy = 0;
         const int before = measure();
         command();
+        player_time_stop = false;
         Spent spent{command_energy, before - measure(), *typed > 1};
         screen.on_keys_exhausted = no_more_answers;
         for (const std::string& fault : find_inconsistencies()) ADD_FAILURE() << fault;
@@ -169,6 +179,9 @@ struct ItemClass {
     int (*amount)(const object_record& object) = [](const object_record& object) {
         return static_cast<int>(object.number);
     };
+    /// Whether stopped time keeps it from working, and whether a Berserker cannot use it.
+    bool stopped_in_stopped_time = true;
+    bool refused_to_berserkers = true;
     /// Makes the player one who uses the class so, such as an undead eater of devices.
     void (*ready)(creature_record& player) = nullptr;
     /// Whether the command that uses anything offers it too: not a parchment.
@@ -242,6 +255,17 @@ protected:
                 EXPECT_EQ(cancelled.used, kept ? 0 : one_use) << "asked: " << cancelled.asked;
             }
 
+            for (const Hindrance hindered_by : {Hindrance::stopped_time, Hindrance::berserker}) {
+                SCOPED_TRACE(hindered_by == Hindrance::berserker ? "by a Berserker" : "in stopped time");
+                hindrance = hindered_by;
+                const Spent hindered = use(group, kind, Answers::carrying_out, true);
+                hindrance = Hindrance::none;
+                EXPECT_EQ(hindered.energy, normal_action_energy) << "the failure costs the turn";
+                const bool stopped =
+                    hindered_by == Hindrance::berserker ? group.refused_to_berserkers : group.stopped_in_stopped_time;
+                EXPECT_EQ(hindered.used, stopped || kept_here ? 0 : one_use);
+            }
+
             // Through its own command and through the command that uses anything.
             for (const auto command : {group.command, command_use_item}) {
                 if (command == command_use_item && !group.offered_by_use_command) continue;
@@ -261,11 +285,12 @@ protected:
 };
 
 TEST_F(ItemSweep, EveryFood) {
-    sweep({.tval = Tval::food, .command = command_eat});
+    sweep(
+        {.tval = Tval::food, .command = command_eat, .stopped_in_stopped_time = false, .refused_to_berserkers = false});
 }
 
 TEST_F(ItemSweep, EveryPotion) {
-    sweep({.tval = Tval::potion, .command = quaff});
+    sweep({.tval = Tval::potion, .command = quaff, .refused_to_berserkers = false});
 }
 
 TEST_F(ItemSweep, EveryScroll) {
@@ -338,7 +363,12 @@ int charges_of(const object_record& device) {
 
 TEST_F(ItemSweep, EveryStaffAndWandEatenByTheUndead) {
     for (const Tval tval : {Tval::staff, Tval::wand}) {
-        sweep({.tval = tval, .command = command_eat, .amount = charges_of, .ready = become_undead_eater});
+        sweep({.tval = tval,
+               .command = command_eat,
+               .amount = charges_of,
+               .stopped_in_stopped_time = false,
+               .refused_to_berserkers = false,
+               .ready = become_undead_eater});
     }
 }
 
@@ -518,6 +548,14 @@ TEST_F(ActivationSweep, EveryActivation) {
         EXPECT_EQ(cancelled.energy, normal_action_energy) << "cancelling an activation's question costs the turn";
         if (cancelled.asked && !listed(recharged_after_refusal, activatable)) {
             EXPECT_EQ(cancelled.used, 0) << "a cancelled activation starts no recharge";
+        }
+
+        for (const Hindrance hindered_by : {Hindrance::stopped_time, Hindrance::berserker}) {
+            hindrance = hindered_by;
+            const Spent hindered = use(activatable, Answers::carrying_out);
+            hindrance = Hindrance::none;
+            EXPECT_EQ(hindered.energy, normal_action_energy) << "the failure costs the turn";
+            EXPECT_EQ(hindered.used, 0);
         }
 
         const Spent done = use(activatable, Answers::carrying_out);
