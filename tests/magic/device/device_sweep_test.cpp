@@ -11,6 +11,8 @@
 #include "core/message.h"
 #include "core/string_pool.h"
 #include "creature/kinds.h"
+#include "magic/device/absorbed_device.h"
+#include "magic/device/absorbed_menu.h"
 #include "magic/device/item_commands.h"
 #include "model/artifact.h"
 #include "model/artifact_id.h"
@@ -59,13 +61,14 @@ protected:
     /// What keeps the player from using items: time that the player stopped, or the rage of a Berserker.
     enum class Hindrance { none, stopped_time, berserker };
     Hindrance hindrance = Hindrance::none;
+    Character character{.class_index = Class::mage, .first_realm = Realm::sorcery, .level = greatest_level};
 
     /// A fresh floor and player for each use, so that one use leaves nothing to the next.
     void prepare() {
         if (hindrance == Hindrance::berserker) {
             become({.class_index = Class::berserker, .level = greatest_level});
         } else {
-            become({.class_index = Class::mage, .first_realm = Realm::sorcery, .level = greatest_level});
+            become(character);
         }
         player_time_stop = hindrance == Hindrance::stopped_time;
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
@@ -94,9 +97,10 @@ protected:
     }
 
     /// Runs the command: the item letter first (none for a cancelled item prompt), then the answers.
-    Spent run(void (*command)(), const std::string& letter, const std::vector<std::string>& answers,
+    /// `letters` choose the item; the answers that follow are for the questions of its effect.
+    Spent run(void (*command)(), const std::vector<std::string>& letters, const std::vector<std::string>& answers,
               const std::function<int()>& measure) {
-        std::vector<std::string> keys{letter};
+        std::vector<std::string> keys = letters;
         keys.insert(keys.end(), answers.begin(), answers.end());
         answer(keys);
         player.skill_device = sure_device_skill;
@@ -104,7 +108,7 @@ protected:
         const int before = measure();
         command();
         player_time_stop = false;
-        Spent spent{command_energy, before - measure(), *typed > 1};
+        Spent spent{command_energy, before - measure(), *typed > static_cast<int>(letters.size())};
         screen.on_keys_exhausted = no_more_answers;
         for (const std::string& fault : find_inconsistencies()) ADD_FAILURE() << fault;
         settle();
@@ -226,7 +230,7 @@ protected:
         if (given == Answers::cancelling) asked = cancelling();
         if (given == Answers::carrying_out) asked = carrying_out();
         const std::string letter = from_floor ? "-" : letter_of(kind);
-        Spent spent = run(command != nullptr ? command : group.command, choose ? letter : escape, asked,
+        Spent spent = run(command != nullptr ? command : group.command, {choose ? letter : escape}, asked,
                           [this, kind, &group] { return held(kind, group.amount); });
         spent.destroyed = held(kind, [](const object_record&) { return 1; }) == 0;
         return spent;
@@ -327,7 +331,7 @@ TEST_F(ItemSweep, TheArtifactsWithWriting) {
         const int slot = carry_into_pack(player, object);
         const std::string letter(1, slot_letter(slot, player));
         const auto count = [this, slot] { return static_cast<int>(player.inventory[slot].number); };
-        EXPECT_EQ(run(command_read_scroll, letter, cancelling(), count).energy, normal_action_energy);
+        EXPECT_EQ(run(command_read_scroll, {letter}, cancelling(), count).energy, normal_action_energy);
         EXPECT_TRUE(player.inventory[slot].is_fixed_artifact());
         EXPECT_TRUE(said(line));
     }
@@ -385,6 +389,83 @@ TEST_F(ItemSweep, EveryRod) {
            .spent_by_one_use = [](const object_record& rod) { return static_cast<int>(k_info[rod.kind].pval); },
            .amount = [](const object_record& rod) { return -static_cast<int>(rod.timeout); },
            .cancelled_for_free = rod_asks_direction});
+}
+
+// ---- The devices that a Magic-Eater has absorbed
+
+class AbsorbedSweep : public DeviceSweep {
+protected:
+    AbsorbedSweep() { character = {.class_index = Class::magic_eater, .level = greatest_level}; }
+
+    struct Group {
+        Tval tval;
+        int first_entry;
+        const char* key;
+    };
+
+    /// The store after two devices of the kind were absorbed, fully charged.
+    /// Without answers, the choice of the group is cancelled.
+    Spent use(const Group& group, int entry, const std::vector<std::string>& answers) {
+        prepare();
+        give_spares();
+        player.stat_index.fill(37);
+        player.absorbed_device_count(entry) = 2;
+        player.absorbed_device_value(entry) = group.tval == Tval::rod ? 0 : 2 * absorbed_charge_unit;
+        const int position = entry - group.first_entry;
+        const char label = static_cast<char>(position < 26 ? 'a' + position : '0' + position - 26);
+        std::vector<std::string> letters{escape};
+        if (!answers.empty()) letters = {group.key, std::string(1, label)};
+        // Staffs and wands lose charges, rods gain recharge time: either is what the use spent.
+        const int sign = group.tval == Tval::rod ? -1 : 1;
+        return run([] { command_use_absorbed_device(false); }, letters, answers,
+                   [this, entry, sign] { return sign * player.absorbed_device_value(entry); });
+    }
+};
+
+TEST_F(AbsorbedSweep, EveryStaffWandAndRod) {
+    static constexpr Group groups[] = {
+        {Tval::staff, 0, "a"},
+        {Tval::wand, first_absorbed_wand, "b"},
+        {Tval::rod, first_absorbed_rod, "c"},
+    };
+    int risky = 0;
+    for (const Group& group : groups) {
+        for (const int kind : kinds_of(group.tval)) {
+            const object_record plain = make_plain_object(kind);
+            const int entry = group.first_entry + plain.sval;
+            SCOPED_TRACE(testing::Message() << index_of(group.tval) << " " << static_cast<int>(plain.sval));
+            const int one_use =
+                group.tval == Tval::rod ? k_info[kind].pval * absorbed_rod_time_unit : absorbed_charge_unit;
+            const bool asks_direction =
+                group.tval == Tval::wand || (group.tval == Tval::rod && plain.sval >= sval::rod::teleport_other &&
+                                             plain.sval != sval::rod::havoc && plain.sval != sval::rod::aggravate);
+            // An identify or recall that was not used costs neither the turn nor the charge.
+            const bool kept_when_cancelled = plain.is(Tval::staff, sval::staff::identify) ||
+                                             plain.is(Tval::rod, sval::rod::identify) ||
+                                             plain.is(Tval::rod, sval::rod::recall);
+
+            prepare();
+            player.stat_index.fill(37);
+            if (absorbed_power_fail_chance(player, entry) > 0) {
+                ++risky;
+                continue;
+            }
+            const Spent refused = use(group, entry, {});
+            EXPECT_EQ(refused.energy, 0);
+            EXPECT_EQ(refused.used, 0);
+
+            const Spent cancelled = use(group, entry, cancelling());
+            const bool free = asks_direction || (kept_when_cancelled && cancelled.asked);
+            EXPECT_EQ(cancelled.energy, free ? 0 : normal_action_energy);
+            EXPECT_EQ(cancelled.used, free ? 0 : one_use);
+
+            const Spent done = use(group, entry, carrying_out());
+            EXPECT_EQ(done.energy, normal_action_energy);
+            EXPECT_EQ(done.used, one_use);
+        }
+    }
+    // The most skilled of Magic-Eaters rarely fail; the sweep must not leave out much of the store.
+    EXPECT_LE(risky, 6);
 }
 
 // ---- Activations
@@ -533,7 +614,7 @@ protected:
         const char menu_letter = assign_menu_letters(player, ItemSource::equipment)[slot - slot::first_equipment];
         const std::string letter = given == Answers::none ? escape : std::string(1, menu_letter);
         // The measure is the negative of the recharge, so that a use spends its recharge time.
-        return run(command_activate, letter, asked, [this, slot] { return -player.inventory[slot].timeout; });
+        return run(command_activate, {letter}, asked, [this, slot] { return -player.inventory[slot].timeout; });
     }
 };
 
