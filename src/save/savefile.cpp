@@ -8,6 +8,7 @@
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
+#include "monster/turn/turns.h"
 #include "save/load_notes.h"
 #include "save/reload_record.h"
 #include "save/save_files.h"
@@ -95,6 +96,8 @@ bool open_saved_game() {
     if (savefile_path.empty()) return true;
 
     if (const auto reason = load_failure()) {
+        // A monster's stopped time read from the refused file would silence the refusal itself.
+        time_stopper_index = 0;
         show_message(format_text("エラー(%s)がバージョン%d.%d.%d 用セーブファイル読み込中に発生。", *reason,
                                  shown_major(savefile_major), savefile_minor, savefile_patch));
         show_message();

@@ -6,6 +6,7 @@
 
 #include "core/directories.h"
 #include "core/encoding.h"
+#include "core/format.h"
 #include "data/allocation.h"
 #include "model/artifact.h"
 #include "model/artifact_id.h"
@@ -42,6 +43,7 @@ TEST_F(DataChecks, TheShippedDataPassesEveryCheck) {
     EXPECT_THAT(run(check_data_references), IsEmpty());
     EXPECT_THAT(run(check_fixed_records), IsEmpty());
     EXPECT_THAT(run(check_species_pools), IsEmpty());
+    EXPECT_THAT(run(check_rule_coverage), IsEmpty());
     EXPECT_THAT(run(check_help_links), IsEmpty());
     DataFaults faults;
     EXPECT_GT(check_map_reach(faults), 0);
@@ -75,6 +77,18 @@ TEST_F(DataChecks, MissingFixedRowsAndEmptyPoolsAreFound) {
     const DataFaults faults = run(check_species_pools);
     EXPECT_THAT(faults, Contains(HasSubstr("summon type 65")));
     EXPECT_THAT(faults, Contains(HasSubstr("no kin of symbol p")));
+}
+
+TEST_F(DataChecks, ABlowOrPowerThatNobodyHasIsFound) {
+    for (Species& species : species_info) {
+        for (Blow& blow : species.blows) {
+            if (blow.method == BlowMethod::spore) blow.method = BlowMethod::hit;
+        }
+        species.trait_levels = {};
+    }
+    const DataFaults faults = run(check_rule_coverage);
+    EXPECT_THAT(faults, Contains(HasSubstr(format_text("blow method %d", index_of(BlowMethod::spore)))));
+    EXPECT_THAT(faults, Contains(HasSubstr("casts the power of trait")));
 }
 
 TEST_F(DataChecks, ALinkOrAnchorThatLeadsNowhereIsFound) {

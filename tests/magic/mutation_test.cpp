@@ -1,12 +1,21 @@
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/file.h"
+#include "creature/pending.h"
+#include "creature/resistance.h"
 #include "creature/traits.h"
+#include "effect/self_knowledge/self_knowledge.h"
 #include "magic/power/mutation.h"
 #include "magic/power/mutation_table.h"
+#include "model/options.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
+#include "support/windowless_start.h"
+#include "ui/screen_commands.h"
 
 namespace {
 
@@ -25,6 +34,33 @@ protected:
             write_mutation_text(file, player);
         }
         return folder.read("list.txt");
+    }
+
+    /// Runs a command that shows pages, answering each wait with the next key (ESC when they run out), and gives
+    /// every row that was on the screen at each wait.
+    std::vector<std::string> rows_shown(std::string_view keys, const std::function<void()>& run) {
+        std::vector<std::string> rows;
+        const auto otherwise = screen.on_keys_exhausted;
+        screen.on_keys_exhausted = [&, next = std::size_t{0}]() mutable {
+            for (int y = 0; y < 24; ++y) rows.push_back(row(y));
+            if (waits_at_more_prompt(screen)) return type(" ");
+            type(next < keys.size() ? keys.substr(next++, 1) : "\033");
+        };
+        run();
+        screen.on_keys_exhausted = otherwise;
+        return rows;
+    }
+
+    /// The rows of every page of the self-knowledge report.
+    std::set<std::string> self_knowledge() {
+        const std::vector<std::string> rows = rows_shown("          ", [this] { show_self_knowledge_report(player); });
+        return {rows.begin(), rows.end()};
+    }
+
+    /// The character sheet, paged on to the list of mutations.
+    bool sheet_lists(std::string_view line) {
+        const std::vector<std::string> rows = rows_shown("hhhhhhhh", [] { character_sheet_command(); });
+        return std::ranges::any_of(rows, [line](const std::string& row) { return row.find(line) != row.npos; });
     }
 };
 
@@ -58,6 +94,140 @@ TEST_F(MutationTest, TableGivesEveryRollOneRowAndEveryTraitItsRow) {
         EXPECT_EQ(bits.front(), 0);
         EXPECT_EQ(std::ranges::adjacent_find(bits, [](int a, int b) { return b != a + 1; }), bits.end());
     }
+}
+
+// Every kind in turn: gained by its roll with its message, shown on the mutation page of the character sheet and
+// in the self-knowledge report, and taken away again by the random loss.
+TEST_F(MutationTest, EveryKindIsGainedListedAndLost) {
+    display_mutations = true;
+    become({.class_index = Class::commoner, .level = 20});
+    const std::set<std::string> plain = self_knowledge();
+    for (int row = 0; row < mutation_kind_count; ++row) {
+        const MutationKind& kind = mutation_kinds[row];
+        SCOPED_TRACE(static_cast<int>(kind.trait));
+        ASSERT_TRUE(add_mutation(player, kind.first_roll, true));
+        EXPECT_TRUE(said(kind.gained));
+        EXPECT_TRUE(creature_has_mutation(player, kind.trait));
+        EXPECT_EQ(player.mutation_words[row / mutations_per_group], 1U << row % mutations_per_group);
+        EXPECT_EQ(player.regeneration_percent, 90);
+
+        std::string line = kind.description;
+        if (line.ends_with(' ')) line.pop_back();
+        EXPECT_EQ(listed(), " " + std::string(kind.description) + "\n");
+        EXPECT_TRUE(sheet_lists(line));
+        const std::set<std::string> told = self_knowledge();
+        EXPECT_TRUE(std::ranges::any_of(told, [&plain](const std::string& row) { return !plain.contains(row); }));
+
+        int tries = 1;
+        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+        EXPECT_TRUE(said(kind.lost));
+        EXPECT_EQ(mutation_total(player), 0);
+        EXPECT_EQ(player.regeneration_percent, 100);
+        EXPECT_EQ(listed(), "");
+        EXPECT_FALSE(sheet_lists(line));
+        EXPECT_EQ(self_knowledge(), plain);
+    }
+}
+
+// What each kind of the third group does to the character, as the bonus computation finds it.
+TEST_F(MutationTest, BodyKindsChangeStatsSkillsAndAbilities) {
+    using Ability = bool creature_record::*;
+    struct Case {
+        Trait trait;
+        PerStat<int> stats{};
+        int speed = 0;
+        int armour = 0;
+        int stealth = 0;
+        int perception = 0;
+        int infravision = 0;
+        int saving = 0;
+        Ability ability = nullptr;
+        int fire_damage = 100;
+    };
+    const auto stats = [](int strength, int intelligence, int wisdom, int dexterity, int constitution, int charisma) {
+        PerStat<int> values;
+        values[Stat::strength] = strength;
+        values[Stat::intelligence] = intelligence;
+        values[Stat::wisdom] = wisdom;
+        values[Stat::dexterity] = dexterity;
+        values[Stat::constitution] = constitution;
+        values[Stat::charisma] = charisma;
+        return values;
+    };
+    const Case cases[] = {
+        {Trait::mut_great_strength, stats(4, 0, 0, 0, 0, 0)},
+        {Trait::mut_feeble_muscles, stats(-4, 0, 0, 0, 0, 0)},
+        {Trait::mut_computer_brain, stats(0, 4, 4, 0, 0, 0)},
+        {Trait::mut_shrunken_brain, stats(0, -4, -4, 0, 0, 0)},
+        {Trait::mut_tough_body, stats(0, 0, 0, 0, 4, 0)},
+        {Trait::mut_obese, stats(0, 0, 0, 0, 2, 0), -2},
+        {Trait::mut_pale_and_frail, stats(0, 0, 0, 0, -4, 0)},
+        {Trait::mut_rotting_body, stats(0, 0, 0, 0, -2, -1)},
+        {Trait::mut_squeaky_voice, stats(0, 0, 0, 0, 0, -4)},
+        {Trait::mut_faceless, stats(0, 0, 0, 0, 0, -1)},
+        // The illusion cancels the hobbit's own charisma modifier of 1.
+        {Trait::mut_soothing_illusion, stats(0, 0, 0, 0, 0, -1)},
+        {.trait = Trait::mut_four_eyes, .perception = 15},
+        {.trait = Trait::mut_shrugs_off_magic, .saving = 4},
+        {.trait = Trait::mut_noisy_body, .stealth = -3},
+        {.trait = Trait::mut_heat_sight, .infravision = 3},
+        {.trait = Trait::mut_four_legs, .speed = 3},
+        {.trait = Trait::mut_stumpy_legs, .speed = -3},
+        {.trait = Trait::mut_electric_veins, .ability = &creature_record::electric_aura},
+        {.trait = Trait::mut_wreathed_in_flame, .ability = &creature_record::fire_aura},
+        {Trait::mut_warty_hide, stats(0, 0, 0, 0, 0, -2), 0, 5},
+        {Trait::mut_scaly_hide, stats(0, 0, 0, 0, 0, -1), 0, 10},
+        {Trait::mut_iron_hide, stats(0, 0, 0, -1, 0, 0), 0, 25},
+        {.trait = Trait::mut_winged, .ability = &creature_record::can_fly},
+        {.trait = Trait::mut_knows_no_fear, .ability = &creature_record::fearless},
+        {.trait = Trait::mut_rapid_healing, .ability = &creature_record::regenerates},
+        {.trait = Trait::mut_telepathic, .ability = &creature_record::telepathy},
+        {Trait::mut_supple_muscles, stats(0, 0, 0, 3, 0, 0)},
+        {Trait::mut_aching_joints, stats(0, 0, 0, -3, 0, 0)},
+        {.trait = Trait::mut_weak_to_elements, .fire_damage = 150},
+        {.trait = Trait::mut_precise_movement, .stealth = 1, .ability = &creature_record::free_action},
+    };
+    become({.class_index = Class::commoner, .race = Race::hobbit, .level = 20});
+    const creature_record plain = player;
+    ASSERT_NE(plain.stat_bonus[Stat::charisma], 0);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.trait));
+        player.mutation_words = {};
+        ASSERT_TRUE(add_mutation(player, roll_of(test.trait), false));
+        // Stats move armour and the saving skills too, so these are compared only where no stat changed.
+        const bool same_stats = test.stats == PerStat<int>{};
+        for (const Stat stat : all_stats) {
+            EXPECT_EQ(player.stat_bonus[stat] - plain.stat_bonus[stat], test.stats[stat]) << index_of(stat);
+        }
+        EXPECT_EQ(player.speed - plain.speed, test.speed);
+        if (same_stats || test.armour != 0) {
+            EXPECT_EQ(player.armour_bonus - plain.armour_bonus, test.armour);
+        }
+        EXPECT_EQ(player.skill_stealth - plain.skill_stealth, test.stealth);
+        EXPECT_EQ(player.skill_perception - plain.skill_perception, test.perception);
+        EXPECT_EQ(player.infravision - plain.infravision, test.infravision);
+        for (const auto skill :
+             {&creature_record::skill_toughness, &creature_record::skill_evasion, &creature_record::skill_willpower}) {
+            if (same_stats) {
+                EXPECT_EQ(player.*skill - plain.*skill, test.saving);
+            }
+        }
+        if (test.ability != nullptr) {
+            EXPECT_TRUE(player.*test.ability && !(plain.*test.ability));
+        }
+        EXPECT_EQ(damage_after_resistance(Element::fire, player, 100), test.fire_damage);
+        // Losing it gives everything back.
+        int tries = 1;
+        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+        EXPECT_EQ(player.stat_bonus, plain.stat_bonus);
+        EXPECT_EQ(player.speed, plain.speed);
+    }
+    // The flame also lights the bearer, and rapid healing drives rotting flesh out.
+    add_mutation(player, roll_of(Trait::mut_wreathed_in_flame), false);
+    EXPECT_TRUE(player.glows);
+    add_mutation(player, roll_of(Trait::mut_rotting_body), false);
+    add_mutation(player, roll_of(Trait::mut_rapid_healing), false);
+    EXPECT_FALSE(creature_has_mutation(player, Trait::mut_rotting_body));
 }
 
 TEST_F(MutationTest, ChosenRollGivesItsKindOnceAndTheTraitWithIt) {

@@ -61,6 +61,7 @@ int check_data_verb(Arguments& arguments) {
     check_data_references(faults);
     check_fixed_records(faults);
     check_species_pools(faults);
+    check_rule_coverage(faults);
     check_help_links(faults);
     const int maps = check_map_reach(faults);
     for (const std::string& fault : faults) std::cout << cp932_to_utf8(fault) << '\n';

@@ -19,6 +19,9 @@ void check_fixed_records(DataFaults& faults);
 /// Summon types, kin symbols, nest and pit themes, and the depths of every dungeon, each with someone to draw.
 void check_species_pools(DataFaults& faults);
 
+/// Every blow method and effect and every monster power occurs in some species.
+void check_rule_coverage(DataFaults& faults);
+
 /// Links and anchors of the help files, and the anchors that the game opens itself.
 void check_help_links(DataFaults& faults);
 
