@@ -603,7 +603,8 @@ protected:
         return slot;
     }
 
-    Spent use(const Activatable& activatable, Answers given) {
+    /// Through the activate command, or through the command that uses anything, whose prompt opens on the pack.
+    Spent use(const Activatable& activatable, Answers given, bool by_use_command = false) {
         prepare();
         give_spares();
         const int slot = wear(activatable.object);
@@ -612,9 +613,12 @@ protected:
         if (given == Answers::cancelling) asked = cancelling();
         if (given == Answers::carrying_out) asked = carrying_out();
         const char menu_letter = assign_menu_letters(player, ItemSource::equipment)[slot - slot::first_equipment];
-        const std::string letter = given == Answers::none ? escape : std::string(1, menu_letter);
+        std::vector<std::string> letters{escape};
+        if (given != Answers::none) letters = {std::string(1, menu_letter)};
+        if (given != Answers::none && by_use_command) letters.insert(letters.begin(), "/");
         // The measure is the negative of the recharge, so that a use spends its recharge time.
-        return run(command_activate, {letter}, asked, [this, slot] { return -player.inventory[slot].timeout; });
+        return run(by_use_command ? command_use_item : command_activate, letters, asked,
+                   [this, slot] { return -player.inventory[slot].timeout; });
     }
 };
 
@@ -639,12 +643,15 @@ TEST_F(ActivationSweep, EveryActivation) {
             EXPECT_EQ(hindered.used, 0);
         }
 
-        const Spent done = use(activatable, Answers::carrying_out);
-        EXPECT_EQ(done.energy, normal_action_energy);
-        if (listed(not_recharged_here, activatable) || activatable.object.tval == Tval::capture_ball) {
-            EXPECT_EQ(done.used, 0);
-        } else {
-            EXPECT_GT(done.used, 0) << "the recharge starts";
+        for (const bool by_use_command : {false, true}) {
+            SCOPED_TRACE(by_use_command ? "used" : "activated");
+            const Spent done = use(activatable, Answers::carrying_out, by_use_command);
+            EXPECT_EQ(done.energy, normal_action_energy);
+            if (listed(not_recharged_here, activatable) || activatable.object.tval == Tval::capture_ball) {
+                EXPECT_EQ(done.used, 0);
+            } else {
+                EXPECT_GT(done.used, 0) << "the recharge starts";
+            }
         }
     }
 }
