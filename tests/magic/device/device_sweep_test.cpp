@@ -11,6 +11,7 @@
 #include "core/message.h"
 #include "core/string_pool.h"
 #include "creature/kinds.h"
+#include "creature/timed_effects.h"
 #include "magic/device/absorbed_device.h"
 #include "magic/device/absorbed_menu.h"
 #include "magic/device/item_commands.h"
@@ -334,6 +335,37 @@ TEST_F(ItemSweep, TheArtifactsWithWriting) {
         EXPECT_EQ(run(command_read_scroll, {letter}, cancelling(), count).energy, normal_action_energy);
         EXPECT_TRUE(player.inventory[slot].is_fixed_artifact());
         EXPECT_TRUE(said(line));
+    }
+}
+
+/// A reader who cannot see or is confused is refused by both reading commands, at no cost: the read command before
+/// its prompt, the use command after it.
+TEST_F(ItemSweep, ReadingIsRefusedForNothing) {
+    struct Refusal {
+        void (*command)();
+        bool (*set)(creature_record&, int);
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {command_read_scroll, set_timed_blind, "目が見えない。"},
+        {command_read_scroll, set_timed_confused, "混乱していて読めない。"},
+        {command_use_item, set_timed_blind, "目が見えない。"},
+        {command_use_item, set_timed_confused, "混乱していて読めない！"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.message);
+        prepare();
+        const int kind = make_plain_object(Tval::scroll, sval::scroll::light).kind;
+        give(Tval::scroll, sval::scroll::light);
+        refusal.set(player, 10);
+        const std::vector<std::string> letters = refusal.command == command_use_item
+                                                     ? std::vector<std::string>{letter_of(kind)}
+                                                     : std::vector<std::string>{};
+        const Spent spent = run(refusal.command, letters, {},
+                                [this, kind] { return held(kind, [](const object_record&) { return 1; }); });
+        EXPECT_EQ(spent.energy, 0);
+        EXPECT_EQ(spent.used, 0);
+        EXPECT_TRUE(said(refusal.message));
     }
 }
 
