@@ -43,6 +43,9 @@ LibraryTest::LibraryTest() {
         fail();
     };
     start_up_without_window(library);
+    // Seeding mixes from wherever the table's index stands, so the index left by an earlier test in the same
+    // process is cleared first: every test draws the same sequence, alone or after others.
+    rng_index = 0;
     seed_random(1);
     rng_simple_mode = false;
 }

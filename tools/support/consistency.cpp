@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "model/object_kind.h"
 #include "model/object_list.h"
+#include "model/slot.h"
 #include "model/species.h"
 #include "model/terrain.h"
 #include "monster/monster_list.h"
@@ -94,6 +95,21 @@ private:
                    player.mount_index, beneath);
         }
         check_weight(player);
+        check_counts(player);
+    }
+
+    /// The counts of the pack and of the worn items agree with the slots that hold an object.
+    void check_counts(const creature_record& creature) {
+        int packed = 0;
+        int worn = 0;
+        for (int slot = 0; slot < slot::count; ++slot) {
+            if (!creature.inventory[slot].exists()) continue;
+            expect(k_info.contains(creature.inventory[slot].kind) && creature.inventory[slot].number > 0,
+                   "slot %d has no kind or no number", slot);
+            ++(slot::is_equipment(slot) ? worn : packed);
+        }
+        expect(packed == creature.pack_count, "%d items are packed, counted as %d", packed, creature.pack_count);
+        expect(worn == creature.equip_count, "%d items are worn, counted as %d", worn, creature.equip_count);
     }
 
     void check_weight(const creature_record& creature) {
