@@ -206,6 +206,10 @@ void unique_block(SaveStream& stream, const SavefileExtension* extension) {
     note_load_progress(format_text("ユニークモンスターをロードしました:%u", count));
 }
 
+/// The byte kept for each object kind.
+constexpr std::uint32_t kind_aware_bit = 0x1;
+constexpr std::uint32_t kind_tried_bit = 0x2;
+
 void object_kind_block(SaveStream& stream) {
     const std::uint32_t count = stream.constant(k_info.count(), 2);
     if (stream.reading() && count > static_cast<std::uint32_t>(k_info.count())) {
@@ -213,9 +217,9 @@ void object_kind_block(SaveStream& stream) {
     }
     for (std::uint32_t kind = 0; kind < count; ++kind) {
         ObjectKind& row = k_info[static_cast<int>(kind)];
-        const auto bits = stream.constant((row.aware ? 1U : 0U) | (row.tried ? 2U : 0U), 1);
-        row.aware = (bits & 1) != 0;
-        row.tried = (bits & 2) != 0;
+        const auto bits = stream.constant((row.aware ? kind_aware_bit : 0U) | (row.tried ? kind_tried_bit : 0U), 1);
+        row.aware = (bits & kind_aware_bit) != 0;
+        row.tried = (bits & kind_tried_bit) != 0;
     }
     if (stream.reading()) note_load_progress(format_text("アイテムの記録をロードしました:%u", count));
 }

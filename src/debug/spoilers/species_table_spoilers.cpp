@@ -23,7 +23,7 @@ constexpr int lowest_shown_stat = 3;
 constexpr int horrifying_charisma = 5;
 constexpr int mighty_caster_stats = 2;
 /// Blow methods from this one on are no use of the hands.
-constexpr int first_handless_method = 21;
+constexpr BlowMethod first_handless_method = BlowMethod::engulf;
 
 BodyMeasures spoiler_measures(const Species& species) {
     if (has_male_bit(species.sex)) return species.sizes.male;
@@ -73,8 +73,9 @@ StatValues adjusted_stats(const Species& species) {
 
 /// Which stats mean nothing for a species, and are shown as "--".
 bool stat_is_void(const Species& species, Stat stat) {
-    const int method = static_cast<int>(species.blows[0].method);
-    const bool handless = species.has(Trait::stationary) && (method == 0 || method >= first_handless_method);
+    const BlowMethod method = species.blows[0].method;
+    const bool handless =
+        species.has(Trait::stationary) && (method == BlowMethod::none || method >= first_handless_method);
     switch (stat) {
     case Stat::strength:
     case Stat::dexterity: return handless;
