@@ -112,7 +112,7 @@ void dump_option_settings(File& file) {
     }
     write_first_set(file, arena_floor_lines, "\n アリーナ:           OFF");
     file.write("\n");
-    if (noscore_flags.word() != 0) file.write("\n 何か不正なことをしてしまっています。\n");
+    if (noscore_flags.any()) file.write("\n 何か不正なことをしてしまっています。\n");
     file.write("\n");
 }
 

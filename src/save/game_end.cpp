@@ -113,7 +113,7 @@ void command_retire_or_suicide() {
     } else if (!ask_yes_no("本当に自殺しますか？")) {
         return;
     }
-    if (noscore_flags.word() == 0 && !confirmed_with_at_sign()) return;
+    if (noscore_flags.none() && !confirmed_with_at_sign()) return;
 
     player.parting_message.clear();
     if (winner_flag != 0 && last_words) {
