@@ -17,7 +17,7 @@ namespace {
 constexpr int greatest_level = 50;
 /// The highest level without divine rank.
 constexpr int mortal_level = 30;
-constexpr int turns_each = 3;
+constexpr int turns_each = 8;
 constexpr int sturdy = 30000;
 /// Enough blows to get through any barrier.
 constexpr int killing_blows = 2000;
@@ -32,6 +32,7 @@ protected:
         become({.class_index = Class::warrior, .level = greatest_level});
         player.divine_rank = greatest_level - mortal_level;
         recompute_level_quietly(player);
+        player.level_highest = player.level; // so that levels drained and won back ask for nothing
         build_floor(
             {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "X@...........................X", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"});
     }
@@ -109,6 +110,18 @@ TEST_F(SpeciesSweep, EverySpeciesActsAgainstThePlayerAndAPetAndDies) {
         }
         if (monster_exists(*monster)) kill(*monster);
         clear_and_check(name + " beside a pet");
+
+        restore_player();
+        monster = place(species, far_end, Placement::pet);
+        ASSERT_NE(monster, nullptr) << name << " as a pet";
+        creature_record& enemy = add_monster({far_end.y, far_end.x - 1});
+        enemy.hp = enemy.max_hp = sturdy;
+        for (int turn = 0; turn < turns_each; ++turn) {
+            take_turn(*monster);
+            take_turn(enemy);
+        }
+        if (monster_exists(*monster)) kill(*monster);
+        clear_and_check(name + " as a pet");
     }
 }
 
