@@ -1,13 +1,18 @@
 #include "monster/death/death.h"
 
+#include "core/command_state.h"
 #include "core/scoped_value.h"
 #include "creature/damage.h"
+#include "effect/projection/projection.h"
+#include "game/move/walk.h"
 #include "model/fixed_features.h"
 #include "model/quest.h"
 #include "model/quest_id.h"
+#include "monster/creature_handle.h"
 #include "monster/monster_test.h"
 #include "monster/pet/relations.h"
 #include "monster/placement/placement.h"
+#include "monster/turn/monster_turn.h"
 #include "world/current_dungeon.h"
 
 namespace {
@@ -51,6 +56,67 @@ TEST_F(Death, EverySpeciesCanBePlacedAndKilled) {
         clear_object_list();
     }
     expect_true_books();
+}
+
+TEST_F(Death, AKillIsRewardedOnceAndAUniqueStaysDead) {
+    enum class Killer { players_blow, players_ball, pet };
+    const struct {
+        Killer killer;
+        const char* label;
+    } cases[] = {
+        {Killer::players_blow, "the player's blow"},
+        {Killer::players_ball, "the player's ball"},
+        {Killer::pet, "a pet's bite"},
+    };
+    constexpr Pos victim_pos{3, 7};
+    constexpr int attempts = 100;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        clear_monster_list();
+        clear_object_list();
+        // A unique always leaves its corpse; nine hit points at most make the kill worth nine.
+        define_species(first_row, {Trait::one_of_a_kind, Trait::leaves_corpse}, 1);
+        const quest_record& quest = take_quest(1, QuestType::kill_species, first_row, 2);
+        creature_record& victim = add_monster(victim_pos, first_row);
+        victim.hp = 1;
+        victim.max_hp = 9;
+        creature_record* pet = row.killer == Killer::pet ? &add_monster({3, 8}, 0, Placement::pet) : nullptr;
+        creature_record& killer = pet != nullptr ? *pet : player;
+
+        creature_record expected = killer;
+        award_kill_experience(expected, victim, 1); // the blow's own share
+        award_kill_experience(expected, victim, 9);
+        const std::int32_t player_exp = player.exp;
+        const CreatureHandle target(&victim);
+        for (int attempt = 0; attempt < attempts && target; ++attempt) {
+            switch (row.killer) {
+            case Killer::players_blow:
+                command_direction = 6;
+                walk_command(false);
+                break;
+            case Killer::players_ball:
+                launch_projection(&player, 2, victim_pos, 50, GF_MISSILE, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW);
+                break;
+            case Killer::pet:
+                pet->energy_to_act = 0;
+                take_monster_turn(player, *pet);
+                break;
+            }
+            settle();
+        }
+        ASSERT_FALSE(target);
+        EXPECT_EQ(killer.exp, expected.exp);
+        EXPECT_EQ(killer.exp_fraction, expected.exp_fraction);
+        if (pet != nullptr) {
+            EXPECT_EQ(player.exp, player_exp);
+        }
+        EXPECT_EQ(floor_objects_of(Tval::corpse), 1);
+        EXPECT_EQ(quest.killed, 1);
+        EXPECT_EQ(quest.status, QuestStatus::taken);
+        EXPECT_EQ(species_info[first_row].max_alive, 0);
+        EXPECT_EQ(place_single_monster(nullptr, {1, 1}, first_row, {}), nullptr);
+        expect_true_books();
+    }
 }
 
 TEST_F(Death, ARandomQuestEndsWithStairsAndTreasure) {

@@ -6,6 +6,8 @@
 #include "monster/pet/pets.h"
 #include "monster/pet/relations.h"
 #include "monster/pet/riding.h"
+#include "monster/turn/monster_turn.h"
+#include "world/geometry.h"
 
 namespace {
 
@@ -73,6 +75,48 @@ TEST_F(Pets, TheMenuSetsDistanceAndSwitches) {
     type("HnHy");
     pet_command_menu();
     EXPECT_TRUE(player.pet_option_flags.has(PetOption::open_doors));
+}
+
+TEST_F(Pets, APetKeepsTheDistanceThatTheMenuSets) {
+    const struct {
+        const char* keys;
+        int nearest;
+        int farthest;
+    } cases[] = {
+        {"c", 1, 2},   // stay close
+        {"d", 1, 7},   // follow
+        {"g", 17, 18}, // keep well away: off to the corridor's end
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.keys);
+        build_floor({"XXXXXXXXXXXXXXXXXXXX", "X@.................X", "XXXXXXXXXXXXXXXXXXXX"});
+        creature_record& pet = add_pet({1, 10});
+        type(row.keys);
+        pet_command_menu();
+        for (int turn = 0; turn < 30; ++turn) {
+            pet.energy_to_act = 0;
+            take_monster_turn(player, pet);
+            settle();
+        }
+        const int distance = grid_distance(pet.pos(), player.pos());
+        EXPECT_GE(distance, row.nearest);
+        EXPECT_LE(distance, row.farthest);
+    }
+}
+
+TEST_F(Pets, TheMenuMountsAndDismounts) {
+    define_species(first_row, {Trait::rideable}, 1);
+    const creature_record& steed = add_pet({3, 7}, first_row);
+    answer_in_turn({"n", "6"});
+    pet_command_menu();
+    EXPECT_TRUE(player.is_riding());
+    EXPECT_EQ(player.pos(), steed.pos());
+
+    answer_in_turn({"n", "6"});
+    pet_command_menu();
+    EXPECT_FALSE(player.is_riding());
+    EXPECT_EQ(player.pos(), (Pos{3, 8}));
+    expect_true_books();
 }
 
 TEST_F(Pets, AThrownRiderNeedsSomewhereToLand) {

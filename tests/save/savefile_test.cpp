@@ -12,6 +12,7 @@
 #include "core/path.h"
 #include "core/string_pool.h"
 #include "creature/character_name.h"
+#include "creature/damage.h"
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
@@ -24,6 +25,7 @@
 #include "model/store.h"
 #include "model/sval.h"
 #include "monster/monster_list.h"
+#include "monster/placement/placement.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "save/floor_file.h"
@@ -253,6 +255,23 @@ TEST_F(Savefile, ASaveLeavesTheFloorInPlayAsItWas) {
     EXPECT_EQ(object_list_top, 2);
     EXPECT_NE(monster_at({1, 4}), nullptr);
     EXPECT_TRUE(object_list[1].is(Tval::light, sval::light::lantern));
+}
+
+TEST_F(Savefile, AUniqueSlainInPlayStaysDeadAfterALoad) {
+    const int unique = unique_species();
+    creature_record& victim = add_monster({1, 2}, unique);
+    for (int blow = 0; blow < 100 && monster_exists(victim); ++blow) {
+        victim.hp = 1;
+        victim.timed_invulnerable = 0;
+        damage_creature(&player, victim, DamageKind::direct, 30000, {});
+    }
+    ASSERT_FALSE(monster_exists(victim));
+    ASSERT_TRUE(save_game_file());
+
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+    EXPECT_EQ(place_single_monster(nullptr, {1, 2}, unique, Placement::ignore_terrain), nullptr);
+    EXPECT_NO_THROW(add_monster({1, 3})) << "an ordinary species still comes";
 }
 
 TEST_F(Savefile, AFileWithoutItsExtensionBlockLoadsWithDefaults) {
