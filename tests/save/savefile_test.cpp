@@ -8,9 +8,11 @@
 
 #include "core/file.h"
 #include "core/format.h"
+#include "core/input_options.h"
 #include "core/message_log.h"
 #include "core/path.h"
 #include "core/string_pool.h"
+#include "core/text.h"
 #include "creature/character_name.h"
 #include "creature/damage.h"
 #include "model/creature.h"
@@ -438,6 +440,40 @@ TEST_F(Savefile, AMissingSavefileIsRefusedWithItsReason) {
     savefile_path = folder.path_of("none");
     EXPECT_FALSE(open_saved_game());
     EXPECT_TRUE(said("エラー(セーブファイルを開けません。)"));
+}
+
+/// A load runs before play begins, so its more-prompts wait for a key even when the file's own options skip them:
+/// the refusal stays on the screen until the player has read it.
+TEST_F(Savefile, ARefusedSavefileWaitsUntilItsReasonIsRead) {
+    auto_more = true;
+    ASSERT_TRUE(save_game_file());
+    const std::vector<std::uint8_t> whole = file_bytes(savefile_path);
+    struct Case {
+        const char* what;
+        std::size_t keep;
+        std::size_t flip;
+    };
+    const Case cases[] = {
+        {"cut in the floors", whole.size() / 2, 0},
+        {"a changed word of the generator", whole.size(), 40},
+    };
+    const auto answer = screen.on_keys_exhausted;
+    for (const Case& damage : cases) {
+        std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + damage.keep);
+        if (damage.flip != 0) bytes[damage.flip] ^= 0x10;
+        delete_file_by_name(savefile_path);
+        open_file_by_name(savefile_path, "wb").write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        forget_the_game();
+        std::string shown;
+        screen.on_keys_exhausted = [&] {
+            shown += screen.screen_text();
+            answer();
+        };
+        EXPECT_FALSE(open_saved_game()) << damage.what;
+        EXPECT_TRUE(contains_text(shown, "エラー(セーブファイルを解析出来ません。)")) << damage.what;
+        EXPECT_EQ(file_bytes(savefile_path), bytes) << damage.what;
+    }
+    screen.on_keys_exhausted = answer;
 }
 
 TEST_F(Savefile, ACompressedSavefileKeepsTheFortyNewestMessages) {

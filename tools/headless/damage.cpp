@@ -216,10 +216,12 @@ bool said_why() {
 }
 
 Outcome read_savefile(const Bytes& bytes) {
-    // As in a process that has just started.
+    // As in a process that has just started. Nobody plays yet, so a more-prompt of the load waits even when the
+    // file's options skip them; the game set up here would let the refusal flash by and be erased unseen.
     remove_floor_files();
     time_stopper_index = 0;
     message_line_pending = false;
+    player_creature.is_playing = false;
     const bool loaded = open_saved_game();
     if (read_bytes(savefile_path) != bytes) return Outcome::changed_the_file;
     if (loaded) return Outcome::loaded;
