@@ -38,6 +38,7 @@ TEST_F(SmithingTest, ExtractedEssenceCanBeAddedAndRemovedAgain) {
 
     work("ddaa\r");
     EXPECT_TRUE(object_has_flag(item, ObjectFlag::str));
+    EXPECT_TRUE(last_message().starts_with("鍛冶師")) << last_message();
     EXPECT_EQ(item.pval, 1);
     EXPECT_EQ(essence_stock(Essence::str), 0);
     EXPECT_EQ(command_energy, normal_action_energy);

@@ -1,5 +1,6 @@
 #include "support/object_test.h"
 
+#include "core/command_state.h"
 #include "core/game_hooks.h"
 #include "core/input_options.h"
 #include "core/message_log.h"
@@ -22,6 +23,8 @@ ObjectTest::ObjectTest() {
     auto_more = true;
     game_hooks.character_exists = game_hooks.player_is_playing = [] { return true; };
     record_ident = false;
+    // A test that works through the command menu must not leave the next one in it.
+    command_from_menu = false;
 
     k_info.reset(first_coin_kind + coin_kind_count);
     a_info.reset(256);
@@ -32,7 +35,11 @@ ObjectTest::ObjectTest() {
     f_info[floor_feature].flags = {Terrain::floor, Terrain::drop, Terrain::project, Terrain::los, Terrain::move};
 
     floor_height = floor_width = room_size;
-    for (const Pos pos : floor_area()) cell_at(pos).f_idx = is_inner_grid(pos) ? floor_feature : wall_feature;
+    for (const Pos pos : floor_area()) {
+        // Piles left by an earlier test would point into the new object list.
+        cell_at(pos) = {};
+        cell_at(pos).f_idx = is_inner_grid(pos) ? floor_feature : wall_feature;
+    }
     object_list_capacity = list_capacity;
     create_object_list();
     current_level = object_generation_level = 10;

@@ -152,9 +152,9 @@ void add_essence_to_item(EssenceCategory category) {
     const auto strength = pay_for_addition(*addition, object);
     if (!strength) return;
 
-    const std::string name = short_object_name(object);
     if (apply_addition(*addition, object, *strength)) {
-        show_message_formatted("%sに%sの能力を付加しました。", name, addition->name);
+        // Named as it now is, with the smith's mark.
+        show_message_formatted("%sに%sの能力を付加しました。", short_object_name(object), addition->name);
     } else {
         show_message("改良に失敗した。");
     }
