@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "core/text.h"
+#include "creature/character_name.h"
+#include "game/signals.h"
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
@@ -16,6 +20,8 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "object/pack.h"
+#include "platform/front_window.h"
+#include "platform/window_events.h"
 #include "support/town_play.h"
 #include "world/generate/generate_floor.h"
 #include "world/geometry.h"
@@ -81,6 +87,20 @@ protected:
         return *monster;
     }
 
+    /// From where the birth left the character in the town, down the stairs of the first dungeon.
+    void go_down() {
+        ASSERT_EQ(current_level, 0);
+        EXPECT_EQ(player.level, 1);
+        expect_map_drawn("born in the town");
+        std::optional<Pos> entrance;
+        for (const Pos pos : floor_area()) {
+            if (!entrance && grid_has(pos, Terrain::entrance) && grid_has(pos, Terrain::more)) entrance = pos;
+        }
+        ASSERT_TRUE(entrance.has_value()) << "the town has a way down";
+        stand_at(*entrance);
+        type(">");
+    }
+
     static bool monster_stands_at(Pos pos) { return cell_at(pos).monster_index != 0; }
 
     Pos centre{};
@@ -96,22 +116,9 @@ TEST_F(Adventure, FromBirthThroughTheTownIntoTheDungeonAndHomeByRecall) {
     play_new_game(
         Town::reedferry,
         {
+            [this] { go_down(); },
             [&] {
-                ASSERT_EQ(current_level, 0);
-                EXPECT_EQ(player.level, 1);
-                expect_map_drawn("born in the town");
-                std::optional<Pos> entrance;
-                for (const Pos pos : floor_area()) {
-                    if (!entrance && grid_has(pos, Terrain::entrance) && grid_has(pos, Terrain::more)) entrance = pos;
-                }
-                ASSERT_TRUE(entrance.has_value()) << "the town has a way down";
-                stand_at(*entrance);
-                type(">");
-            },
-            [&] {
-                ASSERT_GT(current_level, 0)
-                    << "the stairs lead into a dungeon\n"
-                    << said("ここには") << said("ここには下り階段が見当たらない。") << said("塞がれている");
+                ASSERT_GT(current_level, 0) << "the stairs lead into a dungeon";
                 open_room();
                 monster_at_grid(centre + east, 5);
                 player.skill_melee = 1000;
@@ -221,5 +228,74 @@ TEST_F(Adventure, FromBirthThroughTheTownIntoTheDungeonAndHomeByRecall) {
             },
         });
 }
+
+/// Two ways a game is cut short while the player is away from the keys.
+struct Termination {
+    const char* name;
+    std::function<std::string()> end; ///< Gives the keys during which the end takes effect.
+};
+
+const Termination terminations[] = {
+    // The request is only noted by the handler; the rest that follows gets as far as the next game turn.
+    {"TerminationRequest",
+     [] {
+         std::raise(SIGTERM);
+         return std::string("R&\r");
+     }},
+    {"HostEndingTheSession",
+     [] {
+         game_started = true;
+         WindowEvents().session_ending();
+         return std::string();
+     }},
+};
+
+class CutShort : public Adventure, public testing::WithParamInterface<Termination> {
+protected:
+    CutShort() { install_signal_handlers(); }
+    ~CutShort() override {
+        game_started = false;
+        for (const int signal_number : {SIGTERM, SIGINT, SIGFPE, SIGILL, SIGSEGV}) std::signal(signal_number, SIG_DFL);
+    }
+};
+
+TEST_P(CutShort, TheGameResumesFromItsEmergencySave) {
+    const Termination& termination = GetParam();
+    {
+        Pos stood{};
+        int level = 0;
+        play_new_game(Town::reedferry, {
+                                           [this] { go_down(); },
+                                           [&] {
+                                               ASSERT_GT(current_level, 0);
+                                               open_room();
+                                               level = current_level;
+                                               stood = player.pos();
+                                               // Nothing but the emergency save can know of this.
+                                               player.gold = 12345;
+                                               type(termination.end());
+                                           },
+                                           [&] { ADD_FAILURE() << "the game went on"; },
+                                       });
+        ASSERT_FALSE(savefile_path.empty());
+        player.gold = 0;
+        current_level = 0;
+        play_saved_game({
+            [&] {
+                EXPECT_EQ(player.gold, 12345);
+                EXPECT_EQ(current_level, level);
+                EXPECT_EQ(player.pos(), stood);
+                EXPECT_FALSE(player.is_dead);
+                EXPECT_EQ(panic_save_mark, 0);
+                expect_map_drawn("resumed");
+                type("6");
+            },
+            [&] { EXPECT_EQ(player.pos(), stood + east) << "and plays on"; },
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CutShort, testing::ValuesIn(terminations),
+                         [](const testing::TestParamInfo<Termination>& info) { return std::string(info.param.name); });
 
 } // namespace
