@@ -242,6 +242,12 @@ const Termination terminations[] = {
          std::raise(SIGTERM);
          return std::string("R&\r");
      }},
+    // Noted as a command waits for its answer, where no game turn comes to act on it.
+    {"TerminationRequestDuringAPrompt",
+     [] {
+         std::raise(SIGTERM);
+         return std::string("`");
+     }},
     {"HostEndingTheSession",
      [] {
          game_started = true;
