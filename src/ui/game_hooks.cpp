@@ -17,8 +17,10 @@ void show_new_messages() {
     process_window_flags();
 }
 
-/// The player is about to act again, so earlier interrupts and the last save no longer count.
+/// The player is about to act again, so earlier interrupts and the last save no longer count. A signal noted
+/// while a command ran, which has no game turn of its own before this wait, is acted on first.
 void note_key_wait() {
+    act_on_noted_signals();
     interrupt_count = 0;
     saved_flag = false;
 }

@@ -41,6 +41,8 @@ std::string birth_keys(char start_place, std::string_view option_keys) {
 void TownPlay::play_new_game(Town town, std::vector<Step> steps) {
     savefile_path.clear();
     fixed_game_seed = game_seed;
+    // A game played earlier in the process would offer its character for a quick start.
+    quick_start_available = false;
     type(birth_keys(static_cast<char>(town), birth_option_keys));
     run(true, std::move(steps));
 }

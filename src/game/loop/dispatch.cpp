@@ -265,6 +265,10 @@ void carry_out(int code) {
 
 } // namespace
 
+bool is_command_key(int code) {
+    return std::ranges::find(commands, code, &Command::key) != std::end(commands);
+}
+
 void dispatch_command() {
     earlier_message_count = new_message_count;
     record_repeat_key();

@@ -2,3 +2,6 @@
 
 /// Carries out the command in `current_command_key`.
 void dispatch_command();
+
+/// True when the key has a command of its own at the command prompt (the repeat key is taken before).
+bool is_command_key(int code);
