@@ -1,0 +1,172 @@
+#include <functional>
+
+#include "core/format.h"
+#include "model/blow.h"
+#include "model/slot.h"
+#include "model/sval.h"
+#include "monster/melee/melee.h"
+#include "monster/monster_list.h"
+#include "object/make/make_object.h"
+#include "support/consistency.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// What a blow effect leaves on the player, compared with the player before the blow.
+using Sign = std::function<bool(const creature_record& before, const creature_record& after)>;
+
+struct BlowCase {
+    BlowEffect effect;
+    const char* name;
+    Sign shows;
+};
+
+bool hurt(const creature_record& before, const creature_record& after) {
+    return after.hp < before.hp;
+}
+
+Sign lowers_stat(Stat stat) {
+    return [stat](const creature_record& before, const creature_record& after) {
+        return after.stat_current[stat] < before.stat_current[stat];
+    };
+}
+
+bool lowers_any_stat(const creature_record& before, const creature_record& after) {
+    for (const Stat stat : all_stats) {
+        if (after.stat_current[stat] < before.stat_current[stat]) return true;
+    }
+    return false;
+}
+
+bool drains_experience(const creature_record& before, const creature_record& after) {
+    return after.exp < before.exp;
+}
+
+int count_of(const creature_record& creature, Tval tval) {
+    int count = 0;
+    for (int pack = 0; pack < slot::pack_size; ++pack) {
+        if (creature.inventory[pack].tval == tval) count += creature.inventory[pack].number;
+    }
+    return count;
+}
+
+int wand_charges(const creature_record& creature) {
+    int charges = 0;
+    for (int pack = 0; pack < slot::pack_size; ++pack) {
+        if (creature.inventory[pack].tval == Tval::wand) charges += creature.inventory[pack].pval;
+    }
+    return charges;
+}
+
+int pack_items(const creature_record& creature) {
+    int count = 0;
+    for (int pack = 0; pack < slot::pack_size; ++pack) count += creature.inventory[pack].number;
+    return count;
+}
+
+const BlowCase blow_cases[] = {
+    {BlowEffect::hurt, "hurt", hurt},
+    {BlowEffect::superhurt, "superhurt", hurt},
+    {BlowEffect::acid, "acid", hurt},
+    {BlowEffect::elec, "elec", hurt},
+    {BlowEffect::fire, "fire", hurt},
+    {BlowEffect::cold, "cold", hurt},
+    {BlowEffect::shatter, "shatter", hurt},
+    {BlowEffect::poison, "poison",
+     [](auto& before, auto& after) { return after.timed_poisoned > before.timed_poisoned; }},
+    {BlowEffect::blind, "blind", [](auto& before, auto& after) { return after.timed_blind > before.timed_blind; }},
+    {BlowEffect::confuse, "confuse",
+     [](auto& before, auto& after) { return after.timed_confused > before.timed_confused; }},
+    {BlowEffect::terrify, "terrify",
+     [](auto& before, auto& after) { return after.timed_afraid > before.timed_afraid; }},
+    {BlowEffect::paralyze, "paralyze",
+     [](auto& before, auto& after) { return after.timed_paralyzed > before.timed_paralyzed; }},
+    {BlowEffect::disease, "disease",
+     [](auto& before, auto& after) {
+         return after.timed_poisoned > before.timed_poisoned || lowers_any_stat(before, after);
+     }},
+    {BlowEffect::lose_str, "lose_str", lowers_stat(Stat::strength)},
+    {BlowEffect::lose_int, "lose_int", lowers_stat(Stat::intelligence)},
+    {BlowEffect::lose_wis, "lose_wis", lowers_stat(Stat::wisdom)},
+    {BlowEffect::lose_dex, "lose_dex", lowers_stat(Stat::dexterity)},
+    {BlowEffect::lose_con, "lose_con", lowers_stat(Stat::constitution)},
+    {BlowEffect::lose_chr, "lose_chr", lowers_stat(Stat::charisma)},
+    {BlowEffect::lose_all, "lose_all", lowers_any_stat},
+    {BlowEffect::exp_10, "exp_10", drains_experience},
+    {BlowEffect::exp_20, "exp_20", drains_experience},
+    {BlowEffect::exp_40, "exp_40", drains_experience},
+    {BlowEffect::exp_80, "exp_80", drains_experience},
+    {BlowEffect::exp_vamp, "exp_vamp", drains_experience},
+    {BlowEffect::time, "time",
+     [](auto& before, auto& after) { return drains_experience(before, after) || lowers_any_stat(before, after); }},
+    {BlowEffect::eat_gold, "eat_gold", [](auto& before, auto& after) { return after.gold < before.gold; }},
+    {BlowEffect::eat_item, "eat_item",
+     [](auto& before, auto& after) { return pack_items(after) < pack_items(before); }},
+    {BlowEffect::eat_food, "eat_food",
+     [](auto& before, auto& after) { return count_of(after, Tval::food) < count_of(before, Tval::food); }},
+    {BlowEffect::eat_lite, "eat_lite",
+     [](auto& before, auto& after) {
+         return after.inventory[slot::light].xtra4 < before.inventory[slot::light].xtra4;
+     }},
+    {BlowEffect::un_power, "un_power",
+     [](auto& before, auto& after) { return wand_charges(after) < wand_charges(before); }},
+    {BlowEffect::un_bonus, "un_bonus",
+     [](auto& before, auto& after) {
+         return after.inventory[slot::first_hand].tohit < before.inventory[slot::first_hand].tohit ||
+                after.inventory[slot::first_hand].todam < before.inventory[slot::first_hand].todam;
+     }},
+    {BlowEffect::dr_mana, "dr_mana", [](auto& before, auto& after) { return after.mana < before.mana; }},
+};
+
+/// Enough blows that saving throws and the blows that miss leave every effect seen.
+constexpr int tries = 60;
+constexpr Pos next_to_the_player = {3, 7};
+
+class BlowEffects : public GameTest {
+protected:
+    /// A player with something for every effect to take: gold, food, a charged wand, a burning torch, a weapon
+    /// with bonuses, mana and experience.
+    void equip_the_victim() {
+        empty_inventory();
+        const int wand = give(Tval::wand, sval::wand::magic_missile);
+        player.inventory[wand].pval = 20;
+        give(Tval::food, sval::food::ration, 5);
+        give(Tval::potion, sval::potion::water, 5);
+        player.inventory[slot::light] = make_plain_object(Tval::light, sval::light::torch);
+        player.inventory[slot::light].xtra4 = 4000;
+        player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::dagger);
+        player.inventory[slot::first_hand].tohit = player.inventory[slot::first_hand].todam = 10;
+        player.equip_count = 2;
+        player.carried_weight +=
+            player.inventory[slot::light].total_weight() + player.inventory[slot::first_hand].total_weight();
+        player.gold = 100000;
+        // Within the first level, so that no drain or gain changes it.
+        player.exp = player.exp_max = 15;
+        player.max_mana = player.mana = 100;
+        settle();
+    }
+
+    /// One blow of the effect; true when it left its sign on the player.
+    bool strike_once(BlowEffect effect, const Sign& shows) {
+        delete_monster_at(next_to_the_player);
+        creature_record& monster = add_monster(next_to_the_player);
+        species_info[monster.species].blows = {Blow{BlowMethod::hit, effect, 2, 6}};
+        player.hp = player.max_hp = 30000;
+        const creature_record before = player;
+        creature_melee_player(monster, player);
+        return shows(before, player);
+    }
+};
+
+TEST_F(BlowEffects, EveryEffectLeavesItsMarkAndTheListsTrue) {
+    for (const BlowCase& each : blow_cases) {
+        SCOPED_TRACE(each.name);
+        equip_the_victim();
+        bool seen = false;
+        for (int attempt = 0; attempt < tries && !seen; ++attempt) seen = strike_once(each.effect, each.shows);
+        EXPECT_TRUE(seen);
+        EXPECT_THAT(find_inconsistencies(), testing::IsEmpty());
+    }
+}
+
+} // namespace
