@@ -22,6 +22,8 @@ enum class Colour : std::uint8_t {
     light_green = 13,
     light_blue = 14,
     light_umber = 15,
+    /// A colour letter that names no colour; nothing is drawn in it.
+    unknown = 255,
 };
 
 inline constexpr int colour_count = 16;

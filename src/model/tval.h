@@ -15,6 +15,7 @@ enum class Tval : std::uint8_t {
     statue = 9,
     corpse = 10,
     capture_ball = 11,
+    rocket = 15, ///< No kind has it: the rocket launcher is only activated.
     shot = 16,
     arrow = 17,
     bolt = 18,

@@ -11,9 +11,6 @@
 
 namespace {
 
-/// The rocket launcher takes a kind of ammunition that no object is.
-constexpr Tval rocket_ammo = Tval{15};
-
 /// Each of these that the sum of level and nimbleness exceeds gives a bare-handed blow.
 constexpr std::array force_blow_thresholds = {18, 31, 44, 58};
 constexpr std::array martial_blow_thresholds = {12, 22, 31, 39, 46, 53, 59};
@@ -26,9 +23,13 @@ bool is_horseman(const BonusRun& run) {
     return run.is_class(Class::beastmaster, Class::cavalry);
 }
 
+/// A weapon heavier than this, in tenths of a pound, is taken in both hands when the other hand is free.
+constexpr int two_handed_weight = 99;
+
 bool is_held_in_both_hands(const BonusRun& run, int hand) {
     const object_record& weapon = run.in_hand(hand);
-    return run.has_weapon(hand) && !run.in_hand(1 - hand).exists() && (weapon.wgt > 99 || weapon.tval == Tval::polearm);
+    return run.has_weapon(hand) && !run.in_hand(1 - hand).exists() &&
+           (weapon.wgt > two_handed_weight || weapon.tval == Tval::polearm);
 }
 
 int stat_to_hit(const BonusRun& run) {
@@ -131,7 +132,7 @@ void add_launcher(BonusRun& run) {
     if (!launcher.exists()) return;
 
     creature.ammo_kind =
-        launcher.sval == sval::launcher::rocket_launcher ? rocket_ammo : launcher_ammo_tval(launcher.sval);
+        launcher.sval == sval::launcher::rocket_launcher ? Tval::rocket : launcher_ammo_tval(launcher.sval);
     if (creature.heavy_bow) return run.add_missile_to_hit(2 * strength_to_spare);
 
     creature.shots += 100 * run.extra_shots + class_shots(creature.class_index, creature.ammo_kind, run.level);

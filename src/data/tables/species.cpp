@@ -39,8 +39,7 @@ void parse_symbol(Species& species, std::string_view field) {
 }
 
 void parse_colour(Species& species, std::string_view field) {
-    constexpr auto no_colour = static_cast<Colour>(255);
-    species.colour = species.current_colour = colour_letter_to_index(first_character(field)).value_or(no_colour);
+    species.colour = species.current_colour = colour_letter_to_index(first_character(field)).value_or(Colour::unknown);
 }
 
 void parse_authority(Species& species, std::string_view field) {
