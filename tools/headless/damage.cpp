@@ -423,7 +423,7 @@ FixedSubjects fixed_subjects(saved_floor_record& own) {
                        [preference_path](const Bytes&) { return read_preference_file(preference_path); },
                        {}};
 
-    const std::string score_path = build_file_path(apex_dir, "scores.raw");
+    const std::string score_path = score_file_path();
     Subject score_file_subject{"score file",
                                text_sample(Target::score_file, make_score_file(score_path)),
                                score_path,
