@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/message.h"
@@ -88,7 +89,8 @@ void refuel(const Refuelling& kind) {
 
     object_record& light = player.inventory[slot::light];
     const object_record& fuel = **source;
-    light.xtra4 = static_cast<std::int16_t>(std::min(light.xtra4 + fuel.xtra4 + kind.extra_fuel, 32767));
+    const int most_fuel = std::numeric_limits<std::int16_t>::max();
+    light.xtra4 = static_cast<std::int16_t>(std::min(light.xtra4 + fuel.xtra4 + kind.extra_fuel, most_fuel));
     command_energy = refuel_energy;
     show_message(kind.done);
 
