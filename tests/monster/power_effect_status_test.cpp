@@ -8,9 +8,12 @@
 #include "core/text.h"
 #include "creature/kinds.h"
 #include "creature/timed_effects.h"
+#include "effect/teleport/teleport.h"
 #include "model/flag_words.h"
+#include "model/object.h"
 #include "model/options.h"
 #include "model/species_id.h"
+#include "model/tval.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
@@ -76,16 +79,17 @@ protected:
     /// The player as the test found it, with no will to resist and an imitation memory to show each roll.
     void refresh_player(bool blind = false) {
         player.set_pos(start_);
-        player.hp = full_hp;
-        ASSERT_EQ(player.max_hp, full_hp);
         set_timed_blind(player, blind ? 100 : 0); // The setter also renews the view.
         player.timed_confused = player.timed_afraid = player.timed_slow = player.timed_paralyzed = 0;
         player.timed_cut = player.timed_stun = player.timed_invulnerable = 0;
-        player.skill_willpower = -100;
         player.class_index = Class::imitator;
         player.imitation_count = 0;
         player.leaving_floor = false;
+        player.update_word |= Update::bonuses; // Takes back the defences that the last case gave.
         settle(); // Sight, bonuses and hit points as they now stand, before the test changes them.
+        ASSERT_EQ(player.max_hp, full_hp);
+        player.hp = full_hp;
+        player.skill_willpower = -100;
     }
 
     /// Casts once and gives what the player was told meanwhile.
@@ -107,6 +111,15 @@ protected:
 
     /// What the last casting rolled, as the imitation memory keeps it.
     int rolled() const { return player.imitation_count > 0 ? player.imitated_power_levels[0] : -1; }
+
+    /// A caster that thinks for itself, and so notes what defends the player; at its level it never fails.
+    creature_record& clever_caster_of(Trait power) {
+        creature_record& caster = caster_of(power, 100);
+        Species& species = species_info[caster.species];
+        species.trait_levels.gain[index_of(Trait::dull_witted)] = 0;
+        grant(species, Trait::keen_witted);
+        return caster;
+    }
 
     static int monsters_where(const std::function<bool(const creature_record&)>& fits) {
         int count = 0;
@@ -255,9 +268,6 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
             }
         }
     }
-    player.resist_counts = {};
-    player.immune_fire = player.immune_elec = player.immune_acid = false;
-    player.timed_resist_cold = 0;
 }
 
 TEST_F(MonsterPowerEffects, ThePressurePointMasterIsNeverSavedAgainst) {
@@ -300,7 +310,201 @@ TEST_F(MonsterPowerEffects, BoltsAreTurnedBackByReflectionButTheSpearIsNot) {
             EXPECT_LT(caster.hp, 30000) << "the bolt flew back at the caster";
         }
     }
-    player.reflects_missiles = false;
+}
+
+TEST_F(MonsterPowerEffects, StatusPowersLandUnlessADefenceOrTheSavingThrowStopsThem) {
+    const int known_item = give(Tval::potion, 1);
+    const auto forgot = [&](const creature_record& p) { return !p.inventory[known_item].ident.has(Ident::known); };
+    constexpr const char* no_effect = "しかし効果がなかった！";
+    constexpr const char* thrown_off = "しかし効力を跳ね返した！";
+    const struct {
+        Trait trait;
+        const char* seen;
+        const char* heard;
+        std::function<void(creature_record&)> defend; ///< None for a power that only the save stops.
+        const char* resisted;
+        const char* saved;
+        std::function<bool(const creature_record&)> landed;
+        Relation noted;
+    } cases[] = {
+        {Trait::cast_fear, "が恐ろしげな幻覚を作り出した。", "が何かをつぶやくと、恐ろしげな音が聞こえた。",
+         [](creature_record& p) { p.fearless = true; }, "しかし恐怖に侵されなかった。", "しかし恐怖に侵されなかった。",
+         [](const creature_record& p) { return p.timed_afraid >= 4 && p.timed_afraid <= 7; },
+         Relation::knows_resist_fear},
+        {Trait::cast_blindness, "が呪文を唱えてあなたの目をくらました！", "が何かをつぶやいた。",
+         [](creature_record& p) { p.resists_blindness = true; }, no_effect, thrown_off,
+         [](const creature_record& p) { return p.timed_blind >= 12 && p.timed_blind <= 15; },
+         Relation::knows_resist_blindness},
+        {Trait::cast_confusion, "が誘惑的な幻覚を作り出した。", "が何かをつぶやくと、頭を悩ます音がした。",
+         [](creature_record& p) { p.resists_confusion = true; }, "しかし幻覚にはだまされなかった。",
+         "しかし幻覚にはだまされなかった。",
+         [](const creature_record& p) { return p.timed_confused >= 4 && p.timed_confused <= 7; },
+         Relation::knows_resist_confusion},
+        {Trait::cast_slowness, "があなたの筋力を吸い取ろうとした！", "があなたの筋力を吸い取ろうとした！",
+         [](creature_record& p) { p.free_action = true; }, no_effect, thrown_off,
+         [](const creature_record& p) { return p.timed_slow >= 4 && p.timed_slow <= 7; }, Relation::knows_free_action},
+        {Trait::cast_paralysis, "があなたの目をじっと見つめた！", "が何かをつぶやいた。",
+         [](creature_record& p) { p.free_action = true; }, no_effect, thrown_off,
+         [](const creature_record& p) { return p.timed_paralyzed >= 4 && p.timed_paralyzed <= 7; },
+         Relation::knows_free_action},
+        {Trait::cast_send_target_off_floor, "があなたの足を指さした。", "が何か奇妙な言葉をつぶやいた。",
+         [](creature_record& p) { p.resist_counts[Resist::nexus] = 1; }, no_effect, thrown_off,
+         [](const creature_record& p) { return p.leaving_floor; }, Relation::knows_resist_nexus},
+        {Trait::cast_amnesia,
+         "があなたの記憶を消去しようとしている。",
+         "があなたの記憶を消去しようとしている。",
+         nullptr,
+         nullptr,
+         thrown_off,
+         forgot,
+         {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait));
+        creature_record& caster = clever_caster_of(row.trait);
+        const auto cast_at = [&](const std::function<void(creature_record&)>& ready) {
+            refresh_player();
+            player.inventory[known_item].ident.set(Ident::known);
+            player.fearless = player.resists_blindness = player.resists_confusion = player.free_action = false;
+            player.resist_counts[Resist::nexus] = 0;
+            if (ready) ready(player);
+            return cast_told(caster);
+        };
+
+        std::string told = cast_at(nullptr);
+        EXPECT_TRUE(holds(told, row.seen));
+        EXPECT_TRUE(row.landed(player));
+        if (row.trait == Trait::cast_amnesia) {
+            EXPECT_TRUE(holds(told, "記憶が薄れてしまった。"));
+        }
+
+        told = cast_at([](creature_record& p) { set_timed_blind(p, 100); });
+        EXPECT_TRUE(holds(told, row.heard));
+        if (std::string_view(row.heard) != row.seen) {
+            EXPECT_FALSE(holds(told, row.seen));
+        }
+
+        if (row.defend) {
+            told = cast_at(row.defend);
+            EXPECT_TRUE(holds(told, row.resisted));
+            EXPECT_FALSE(row.landed(player)) << "through the defence";
+            EXPECT_TRUE(caster.relation_flags.has(row.noted)) << "the caster notes the defence";
+        }
+
+        told = cast_at([](creature_record& p) { p.skill_willpower = 1000; });
+        EXPECT_TRUE(holds(told, row.saved));
+        EXPECT_FALSE(row.landed(player)) << "through the saving throw";
+    }
+}
+
+TEST_F(MonsterPowerEffects, PowersOnItselfChangeTheCaster) {
+    const struct {
+        Trait trait;
+        const char* seen;
+        const char* heard;
+        void (*ready)(creature_record& caster);
+        bool (*done)(const creature_record& caster);
+        const char* seen_after;
+        const char* heard_after;
+    } cases[] = {
+        {Trait::cast_haste_self, "が自分の体に念を送った。", "が何かをつぶやいた。",
+         [](creature_record& c) { c.timed_fast = 0; }, [](const creature_record& c) { return c.timed_fast == 100; },
+         "の動きが速くなった。", "の動きが速くなった。"},
+        // Six hit points for each of its 30 levels.
+        {Trait::cast_heal_self, "が自分の傷に集中した。", "が何かをつぶやいた。",
+         [](creature_record& c) { c.hp = 10, c.max_hp = 1000; }, [](const creature_record& c) { return c.hp == 190; },
+         "は体力を回復したようだ。", "は体力を回復したようだ。"},
+        {Trait::cast_heal_self, "が自分の傷に集中した。", "が何かをつぶやいた。",
+         [](creature_record& c) { c.hp = 990, c.max_hp = 1000; }, [](const creature_record& c) { return c.hp == 1000; },
+         "は完全に治った！", "は完全に治ったようだ！"},
+        {Trait::cast_heal_self, "が自分の傷に集中した。", "が何かをつぶやいた。",
+         [](creature_record& c) { c.hp = 10, c.max_hp = 1000, c.timed_afraid = 10; },
+         [](const creature_record& c) { return c.timed_afraid == 0; }, "は勇気を取り戻した。", "は勇気を取り戻した。"},
+        {Trait::cast_invulnerability, "は無傷の球の呪文を唱えた。", "が何かを力強くつぶやいた。",
+         [](creature_record& c) { c.timed_invulnerable = 0; },
+         [](const creature_record& c) { return c.timed_invulnerable >= 5 && c.timed_invulnerable <= 8; }, "", ""},
+        {Trait::cast_invulnerability, "は無傷の球の呪文を唱えた。", "が何かを力強くつぶやいた。",
+         [](creature_record& c) { c.timed_invulnerable = 2; },
+         [](const creature_record& c) { return c.timed_invulnerable == 2; }, "", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait));
+        for (const bool blind : {false, true}) {
+            creature_record& caster = caster_of(row.trait);
+            refresh_player(blind);
+            row.ready(caster);
+            const std::string told = cast_told(caster);
+            EXPECT_TRUE(holds(told, blind ? row.heard : row.seen));
+            EXPECT_TRUE(holds(told, blind ? row.heard_after : row.seen_after));
+            EXPECT_TRUE(row.done(caster)) << (blind ? "blind" : "seeing");
+        }
+    }
+}
+
+TEST_F(MonsterPowerEffects, TeleportsMoveTheCasterOrThePlayer) {
+    const struct {
+        Trait trait;
+        const char* told;
+        bool player_moves;
+        int most; ///< The farthest the mover may land from where it was, or from the caster when pulled.
+    } cases[] = {
+        {Trait::cast_short_teleport, "が瞬時に消えた。", false, 10},
+        {Trait::mut_short_teleport, "が瞬時に消えた。", false, 10},
+        {Trait::cast_long_teleport, "がテレポートした。", false, max_teleport_distance},
+        {Trait::cast_pull_target, "があなたを引き戻した。", true, 2},
+        {Trait::cast_send_target_away, "にテレポートさせられた。", true, max_teleport_distance},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait));
+        for (const bool blind : {false, true}) {
+            creature_record& caster = caster_of(row.trait, 30, {}, {6, 38});
+            refresh_player(blind);
+            player.class_index = Class::warrior; // One who is not offered to follow a teleporting monster.
+            const Pos caster_was = caster.pos();
+            EXPECT_TRUE(holds(cast_told(caster), row.told));
+            if (!row.player_moves) {
+                EXPECT_NE(caster.pos(), caster_was);
+                EXPECT_LE(grid_distance(caster.pos(), caster_was), row.most);
+                EXPECT_EQ(player.pos(), start_);
+            } else if (row.trait == Trait::cast_pull_target) {
+                EXPECT_LE(grid_distance(player.pos(), caster.pos()), row.most);
+            } else {
+                EXPECT_NE(player.pos(), start_);
+            }
+        }
+    }
+}
+
+TEST_F(MonsterPowerEffects, APlayerSentAwayTakesAlongTheNeighboursThatFollowTeleports) {
+    creature_record& caster = caster_of(Trait::cast_send_target_away, 30, {}, {6, 38});
+    Species& follower_kind = define_species(second_row, {Trait::cast_long_teleport}, 100);
+    follower_kind.spell_freq = 0;
+    creature_record& follower = add_monster(start_ + Pos{1, 0}, second_row);
+    creature_record& stayer = add_monster(start_ + Pos{-1, 0}); // A plain biter, which cannot teleport.
+    const Pos stayer_was = stayer.pos();
+    refresh_player();
+    ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+    ASSERT_NE(player.pos(), start_);
+    EXPECT_LE(grid_distance(follower.pos(), player.pos()), 2);
+    EXPECT_EQ(stayer.pos(), stayer_was);
+    expect_true_books();
+}
+
+TEST_F(MonsterPowerEffects, StoppedTimeGivesTheCasterTurnsInARow) {
+    creature_record& caster = caster_of(Trait::cast_time_stop);
+    refresh_player();
+    acting_monster_index = caster.list_index;
+    ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+    // Its only power is refused while time stands still, so it walks toward the player once a turn.
+    const int walked = grid_distance(caster.pos(), caster_grid);
+    EXPECT_GE(walked, 3);
+    EXPECT_LE(walked, 4);
+    EXPECT_EQ(time_stopper_index, 0);
+
+    time_stopper_index = caster.list_index;
+    EXPECT_FALSE(monster_cast_spell_at_player(caster, player)) << "time is stopped already";
+    time_stopper_index = 0;
+    acting_monster_index = 0;
 }
 
 } // namespace
