@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -12,12 +13,17 @@
 #include "model/flag_words.h"
 #include "model/object.h"
 #include "model/options.h"
+#include "model/race.h"
 #include "model/species_id.h"
+#include "model/sval.h"
 #include "model/tval.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
 #include "monster/turn/turns.h"
+#include "object/drop.h"
+#include "object/make/make_object.h"
+#include "object/object_list.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
 
@@ -33,6 +39,19 @@ protected:
     static constexpr Pos caster_grid{6, 26};
 
     MonsterPowerEffects() {
+        build_open_room();
+        settle();
+        // Hit points that outlast every recount of the bonuses, as the hit die had given them.
+        player.hp_table[player.level - 1] += full_hp - player.max_hp;
+        player.update_word |= Update::hit_points;
+        settle();
+        start_ = player.pos();
+    }
+
+    static constexpr int full_hp = 2000;
+
+    /// A lit room with the player in the middle.
+    void build_open_room() {
         build_floor({
             "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
             "X.......................................X",
@@ -48,15 +67,7 @@ protected:
             "X.......................................X",
             "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
         });
-        settle();
-        // Hit points that outlast every recount of the bonuses, as the hit die had given them.
-        player.hp_table[player.level - 1] += full_hp - player.max_hp;
-        player.update_word |= Update::hit_points;
-        settle();
-        start_ = player.pos();
     }
-
-    static constexpr int full_hp = 2000;
 
     static void grant(Species& species, Trait trait) {
         species.trait_levels.gain[index_of(trait)] = 1;
@@ -505,6 +516,220 @@ TEST_F(MonsterPowerEffects, StoppedTimeGivesTheCasterTurnsInARow) {
     EXPECT_FALSE(monster_cast_spell_at_player(caster, player)) << "time is stopped already";
     time_stopper_index = 0;
     acting_monster_index = 0;
+}
+
+TEST_F(MonsterPowerEffects, DarknessFallsAroundTheCasterUnlessItLightsTheWayOfANinja) {
+    for (const bool ninja : {false, true}) {
+        SCOPED_TRACE(ninja ? "ninja" : "other");
+        if (ninja) {
+            build_floor({
+                "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "X                   @                   X",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "X                                       X",
+                "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+            });
+        }
+        for (const bool blind : {false, true}) {
+            creature_record& caster = caster_of(Trait::cast_darken_area);
+            refresh_player(blind);
+            if (ninja) player.class_index = Class::ninja;
+            const std::string told = cast_told(caster);
+            EXPECT_TRUE(holds(told, blind   ? "が何かをつぶやいた。"
+                                    : ninja ? "が辺りを明るく照らした。"
+                                            : "が暗闇の中で手を振った。"));
+            EXPECT_EQ(cell_at(caster.pos()).info.has(CellInfo::glowing), ninja);
+            EXPECT_EQ(cell_at(caster.pos() + Pos{0, 3}).info.has(CellInfo::glowing), ninja);
+        }
+    }
+}
+
+TEST_F(MonsterPowerEffects, TrapsAreLaidAroundThePlayer) {
+    for (const bool blind : {false, true}) {
+        creature_record& caster = caster_of(Trait::cast_make_traps);
+        refresh_player(blind);
+        const std::string told = cast_told(caster);
+        EXPECT_TRUE(holds(told, blind ? "が何かをつぶやいて邪悪に微笑んだ。" : "が呪文を唱えて邪悪に微笑んだ。"));
+        int traps = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) traps += grid_has(start_ + Pos{dy, dx}, Terrain::trap);
+        }
+        EXPECT_GT(traps, 0);
+        EXPECT_EQ(grid_distance(caster.pos(), caster_grid), 0);
+        build_open_room(); // Without the traps.
+    }
+}
+
+TEST_F(MonsterPowerEffects, TheDeadRiseFromTheirCorpsesNearTheCaster) {
+    const int dead = find_species([](const Species& s) { return s.symbol == 'p' && s.level > 0; });
+    creature_record& caster = caster_of(Trait::cast_animate_dead);
+    object_record corpses = make_plain_object(Tval::corpse, sval::corpse::corpse);
+    corpses.pval = static_cast<std::int16_t>(dead);
+    corpses.number = 5;
+    const Pos grave = caster.pos() + Pos{2, 1};
+    ASSERT_NE(drop_object_near(corpses, 0, grave), 0);
+    refresh_player();
+    EXPECT_TRUE(holds(cast_told(caster), "が死者復活の呪文を唱えた。"));
+    EXPECT_TRUE(objects_at(grave).empty());
+    EXPECT_GT(monsters_where([&](const creature_record& m) { return m.species == dead; }), 0);
+    expect_true_books();
+}
+
+TEST_F(MonsterPowerEffects, SummonsBringTheirKindAndAreHeardByTheBlind) {
+    const auto shown_as = [](const Species& s, std::string_view symbols) {
+        return symbols.find(static_cast<char>(s.symbol)) != std::string_view::npos;
+    };
+    using Fits = std::function<bool(const Species&)>;
+    constexpr const char* something = "何かが間近に現れた音がする。";
+    constexpr const char* many = "多くのものが間近に現れた音がする。";
+    const Species& own = species_info[first_row];
+    const struct {
+        Trait trait;
+        const char* seen;
+        const char* heard;
+        int calls; ///< Each brings at least one, and perhaps its group.
+        Fits fits;
+    } cases[] = {
+        {Trait::summons_kin, "は魔法で仲間を召喚した。", many, 4,
+         [&](const Species& s) { return s.symbol == own.symbol; }},
+        {Trait::summons_rocket_demons, "がサイバーデーモンを召喚した！", "", 1,
+         [&](const Species& s) { return shown_as(s, "U") && s.has(Trait::fires_rocket); }},
+        {Trait::summons_one_monster, "が魔法で仲間を召喚した！", something, 1, [](const Species&) { return true; }},
+        {Trait::summons_many_monsters, "が魔法でモンスターを召喚した！", many, 6, [](const Species&) { return true; }},
+        {Trait::summons_ants, "が魔法でアリを召喚した。", many, 6, [&](const Species& s) { return shown_as(s, "a"); }},
+        {Trait::summons_spiders, "が魔法でクモを召喚した。", many, 6,
+         [&](const Species& s) { return shown_as(s, "S"); }},
+        {Trait::summons_hounds, "が魔法でハウンドを召喚した。", many, 4,
+         [&](const Species& s) { return shown_as(s, "CZ"); }},
+        {Trait::summons_hydras, "が魔法でヒドラを召喚した。", many, 4,
+         [&](const Species& s) { return shown_as(s, "M"); }},
+        {Trait::summons_angel, "が魔法で天使を召喚した！", something, 1, is_good_species},
+        {Trait::summons_demon, "は魔法で混沌の宮廷から悪魔を召喚した！", something, 1, is_demon_species},
+        {Trait::summons_undead, "が魔法でアンデッドの強敵を召喚した！", something, 1, is_undead_species},
+        {Trait::summons_dragon, "が魔法でドラゴンを召喚した！", something, 1, is_dragon_species},
+        {Trait::summons_greater_undead, "が魔法で強力なアンデッドを召喚した！",
+         "間近で何か多くのものが這い回る音が聞こえる。", 6, [&](const Species& s) { return shown_as(s, "LVW"); }},
+        {Trait::summons_ancient_dragons, "が魔法で古代ドラゴンを召喚した！",
+         "多くの力強いものが間近に現れた音が聞こえる。", 4, [&](const Species& s) { return shown_as(s, "D"); }},
+        {Trait::summons_amberites, "がアンバーの王族を召喚した！", "不死の者が近くに現れるのが聞こえた。", 4,
+         [](const Species& s) { return s.race1 == Race::amberite; }},
+        // Uniques, and greater undead to make up the four.
+        {Trait::summons_uniques, "が魔法で特別な強敵を召喚した！", "多くの力強いものが間近に現れた音が聞こえる。", 4,
+         [&](const Species& s) { return s.is_unique() || shown_as(s, "LVW"); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait));
+        for (const bool blind : {false, true}) {
+            creature_record& caster = caster_of(row.trait, 100);
+            refresh_player(blind);
+            const std::string told = cast_told(caster);
+            EXPECT_TRUE(holds(told, blind ? "が何かをつぶやいた。" : row.seen));
+            if (blind) {
+                EXPECT_TRUE(holds(told, row.heard));
+            } else if (*row.heard != '\0') {
+                EXPECT_FALSE(holds(told, row.heard));
+            }
+            const int summoned = live_monster_count - 1;
+            EXPECT_GE(summoned, row.calls);
+            EXPECT_EQ(monsters_where(
+                          [&](const creature_record& m) { return &m == &caster || row.fits(species_info[m.species]); }),
+                      live_monster_count);
+            expect_true_books();
+        }
+    }
+}
+
+TEST_F(MonsterPowerEffects, AUniqueCallsMoreAngelsAndItsSideDecidesWhoMakesUpTheUniques) {
+    creature_record& unique = caster_of(Trait::summons_angel, 80, {Trait::one_of_a_kind});
+    refresh_player();
+    ASSERT_TRUE(monster_cast_spell_at_player(unique, player));
+    EXPECT_GE(live_monster_count - 1, 3) << "one and one for each 40 levels";
+    EXPECT_EQ(monsters_where([](const creature_record& m) { return is_good_species(species_info[m.species]); }),
+              live_monster_count - 1);
+
+    creature_record& good = caster_of(Trait::summons_uniques, 100);
+    good.summon_marks.set(SummonMark::good);
+    refresh_player();
+    ASSERT_TRUE(monster_cast_spell_at_player(good, player));
+    EXPECT_GE(live_monster_count - 1, 4);
+    EXPECT_EQ(monsters_where([&](const creature_record& m) {
+                  const Species& s = species_info[m.species];
+                  return &m == &good || s.is_unique() || is_good_species(s);
+              }),
+              live_monster_count);
+}
+
+TEST_F(MonsterPowerEffects, ABirdDropsThePlayerFromOnHighOrVanishes) {
+    int drops = 0;
+    int vanishings = 0;
+    for (int cast = 0; cast < 30; ++cast) {
+        const bool levitating = cast % 2 == 1;
+        creature_record& bird = caster_of(Trait::cast_species_special);
+        species_info[bird.species].symbol = 'B';
+        refresh_player();
+        player.timed_levitation = levitating ? 10 : 0;
+        player.can_fly = levitating;
+        const std::string told = cast_told(bird);
+        const int lost = full_hp - player.hp;
+        if (holds(told, "があなたを掴んで空中から投げ落とした。")) {
+            ++drops;
+            EXPECT_LE(grid_distance(player.pos(), bird.pos()), 2);
+            EXPECT_TRUE(holds(told, levitating ? "あなたは静かに着地した。" : "あなたは地面に叩きつけられた。"));
+            EXPECT_GE(lost, levitating ? 4 : 10);
+            EXPECT_LE(lost, levitating ? 32 : 80);
+        } else {
+            ++vanishings;
+            EXPECT_TRUE(holds(told, "は突然視界から消えた!"));
+            EXPECT_NE(bird.pos(), caster_grid);
+            EXPECT_EQ(lost, 0);
+        }
+    }
+    // Two chances in three to be caught.
+    EXPECT_GE(drops, 12);
+    EXPECT_GE(vanishings, 4);
+}
+
+TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpecialPower) {
+    const auto cast_special = [&](creature_record& caster) {
+        CastContext context{.caster = caster, .player = player, .trait = Trait::cast_species_special, .aim = start_};
+        context.species = caster.species;
+        context.rlev = std::max<int>(species_info[caster.species].level, 1);
+        context.direct = true;
+        context.name = "それ";
+        show_message(marker);
+        const bool used = cast_monster_power(context);
+        return std::pair{used, told_since_marker()};
+    };
+    clear_monster_list();
+    refresh_player();
+    creature_record& grenadier = add_monster(caster_grid, species_id::grenadier);
+    const auto [used, told] = cast_special(grenadier);
+    EXPECT_TRUE(used);
+    EXPECT_TRUE(holds(told, "は手榴弾をばらまいた。"));
+    const int grenades = monsters_where([](const creature_record& m) { return m.species == species_id::grenade; });
+    EXPECT_GE(grenades, 2);
+    EXPECT_LE(grenades, 4);
+    for (const creature_record& monster : living_monsters()) {
+        if (monster.species == species_id::grenade) {
+            EXPECT_LE(grid_distance(monster.pos(), start_), 2);
+        }
+    }
+
+    for (const int species : {species_id::mold_spreader, first_row}) {
+        clear_monster_list();
+        define_species(first_row, {Trait::cast_species_special});
+        creature_record& other = add_monster(caster_grid, species);
+        EXPECT_FALSE(cast_special(other).first) << "species " << species;
+        EXPECT_EQ(live_monster_count, 1);
+    }
 }
 
 } // namespace
