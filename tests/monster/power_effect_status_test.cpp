@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "core/encoding.h"
@@ -320,6 +321,77 @@ TEST_F(MonsterPowerEffects, BoltsAreTurnedBackByReflectionButTheSpearIsNot) {
             EXPECT_EQ(hits + turned_back, 20);
             EXPECT_LT(caster.hp, 30000) << "the bolt flew back at the caster";
         }
+    }
+}
+
+TEST_F(MonsterPowerEffects, ABoltStopsAtAMonsterInTheWayWhileTheSpearGoesThrough) {
+    for (const Trait trait : {Trait::cast_magic_missile, Trait::cast_psycho_spear}) {
+        SCOPED_TRACE(index_of(trait));
+        creature_record& caster = caster_of(trait);
+        creature_record& between = add_monster(start_ + Pos{0, 3});
+        between.hp = between.max_hp = 30000;
+        refresh_player();
+        ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+        EXPECT_LT(between.hp, 30000);
+        EXPECT_EQ(player.hp < full_hp, trait == Trait::cast_psycho_spear);
+    }
+}
+
+TEST_F(MonsterPowerEffects, ACleverCasterNotesWhatTurnedItsBoltAside) {
+    creature_record& caster = clever_caster_of(Trait::cast_fire_bolt);
+    refresh_player();
+    player.resist_counts[Resist::fire] = 1;
+    player.reflects_missiles = true;
+    ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+    EXPECT_TRUE(caster.relation_flags.has(Relation::knows_resist_fire));
+    EXPECT_TRUE(caster.relation_flags.has(Relation::knows_reflection));
+    EXPECT_FALSE(caster.relation_flags.has(Relation::knows_immune_fire));
+}
+
+TEST_F(MonsterPowerEffects, OnlyPowersThatNeedNoDirectAimAreCastAtARememberedGrid) {
+    // Behind the wall the caster can aim only at the grid it remembers.
+    build_floor({"XXXXXXXXXXXX", "X@...#.....X", "X....#.....X", "XXXXXXXXXXXX"});
+    start_ = player.pos();
+    const std::set<Trait> direct_only = {
+        Trait::cast_wounds_1,
+        Trait::cast_wounds_2,
+        Trait::cast_wounds_3,
+        Trait::cast_wounds_4,
+        Trait::cast_acid_bolt,
+        Trait::cast_elec_bolt,
+        Trait::cast_fire_bolt,
+        Trait::cast_cold_bolt,
+        Trait::cast_nether_bolt,
+        Trait::cast_water_bolt,
+        Trait::cast_mana_bolt,
+        Trait::cast_plasma_bolt,
+        Trait::cast_ice_bolt,
+        Trait::cast_magic_missile,
+        Trait::cast_fear,
+        Trait::cast_blindness,
+        Trait::cast_confusion,
+        Trait::cast_slowness,
+        Trait::cast_paralysis,
+        Trait::cast_doom_hand,
+        Trait::cast_pull_target,
+        Trait::cast_send_target_away,
+        Trait::cast_send_target_off_floor,
+        Trait::cast_psycho_spear,
+        Trait::cast_darken_area,
+        Trait::cast_amnesia,
+    };
+    for (int number = index_of(Trait::cast_wounds_1); number <= index_of(Trait::summons_uniques); ++number) {
+        const Trait trait = static_cast<Trait>(number);
+        // Stopped time and the species' own powers have rules of their own.
+        if (trait == Trait::cast_time_stop || trait == Trait::cast_species_special) continue;
+        SCOPED_TRACE(number);
+        creature_record& caster = caster_of(trait, 30, {}, {1, 8});
+        refresh_player();
+        player.class_index = Class::warrior;
+        caster.set_target({2, 9});
+        EXPECT_EQ(monster_cast_spell_at_player(caster, player), !direct_only.contains(trait));
+        EXPECT_EQ(player.hp, full_hp);
+        EXPECT_EQ(player.pos(), start_);
     }
 }
 
