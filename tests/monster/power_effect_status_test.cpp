@@ -282,6 +282,45 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
     }
 }
 
+TEST_F(MonsterPowerEffects, TheSideEffectsOfBoltsAndTheStarBurstHaveTheirOwnDefences) {
+    const struct {
+        Trait trait;
+        void (*give)(creature_record&);
+        bool (*spared)(const creature_record&);
+    } cases[] = {
+        {Trait::cast_water_bolt,
+         [](creature_record& p) {
+             p.resist_counts[Resist::sound] = 1;
+             p.resists_confusion = true;
+         },
+         [](const creature_record& p) { return p.timed_stun == 0 && p.timed_confused == 0; }},
+        {Trait::cast_plasma_bolt, [](creature_record& p) { p.resist_counts[Resist::sound] = 1; },
+         [](const creature_record& p) { return p.timed_stun == 0; }},
+        {Trait::cast_ice_bolt,
+         [](creature_record& p) {
+             p.resist_counts[Resist::shards] = 1;
+             p.resist_counts[Resist::sound] = 1;
+         },
+         [](const creature_record& p) { return p.timed_cut == 0 && p.timed_stun == 0; }},
+        {Trait::cast_star_burst, [](creature_record& p) { p.resists_blindness = true; },
+         [](const creature_record& p) { return p.timed_blind == 0; }},
+        // Resisted light is not blinding either, and at most half of it gets through.
+        {Trait::cast_star_burst, [](creature_record& p) { p.resist_counts[Resist::light] = 1; },
+         [](const creature_record& p) { return p.timed_blind == 0 && p.hp >= full_hp - 270 / 2; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        creature_record& caster = caster_of(row.trait);
+        for (int cast = 0; cast < 4; ++cast) {
+            refresh_player();
+            row.give(player);
+            ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+            EXPECT_LT(player.hp, full_hp);
+            EXPECT_TRUE(row.spared(player));
+        }
+    }
+}
+
 TEST_F(MonsterPowerEffects, ThePressurePointMasterIsNeverSavedAgainst) {
     clear_monster_list();
     creature_record& master = add_monster(caster_grid, species_id::fist_master);
