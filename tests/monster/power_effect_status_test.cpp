@@ -18,6 +18,7 @@
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/tval.h"
+#include "monster/describe.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
@@ -119,6 +120,20 @@ protected:
             told = text + told;
         }
         return told;
+    }
+
+    /// Runs one power of a monster, as its casting does once the power is chosen and aimed at the player.
+    std::pair<bool, std::string> cast_power_of(creature_record& caster, Trait trait) {
+        CastContext context{.caster = caster, .player = player, .trait = trait, .aim = player.pos()};
+        context.species = caster.species;
+        context.rlev = std::max<int>(species_info[caster.species].level, 1);
+        context.direct = true;
+        context.blind = player.timed_blind != 0;
+        context.seen = !context.blind && caster.is_visible;
+        context.name = describe_creature(caster);
+        show_message(marker);
+        const bool used = cast_monster_power(context);
+        return {used, told_since_marker()};
     }
 
     /// What the last casting rolled, as the imitation memory keeps it.
@@ -328,11 +343,7 @@ TEST_F(MonsterPowerEffects, ThePressurePointMasterIsNeverSavedAgainst) {
     for (int cast = 0; cast < 6; ++cast) {
         refresh_player();
         player.skill_willpower = 1000;
-        CastContext context{.caster = master, .player = player, .trait = Trait::cast_wounds_4, .aim = player.pos()};
-        context.species = master.species;
-        context.rlev = species_info[master.species].level;
-        context.direct = true;
-        ASSERT_TRUE(cast_monster_power(context));
+        ASSERT_TRUE(cast_power_of(master, Trait::cast_wounds_4).first);
         EXPECT_LT(player.hp, full_hp);
         EXPECT_GE(player.timed_cut, 10);
     }
@@ -809,20 +820,10 @@ TEST_F(MonsterPowerEffects, ABirdDropsThePlayerFromOnHighOrVanishes) {
 }
 
 TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpecialPower) {
-    const auto cast_special = [&](creature_record& caster) {
-        CastContext context{.caster = caster, .player = player, .trait = Trait::cast_species_special, .aim = start_};
-        context.species = caster.species;
-        context.rlev = std::max<int>(species_info[caster.species].level, 1);
-        context.direct = true;
-        context.name = "それ";
-        show_message(marker);
-        const bool used = cast_monster_power(context);
-        return std::pair{used, told_since_marker()};
-    };
     clear_monster_list();
     refresh_player();
     creature_record& grenadier = add_monster(caster_grid, species_id::grenadier);
-    const auto [used, told] = cast_special(grenadier);
+    const auto [used, told] = cast_power_of(grenadier, Trait::cast_species_special);
     EXPECT_TRUE(used);
     EXPECT_TRUE(holds(told, "は手榴弾をばらまいた。"));
     const int grenades = monsters_where([](const creature_record& m) { return m.species == species_id::grenade; });
@@ -838,9 +839,61 @@ TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpe
         clear_monster_list();
         define_species(first_row, {Trait::cast_species_special});
         creature_record& other = add_monster(caster_grid, species);
-        EXPECT_FALSE(cast_special(other).first) << "species " << species;
+        EXPECT_FALSE(cast_power_of(other, Trait::cast_species_special).first) << "species " << species;
         EXPECT_EQ(live_monster_count, 1);
     }
+}
+
+TEST_F(MonsterPowerEffects, SomeSpeciesCallTheirOwnKin) {
+    const auto of_species = [](int wanted) {
+        return [wanted](const Species&, int species) { return species == wanted; };
+    };
+    const struct {
+        int caller;
+        int least;
+        int most;
+        std::function<bool(const Species&, int)> fits;
+        bool escorted; ///< Others may come along with those called.
+    } cases[] = {
+        {species_id::brood_parent, 1, 3, of_species(species_id::brood_spawn), false},
+        {species_id::idol, 3, 5, of_species(species_id::idol_attendant), false},
+        {species_id::louse_king, 3, 1000, of_species(species_id::louse), false},
+        {species_id::chaos_patron, 1, 5, [](const Species& s, int) { return s.has(Trait::dungeon_guardian); }, true},
+        // Great eagles are surface dwellers, which no summons may bring.
+        {species_id::eagle_callers[0], 0, 0, [](const Species&, int) { return true; }, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.caller);
+        clear_monster_list();
+        refresh_player();
+        species_info[species_id::flood_lord].max_alive = 0; // No flood to wash the callers away.
+        // Deep callers come up to the first floor for the test.
+        species_info[row.caller].trait_levels.gain[index_of(Trait::never_above_depth)] = 0;
+        creature_record& caller = add_monster(caster_grid, row.caller);
+        ASSERT_TRUE(cast_power_of(caller, Trait::summons_kin).first);
+        const int called = monsters_where([&](const creature_record& m) { return &m != &caller; });
+        const int fitting = monsters_where(
+            [&](const creature_record& m) { return &m != &caller && row.fits(species_info[m.species], m.species); });
+        EXPECT_GE(fitting, row.least);
+        EXPECT_LE(fitting, row.most);
+        if (!row.escorted) {
+            EXPECT_EQ(fitting, called);
+        }
+        expect_true_books();
+    }
+}
+
+TEST_F(MonsterPowerEffects, ALeaderCallsItsRidersOneByOne) {
+    clear_monster_list();
+    refresh_player();
+    species_info[species_id::roll_call_rider].max_alive = 100;
+    creature_record& leader = add_monster(caster_grid, species_id::roll_call_captain);
+    ASSERT_TRUE(cast_power_of(leader, Trait::summons_greater_undead).first);
+    const int riders =
+        monsters_where([](const creature_record& m) { return m.species == species_id::roll_call_rider; });
+    EXPECT_GT(riders, 1);
+    EXPECT_EQ(riders, live_monster_count - 1) << "nobody but the riders answers";
+    expect_true_books();
 }
 
 } // namespace
