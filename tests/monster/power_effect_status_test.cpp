@@ -672,6 +672,14 @@ TEST_F(MonsterPowerEffects, DarknessFallsAroundTheCasterUnlessItLightsTheWayOfAN
             EXPECT_EQ(cell_at(caster.pos() + Pos{0, 3}).info.has(CellInfo::glowing), ninja);
         }
     }
+    // One that carries darkness, or that light would hurt, darkens even against a ninja.
+    for (const Trait dark : {Trait::darkness_1_awake, Trait::weak_to_light}) {
+        creature_record& caster = caster_of(Trait::cast_darken_area, 30, {dark});
+        refresh_player();
+        player.class_index = Class::ninja;
+        EXPECT_TRUE(holds(cast_told(caster), "が暗闇の中で手を振った。")) << index_of(dark);
+        EXPECT_FALSE(cell_at(caster.pos()).info.has(CellInfo::glowing));
+    }
 }
 
 TEST_F(MonsterPowerEffects, TrapsAreLaidAroundThePlayer) {
