@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/message.h"
@@ -15,6 +16,8 @@
 #include "model/object.h"
 #include "model/options.h"
 #include "model/race.h"
+#include "model/realm.h"
+#include "model/song.h"
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/tval.h"
@@ -605,6 +608,24 @@ TEST_F(MonsterPowerEffects, TeleportsMoveTheCasterOrThePlayer) {
                 EXPECT_NE(player.pos(), start_);
             }
         }
+    }
+}
+
+TEST_F(MonsterPowerEffects, AHexBarrierKeepsTheCasterFromTeleporting) {
+    for (const Trait trait : {Trait::cast_short_teleport, Trait::mut_short_teleport, Trait::cast_long_teleport}) {
+        SCOPED_TRACE(index_of(trait));
+        creature_record& caster = caster_of(trait, 1);
+        refresh_player();
+        const Realm realm = std::exchange(player.first_realm, Realm::hex);
+        const std::uint32_t chants = player.chant_word();
+        player.set_chant(Hex::anti_teleport_barrier, true);
+        const std::string told = cast_told(caster);
+        player.set_chant_word(chants);
+        player.first_realm = realm;
+        EXPECT_TRUE(holds(told, "魔法のバリアが"));
+        EXPECT_TRUE(holds(told, "のテレポートを邪魔した。"));
+        EXPECT_FALSE(holds(told, "消えた。"));
+        EXPECT_EQ(caster.pos(), caster_grid);
     }
 }
 
