@@ -97,7 +97,7 @@ protected:
         player.set_pos(start_);
         set_timed_blind(player, blind ? 100 : 0); // The setter also renews the view.
         player.timed_confused = player.timed_afraid = player.timed_slow = player.timed_paralyzed = 0;
-        player.timed_cut = player.timed_stun = player.timed_invulnerable = 0;
+        player.timed_cut = player.timed_stun = player.timed_invulnerable = player.timed_eye_for_eye = 0;
         player.class_index = Class::imitator;
         player.imitation_count = 0;
         player.leaving_floor = false;
@@ -846,6 +846,37 @@ TEST_F(MonsterPowerEffects, ABirdDropsThePlayerFromOnHighOrVanishes) {
     // Two chances in three to be caught.
     EXPECT_GE(drops, 12);
     EXPECT_GE(vanishings, 4);
+}
+
+TEST_F(MonsterPowerEffects, ThePlayerWhoResistsTeleportsIsStillDroppedByABird) {
+    for (const Trait trait : {Trait::cast_pull_target, Trait::cast_send_target_away}) {
+        SCOPED_TRACE(index_of(trait));
+        creature_record& caster = caster_of(trait, 30, {}, {6, 38});
+        refresh_player();
+        player.class_index = Class::warrior;
+        player.no_teleport = true;
+        EXPECT_TRUE(holds(cast_told(caster), "不思議な力がテレポートを防いだ！"));
+        EXPECT_EQ(player.pos(), start_);
+    }
+
+    // The bird's grip is not a spell: neither the resistance nor luck keeps the player on the ground.
+    for (int cast = 0;; ++cast) {
+        ASSERT_LT(cast, 30) << "the bird never caught the player";
+        creature_record& bird = caster_of(Trait::cast_species_special, 30, {}, {6, 38});
+        species_info[bird.species].symbol = 'B';
+        bird.hp = bird.max_hp = 30000;
+        refresh_player();
+        player.no_teleport = true;
+        player.timed_eye_for_eye = 20;
+        const std::string told = cast_told(bird);
+        if (!holds(told, "があなたを掴んで空中から投げ落とした。")) continue;
+        EXPECT_LE(grid_distance(player.pos(), bird.pos()), 2);
+        // An eye for an eye pays the bird back in full.
+        EXPECT_TRUE(holds(told, "自身を傷つけた！"));
+        EXPECT_EQ(30000 - bird.hp, full_hp - player.hp);
+        EXPECT_EQ(player.timed_eye_for_eye, 15);
+        break;
+    }
 }
 
 TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpecialPower) {
