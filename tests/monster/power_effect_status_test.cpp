@@ -46,10 +46,6 @@ protected:
     MonsterPowerEffects() {
         build_open_room();
         settle();
-        // Hit points that outlast every recount of the bonuses, as the hit die had given them.
-        player.hp_table[player.level - 1] += full_hp - player.max_hp;
-        player.update_word |= Update::hit_points;
-        settle();
         start_ = player.pos();
     }
 
@@ -103,15 +99,21 @@ protected:
         player.leaving_floor = false;
         player.update_word |= Update::bonuses; // Takes back the defences that the last case gave.
         settle(); // Sight, bonuses and hit points as they now stand, before the test changes them.
+        if (player.max_hp != full_hp) {
+            // Hit points that outlast every recount of the bonuses, as the hit die had given them.
+            player.hp_table[player.level - 1] += full_hp - player.max_hp;
+            player.update_word |= Update::hit_points;
+            settle();
+        }
         ASSERT_EQ(player.max_hp, full_hp);
         player.hp = full_hp;
         player.skill_willpower = -100;
     }
 
     /// Casts once and gives what the player was told meanwhile.
-    std::string cast_told(creature_record& caster, bool used = true) {
+    std::string cast_told(creature_record& caster) {
         show_message(marker);
-        EXPECT_EQ(monster_cast_spell_at_player(caster, player), used);
+        EXPECT_TRUE(monster_cast_spell_at_player(caster, player));
         return told_since_marker();
     }
 
@@ -530,6 +532,43 @@ TEST_F(MonsterPowerEffects, StatusPowersLandUnlessADefenceOrTheSavingThrowStopsT
         told = cast_at([](creature_record& p) { p.skill_willpower = 1000; });
         EXPECT_TRUE(holds(told, row.saved));
         EXPECT_FALSE(row.landed(player)) << "through the saving throw";
+    }
+}
+
+TEST_F(MonsterPowerEffects, ABlueMageLearnsWhatItWatchesOnlyFromThePowersThatTeach) {
+    const struct {
+        Trait trait;
+        bool teaches;
+    } cases[] = {
+        {Trait::cast_fear, true},
+        {Trait::cast_blindness, true},
+        {Trait::cast_send_target_off_floor, true},
+        {Trait::cast_amnesia, true},
+        {Trait::cast_pull_target, true},
+        {Trait::cast_send_target_away, true},
+        {Trait::cast_darken_area, true},
+        {Trait::cast_make_traps, true},
+        {Trait::summons_ants, true},
+        {Trait::cast_haste_self, false},
+        {Trait::cast_heal_self, false},
+        {Trait::cast_invulnerability, false},
+        {Trait::cast_long_teleport, false},
+        {Trait::cast_animate_dead, false},
+    };
+    // What a power teaches comes with experience; a player who was once far higher gains no stat for new levels.
+    player.level_highest = 49;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        const int power = index_of(row.trait) - first_monster_power_trait;
+        for (int cast = 0; cast < 60 && !player.has_learned_power(power); ++cast) {
+            creature_record& caster = caster_of(row.trait, 30, {}, {6, 38}); // Where the player can see it.
+            player.class_index = Class::blue_mage;
+            player.action = Action::learning;
+            player.level = 50;             // Who learns the deeper powers as readily as the shallow ones.
+            player.skill_willpower = 1000; // A landed status power would leave the learner unable to learn.
+            ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+        }
+        EXPECT_EQ(player.has_learned_power(power), row.teaches);
     }
 }
 
