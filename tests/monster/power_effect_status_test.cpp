@@ -392,6 +392,31 @@ TEST_F(MonsterPowerEffects, ABoltStopsAtAMonsterInTheWayWhileTheSpearGoesThrough
     }
 }
 
+TEST_F(MonsterPowerEffects, ARiderTakesWhatIsAimedAtItAndTheMountOnlyShareABall) {
+    const struct {
+        Trait trait;
+        bool mount_hurt;
+    } cases[] = {
+        {Trait::cast_magic_missile, false},
+        {Trait::cast_wounds_3, false},
+        {Trait::cast_psycho_spear, false},
+        {Trait::cast_star_burst, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        creature_record& caster = caster_of(row.trait);
+        define_species(second_row, {Trait::rideable});
+        creature_record& steed = add_monster(start_, second_row, Placement::pet | Placement::ignore_terrain);
+        steed.hp = steed.max_hp = 30000;
+        player.mount_index = steed.list_index;
+        refresh_player();
+        ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+        EXPECT_LT(player.hp, full_hp);
+        EXPECT_EQ(steed.hp < 30000, row.mount_hurt);
+        player.mount_index = 0;
+    }
+}
+
 TEST_F(MonsterPowerEffects, ACleverCasterNotesWhatTurnedItsBoltAside) {
     creature_record& caster = clever_caster_of(Trait::cast_fire_bolt);
     refresh_player();
