@@ -712,7 +712,7 @@ TEST_F(MonsterPowerEffects, StoppedTimeGivesTheCasterTurnsInARow) {
     creature_record& caster = caster_of(Trait::cast_time_stop);
     refresh_player();
     acting_monster_index = caster.list_index;
-    ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+    EXPECT_TRUE(holds(cast_told(caster), "hek!"));
     // Its only power is refused while time stands still, so it walks toward the player once a turn.
     const int walked = grid_distance(caster.pos(), caster_grid);
     EXPECT_GE(walked, 3);
