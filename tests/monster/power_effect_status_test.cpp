@@ -190,7 +190,7 @@ TEST_F(MonsterPowerEffects, DamagingPowersRollTheirFormulaAndAreToldBySight) {
         {Trait::cast_wounds_3, false, "があなたを指さして恐ろしげに呪文を唱えた！", "が何かを大声で叫んだ。", 10, 150,
          true, nullptr},
         {Trait::cast_wounds_4, false, "があなたの秘孔を突いた！", "が何かを鋭く叫んだ。", 15, 225, true, cut},
-        // Bolts: the dice and a tenth of the level, doubled when powerful.
+        // The four element bolts add a third of the level to their dice, and double it all when powerful.
         {Trait::cast_acid_bolt, false, "がアシッド・ボルトの呪文を唱えた。", "が何かをつぶやいた。", 17, 66, false,
          nullptr},
         {Trait::cast_acid_bolt, true, "がアシッド・ボルトの呪文を唱えた。", "が何かをつぶやいた。", 34, 132, false,
