@@ -379,6 +379,23 @@ TEST_F(MonsterPowerEffects, BoltsAreTurnedBackByReflectionButTheSpearIsNot) {
     }
 }
 
+TEST_F(MonsterPowerEffects, ACasterKilledByItsOwnReflectedBoltLeavesNothingBehind) {
+    for (int cast = 0;; ++cast) {
+        ASSERT_LT(cast, 30) << "the bolt never came back";
+        creature_record& caster = clever_caster_of(Trait::cast_fire_bolt);
+        caster.hp = 1;
+        const int slot = caster.list_index;
+        refresh_player();
+        player.resist_counts[Resist::fire] = 1;
+        player.reflects_missiles = true;
+        ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+        if (monster_exists(monster_list[slot])) continue;
+        EXPECT_TRUE(monster_list[slot].relation_flags.none()) << "what it saw died with it";
+        expect_true_books();
+        break;
+    }
+}
+
 TEST_F(MonsterPowerEffects, ABoltStopsAtAMonsterInTheWayWhileTheSpearGoesThrough) {
     for (const Trait trait : {Trait::cast_magic_missile, Trait::cast_psycho_spear}) {
         SCOPED_TRACE(index_of(trait));
