@@ -83,6 +83,16 @@ void forget_entry(creature_record& imitator, int entry) {
     --imitator.imitation_count;
 }
 
+/// The breaths, balls and bolts, the mind attacks and the psychic spear repeat the damage that the monster dealt.
+bool repeats_damage(MonsterPower power) {
+    using enum MonsterPower;
+    const int number = index_of(power);
+    const auto within = [number](MonsterPower first, MonsterPower last) {
+        return number >= index_of(first) && number <= index_of(last);
+    };
+    return within(rocket, darkness_storm) || within(mind_blast, magic_missile) || power == psycho_spear;
+}
+
 } // namespace
 
 int imitated_spell_fail_chance(const creature_record& imitator, MonsterPower power, int damage) {
@@ -99,9 +109,7 @@ int imitated_spell_fail_chance(const creature_record& imitator, MonsterPower pow
 std::string imitated_spell_info(const creature_record& imitator, MonsterPower power, int damage) {
     using enum MonsterPower;
     const int level = imitator.level;
-    const int number = index_of(power);
-    if ((number >= 3 && number <= 40) || (number >= 42 && number <= 58) || power == psycho_spear)
-        return format_text(" %s%d", info_label::damage, damage);
+    if (repeats_damage(power)) return format_text(" %s%d", info_label::damage, damage);
     switch (power) {
     case mana_drain: return format_text(" %sd%d+%d", info_label::healing, level * 3, level);
     case haste_self: return format_text(" %sd%d+%d", info_label::duration, level + 20, level);

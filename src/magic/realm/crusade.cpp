@@ -234,7 +234,8 @@ bool cast_dispel_evil(creature_record& caster) {
 /// The kinds that no blessing can turn into a holy weapon.
 bool refuses_holy_blade(const object_record& weapon) {
     return weapon.is_fixed_artifact() || weapon.is_random_artifact() || weapon.is_ego() || weapon.is_cursed() ||
-           weapon.is(Tval::sword, 32) || weapon.is(Tval::polearm, 50) || weapon.is(Tval::sword, 31);
+           weapon.is(Tval::sword, sval::sword::poison_needle) ||
+           weapon.is(Tval::polearm, sval::polearm::death_scythe) || weapon.is(Tval::sword, sval::sword::diamond_blade);
 }
 
 bool cast_holy_blade(creature_record& caster) {
