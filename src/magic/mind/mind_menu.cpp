@@ -23,7 +23,6 @@ namespace {
 constexpr int list_column = 10;
 constexpr int name_column = 15;
 constexpr int level_column = 45;
-constexpr int max_prompt_bytes = 78;
 /// The answer that the item prompt records when the player chose to use a power instead.
 constexpr int item_prompt_power_answer = 1111;
 
@@ -55,7 +54,7 @@ std::string menu_prompt(const MindMenu& menu) {
     const std::string text =
         menu.browse_only ? format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sについて知りますか？", noun, 'a', last, noun)
                          : format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sを使いますか？", noun, 'a', last, noun);
-    return cut_text(text, max_prompt_bytes);
+    return cut_text(text, max_power_prompt_bytes);
 }
 
 std::string power_line(const MindMenu& menu, int power) {
@@ -87,28 +86,14 @@ void draw_list(const MindMenu& menu, std::optional<int> cursor) {
     erase_row(2 + power, list_column);
 }
 
-bool confirm_power(const MindMenu& menu, int power) {
-    return ask_yes_no(cut_text(format_text("%sを使いますか？", menu.row(power).name), max_prompt_bytes));
-}
-
 std::optional<int> read_letter_choice(const MindMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt, true);
-        if (!answer) return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) {
-            list.toggle(std::nullopt);
-            continue;
-        }
-        const int power = is_upper(code) ? to_lower(code) - 'a' : code - 'a';
-        if (!is_letter(code) || power < 0 || power >= menu.usable) {
-            beep_and_discard_keys();
-            continue;
-        }
-        if (is_upper(code) && !confirm_power(menu, power)) continue;
-        return power;
-    }
+    return read_letter_choice(
+        {.prompt = prompt,
+         .z_cancels = true,
+         .takes = [&menu](int power) { return power < menu.usable; },
+         .question = [&menu](int power) { return format_text("%sを使いますか？", menu.row(power).name); }},
+        list);
 }
 
 std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list) {

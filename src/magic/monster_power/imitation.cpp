@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int list_column = 18;
-constexpr int max_prompt_bytes = 78;
 
 MonsterPower power_of_entry(const creature_record& imitator, int entry) {
     return static_cast<MonsterPower>(imitator.imitated_powers[entry]);
@@ -57,24 +56,15 @@ void draw_list(const creature_record& imitator, bool doubled) {
 std::optional<int> read_choice(const creature_record& imitator, ShownPowerList& list) {
     const std::string prompt = cut_text(
         format_text("(%c-%c, '*'で一覧, ESC) どの%sをまねますか？", 'a', 'a' + imitator.imitation_count - 1, "能力"),
-        max_prompt_bytes);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt);
-        if (!answer) return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) {
-            list.toggle(std::nullopt);
-            continue;
-        }
-        const int entry = to_lower(code) - 'a';
-        if (!is_letter(code) || entry < 0 || entry >= imitator.imitation_count) {
-            beep_and_discard_keys();
-            continue;
-        }
-        const char* name = monster_power_row(power_of_entry(imitator, entry)).name;
-        if (is_upper(code) && !ask_yes_no(cut_text(format_text("%sをまねますか？", name), max_prompt_bytes))) continue;
-        return entry;
-    }
+        max_power_prompt_bytes);
+    return read_letter_choice({.prompt = prompt,
+                               .takes = [&imitator](int entry) { return entry < imitator.imitation_count; },
+                               .question =
+                                   [&imitator](int entry) {
+                                       return format_text("%sをまねますか？",
+                                                          monster_power_row(power_of_entry(imitator, entry)).name);
+                                   }},
+                              list);
 }
 
 void forget_entry(creature_record& imitator, int entry) {
