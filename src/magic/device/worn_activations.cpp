@@ -16,6 +16,7 @@
 #include "effect/teleport/teleport.h"
 #include "game/target/direction_prompt.h"
 #include "magic/device/activation.h"
+#include "magic/device/activation_effects.h"
 #include "magic/device/activation_rows.h"
 #include "magic/device/capture_ball.h"
 #include "magic/device/cures.h"
@@ -33,21 +34,6 @@
 namespace {
 
 namespace ego = ego_id;
-
-template <effect_type Effect, int Dice, int Sides>
-void bolt(ActivationUse& use) {
-    aim_bolt_from_player(use.direction, bolt_flags, Effect, roll_dice(Dice, Sides));
-}
-
-template <effect_type Effect, int Damage, int Radius>
-void ball(ActivationUse& use) {
-    launch_ball(use.player, use.direction, Effect, Damage, Radius);
-}
-
-template <int Distance>
-void teleport(ActivationUse& use) {
-    teleport_player_by_distance(use.player, Distance);
-}
 
 template <bool (*Set)(creature_record&, int, bool)>
 void resist(ActivationUse& use) {
@@ -81,12 +67,6 @@ constexpr ActivationRow ego_rows[] = {
 bool is_out_of_fuel(const object_record& object) {
     return object.name2 == ego::light_illumination && object.tval == Tval::light &&
            (object.sval == sval::light::torch || object.sval == sval::light::lantern) && object.xtra4 == 0;
-}
-
-void heroism(ActivationUse& use) {
-    cure_ailments(use.player, Ailment::fear);
-    set_timed_hero(use.player, 26 + random_below(25));
-    heal_hit_points(use.player, 10);
 }
 
 /// A breath from a ring, with the resistance that a ring of that element adds.
