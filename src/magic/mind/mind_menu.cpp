@@ -16,6 +16,7 @@
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
+#include "object/prompt/item_prompt.h"
 #include "term/screen.h"
 
 namespace {
@@ -23,8 +24,6 @@ namespace {
 constexpr int list_column = 10;
 constexpr int name_column = 15;
 constexpr int level_column = 45;
-/// The answer that the item prompt records when the player chose to use a power instead.
-constexpr int item_prompt_power_answer = 1111;
 
 constexpr int perfect_world = 13;
 
@@ -117,7 +116,7 @@ std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list
 /// The power of a repeated command, when it is one that the player can still use.
 std::optional<int> repeated_power(const MindMenu& menu) {
     std::optional<int> stored = pop_repeat_key();
-    if (stored == item_prompt_power_answer) {
+    if (stored == force_choice_repeat_key) {
         if (const std::optional<int> next = pop_repeat_key()) stored = next;
     }
     if (!stored || *stored < 0 || *stored >= mind_power_rows) return std::nullopt;
