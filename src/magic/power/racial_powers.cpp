@@ -185,12 +185,6 @@ bool hurl_boulder(creature_record& player, int) {
     return true;
 }
 
-bool probe_foes(creature_record&, int) {
-    show_message("敵を調査した...");
-    probe_monsters_in_view();
-    return true;
-}
-
 bool frightening_cry(creature_record& player, int) {
     const std::optional<int> direction = ask_aim_direction(player);
     if (!direction) return false;
