@@ -52,13 +52,9 @@ constexpr ActivationRow essence_rows[] = {
     {added_essence::activate_resist_cold, "", resist<set_timed_resist_cold>, plus_up_to(50, 49)},
 };
 
-void illumination(ActivationUse& use) {
-    light_surroundings(use.player, roll_dice(2, 15), 3);
-}
-
 constexpr ActivationRow ego_rows[] = {
     {ego::unstable, "", teleport<100>, plus_up_to(51, 49)},
-    {ego::light_illumination, "", illumination, plus_up_to(10, 9)},
+    {ego::light_illumination, "", light, plus_up_to(10, 9)},
     {ego::earthquake, "", earthquake, plus_up_to(101, 99)},
     {ego::short_teleport, "", teleport<10>, plus_up_to(11, 9)},
 };
