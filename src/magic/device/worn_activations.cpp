@@ -82,9 +82,12 @@ void berserk(ActivationUse& use) {
     set_timed_berserk(use.player, 26 + random_below(25));
 }
 
+/// Far enough to reach every grid of a floor.
+constexpr int whole_floor_range = 255;
+
 void detect_monsters(ActivationUse& use) {
-    reveal_invisible_monsters(use.player, 255);
-    reveal_monsters(use.player, 255);
+    reveal_invisible_monsters(use.player, whole_floor_range);
+    reveal_monsters(use.player, whole_floor_range);
 }
 
 void ultimate_resistance(ActivationUse& use) {

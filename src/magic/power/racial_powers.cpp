@@ -67,9 +67,9 @@ bool vampire_bite(creature_record& player) {
 }
 
 void reveal_surroundings(creature_record& player) {
-    reveal_traps(player, 30);
-    reveal_doors(player, 30);
-    reveal_stairs(player, 30);
+    reveal_traps(player, default_detection_range);
+    reveal_doors(player, default_detection_range);
+    reveal_stairs(player, default_detection_range);
 }
 
 bool find_doors_and_traps(creature_record& player, int) {
