@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/directories.h"
 #include "core/encoding.h"
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
@@ -144,7 +142,7 @@ void show_score_page(int from, int to, int highlight, const score_record* extra)
 }
 
 bool show_all_scores() {
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!score_file) return false;
     {
         const SavedScreen saved;
@@ -156,7 +154,7 @@ bool show_all_scores() {
 
 void show_best_scores() {
     const SavedScreen saved;
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!score_file) {
         report_unusable_score_file();
         return;
@@ -178,7 +176,7 @@ void show_best_scores() {
 
 void show_race_scores(int race) {
     put_text_at_default(15, 5, format_text("最高の%s", race_name_of(race)));
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!score_file) {
         report_unusable_score_file();
         return;

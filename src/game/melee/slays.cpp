@@ -116,6 +116,15 @@ bool kills_dragon(const ObjectFlags& flags, const creature_record& target) {
     return flags.has(ObjectFlag::kill_dragon) && is_dragon_creature(target);
 }
 
+int best_shot_brand_multiplier(const ObjectFlags& flags, const creature_record& target) {
+    int multiplier = plain_multiplier;
+    for (const Brand& brand : brands) {
+        if (!flags.has(brand.flag) || creature_has_trait(brand.proof, target)) continue;
+        multiplier = std::max(multiplier, brand.is_weakness_of(target) ? 25 : 17);
+    }
+    return multiplier;
+}
+
 int slay_multiplier(creature_record& attacker, const object_record& weapon, int damage, const creature_record& target,
                     MeleeTechnique technique, bool thrown) {
     if (!is_ammo_tval(weapon.tval) && !is_melee_weapon_tval(weapon.tval)) return damage;

@@ -14,3 +14,6 @@ int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target
 
 /// Whether the flags hold a dragon-killing power that bites on the target.
 bool kills_dragon(const ObjectFlags& flags, const creature_record& target);
+
+/// The best multiplier that the brands among `flags` give a shot at the target.
+int best_shot_brand_multiplier(const ObjectFlags& flags, const creature_record& target);
