@@ -3,6 +3,7 @@
 
 #include "core/message.h"
 #include "core/message_log.h"
+#include "model/artifact_id.h"
 #include "model/creature.h"
 #include "model/creature_marks.h"
 #include "model/flag_words.h"
@@ -40,7 +41,7 @@ protected:
         player.equip_count = 0;
         // Hit points that outlast the strongest breath, also when a side effect has them counted again.
         std::ranges::fill(player.hp_table, player_hit_points);
-        player.update_word |= Update::hit_points;
+        player.update_word |= Update::bonuses | Update::hit_points; // Derived defences from earlier cases go.
         settle();
         recover();
         clear_message_log();
@@ -51,7 +52,8 @@ protected:
         for (std::int16_t creature_record::*harm :
              {&creature_record::timed_blind, &creature_record::timed_paralyzed, &creature_record::timed_confused,
               &creature_record::timed_afraid, &creature_record::timed_hallucinating, &creature_record::timed_poisoned,
-              &creature_record::timed_cut, &creature_record::timed_stun, &creature_record::timed_slow}) {
+              &creature_record::timed_cut, &creature_record::timed_stun, &creature_record::timed_slow,
+              &creature_record::timed_resist_acid, &creature_record::timed_resist_poison}) {
             player.*harm = 0;
         }
     }
@@ -191,6 +193,312 @@ TEST_F(PowerEffects, BallsStormsArrowsAndMentalAttacksRollTheirStatedDamage) {
         EXPECT_GE(lowest, row.low);
         EXPECT_LE(highest, row.high);
         EXPECT_GE(highest, row.reaches);
+    }
+}
+
+TEST_F(PowerEffects, EachPowerIsToldAsSeenOrAsHeardByABlindPlayer) {
+    // `felt` is what the blow itself tells a blind player only; `always` is told either way.
+    const struct {
+        Trait trait;
+        const char* seen;
+        const char* heard;
+        const char* felt = nullptr;
+        const char* always = nullptr;
+    } cases[] = {
+        {Trait::piercing_scream, "がかん高い金切り声をあげた。", "がかん高い金切り声をあげた。"},
+        {Trait::cast_dispel_effects, "が魔力消去の呪文を念じた。", "が何かを力強くつぶやいた。"},
+        {Trait::fires_rocket, "がロケットを発射した。", "が何かを射った。", "爆発があった！"},
+        {Trait::fires_arrow, "が矢を放った。", "が奇妙な音を発した。", "何か鋭いもので攻撃された！"},
+        {Trait::breathes_acid, "が酸のブレスを吐いた。", "が何かのブレスを吐いた。", "酸で攻撃された！"},
+        {Trait::breathes_elec, "が稲妻のブレスを吐いた。", "が何かのブレスを吐いた。", "電撃で攻撃された！"},
+        {Trait::breathes_fire, "が火炎のブレスを吐いた。", "が何かのブレスを吐いた。", "火炎で攻撃された！"},
+        {Trait::breathes_cold, "が冷気のブレスを吐いた。", "が何かのブレスを吐いた。", "冷気で攻撃された！"},
+        {Trait::breathes_poison, "がガスのブレスを吐いた。", "が何かのブレスを吐いた。", "毒で攻撃された！"},
+        {Trait::breathes_nether, "が地獄のブレスを吐いた。", "が何かのブレスを吐いた。", "地獄の力で攻撃された！"},
+        {Trait::breathes_light, "が閃光のブレスを吐いた。", "が何かのブレスを吐いた。", "何かで攻撃された！"},
+        {Trait::breathes_darkness, "が暗黒のブレスを吐いた。", "が何かのブレスを吐いた。", "何かで攻撃された！"},
+        {Trait::breathes_confusion, "が混乱のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "何か混乱するもので攻撃された！"},
+        {Trait::breathes_sound, "が轟音のブレスを吐いた。", "が何かのブレスを吐いた。", "轟音で攻撃された！"},
+        {Trait::breathes_chaos, "がカオスのブレスを吐いた。", "が何かのブレスを吐いた。", "無秩序の波動で攻撃された！"},
+        {Trait::breathes_disenchantment, "が劣化のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "何かさえないもので攻撃された！"},
+        {Trait::breathes_nexus, "が因果混乱のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "何か奇妙なもので攻撃された！"},
+        {Trait::breathes_time, "が時間逆転のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "過去からの衝撃に攻撃された！"},
+        {Trait::breathes_inertia, "が遅鈍のブレスを吐いた。", "が何かのブレスを吐いた。", "何か遅いもので攻撃された！"},
+        {Trait::breathes_gravity, "が重力のブレスを吐いた。", "が何かのブレスを吐いた。", "何か重いもので攻撃された！",
+         "周辺の重力がゆがんだ。"},
+        {Trait::breathes_shards, "が破片のブレスを吐いた。", "が何かのブレスを吐いた。", "何か鋭いもので攻撃された！"},
+        {Trait::breathes_plasma, "がプラズマのブレスを吐いた。", "が何かのブレスを吐いた。",
+         "何かとても熱いもので攻撃された！"},
+        {Trait::breathes_force, "がフォースのブレスを吐いた。", "が何かのブレスを吐いた。",
+         "運動エネルギーで攻撃された！"},
+        {Trait::breathes_mana, "が魔力のブレスを吐いた。", "が何かのブレスを吐いた。", "魔法のオーラで攻撃された！"},
+        {Trait::cast_radiation_ball, "が放射能球を放った。", "が何かをつぶやいた。", "放射能で攻撃された！"},
+        {Trait::breathes_radiation, "が放射性廃棄物のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "放射能で攻撃された！"},
+        {Trait::cast_chaos_ball, "が純ログルスを放った。", "が恐ろしげにつぶやいた。", "無秩序の波動で攻撃された！"},
+        {Trait::breathes_disintegration, "が分解のブレスを吐いた。", "が何かのブレスを吐いた。",
+         "純粋なエネルギーで攻撃された！"},
+        {Trait::cast_acid_ball, "がアシッド・ボールの呪文を唱えた。", "が何かをつぶやいた。", "酸で攻撃された！"},
+        {Trait::cast_elec_ball, "がサンダー・ボールの呪文を唱えた。", "が何かをつぶやいた。", "電撃で攻撃された！"},
+        {Trait::cast_fire_ball, "がファイア・ボールの呪文を唱えた。", "が何かをつぶやいた。", "火炎で攻撃された！"},
+        {Trait::cast_cold_ball, "がアイス・ボールの呪文を唱えた。", "が何かをつぶやいた。", "冷気で攻撃された！"},
+        {Trait::cast_poison_ball, "が悪臭雲の呪文を唱えた。", "が何かをつぶやいた。", "毒で攻撃された！"},
+        {Trait::cast_nether_ball, "が地獄球の呪文を唱えた。", "が何かをつぶやいた。", "地獄の力で攻撃された！"},
+        {Trait::cast_water_ball, "が流れるような身振りをした。", "が何かをつぶやいた。", "何か湿ったもので攻撃された！",
+         "あなたは渦巻きに飲み込まれた。"},
+        {Trait::cast_mana_storm, "が魔力の嵐の呪文を念じた。", "が何かを力強くつぶやいた。",
+         "魔法のオーラで攻撃された！"},
+        {Trait::cast_darkness_storm, "が暗黒の嵐の呪文を念じた。", "が何かを力強くつぶやいた。", "何かで攻撃された！"},
+        {Trait::cast_mana_drain, "に精神エネルギーを吸い取られてしまった！",
+         "に精神エネルギーを吸い取られてしまった！"},
+        {Trait::cast_mind_blast, "があなたの瞳をじっとにらんでいる。", "何かがあなたの精神に念を放っているようだ。",
+         nullptr, "霊的エネルギーで精神が攻撃された。"},
+        {Trait::cast_brain_smash, "があなたの瞳をじっと見ている。", "何かがあなたの精神に念を放っているようだ。",
+         nullptr, "霊的エネルギーで精神が攻撃された。"},
+    };
+    for (const auto& row : cases) {
+        for (const bool blind : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait) << (blind ? " blind" : " seeing"));
+            fresh_room();
+            creature_record& caster = caster_of(row.trait);
+            caster.hp = caster.max_hp = 600;
+            player.mana = player.max_mana = 100;
+            player.skill_willpower = -100;
+            player.timed_blind = blind ? 100 : 0;
+            cast(caster);
+            EXPECT_TRUE(said(blind ? row.heard : row.seen));
+            if (std::string_view(row.seen) != row.heard) {
+                EXPECT_FALSE(said(blind ? row.seen : row.heard));
+            }
+            if (row.felt != nullptr) {
+                EXPECT_EQ(static_cast<bool>(said(row.felt)), blind);
+            }
+            if (row.always != nullptr) {
+                EXPECT_TRUE(said(row.always));
+            }
+        }
+    }
+}
+
+TEST_F(PowerEffects, TheAttacksOnTheMindAreToldByWhetherTheCasterIsSeen) {
+    for (const Trait trait : {Trait::cast_mind_blast, Trait::cast_brain_smash}) {
+        SCOPED_TRACE(index_of(trait));
+        fresh_room();
+        Species& species = define_species(first_row, {trait, Trait::dull_witted, Trait::unseen_body});
+        species.spell_freq = 100;
+        creature_record& caster = add_monster({1, 6}, first_row);
+        settle();
+        ASSERT_FALSE(caster.is_visible);
+        player.skill_willpower = -100;
+        cast(caster);
+        EXPECT_TRUE(said("何かがあなたの精神に念を放っているようだ。"));
+    }
+}
+
+struct Before {
+    Pos pos;
+    int exp;
+    StatValues stats;
+    int mana;
+};
+
+TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
+    const struct {
+        Trait trait;
+        const char* mark;
+        bool (*left)(const creature_record& player, const Before& before);
+    } cases[] = {
+        {Trait::fires_rocket, "stunned and cut", [](auto& p, auto&) { return p.timed_stun > 0 && p.timed_cut > 0; }},
+        {Trait::breathes_poison, "poisoned", [](auto& p, auto&) { return p.timed_poisoned > 0; }},
+        {Trait::breathes_radiation, "poisoned", [](auto& p, auto&) { return p.timed_poisoned > 0; }},
+        {Trait::cast_radiation_ball, "poisoned", [](auto& p, auto&) { return p.timed_poisoned > 0; }},
+        {Trait::cast_poison_ball, "poisoned", [](auto& p, auto&) { return p.timed_poisoned > 0; }},
+        {Trait::breathes_nether, "drained", [](auto& p, auto& b) { return p.exp < b.exp; }},
+        {Trait::cast_nether_ball, "drained", [](auto& p, auto& b) { return p.exp < b.exp; }},
+        {Trait::breathes_light, "blinded", [](auto& p, auto&) { return p.timed_blind > 0; }},
+        {Trait::breathes_darkness, "blinded", [](auto& p, auto&) { return p.timed_blind > 0; }},
+        {Trait::cast_darkness_storm, "blinded", [](auto& p, auto&) { return p.timed_blind > 0; }},
+        {Trait::breathes_confusion, "confused", [](auto& p, auto&) { return p.timed_confused > 0; }},
+        {Trait::breathes_sound, "stunned", [](auto& p, auto&) { return p.timed_stun > 0; }},
+        {Trait::breathes_plasma, "stunned", [](auto& p, auto&) { return p.timed_stun > 0; }},
+        {Trait::breathes_force, "stunned", [](auto& p, auto&) { return p.timed_stun > 0; }},
+        {Trait::breathes_chaos, "confused and seeing things",
+         [](auto& p, auto&) { return p.timed_confused > 0 && p.timed_hallucinating > 0; }},
+        {Trait::cast_chaos_ball, "confused and seeing things",
+         [](auto& p, auto&) { return p.timed_confused > 0 && p.timed_hallucinating > 0; }},
+        {Trait::breathes_time, "younger or weaker",
+         [](auto& p, auto& b) { return p.exp < b.exp || p.stat_current != b.stats; }},
+        {Trait::breathes_inertia, "slowed", [](auto& p, auto&) { return p.timed_slow >= 4 && p.timed_slow <= 7; }},
+        {Trait::breathes_gravity, "thrown, slowed and stunned",
+         [](auto& p, auto& b) { return p.pos() != b.pos && p.timed_slow > 0 && p.timed_stun > 0; }},
+        {Trait::breathes_shards, "cut", [](auto& p, auto&) { return p.timed_cut > 0; }},
+        {Trait::cast_water_ball, "stunned and confused",
+         [](auto& p, auto&) { return p.timed_stun > 0 && p.timed_confused > 0; }},
+        {Trait::cast_mind_blast, "confused, 50 mana lost",
+         [](auto& p, auto& b) { return p.timed_confused > 0 && p.mana == b.mana - 50; }},
+        {Trait::cast_brain_smash, "blinded, confused, paralysed, slowed, 100 mana lost",
+         [](auto& p, auto& b) {
+             return p.timed_blind > 0 && p.timed_confused > 0 && p.timed_paralyzed > 0 && p.timed_slow > 0 &&
+                    p.mana == b.mana - 100;
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait) << ": " << row.mark);
+        fresh_room();
+        creature_record& caster = caster_of(row.trait);
+        caster.hp = caster.max_hp = 600;
+        player.exp = 5; // Still the first level, but something to lose.
+        player.mana = player.max_mana = 200;
+        player.skill_willpower = -100;
+        const Before before{player.pos(), player.exp, player.stat_current, player.mana};
+        cast(caster);
+        EXPECT_TRUE(row.left(player, before));
+    }
+}
+
+TEST_F(PowerEffects, ResistancesCutTheBlowAndSpareItsSideEffects) {
+    // The caster has 600 hit points. Resisted by n leaves n parts in 8 to 11. `spared` holds when the side effect
+    // that the defence also stops stayed away.
+    using Spared = bool (*)(const creature_record& player);
+    const Spared unhurt = [](const creature_record&) { return true; };
+    const Spared not_poisoned = [](const creature_record& p) { return p.timed_poisoned == 0; };
+    const Spared not_blinded = [](const creature_record& p) { return p.timed_blind == 0; };
+    const Spared not_cut = [](const creature_record& p) { return p.timed_cut == 0; };
+    const Spared not_stunned = [](const creature_record& p) { return p.timed_stun == 0; };
+    const struct {
+        Trait trait;
+        const char* defence;
+        void (*defend)(creature_record& player);
+        int low;
+        int high;
+        Spared spared;
+    } cases[] = {
+        {Trait::breathes_acid, "resistance", [](auto& p) { p.resist_counts[Resist::acid] = 1; }, 67, 67, unhurt},
+        {Trait::breathes_acid, "both resistances",
+         [](auto& p) {
+             p.resist_counts[Resist::acid] = 1;
+             p.timed_resist_acid = 10;
+         },
+         23, 23, unhurt},
+        {Trait::breathes_acid, "immunity", [](auto& p) { p.immune_acid = true; }, 0, 0, unhurt},
+        {Trait::breathes_elec, "resistance", [](auto& p) { p.resist_counts[Resist::elec] = 1; }, 67, 67, unhurt},
+        {Trait::breathes_fire, "resistance", [](auto& p) { p.resist_counts[Resist::fire] = 1; }, 66, 66, unhurt},
+        {Trait::breathes_fire, "immunity", [](auto& p) { p.immune_fire = true; }, 0, 0, unhurt},
+        {Trait::breathes_cold, "resistance", [](auto& p) { p.resist_counts[Resist::cold] = 1; }, 66, 66, unhurt},
+        {Trait::breathes_poison, "resistance", [](auto& p) { p.resist_counts[Resist::poison] = 1; }, 67, 67,
+         not_poisoned},
+        {Trait::breathes_poison, "both resistances",
+         [](auto& p) {
+             p.resist_counts[Resist::poison] = 1;
+             p.timed_resist_poison = 10;
+         },
+         23, 23, not_poisoned},
+        {Trait::breathes_radiation, "resistance", [](auto& p) { p.resist_counts[Resist::poison] = 1; }, 80, 80,
+         not_poisoned},
+        {Trait::breathes_nether, "resistance", [](auto& p) { p.resist_counts[Resist::nether] = 1; }, 9, 12, unhurt},
+        {Trait::breathes_light, "resistance", [](auto& p) { p.resist_counts[Resist::light] = 1; }, 36, 50, not_blinded},
+        {Trait::breathes_darkness, "resistance", [](auto& p) { p.resist_counts[Resist::dark] = 1; }, 36, 50,
+         not_blinded},
+        {Trait::breathes_confusion, "resistance", [](auto& p) { p.resists_confusion = true; }, 45, 62,
+         [](const creature_record& p) { return p.timed_confused == 0; }},
+        {Trait::breathes_sound, "resistance", [](auto& p) { p.resist_counts[Resist::sound] = 1; }, 45, 62, not_stunned},
+        {Trait::breathes_chaos, "resistance", [](auto& p) { p.resist_counts[Resist::chaos] = 1; }, 54, 75,
+         [](const creature_record& p) { return p.timed_hallucinating == 0; }},
+        {Trait::breathes_disenchantment, "resistance", [](auto& p) { p.resist_counts[Resist::disenchantment] = 1; }, 54,
+         75, unhurt},
+        {Trait::breathes_nexus, "resistance", [](auto& p) { p.resist_counts[Resist::nexus] = 1; }, 109, 150, unhurt},
+        {Trait::breathes_time, "resistance", [](auto& p) { p.resist_counts[Resist::time] = 1; }, 54, 75, unhurt},
+        {Trait::breathes_gravity, "levitation", [](auto& p) { p.can_fly = true; }, 133, 133,
+         [](const creature_record& p) { return p.timed_slow == 0 && p.timed_stun == 0; }},
+        {Trait::breathes_shards, "resistance", [](auto& p) { p.resist_counts[Resist::shards] = 1; }, 54, 75, not_cut},
+        {Trait::fires_rocket, "shard resistance", [](auto& p) { p.resist_counts[Resist::shards] = 1; }, 75, 75,
+         not_cut},
+        {Trait::fires_arrow, "the sword that cuts arrows",
+         [](auto& p) { p.inventory[slot::first_hand].name1 = artifact_id::arrow_cutting_sword; }, 0, 0, unhurt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait) << ", " << row.defence);
+        fresh_room();
+        creature_record& caster = caster_of(row.trait);
+        caster.hp = caster.max_hp = 600;
+        row.defend(player);
+        const int lost = cast(caster).hp_lost;
+        EXPECT_GE(lost, row.low);
+        EXPECT_LE(lost, row.high);
+        EXPECT_TRUE(row.spared(player)) << "a side effect got through";
+    }
+    EXPECT_TRUE(said("矢を斬り捨てた！"));
+}
+
+TEST_F(PowerEffects, ACleverCasterNotesTheDefencesItsPowerMet) {
+    using enum Relation;
+    constexpr Flags<Relation> nothing{};
+    const struct {
+        Trait trait;
+        Flags<Relation> noted;
+    } cases[] = {
+        {Trait::fires_rocket, knows_resist_shards},
+        {Trait::fires_arrow, knows_reflection},
+        {Trait::breathes_acid, knows_resist_acid},
+        {Trait::breathes_elec, knows_resist_elec},
+        {Trait::breathes_fire, knows_resist_fire},
+        {Trait::breathes_cold, knows_resist_cold},
+        {Trait::breathes_poison, knows_resist_poison},
+        {Trait::breathes_nether, knows_resist_nether},
+        {Trait::breathes_light, knows_resist_light},
+        {Trait::breathes_darkness, knows_resist_dark},
+        {Trait::breathes_confusion, knows_resist_confusion},
+        {Trait::breathes_sound, knows_resist_sound},
+        {Trait::breathes_chaos, knows_resist_chaos},
+        {Trait::breathes_disenchantment, knows_resist_disenchantment},
+        {Trait::breathes_nexus, knows_resist_nexus},
+        {Trait::breathes_time, nothing},
+        {Trait::breathes_inertia, nothing},
+        {Trait::breathes_gravity, nothing},
+        {Trait::breathes_shards, knows_resist_shards},
+        {Trait::breathes_plasma, nothing},
+        {Trait::breathes_force, nothing},
+        {Trait::breathes_mana, nothing},
+        {Trait::cast_radiation_ball, knows_resist_poison},
+        {Trait::breathes_radiation, knows_resist_poison},
+        {Trait::cast_chaos_ball, knows_resist_chaos},
+        {Trait::breathes_disintegration, nothing},
+        {Trait::cast_acid_ball, knows_resist_acid},
+        {Trait::cast_elec_ball, knows_resist_elec},
+        {Trait::cast_fire_ball, knows_resist_fire},
+        {Trait::cast_cold_ball, knows_resist_cold},
+        {Trait::cast_poison_ball, knows_resist_poison},
+        {Trait::cast_nether_ball, knows_resist_nether},
+        {Trait::cast_water_ball, nothing},
+        {Trait::cast_mana_storm, nothing},
+        {Trait::cast_darkness_storm, knows_resist_dark},
+        {Trait::cast_mana_drain, knows_no_mana},
+        {Trait::cast_mind_blast, nothing},
+        {Trait::cast_brain_smash, nothing},
+    };
+    smart_learn = true;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room();
+        // Clever, and too high to fail.
+        Species& species = define_species(first_row, {row.trait, Trait::keen_witted}, 100);
+        species.spell_freq = 100;
+        species.blows[0] = {BlowMethod::hit, BlowEffect::hurt, 3, 4};
+        creature_record& caster = add_monster({1, 6}, first_row);
+        caster.hp = caster.max_hp = 600;
+        settle();
+        // A player who resists everything, reflects bolts and has no mana.
+        std::ranges::fill(player.resist_counts, 1);
+        player.resists_confusion = player.resists_blindness = player.reflects_missiles = true;
+        player.mana = player.max_mana = 0;
+        player.skill_willpower = 1000;
+        cast(caster);
+        const Flags<Relation> noted = caster.relation_flags.without(pet | friendly | clone);
+        EXPECT_EQ(noted.word(), row.noted.word()) << std::hex << (noted.word() ^ row.noted.word());
     }
 }
 
