@@ -3,15 +3,19 @@
 
 #include "core/message.h"
 #include "core/message_log.h"
+#include "creature/action.h"
+#include "creature/timed_effects.h"
 #include "model/artifact_id.h"
 #include "model/creature.h"
 #include "model/creature_marks.h"
 #include "model/flag_words.h"
 #include "model/options.h"
+#include "model/race_info.h"
 #include "model/slot.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
+#include "world/grid_terrain.h"
 
 // The damaging powers that a monster turns on the player: the cry, the dispel, rockets and arrows, every breath,
 // the balls and storms, and the three attacks on the mind.
@@ -20,9 +24,9 @@ namespace {
 
 constexpr int player_hit_points = 5000;
 
-void grant(Species& species, Trait trait) {
-    species.trait_levels.gain[index_of(trait)] = 1;
-    species.trait_levels.lose[index_of(trait)] = max_creature_level + 1;
+void grant(trait_level_table& traits, Trait trait) {
+    traits.gain[index_of(trait)] = 1;
+    traits.lose[index_of(trait)] = max_creature_level + 1;
 }
 
 class PowerEffects : public MonsterTest {
@@ -43,6 +47,7 @@ protected:
         std::ranges::fill(player.hp_table, player_hit_points);
         player.update_word |= Update::bonuses | Update::hit_points; // Derived defences from earlier cases go.
         settle();
+        player.hp = player.max_hp;
         recover();
         clear_message_log();
     }
@@ -61,7 +66,7 @@ protected:
     /// A caster of one power that never fails and sees the player down the room.
     creature_record& caster_of(Trait power, int level = 50, bool powerful = false, Pos pos = {1, 6}) {
         Species& species = define_species(first_row, {power, Trait::dull_witted}, level);
-        if (powerful) grant(species, Trait::mighty_caster);
+        if (powerful) grant(species.trait_levels, Trait::mighty_caster);
         species.spell_freq = 100;
         creature_record& caster = add_monster(pos, first_row);
         settle();
@@ -499,6 +504,230 @@ TEST_F(PowerEffects, ACleverCasterNotesTheDefencesItsPowerMet) {
         cast(caster);
         const Flags<Relation> noted = caster.relation_flags.without(pet | friendly | clone);
         EXPECT_EQ(noted.word(), row.noted.word()) << std::hex << (noted.word() ^ row.noted.word());
+    }
+}
+
+TEST_F(PowerEffects, TheShriekWakesAndRousesTheMonstersAroundButHastesNoPet) {
+    const struct {
+        const char* where;
+        std::initializer_list<std::string_view> floor;
+        bool in_view;
+        const char* told;
+    } cases[] = {
+        {"in view",
+         {"XXXXXXXXXXXX", "X@.........X", "X..........X", "XXXXXXXXXXXX"},
+         true,
+         "付近で何かが突如興奮したような感じを受けた！"},
+        {"behind a wall",
+         {"XXXXXXXXXXXX", "X@.......#.X", "X........#.X", "XXXXXXXXXXXX"},
+         false,
+         "何かが突如興奮したような騒々しい音が遠くに聞こえた！"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.where);
+        fresh_room(row.floor);
+        creature_record& caster = caster_of(Trait::piercing_scream);
+        define_species(second_row);
+        creature_record& sleeper = add_monster({1, 10}, second_row);
+        creature_record& pet = add_monster({2, 2}, second_row, Placement::pet);
+        set_timed_paralyzed(sleeper, 50);
+        set_timed_paralyzed(pet, 50);
+        settle();
+        cast(caster);
+        EXPECT_TRUE(said("がかん高い金切り声をあげた。"));
+        EXPECT_TRUE(said(row.told));
+        EXPECT_EQ(sleeper.timed_paralyzed, 0);
+        EXPECT_EQ(pet.timed_paralyzed, 0);
+        EXPECT_TRUE(sleeper.monster_flags2.has(MonsterFlag2::never_pet));
+        EXPECT_EQ(sleeper.timed_fast > 0, row.in_view);
+        EXPECT_EQ(pet.timed_fast, 0);
+        EXPECT_EQ(caster.timed_fast, 0) << "the caster does not rouse itself";
+        expect_true_books();
+    }
+}
+
+TEST_F(PowerEffects, TheDispelEndsTheTimedEffectsOfThePlayerAndOfTheMount) {
+    define_species(second_row, {Trait::rideable});
+    creature_record& steed = add_monster(player.pos(), second_row, Placement::pet | Placement::ignore_terrain);
+    player.mount_index = steed.list_index;
+    creature_record& caster = caster_of(Trait::cast_dispel_effects);
+    set_timed_fast(player, 50);
+    set_timed_resist_fire(player, 50);
+    set_timed_hero(player, 50);
+    set_timed_fast(steed, 50);
+    cast(caster);
+    EXPECT_EQ(player.timed_fast, 0);
+    EXPECT_EQ(player.timed_resist_fire, 0);
+    EXPECT_EQ(player.timed_hero, 0);
+    EXPECT_EQ(steed.timed_fast, 0);
+    expect_true_books();
+}
+
+TEST_F(PowerEffects, ManaDrainFeedsTheCasterOnTheManaThePlayerHad) {
+    creature_record& caster = caster_of(Trait::cast_mana_drain, 20);
+    caster.hp = 10;
+    caster.max_hp = 1000;
+    player.mana = player.max_mana = 200;
+    const Outcome outcome = cast(caster);
+    ASSERT_GT(outcome.rolled, 0);
+    EXPECT_EQ(outcome.hp_lost, 0);
+    EXPECT_EQ(player.mana, 200 - outcome.rolled);
+    EXPECT_EQ(caster.hp, 10 + 6 * outcome.rolled);
+    EXPECT_TRUE(said("は気分が良さそうだ。"));
+
+    clear_message_log();
+    caster.hp = 10;
+    player.mana = 0;
+    cast(caster);
+    EXPECT_EQ(caster.hp, 10);
+    EXPECT_FALSE(said("精神エネルギーを吸い取られてしまった！"));
+}
+
+TEST_F(PowerEffects, AStrongWillThrowsOffTheAttacksOnTheMind) {
+    for (const Trait trait : {Trait::cast_mind_blast, Trait::cast_brain_smash}) {
+        SCOPED_TRACE(index_of(trait));
+        fresh_room();
+        creature_record& caster = caster_of(trait);
+        player.skill_willpower = 1000;
+        player.mana = player.max_mana = 200;
+        EXPECT_EQ(cast(caster).hp_lost, 0);
+        EXPECT_TRUE(said("しかし効力を跳ね返した！"));
+        EXPECT_EQ(player.mana, 200);
+        EXPECT_EQ(player.timed_confused, 0);
+    }
+}
+
+TEST_F(PowerEffects, BallsAndBreathsReachAsFarAsTheirRadius) {
+    // The caster stands five grids right of the player; two bystanders stand left of the player, at the reach of
+    // the blast and one grid beyond it.
+    const struct {
+        Trait trait;
+        bool powerful;
+        int reach;
+    } cases[] = {
+        {Trait::fires_rocket, false, 2},        {Trait::cast_fire_ball, false, 2},
+        {Trait::cast_radiation_ball, true, 2},  {Trait::cast_chaos_ball, false, 4},
+        {Trait::cast_water_ball, false, 4},     {Trait::cast_mana_storm, false, 4},
+        {Trait::cast_darkness_storm, false, 4}, {Trait::breathes_fire, false, 2},
+        {Trait::breathes_fire, true, 3},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "trait " << index_of(row.trait) << (row.powerful ? " powerful" : ""));
+        fresh_room({"XXXXXXXXXXXXXXXX", "X.......@......X", "X..............X", "XXXXXXXXXXXXXXXX"});
+        creature_record& caster = caster_of(row.trait, 50, row.powerful, {1, 13});
+        caster.hp = caster.max_hp = 600;
+        define_species(second_row);
+        creature_record& reached = add_monster(player.pos() - Pos{0, row.reach}, second_row);
+        creature_record& beyond = add_monster(player.pos() - Pos{0, row.reach + 1}, second_row);
+        for (creature_record* bystander : {&reached, &beyond}) bystander->hp = bystander->max_hp = 30000;
+        settle();
+        cast(caster);
+        EXPECT_LT(reached.hp, reached.max_hp);
+        EXPECT_EQ(beyond.hp, beyond.max_hp);
+    }
+}
+
+TEST_F(PowerEffects, ALightBreathAimedBesideThePlayerStillGoesToThePlayersGrid) {
+    for (const Trait trait : {Trait::breathes_light, Trait::breathes_darkness}) {
+        SCOPED_TRACE(index_of(trait));
+        fresh_room();
+        creature_record& caster = caster_of(trait);
+        caster.hp = caster.max_hp = 600;
+        CastContext cast{.caster = caster, .player = player, .trait = trait, .aim = player.pos() + Pos{1, 0}};
+        cast.species = caster.species;
+        cast.rlev = 50;
+        player.hp = player.max_hp;
+        ASSERT_TRUE(cast_monster_power(cast));
+        const int lost = player.max_hp - player.hp;
+        if (trait == Trait::breathes_light) {
+            EXPECT_EQ(lost, 100) << "the whole breath, as at the centre of the cone";
+        } else {
+            EXPECT_LT(lost, 100);
+        }
+    }
+}
+
+TEST_F(PowerEffects, ADisintegrationBreathCutsThroughTheWallBetween) {
+    fresh_room({"XXXXXXXXXXXX", "X@..#......X", "X...#......X", "XXXXXXXXXXXX"});
+    creature_record& caster = caster_of(Trait::breathes_disintegration, 50, false, {1, 8});
+    caster.hp = caster.max_hp = 600;
+    // With the player out of reach, the caster breathes through the wall one time in ten and otherwise does not
+    // cast at all.
+    int tries = 0;
+    while (!monster_cast_spell_at_player(caster, player) && ++tries < 100) {
+    }
+    ASSERT_LT(tries, 100);
+    EXPECT_TRUE(grid_has({1, 4}, Terrain::project));
+    for (int x = 0; x < 12; ++x) EXPECT_TRUE(grid_has({3, x}, Terrain::permanent)) << x;
+    EXPECT_LT(player.hp, player.max_hp);
+}
+
+TEST_F(PowerEffects, OnlyPowersThatNeedNoDirectAimAreCastAtARememberedGrid) {
+    const struct {
+        Trait trait;
+        bool used;
+    } cases[] = {
+        {Trait::cast_dispel_effects, false}, {Trait::fires_arrow, false},      {Trait::cast_mana_drain, false},
+        {Trait::cast_mind_blast, false},     {Trait::cast_brain_smash, false}, {Trait::piercing_scream, true},
+        {Trait::fires_rocket, true},         {Trait::breathes_acid, true},     {Trait::cast_radiation_ball, true},
+        {Trait::cast_mana_storm, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room({"XXXXXXXXXXXX", "X@...#.....X", "X....#.....X", "XXXXXXXXXXXX"});
+        creature_record& caster = caster_of(row.trait, 50, false, {1, 8});
+        caster.set_target({2, 9});
+        EXPECT_EQ(monster_cast_spell_at_player(caster, player), row.used);
+        EXPECT_EQ(player.hp, player.max_hp);
+    }
+}
+
+TEST_F(PowerEffects, ThePlaceholderPowersAreNeverUsed) {
+    for (const Trait trait : {Trait::harmless, Trait::empty_power_5, Trait::empty_power_6, Trait::empty_power_7}) {
+        SCOPED_TRACE(index_of(trait));
+        fresh_room();
+        creature_record& caster = caster_of(trait);
+        EXPECT_FALSE(monster_cast_spell_at_player(caster, player));
+    }
+}
+
+TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
+    const Trait powers[] = {
+        Trait::cast_dispel_effects, Trait::fires_rocket,      Trait::fires_arrow,
+        Trait::breathes_acid,       Trait::breathes_elec,     Trait::breathes_fire,
+        Trait::breathes_cold,       Trait::breathes_poison,   Trait::breathes_nether,
+        Trait::breathes_light,      Trait::breathes_darkness, Trait::breathes_confusion,
+        Trait::breathes_sound,      Trait::breathes_chaos,    Trait::breathes_disenchantment,
+        Trait::breathes_nexus,      Trait::breathes_time,     Trait::breathes_inertia,
+        Trait::breathes_gravity,    Trait::breathes_shards,   Trait::breathes_plasma,
+        Trait::breathes_force,      Trait::breathes_mana,     Trait::cast_radiation_ball,
+        Trait::breathes_radiation,  Trait::cast_chaos_ball,   Trait::breathes_disintegration,
+        Trait::cast_acid_ball,      Trait::cast_elec_ball,    Trait::cast_fire_ball,
+        Trait::cast_cold_ball,      Trait::cast_poison_ball,  Trait::cast_nether_ball,
+        Trait::cast_water_ball,     Trait::cast_mana_storm,   Trait::cast_darkness_storm,
+        Trait::cast_mana_drain,     Trait::cast_mind_blast,   Trait::cast_brain_smash,
+    };
+    // At level 30 the roll is 1d100 against the power's level + 40, so the strongest power is learnt one time in six.
+    constexpr int castings = 60;
+    for (const Trait trait : powers) {
+        SCOPED_TRACE(index_of(trait));
+        become({.class_index = Class::blue_mage, .level = 30});
+        // Only a player in command of its senses learns, and many blows stun, confuse or blind before they land.
+        for (const Trait keeps_senses :
+             {Trait::resists_sound, Trait::resists_chaos, Trait::never_confused, Trait::never_blinded}) {
+            grant(race_info[player.race1].pure_traits, keeps_senses);
+        }
+        fresh_room();
+        creature_record& caster = caster_of(trait);
+        caster.hp = caster.max_hp = 600;
+        const int power = index_of(trait) - first_monster_power_trait;
+        for (int casting = 0; casting < castings && !player.has_learned_power(power); ++casting) {
+            recover();
+            set_creature_action(player, Action::learning);
+            player.mana = player.max_mana = 100;
+            cast(caster);
+        }
+        EXPECT_TRUE(player.has_learned_power(power));
     }
 }
 
