@@ -6,12 +6,15 @@
 #include "creature/action.h"
 #include "creature/timed_effects.h"
 #include "model/artifact_id.h"
+#include "model/character_class.h"
 #include "model/creature.h"
 #include "model/creature_marks.h"
 #include "model/flag_words.h"
 #include "model/options.h"
 #include "model/race_info.h"
 #include "model/slot.h"
+#include "model/sval.h"
+#include "model/tval.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
@@ -53,15 +56,7 @@ protected:
     }
 
     /// Ends what earlier castings did to the player; a blind player, for one, keeps no memory of a casting.
-    void recover() {
-        for (std::int16_t creature_record::*harm :
-             {&creature_record::timed_blind, &creature_record::timed_paralyzed, &creature_record::timed_confused,
-              &creature_record::timed_afraid, &creature_record::timed_hallucinating, &creature_record::timed_poisoned,
-              &creature_record::timed_cut, &creature_record::timed_stun, &creature_record::timed_slow,
-              &creature_record::timed_resist_acid, &creature_record::timed_resist_poison}) {
-            player.*harm = 0;
-        }
-    }
+    static void recover() { clear_player_timed_effects(); }
 
     /// A caster of one power that never fails and sees the player down the room.
     creature_record& caster_of(Trait power, int level = 50, bool powerful = false, Pos pos = {1, 6}) {
@@ -341,6 +336,8 @@ TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
         {Trait::breathes_gravity, "thrown, slowed and stunned",
          [](auto& p, auto& b) { return p.pos() != b.pos && p.timed_slow > 0 && p.timed_stun > 0; }},
         {Trait::breathes_shards, "cut", [](auto& p, auto&) { return p.timed_cut > 0; }},
+        {Trait::breathes_nexus, "thrown, twisted or sent off the floor",
+         [](auto& p, auto& b) { return p.pos() != b.pos || p.stat_current != b.stats || p.leaving_floor; }},
         {Trait::cast_water_ball, "stunned and confused",
          [](auto& p, auto&) { return p.timed_stun > 0 && p.timed_confused > 0; }},
         {Trait::cast_mind_blast, "confused, 50 mana lost",
@@ -728,6 +725,110 @@ TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
             cast(caster);
         }
         EXPECT_TRUE(player.has_learned_power(power));
+    }
+}
+
+TEST_F(PowerEffects, DisenchantmentWearsDownWhatThePlayerWears) {
+    creature_record& caster = caster_of(Trait::breathes_disenchantment);
+    caster.hp = caster.max_hp = 600;
+    // A robe of +5 in every slot that disenchantment may pick, so that the draw always finds one.
+    const int robe = give(Tval::soft_armour, sval::soft_armour::robe);
+    constexpr std::array worn_slots = {slot::first_hand, slot::second_hand, slot::launcher,   slot::body,
+                                       slot::cloak,      slot::first_head,  slot::first_arms, slot::legs};
+    int armour = 0;
+    for (const int worn : worn_slots) {
+        player.inventory[worn] = player.inventory[robe];
+        player.inventory[worn].toac = 5;
+        armour += 5;
+    }
+    cast(caster);
+    int left = 0;
+    for (const int worn : worn_slots) left += player.inventory[worn].toac;
+    EXPECT_LT(left, armour);
+    EXPECT_TRUE(said("は劣化してしまった！"));
+}
+
+TEST_F(PowerEffects, ACasterDispelsOnlyWhatIsWorthDispelling) {
+    using Setup = void (*)(creature_record & player, Species & caster);
+    const struct {
+        const char* what;
+        Setup setup;
+        bool worth;
+    } cases[] = {
+        {"nothing", [](auto&, auto&) {}, false},
+        {"invulnerable", [](auto& p, auto&) { p.timed_invulnerable = 10; }, true},
+        {"berserk", [](auto& p, auto&) { p.timed_berserk = 10; }, true},
+        {"a berserker's rage",
+         [](auto& p, auto&) {
+             p.timed_berserk = 10;
+             p.class_index = Class::berserker;
+         },
+         false},
+        {"fire resistance against a fire breather",
+         [](auto& p, auto& c) {
+             p.timed_resist_fire = 10;
+             grant(c.trait_levels, Trait::breathes_fire);
+         },
+         true},
+        {"fire resistance against no breath", [](auto& p, auto&) { p.timed_resist_fire = 10; }, false},
+        {"fire resistance and immunity",
+         [](auto& p, auto& c) {
+             p.timed_resist_fire = 10;
+             p.immune_fire = true;
+             grant(c.trait_levels, Trait::breathes_fire);
+         },
+         false},
+        {"a fire guard against a fire breather",
+         [](auto& p, auto& c) {
+             p.defence_bits |= DefenceBit::immune_fire;
+             grant(c.trait_levels, Trait::breathes_fire);
+         },
+         true},
+        {"an empty mind against a fire breather",
+         [](auto& p, auto& c) {
+             p.defence_bits |= DefenceBit::form_empty_mind;
+             grant(c.trait_levels, Trait::breathes_fire);
+         },
+         false},
+        {"poison resistance against a poison breather",
+         [](auto& p, auto& c) {
+             p.timed_resist_poison = 10;
+             grant(c.trait_levels, Trait::breathes_poison);
+         },
+         true},
+        {"a poison ward against a radiation breather",
+         [](auto& p, auto& c) {
+             p.defence_bits |= DefenceBit::ward_poison;
+             grant(c.trait_levels, Trait::breathes_radiation);
+         },
+         true},
+        {"a seasoned ninja's poison resistance",
+         [](auto& p, auto& c) {
+             p.timed_resist_poison = 10;
+             p.class_index = Class::ninja;
+             p.level = 45;
+             grant(c.trait_levels, Trait::breathes_poison);
+         },
+         false},
+        {"resistance to all", [](auto& p, auto&) { p.timed_resist_all = 10; }, true},
+        {"a fire brand", [](auto& p, auto&) { p.attack_bits |= AttackBit::brand_fire; }, true},
+        {"haste", [](auto& p, auto&) { p.timed_fast = 10; }, true},
+        {"haste at great speed",
+         [](auto& p, auto&) {
+             p.timed_fast = 10;
+             p.speed = 150;
+         },
+         false},
+        {"light speed", [](auto& p, auto&) { p.timed_lightspeed = 10; }, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        become({}); // None of the last case's effects are left.
+        fresh_room();
+        Species& species = define_species(first_row, {Trait::cast_dispel_effects});
+        row.setup(player, species);
+        creature_record& caster = add_monster({1, 6}, first_row);
+        EXPECT_EQ(player_has_dispellable_effects(player, caster), row.worth);
     }
 }
 
