@@ -728,24 +728,36 @@ TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
     }
 }
 
-TEST_F(PowerEffects, DisenchantmentWearsDownWhatThePlayerWears) {
-    creature_record& caster = caster_of(Trait::breathes_disenchantment);
-    caster.hp = caster.max_hp = 600;
-    // A robe of +5 in every slot that disenchantment may pick, so that the draw always finds one.
-    const int robe = give(Tval::soft_armour, sval::soft_armour::robe);
+TEST_F(PowerEffects, AcidAndDisenchantmentWearDownWhatThePlayerWears) {
+    // A robe of +5 in every slot that either may pick, so that the draw always finds one.
     constexpr std::array worn_slots = {slot::first_hand, slot::second_hand, slot::launcher,   slot::body,
                                        slot::cloak,      slot::first_head,  slot::first_arms, slot::legs};
-    int armour = 0;
-    for (const int worn : worn_slots) {
-        player.inventory[worn] = player.inventory[robe];
-        player.inventory[worn].toac = 5;
-        armour += 5;
+    const struct {
+        Trait trait;
+        int damage; ///< Acid that eats into armour takes half.
+        const char* told;
+    } cases[] = {
+        {Trait::breathes_acid, 100, "がダメージを受けた！"},
+        {Trait::breathes_disenchantment, 100, "は劣化してしまった！"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room();
+        creature_record& caster = caster_of(row.trait);
+        caster.hp = caster.max_hp = 600;
+        const int robe = give(Tval::soft_armour, sval::soft_armour::robe);
+        int armour = 0;
+        for (const int worn : worn_slots) {
+            player.inventory[worn] = player.inventory[robe];
+            player.inventory[worn].toac = 5;
+            armour += 5;
+        }
+        EXPECT_EQ(cast(caster).hp_lost, row.damage);
+        int left = 0;
+        for (const int worn : worn_slots) left += player.inventory[worn].toac;
+        EXPECT_LT(left, armour);
+        EXPECT_TRUE(said(row.told));
     }
-    cast(caster);
-    int left = 0;
-    for (const int worn : worn_slots) left += player.inventory[worn].toac;
-    EXPECT_LT(left, armour);
-    EXPECT_TRUE(said("は劣化してしまった！"));
 }
 
 TEST_F(PowerEffects, ACasterDispelsOnlyWhatIsWorthDispelling) {
@@ -829,6 +841,62 @@ TEST_F(PowerEffects, ACasterDispelsOnlyWhatIsWorthDispelling) {
         row.setup(player, species);
         creature_record& caster = add_monster({1, 6}, first_row);
         EXPECT_EQ(player_has_dispellable_effects(player, caster), row.worth);
+    }
+}
+
+TEST_F(PowerEffects, AMountSharesTheBlastsButNotWhatIsAimedAtItsRider) {
+    const struct {
+        Trait trait;
+        bool mount_hurt;
+    } cases[] = {
+        {Trait::breathes_fire, true}, {Trait::cast_fire_ball, true},   {Trait::fires_rocket, true},
+        {Trait::fires_arrow, false},  {Trait::cast_mind_blast, false}, {Trait::cast_brain_smash, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room();
+        define_species(second_row, {Trait::rideable});
+        creature_record& steed = add_monster(player.pos(), second_row, Placement::pet | Placement::ignore_terrain);
+        steed.hp = steed.max_hp = 30000;
+        player.mount_index = steed.list_index;
+        creature_record& caster = caster_of(row.trait);
+        caster.hp = caster.max_hp = 600;
+        species_info[first_row].blows[0] = {BlowMethod::hit, BlowEffect::hurt, 3, 4};
+        player.skill_willpower = -100;
+        // Even the weakest will throws off an attack on the mind now and then.
+        int lost = 0;
+        for (int casting = 0; casting < 5 && lost == 0; ++casting) lost = cast(caster).hp_lost;
+        EXPECT_GT(lost, 0);
+        EXPECT_EQ(steed.hp < steed.max_hp, row.mount_hurt);
+    }
+}
+
+TEST_F(PowerEffects, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
+    const struct {
+        Trait trait;
+        int word;
+        std::uint32_t bit;
+    } cases[] = {
+        {Trait::piercing_scream, 0, 1U << 0},
+        {Trait::breathes_disintegration, 0, 1U << 31},
+        {Trait::cast_acid_ball, 1, 1U << 0},
+        {Trait::cast_brain_smash, 1, 1U << 11},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        for (const bool hallucinating : {false, true}) {
+            fresh_room();
+            creature_record& caster = caster_of(row.trait);
+            SpeciesLore& lore = species_info[first_row].lore;
+            lore = {};
+            lore.power_uses = SpeciesLore::fully_known - 1;
+            player.timed_hallucinating = hallucinating ? 100 : 0;
+            player.skill_willpower = 1000;
+            cast(caster);
+            cast(caster);
+            EXPECT_EQ(lore.seen_powers[row.word], hallucinating ? 0 : row.bit);
+            EXPECT_EQ(lore.power_uses, hallucinating ? SpeciesLore::fully_known - 1 : SpeciesLore::fully_known);
+        }
     }
 }
 
