@@ -362,9 +362,9 @@ TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
     }
 }
 
-TEST_F(PowerEffects, ResistancesCutTheBlowAndSpareItsSideEffects) {
+TEST_F(PowerEffects, DefencesAndWeaknessesChangeTheBlow) {
     // The caster has 600 hit points. Resisted by n leaves n parts in 8 to 11. `spared` holds when the side effect
-    // that the defence also stops stayed away.
+    // that the defence also stops stayed away, or the state that the blow ends is gone.
     using Spared = bool (*)(const creature_record& player);
     const Spared unhurt = [](const creature_record&) { return true; };
     const Spared not_poisoned = [](const creature_record& p) { return p.timed_poisoned == 0; };
@@ -419,6 +419,15 @@ TEST_F(PowerEffects, ResistancesCutTheBlowAndSpareItsSideEffects) {
         {Trait::breathes_shards, "resistance", [](auto& p) { p.resist_counts[Resist::shards] = 1; }, 54, 75, not_cut},
         {Trait::fires_rocket, "shard resistance", [](auto& p) { p.resist_counts[Resist::shards] = 1; }, 75, 75,
          not_cut},
+        {Trait::breathes_light, "weakness to light",
+         [](auto& p) { grant(race_info[p.race1].pure_traits, Trait::weak_to_light); }, 200, 200, unhurt},
+        // Light doubles on a wraith, but the wraith's body halves every blow.
+        {Trait::breathes_light, "wraith form", [](auto& p) { p.timed_wraith_form = 10; }, 100, 100,
+         [](const creature_record& p) { return p.timed_wraith_form == 0; }},
+        {Trait::breathes_elec, "weakness to lightning",
+         [](auto& p) { grant(race_info[p.race1].pure_traits, Trait::weak_to_elec); }, 266, 266, unhurt},
+        {Trait::breathes_fire, "weakness to fire",
+         [](auto& p) { grant(race_info[p.race1].pure_traits, Trait::weak_to_fire); }, 400, 400, unhurt},
         {Trait::fires_arrow, "the sword that cuts arrows",
          [](auto& p) { p.inventory[slot::first_hand].name1 = artifact_id::arrow_cutting_sword; }, 0, 0, unhurt},
     };
@@ -427,8 +436,10 @@ TEST_F(PowerEffects, ResistancesCutTheBlowAndSpareItsSideEffects) {
         fresh_room();
         creature_record& caster = caster_of(row.trait);
         caster.hp = caster.max_hp = 600;
+        const trait_level_table race_traits = race_info[player.race1].pure_traits;
         row.defend(player);
         const int lost = cast(caster).hp_lost;
+        race_info[player.race1].pure_traits = race_traits;
         EXPECT_GE(lost, row.low);
         EXPECT_LE(lost, row.high);
         EXPECT_TRUE(row.spared(player)) << "a side effect got through";
