@@ -13,6 +13,7 @@
 #include "model/options.h"
 #include "model/race_info.h"
 #include "model/slot.h"
+#include "model/species_id.h"
 #include "model/sval.h"
 #include "model/tval.h"
 #include "monster/monster_test.h"
@@ -907,6 +908,39 @@ TEST_F(PowerEffects, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
             cast(caster);
             EXPECT_EQ(lore.seen_powers[row.word], hallucinating ? 0 : row.bit);
             EXPECT_EQ(lore.power_uses, hallucinating ? SpeciesLore::fully_known - 1 : SpeciesLore::fully_known);
+        }
+    }
+}
+
+TEST_F(PowerEffects, SomeSpeciesUseWordsOfTheirOwn) {
+    // The grenadier throws its fire ball; the two shouters cry out in place of the breath's words.
+    const struct {
+        int species;
+        Trait trait;
+        const char* seen;
+        const char* heard;
+        const char* never;
+    } cases[] = {
+        {species_id::grenadier, Trait::cast_fire_ball, "は手榴弾を投げた。", "が何かを投げた。",
+         "ファイア・ボールの呪文を唱えた。"},
+        {species_id::loud_singer, Trait::breathes_sound, nullptr, nullptr, "のブレスを吐いた。"},
+        {species_id::shard_shouter, Trait::breathes_shards, nullptr, nullptr, "のブレスを吐いた。"},
+    };
+    for (const auto& row : cases) {
+        for (const bool blind : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "species " << row.species << (blind ? " blind" : " seeing"));
+            fresh_room();
+            Species& species = define_species(row.species, {row.trait, Trait::dull_witted}, 50);
+            species.spell_freq = 100;
+            creature_record& caster = add_monster({1, 6}, row.species);
+            caster.hp = caster.max_hp = 600;
+            settle();
+            player.timed_blind = blind ? 100 : 0;
+            EXPECT_GT(cast(caster).hp_lost, 0);
+            if (const char* told = blind ? row.heard : row.seen) {
+                EXPECT_TRUE(said(told));
+            }
+            EXPECT_FALSE(said(row.never));
         }
     }
 }
