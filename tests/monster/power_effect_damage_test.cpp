@@ -14,6 +14,7 @@
 #include "model/race_info.h"
 #include "model/slot.h"
 #include "model/species_id.h"
+#include "model/stat.h"
 #include "model/sval.h"
 #include "model/tval.h"
 #include "monster/monster_test.h"
@@ -343,10 +344,11 @@ TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
          [](auto& p, auto&) { return p.timed_stun > 0 && p.timed_confused > 0; }},
         {Trait::cast_mind_blast, "confused, 50 mana lost",
          [](auto& p, auto& b) { return p.timed_confused > 0 && p.mana == b.mana - 50; }},
-        {Trait::cast_brain_smash, "blinded, confused, paralysed, slowed, 100 mana lost",
+        {Trait::cast_brain_smash, "blinded, confused, paralysed, slowed, duller, 100 mana lost",
          [](auto& p, auto& b) {
              return p.timed_blind > 0 && p.timed_confused > 0 && p.timed_paralyzed > 0 && p.timed_slow > 0 &&
-                    p.mana == b.mana - 100;
+                    p.mana == b.mana - 100 && p.stat_current[Stat::intelligence] < b.stats[Stat::intelligence] &&
+                    p.stat_current[Stat::wisdom] < b.stats[Stat::wisdom];
          }},
     };
     for (const auto& row : cases) {
