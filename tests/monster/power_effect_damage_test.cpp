@@ -53,12 +53,9 @@ protected:
         player.update_word |= Update::bonuses | Update::hit_points; // Derived defences from earlier cases go.
         settle();
         player.hp = player.max_hp;
-        recover();
+        clear_player_timed_effects();
         clear_message_log();
     }
-
-    /// Ends what earlier castings did to the player; a blind player, for one, keeps no memory of a casting.
-    static void recover() { clear_player_timed_effects(); }
 
     /// A caster of one power that never fails and sees the player down the room.
     creature_record& caster_of(Trait power, int level = 50, bool powerful = false, Pos pos = {1, 6}) {
@@ -187,7 +184,7 @@ TEST_F(PowerEffects, BallsStormsArrowsAndMentalAttacksRollTheirStatedDamage) {
         int lowest = INT_MAX;
         int highest = INT_MIN;
         for (int casting = 0; casting < castings; ++casting) {
-            recover();
+            clear_player_timed_effects();
             const int rolled = cast(caster).rolled;
             lowest = std::min(lowest, rolled);
             highest = std::max(highest, rolled);
@@ -733,7 +730,7 @@ TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
         caster.hp = caster.max_hp = 600;
         const int power = index_of(trait) - first_monster_power_trait;
         for (int casting = 0; casting < castings && !player.has_learned_power(power); ++casting) {
-            recover();
+            clear_player_timed_effects();
             set_creature_action(player, Action::learning);
             player.mana = player.max_mana = 100;
             cast(caster);
