@@ -944,4 +944,22 @@ TEST_F(PowerEffects, SomeSpeciesUseWordsOfTheirOwn) {
     }
 }
 
+TEST_F(PowerEffects, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
+    // Clever, so that it would note the player's defences after the blast, were it alive.
+    Species& species = define_species(first_row, {Trait::cast_fire_ball, Trait::keen_witted}, 100);
+    species.spell_freq = 100;
+    creature_record& caster = add_monster({1, 6}, first_row);
+    caster.hp = 1;
+    caster.max_hp = 100;
+    settle();
+    set_timed_eye_for_eye(player, 100);
+    const Outcome outcome = cast(caster);
+    EXPECT_GT(outcome.hp_lost, 0);
+    EXPECT_TRUE(said("攻撃が"));
+    EXPECT_EQ(live_monster_count, 0);
+    EXPECT_EQ(outcome.rolled, outcome.hp_lost) << "the imitation memory keeps the blast";
+    EXPECT_TRUE(species_info[first_row].lore.seen_powers[1] != 0) << "the lore keeps the power";
+    expect_true_books();
+}
+
 } // namespace
