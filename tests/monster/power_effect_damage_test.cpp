@@ -955,7 +955,7 @@ TEST_F(PowerEffects, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
     set_timed_eye_for_eye(player, 100);
     const Outcome outcome = cast(caster);
     EXPECT_GT(outcome.hp_lost, 0);
-    EXPECT_TRUE(said("攻撃が"));
+    EXPECT_TRUE(said("自身を傷つけた！"));
     EXPECT_EQ(live_monster_count, 0);
     EXPECT_EQ(outcome.rolled, outcome.hp_lost) << "the imitation memory keeps the blast";
     EXPECT_TRUE(species_info[first_row].lore.seen_powers[1] != 0) << "the lore keeps the power";
