@@ -962,4 +962,32 @@ TEST_F(PowerEffects, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
     expect_true_books();
 }
 
+TEST_F(PowerEffects, ARocketBurstsOnTheFirstMonsterInItsWay) {
+    // A monster stands halfway between the caster and the player: a rocket stops at it, a ball flies over it and a
+    // breath sweeps over both.
+    const struct {
+        Trait trait;
+        bool player_hurt;
+        bool bystander_hurt;
+    } cases[] = {
+        {Trait::fires_rocket, false, true},
+        {Trait::cast_fire_ball, true, false},
+        {Trait::breathes_fire, true, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room();
+        creature_record& caster = caster_of(row.trait, 50, false, {1, 10});
+        caster.hp = caster.max_hp = 600;
+        define_species(second_row);
+        creature_record& bystander = add_monster({1, 5}, second_row);
+        bystander.hp = bystander.max_hp = 30000;
+        settle();
+        player.hp = player.max_hp;
+        EXPECT_TRUE(monster_cast_spell_at_player(caster, player));
+        EXPECT_EQ(player.hp < player.max_hp, row.player_hurt);
+        EXPECT_EQ(bystander.hp < bystander.max_hp, row.bystander_hurt);
+    }
+}
+
 } // namespace
