@@ -29,6 +29,8 @@ bool said_text(const char* text) {
     return log.find(text) != std::string::npos;
 }
 
+struct PowerCase;
+
 class PowerUseTest : public GameTest {
 public:
     /// A pack of two swords, one of them cursed.
@@ -46,9 +48,7 @@ public:
     void check_use(Character character, std::string_view name, const std::vector<std::string>& more, int energy,
                    const std::function<void()>& setup) {
         character.level = 30;
-        become(character);
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
+        become_strong(character);
         build_floor({
             "##################",
             "#................#",
@@ -66,19 +66,11 @@ public:
         ASSERT_NE(letter, "?");
         const power_entry entry = powers()[letter[0] - 'a'];
         player.mana = player.max_mana;
-        if (entry.level > 1) {
-            player.level = static_cast<std::int16_t>(entry.level - 1);
-            use_power({letter});
-            EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
-            EXPECT_EQ(command_energy, 0);
-            EXPECT_EQ(player.mana, player.max_mana);
-        }
+        if (entry.level > 1) expect_refused_below_level(letter, entry.level);
         // The powers above the mortal limit of 30 are there for the divine.
         player.level = static_cast<std::int16_t>(std::max(entry.level, 30));
         player.hp = player.max_hp;
-        std::vector<std::string> answers = {letter};
-        answers.insert(answers.end(), more.begin(), more.end());
-        const std::optional<int> paid = use_until_it_works(answers);
+        const std::optional<int> paid = use_until_it_works(answers_after(letter, more));
         EXPECT_EQ(command_energy, energy);
         if (energy == 0) {
             EXPECT_EQ(paid, 0);
@@ -88,6 +80,10 @@ public:
         }
     }
 
+    /// Gives a level-30 mage the mutation and uses its power through the command: refused below its level, then paid
+    /// within its cost and seen to work.
+    void check_mutation_power(const PowerCase& test);
+
 protected:
     creature_record& add_tough_monster(Pos pos) {
         creature_record& monster = add_monster(pos);
@@ -96,6 +92,30 @@ protected:
     }
 
     static std::vector<power_entry> powers() { return special_power_list(player_creature); }
+
+    /// Becomes the character with every stat at 18/100.
+    void become_strong(const Character& character) {
+        become(character);
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+    }
+
+    /// The menu letter followed by the answers to the power's own questions.
+    static std::vector<std::string> answers_after(const std::string& letter, const std::vector<std::string>& more) {
+        std::vector<std::string> answers = {letter};
+        answers.insert(answers.end(), more.begin(), more.end());
+        return answers;
+    }
+
+    /// Uses the power one level below its own: it is refused, takes no time and costs no mana.
+    void expect_refused_below_level(const std::string& letter, int level) {
+        const int mana = player.mana;
+        player.level = static_cast<std::int16_t>(level - 1);
+        use_power({letter});
+        EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
+        EXPECT_EQ(command_energy, 0);
+        EXPECT_EQ(player.mana, mana);
+    }
 
     /// The menu letter of the row with this name.
     static std::string letter_of(std::string_view name) {
@@ -184,6 +204,47 @@ void check_power_use(PowerUseTest& fixture, const PowerUse& test) {
     SCOPED_TRACE(test.name);
     fixture.check_use(test.character, test.name, test.answers, test.energy, test.setup);
     EXPECT_TRUE(test.done(fixture));
+}
+
+void PowerUseTest::check_mutation_power(const PowerCase& test) {
+    SCOPED_TRACE(test.name);
+    // The highest level that a mortal reaches.
+    become_strong({.class_index = Class::mage, .first_realm = Realm::arcane, .level = 30});
+    ASSERT_EQ(player.level, 30);
+    player.mana = player.max_mana;
+    // Dark floor, with a wall north of the player to eat.
+    build_floor({
+        "##################",
+        "#                #",
+        "#       #        #",
+        "#       @.       #",
+        "#                #",
+        "#                #",
+        "##################",
+    });
+    player.mutation_words = {};
+    set_mutation(player, test.trait, true);
+    if (test.monster) add_tough_monster(east);
+    if (test.setup) test.setup(*this);
+    const std::string letter = letter_of(test.name);
+    const std::vector<power_entry> list = powers();
+    ASSERT_NE(letter, "?");
+    const power_entry& entry = list[letter[0] - 'a'];
+    EXPECT_EQ(entry.level, test.level);
+    EXPECT_EQ(entry.cost, test.cost);
+
+    if (test.level > 1) {
+        expect_refused_below_level(letter, test.level);
+        player.level = 30;
+    }
+
+    player.food = 5000;
+    const std::optional<int> paid = use_until_it_works(answers_after(letter, test.answers));
+    EXPECT_EQ(command_energy, normal_action_energy);
+    ASSERT_TRUE(paid);
+    EXPECT_GE(*paid, test.cost / 2 + 1);
+    EXPECT_LE(*paid, test.cost);
+    EXPECT_TRUE(test.done(*this));
 }
 
 // Each power of the first group: listed at its level and cost, refused below its level, and used through the
@@ -304,54 +365,7 @@ TEST_F(PowerUseTest, EachMutationPowerIsUsedThroughTheCommand) {
          [](auto&) { return said_text("祈りは効果がなかった！"); }},
         {Trait::mut_freezing_hand, "凍結の手", 2, 2, {"6"}, true, monster_hurt},
     };
-    for (const PowerCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        // The highest level that a mortal reaches.
-        become({.class_index = Class::mage, .first_realm = Realm::arcane, .level = 30});
-        ASSERT_EQ(player.level, 30);
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
-        const int full = player.mana = player.max_mana;
-        // Dark floor, with a wall north of the player to eat.
-        build_floor({
-            "##################",
-            "#                #",
-            "#       #        #",
-            "#       @.       #",
-            "#                #",
-            "#                #",
-            "##################",
-        });
-        player.mutation_words = {};
-        set_mutation(player, test.trait, true);
-        if (test.monster) add_tough_monster(east);
-        if (test.setup) test.setup(*this);
-        const std::string letter = letter_of(test.name);
-        const std::vector<power_entry> list = powers();
-        ASSERT_NE(letter, "?");
-        const power_entry& entry = list[letter[0] - 'a'];
-        EXPECT_EQ(entry.level, test.level);
-        EXPECT_EQ(entry.cost, test.cost);
-
-        if (test.level > 1) {
-            player.level = test.level - 1;
-            use_power({letter});
-            EXPECT_TRUE(said_text("この能力を使用するにはレベル"));
-            EXPECT_EQ(command_energy, 0);
-            EXPECT_EQ(player.mana, full);
-            player.level = 30;
-        }
-
-        player.food = 5000;
-        std::vector<std::string> answers = {letter};
-        answers.insert(answers.end(), test.answers.begin(), test.answers.end());
-        const std::optional<int> paid = use_until_it_works(answers);
-        EXPECT_EQ(command_energy, normal_action_energy);
-        ASSERT_TRUE(paid);
-        EXPECT_GE(*paid, test.cost / 2 + 1);
-        EXPECT_LE(*paid, test.cost);
-        EXPECT_TRUE(test.done(*this));
-    }
+    for (const PowerCase& test : cases) check_mutation_power(test);
 }
 
 // Powers whose question or item prompt is left: no time passes and nothing is paid.
@@ -368,17 +382,13 @@ TEST_F(PowerUseTest, DeclinedPowersCostNothing) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        become({.class_index = Class::commoner, .level = 30});
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
+        become_strong({.class_index = Class::commoner, .level = 30});
         player.mutation_words = {};
         set_mutation(player, test.trait, true);
         const std::string letter = letter_of(test.name);
         ASSERT_NE(letter, "?");
         const creature_record before = player;
-        std::vector<std::string> answers = {letter};
-        answers.insert(answers.end(), test.answers.begin(), test.answers.end());
-        EXPECT_EQ(use_until_it_works(answers), 0);
+        EXPECT_EQ(use_until_it_works(answers_after(letter, test.answers)), 0);
         EXPECT_EQ(command_energy, 0);
         EXPECT_EQ(player.hp, before.hp);
         EXPECT_EQ(player.race1, before.race1);
