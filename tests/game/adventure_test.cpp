@@ -38,11 +38,10 @@ constexpr Pos east = {0, 1};
 constexpr int room_half_height = 3;
 constexpr int room_half_width = 8;
 
-/// A character born by the birth screens walks out of the town into the first dungeon, does there what an
-/// adventurer does by the keys of the commands, and comes home by recall.
-class Adventure : public TownPlay {
+/// A character born by the birth screens, in a game that walks out of the town into the first dungeon.
+class DungeonOuting : public TownPlay {
 protected:
-    Adventure() {
+    DungeonOuting() {
         // Every command here works on the grid to the east.
         on_question = [this] {
             if (contains_text(row(0), "方向")) return type("6");
@@ -106,127 +105,160 @@ protected:
     Pos centre{};
 };
 
+/// The character does in the dungeon what an adventurer does by the keys of the commands, and comes home by
+/// recall. Each step checks what the keys of the step before did and types the next command.
+class Adventure : public DungeonOuting {
+public:
+    Step step(void (Adventure::*each)()) {
+        return [this, each] { (this->*each)(); };
+    }
+
+    void meet_a_monster() {
+        ASSERT_GT(current_level, 0) << "the stairs lead into a dungeon";
+        open_room();
+        monster_at_grid(centre + east, 5);
+        player.skill_melee = 1000;
+        type("6");
+    }
+
+    void strike_until_it_falls() {
+        // Melee: the step into the monster attacks it until it falls.
+        if (monster_stands_at(centre + east)) {
+            ASSERT_LT(++swings_, 100);
+            type("6");
+            return again();
+        }
+        EXPECT_EQ(player.pos(), centre) << "the attack did not move the attacker";
+        EXPECT_GT(player.exp, 0);
+        object_record dagger = make_plain_object(Tval::sword, sval::sword::dagger);
+        dagger.ident |= Ident::known;
+        add_object_to_grid(dagger, player.pos());
+        count_before_ = pack_count_of(Tval::sword, sval::sword::dagger);
+        type("g");
+    }
+
+    void wield_the_dagger() {
+        EXPECT_EQ(pack_count_of(Tval::sword, sval::sword::dagger), count_before_ + 1) << "picked up";
+        EXPECT_TRUE(objects_at(player.pos()).empty());
+        // The dagger takes the place of the weapon in the first hand.
+        type("w" + item_key(pack_slot_of(Tval::sword, sval::sword::dagger)) + "a");
+    }
+
+    void open_a_door() {
+        EXPECT_TRUE(player.inventory[slot::first_hand].is(Tval::sword, sval::sword::dagger)) << "wielded";
+        beside("CLOSED_DOOR");
+        type("o");
+    }
+
+    void disarm_a_trap() {
+        EXPECT_EQ(cell_at(centre + east).f_idx, feature("OPEN_DOOR"));
+        beside("TRAP_PIT");
+        player.skill_disarm = 500;
+        type("D");
+    }
+
+    void dig_through_rubble() {
+        EXPECT_FALSE(grid_has(centre + east, Terrain::trap)) << "disarmed";
+        EXPECT_EQ(player.pos(), centre + east) << "and stepped onto";
+        beside("RUBBLE");
+        player.skill_digging = 10000;
+        type("T");
+    }
+
+    void fire_a_shot() {
+        EXPECT_TRUE(grid_has(centre + east, Terrain::move)) << "the rubble is dug away";
+        stand_at(centre);
+        // Known already, so that no feeling about it breaks the rest below.
+        player.inventory[slot::launcher] = make_plain_object(Tval::launcher, sval::launcher::sling);
+        player.inventory[slot::launcher].ident |= Ident::known;
+        ++player.equip_count;
+        player.update_word |= Update::bonuses;
+        const int shots = carry_into_pack(player, make_plain_object(Tval::shot, sval::ammo::normal).with_number(5));
+        count_before_ = pack_count_of(Tval::shot, sval::ammo::normal);
+        target_ = centre + Pos{0, 4};
+        foe_ = &monster_at_grid(target_, 30000);
+        hp_before_ = foe_->hp;
+        player.skill_shooting = 1000;
+        type("f" + item_key(shots) + "6");
+    }
+
+    void throw_a_dagger() {
+        EXPECT_EQ(pack_count_of(Tval::shot, sval::ammo::normal), count_before_ - 1) << "one shot fired";
+        ASSERT_NE(foe_, nullptr);
+        EXPECT_LT(foe_->hp, hp_before_) << "the shot hit";
+        // A fresh target, where the first one stood.
+        delete_monster_record(*foe_);
+        foe_ = &monster_at_grid(target_, 30000);
+        const int dagger = carry_into_pack(player, make_plain_object(Tval::sword, sval::sword::dagger).with_number(1));
+        count_before_ = pack_count_of(Tval::sword, sval::sword::dagger);
+        player.skill_throwing = 1000;
+        type("v" + item_key(dagger) + "6");
+    }
+
+    void rest_as_needed() {
+        EXPECT_EQ(pack_count_of(Tval::sword, sval::sword::dagger), count_before_ - 1) << "one dagger thrown";
+        EXPECT_LT(foe_->hp, hp_before_) << "the dagger hit";
+        delete_monster_record(*foe_);
+        player.hp = std::max(player.max_hp / 3, 1);
+        hp_before_ = player.hp;
+        turn_before_ = turn_counter;
+        type("R&\r");
+    }
+
+    void run_across_the_room() {
+        EXPECT_EQ(player.hp, player.max_hp) << "rested as needed";
+        EXPECT_GT(turn_counter, turn_before_);
+        EXPECT_EQ(player.action, Action::none);
+        stand_at(centre + Pos{0, 1 - room_half_width});
+        type(".6");
+    }
+
+    void travel_to_a_grid() {
+        EXPECT_GT(player.pos().x, centre.x) << "ran past the middle of the room";
+        EXPECT_EQ(player.pos().y, centre.y);
+        stand_at(centre);
+        target_ = centre + Pos{-2, -4};
+        type("`7744.");
+    }
+
+    void read_recall() {
+        EXPECT_EQ(player.pos(), target_) << "travelled to the picked grid";
+        const int scroll = carry_into_pack(player, make_plain_object(Tval::scroll, sval::scroll::recall));
+        type("r" + item_key(scroll) + "R&\r");
+    }
+
+    void arrive_home() {
+        EXPECT_EQ(current_level, 0) << "recalled to the surface";
+        EXPECT_EQ(player.recall_countdown, 0);
+        expect_map_drawn("home again");
+    }
+
+private:
+    int swings_ = 0;
+    int count_before_ = 0;
+    int hp_before_ = 0;
+    std::int32_t turn_before_ = 0;
+    Pos target_{};
+    creature_record* foe_ = nullptr;
+};
+
 TEST_F(Adventure, FromBirthThroughTheTownIntoTheDungeonAndHomeByRecall) {
-    int swings = 0;
-    int count_before = 0;
-    int hp_before = 0;
-    std::int32_t turn_before = 0;
-    Pos target{};
-    creature_record* foe = nullptr;
-    play_new_game(
-        Town::reedferry,
-        {
-            [this] { go_down(); },
-            [&] {
-                ASSERT_GT(current_level, 0) << "the stairs lead into a dungeon";
-                open_room();
-                monster_at_grid(centre + east, 5);
-                player.skill_melee = 1000;
-                type("6");
-            },
-            [&] {
-                // Melee: the step into the monster attacks it until it falls.
-                if (monster_stands_at(centre + east)) {
-                    ASSERT_LT(++swings, 100);
-                    type("6");
-                    return again();
-                }
-                EXPECT_EQ(player.pos(), centre) << "the attack did not move the attacker";
-                EXPECT_GT(player.exp, 0);
-                object_record dagger = make_plain_object(Tval::sword, sval::sword::dagger);
-                dagger.ident |= Ident::known;
-                add_object_to_grid(dagger, player.pos());
-                count_before = pack_count_of(Tval::sword, sval::sword::dagger);
-                type("g");
-            },
-            [&] {
-                EXPECT_EQ(pack_count_of(Tval::sword, sval::sword::dagger), count_before + 1) << "picked up";
-                EXPECT_TRUE(objects_at(player.pos()).empty());
-                // The dagger takes the place of the weapon in the first hand.
-                type("w" + item_key(pack_slot_of(Tval::sword, sval::sword::dagger)) + "a");
-            },
-            [&] {
-                EXPECT_TRUE(player.inventory[slot::first_hand].is(Tval::sword, sval::sword::dagger)) << "wielded";
-                beside("CLOSED_DOOR");
-                type("o");
-            },
-            [&] {
-                EXPECT_EQ(cell_at(centre + east).f_idx, feature("OPEN_DOOR"));
-                beside("TRAP_PIT");
-                player.skill_disarm = 500;
-                type("D");
-            },
-            [&] {
-                EXPECT_FALSE(grid_has(centre + east, Terrain::trap)) << "disarmed";
-                EXPECT_EQ(player.pos(), centre + east) << "and stepped onto";
-                beside("RUBBLE");
-                player.skill_digging = 10000;
-                type("T");
-            },
-            [&] {
-                EXPECT_TRUE(grid_has(centre + east, Terrain::move)) << "the rubble is dug away";
-                stand_at(centre);
-                // Known already, so that no feeling about it breaks the rest below.
-                player.inventory[slot::launcher] = make_plain_object(Tval::launcher, sval::launcher::sling);
-                player.inventory[slot::launcher].ident |= Ident::known;
-                ++player.equip_count;
-                player.update_word |= Update::bonuses;
-                const int shots =
-                    carry_into_pack(player, make_plain_object(Tval::shot, sval::ammo::normal).with_number(5));
-                count_before = pack_count_of(Tval::shot, sval::ammo::normal);
-                target = centre + Pos{0, 4};
-                foe = &monster_at_grid(target, 30000);
-                hp_before = foe->hp;
-                player.skill_shooting = 1000;
-                type("f" + item_key(shots) + "6");
-            },
-            [&] {
-                EXPECT_EQ(pack_count_of(Tval::shot, sval::ammo::normal), count_before - 1) << "one shot fired";
-                ASSERT_NE(foe, nullptr);
-                EXPECT_LT(foe->hp, hp_before) << "the shot hit";
-                // A fresh target, where the first one stood.
-                delete_monster_record(*foe);
-                foe = &monster_at_grid(target, 30000);
-                const int dagger =
-                    carry_into_pack(player, make_plain_object(Tval::sword, sval::sword::dagger).with_number(1));
-                count_before = pack_count_of(Tval::sword, sval::sword::dagger);
-                player.skill_throwing = 1000;
-                type("v" + item_key(dagger) + "6");
-            },
-            [&] {
-                EXPECT_EQ(pack_count_of(Tval::sword, sval::sword::dagger), count_before - 1) << "one dagger thrown";
-                EXPECT_LT(foe->hp, hp_before) << "the dagger hit";
-                delete_monster_record(*foe);
-                player.hp = std::max(player.max_hp / 3, 1);
-                hp_before = player.hp;
-                turn_before = turn_counter;
-                type("R&\r");
-            },
-            [&] {
-                EXPECT_EQ(player.hp, player.max_hp) << "rested as needed";
-                EXPECT_GT(turn_counter, turn_before);
-                EXPECT_EQ(player.action, Action::none);
-                stand_at(centre + Pos{0, 1 - room_half_width});
-                type(".6");
-            },
-            [&] {
-                EXPECT_GT(player.pos().x, centre.x) << "ran past the middle of the room";
-                EXPECT_EQ(player.pos().y, centre.y);
-                stand_at(centre);
-                target = centre + Pos{-2, -4};
-                type("`7744.");
-            },
-            [&] {
-                EXPECT_EQ(player.pos(), target) << "travelled to the picked grid";
-                const int scroll = carry_into_pack(player, make_plain_object(Tval::scroll, sval::scroll::recall));
-                type("r" + item_key(scroll) + "R&\r");
-            },
-            [&] {
-                EXPECT_EQ(current_level, 0) << "recalled to the surface";
-                EXPECT_EQ(player.recall_countdown, 0);
-                expect_map_drawn("home again");
-            },
-        });
+    play_new_game(Town::reedferry, {
+                                       [this] { go_down(); },
+                                       step(&Adventure::meet_a_monster),
+                                       step(&Adventure::strike_until_it_falls),
+                                       step(&Adventure::wield_the_dagger),
+                                       step(&Adventure::open_a_door),
+                                       step(&Adventure::disarm_a_trap),
+                                       step(&Adventure::dig_through_rubble),
+                                       step(&Adventure::fire_a_shot),
+                                       step(&Adventure::throw_a_dagger),
+                                       step(&Adventure::rest_as_needed),
+                                       step(&Adventure::run_across_the_room),
+                                       step(&Adventure::travel_to_a_grid),
+                                       step(&Adventure::read_recall),
+                                       step(&Adventure::arrive_home),
+                                   });
 }
 
 /// Two ways a game is cut short while the player is away from the keys.
@@ -256,7 +288,7 @@ const Termination terminations[] = {
      }},
 };
 
-class CutShort : public Adventure, public testing::WithParamInterface<Termination> {
+class CutShort : public DungeonOuting, public testing::WithParamInterface<Termination> {
 protected:
     CutShort() { install_signal_handlers(); }
     ~CutShort() override {
