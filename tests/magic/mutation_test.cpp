@@ -27,6 +27,12 @@ class MutationTest : public GameTest {
 protected:
     void gain(Trait trait) { ASSERT_TRUE(add_mutation(player, roll_of(trait), true)); }
 
+    /// Rolls the random loss until it takes the only mutation.
+    void lose_the_mutation() {
+        int tries = 1;
+        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+    }
+
     std::string listed() {
         const TemporaryFolder folder;
         {
@@ -118,8 +124,7 @@ TEST_F(MutationTest, EveryKindIsGainedListedAndLost) {
         const std::set<std::string> told = self_knowledge();
         EXPECT_TRUE(std::ranges::any_of(told, [&plain](const std::string& row) { return !plain.contains(row); }));
 
-        int tries = 1;
-        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+        ASSERT_NO_FATAL_FAILURE(lose_the_mutation());
         EXPECT_TRUE(said(kind.lost));
         EXPECT_EQ(mutation_total(player), 0);
         EXPECT_EQ(player.regeneration_percent, 100);
@@ -129,96 +134,105 @@ TEST_F(MutationTest, EveryKindIsGainedListedAndLost) {
     }
 }
 
+using Ability = bool creature_record::*;
+
+/// What a kind of the third group changes, against the character without it.
+struct BodyCase {
+    Trait trait;
+    PerStat<int> stats{};
+    int speed = 0;
+    int armour = 0;
+    int stealth = 0;
+    int perception = 0;
+    int infravision = 0;
+    int saving = 0;
+    Ability ability = nullptr;
+    int fire_damage = 100;
+};
+
+PerStat<int> stat_changes(int strength, int intelligence, int wisdom, int dexterity, int constitution, int charisma) {
+    PerStat<int> values;
+    values[Stat::strength] = strength;
+    values[Stat::intelligence] = intelligence;
+    values[Stat::wisdom] = wisdom;
+    values[Stat::dexterity] = dexterity;
+    values[Stat::constitution] = constitution;
+    values[Stat::charisma] = charisma;
+    return values;
+}
+
+const BodyCase body_cases[] = {
+    {Trait::mut_great_strength, stat_changes(4, 0, 0, 0, 0, 0)},
+    {Trait::mut_feeble_muscles, stat_changes(-4, 0, 0, 0, 0, 0)},
+    {Trait::mut_computer_brain, stat_changes(0, 4, 4, 0, 0, 0)},
+    {Trait::mut_shrunken_brain, stat_changes(0, -4, -4, 0, 0, 0)},
+    {Trait::mut_tough_body, stat_changes(0, 0, 0, 0, 4, 0)},
+    {Trait::mut_obese, stat_changes(0, 0, 0, 0, 2, 0), -2},
+    {Trait::mut_pale_and_frail, stat_changes(0, 0, 0, 0, -4, 0)},
+    {Trait::mut_rotting_body, stat_changes(0, 0, 0, 0, -2, -1)},
+    {Trait::mut_squeaky_voice, stat_changes(0, 0, 0, 0, 0, -4)},
+    {Trait::mut_faceless, stat_changes(0, 0, 0, 0, 0, -1)},
+    // The illusion cancels the hobbit's own charisma modifier of 1.
+    {Trait::mut_soothing_illusion, stat_changes(0, 0, 0, 0, 0, -1)},
+    {.trait = Trait::mut_four_eyes, .perception = 15},
+    {.trait = Trait::mut_shrugs_off_magic, .saving = 4},
+    {.trait = Trait::mut_noisy_body, .stealth = -3},
+    {.trait = Trait::mut_heat_sight, .infravision = 3},
+    {.trait = Trait::mut_four_legs, .speed = 3},
+    {.trait = Trait::mut_stumpy_legs, .speed = -3},
+    {.trait = Trait::mut_electric_veins, .ability = &creature_record::electric_aura},
+    {.trait = Trait::mut_wreathed_in_flame, .ability = &creature_record::fire_aura},
+    {Trait::mut_warty_hide, stat_changes(0, 0, 0, 0, 0, -2), 0, 5},
+    {Trait::mut_scaly_hide, stat_changes(0, 0, 0, 0, 0, -1), 0, 10},
+    {Trait::mut_iron_hide, stat_changes(0, 0, 0, -1, 0, 0), 0, 25},
+    {.trait = Trait::mut_winged, .ability = &creature_record::can_fly},
+    {.trait = Trait::mut_knows_no_fear, .ability = &creature_record::fearless},
+    {.trait = Trait::mut_rapid_healing, .ability = &creature_record::regenerates},
+    {.trait = Trait::mut_telepathic, .ability = &creature_record::telepathy},
+    {Trait::mut_supple_muscles, stat_changes(0, 0, 0, 3, 0, 0)},
+    {Trait::mut_aching_joints, stat_changes(0, 0, 0, -3, 0, 0)},
+    {.trait = Trait::mut_weak_to_elements, .fire_damage = 150},
+    {.trait = Trait::mut_precise_movement, .stealth = 1, .ability = &creature_record::free_action},
+};
+
+/// Compares the player, who has the kind, with the same character without it.
+void expect_body_changes(const BodyCase& test, const creature_record& player, const creature_record& plain) {
+    // Stats move armour and the saving skills too, so these are compared only where no stat changed.
+    const bool same_stats = test.stats == PerStat<int>{};
+    for (const Stat stat : all_stats) {
+        EXPECT_EQ(player.stat_bonus[stat] - plain.stat_bonus[stat], test.stats[stat]) << index_of(stat);
+    }
+    EXPECT_EQ(player.speed - plain.speed, test.speed);
+    if (same_stats || test.armour != 0) {
+        EXPECT_EQ(player.armour_bonus - plain.armour_bonus, test.armour);
+    }
+    EXPECT_EQ(player.skill_stealth - plain.skill_stealth, test.stealth);
+    EXPECT_EQ(player.skill_perception - plain.skill_perception, test.perception);
+    EXPECT_EQ(player.infravision - plain.infravision, test.infravision);
+    for (const auto skill :
+         {&creature_record::skill_toughness, &creature_record::skill_evasion, &creature_record::skill_willpower}) {
+        if (same_stats) {
+            EXPECT_EQ(player.*skill - plain.*skill, test.saving);
+        }
+    }
+    if (test.ability != nullptr) {
+        EXPECT_TRUE(player.*test.ability && !(plain.*test.ability));
+    }
+    EXPECT_EQ(damage_after_resistance(Element::fire, player, 100), test.fire_damage);
+}
+
 // What each kind of the third group does to the character, as the bonus computation finds it.
 TEST_F(MutationTest, BodyKindsChangeStatsSkillsAndAbilities) {
-    using Ability = bool creature_record::*;
-    struct Case {
-        Trait trait;
-        PerStat<int> stats{};
-        int speed = 0;
-        int armour = 0;
-        int stealth = 0;
-        int perception = 0;
-        int infravision = 0;
-        int saving = 0;
-        Ability ability = nullptr;
-        int fire_damage = 100;
-    };
-    const auto stats = [](int strength, int intelligence, int wisdom, int dexterity, int constitution, int charisma) {
-        PerStat<int> values;
-        values[Stat::strength] = strength;
-        values[Stat::intelligence] = intelligence;
-        values[Stat::wisdom] = wisdom;
-        values[Stat::dexterity] = dexterity;
-        values[Stat::constitution] = constitution;
-        values[Stat::charisma] = charisma;
-        return values;
-    };
-    const Case cases[] = {
-        {Trait::mut_great_strength, stats(4, 0, 0, 0, 0, 0)},
-        {Trait::mut_feeble_muscles, stats(-4, 0, 0, 0, 0, 0)},
-        {Trait::mut_computer_brain, stats(0, 4, 4, 0, 0, 0)},
-        {Trait::mut_shrunken_brain, stats(0, -4, -4, 0, 0, 0)},
-        {Trait::mut_tough_body, stats(0, 0, 0, 0, 4, 0)},
-        {Trait::mut_obese, stats(0, 0, 0, 0, 2, 0), -2},
-        {Trait::mut_pale_and_frail, stats(0, 0, 0, 0, -4, 0)},
-        {Trait::mut_rotting_body, stats(0, 0, 0, 0, -2, -1)},
-        {Trait::mut_squeaky_voice, stats(0, 0, 0, 0, 0, -4)},
-        {Trait::mut_faceless, stats(0, 0, 0, 0, 0, -1)},
-        // The illusion cancels the hobbit's own charisma modifier of 1.
-        {Trait::mut_soothing_illusion, stats(0, 0, 0, 0, 0, -1)},
-        {.trait = Trait::mut_four_eyes, .perception = 15},
-        {.trait = Trait::mut_shrugs_off_magic, .saving = 4},
-        {.trait = Trait::mut_noisy_body, .stealth = -3},
-        {.trait = Trait::mut_heat_sight, .infravision = 3},
-        {.trait = Trait::mut_four_legs, .speed = 3},
-        {.trait = Trait::mut_stumpy_legs, .speed = -3},
-        {.trait = Trait::mut_electric_veins, .ability = &creature_record::electric_aura},
-        {.trait = Trait::mut_wreathed_in_flame, .ability = &creature_record::fire_aura},
-        {Trait::mut_warty_hide, stats(0, 0, 0, 0, 0, -2), 0, 5},
-        {Trait::mut_scaly_hide, stats(0, 0, 0, 0, 0, -1), 0, 10},
-        {Trait::mut_iron_hide, stats(0, 0, 0, -1, 0, 0), 0, 25},
-        {.trait = Trait::mut_winged, .ability = &creature_record::can_fly},
-        {.trait = Trait::mut_knows_no_fear, .ability = &creature_record::fearless},
-        {.trait = Trait::mut_rapid_healing, .ability = &creature_record::regenerates},
-        {.trait = Trait::mut_telepathic, .ability = &creature_record::telepathy},
-        {Trait::mut_supple_muscles, stats(0, 0, 0, 3, 0, 0)},
-        {Trait::mut_aching_joints, stats(0, 0, 0, -3, 0, 0)},
-        {.trait = Trait::mut_weak_to_elements, .fire_damage = 150},
-        {.trait = Trait::mut_precise_movement, .stealth = 1, .ability = &creature_record::free_action},
-    };
     become({.class_index = Class::commoner, .race = Race::hobbit, .level = 20});
     const creature_record plain = player;
     ASSERT_NE(plain.stat_bonus[Stat::charisma], 0);
-    for (const Case& test : cases) {
+    for (const BodyCase& test : body_cases) {
         SCOPED_TRACE(static_cast<int>(test.trait));
         player.mutation_words = {};
         ASSERT_TRUE(add_mutation(player, roll_of(test.trait), false));
-        // Stats move armour and the saving skills too, so these are compared only where no stat changed.
-        const bool same_stats = test.stats == PerStat<int>{};
-        for (const Stat stat : all_stats) {
-            EXPECT_EQ(player.stat_bonus[stat] - plain.stat_bonus[stat], test.stats[stat]) << index_of(stat);
-        }
-        EXPECT_EQ(player.speed - plain.speed, test.speed);
-        if (same_stats || test.armour != 0) {
-            EXPECT_EQ(player.armour_bonus - plain.armour_bonus, test.armour);
-        }
-        EXPECT_EQ(player.skill_stealth - plain.skill_stealth, test.stealth);
-        EXPECT_EQ(player.skill_perception - plain.skill_perception, test.perception);
-        EXPECT_EQ(player.infravision - plain.infravision, test.infravision);
-        for (const auto skill :
-             {&creature_record::skill_toughness, &creature_record::skill_evasion, &creature_record::skill_willpower}) {
-            if (same_stats) {
-                EXPECT_EQ(player.*skill - plain.*skill, test.saving);
-            }
-        }
-        if (test.ability != nullptr) {
-            EXPECT_TRUE(player.*test.ability && !(plain.*test.ability));
-        }
-        EXPECT_EQ(damage_after_resistance(Element::fire, player, 100), test.fire_damage);
+        expect_body_changes(test, player, plain);
         // Losing it gives everything back.
-        int tries = 1;
-        while (!remove_mutation(player)) ASSERT_LT(++tries, 1000);
+        ASSERT_NO_FATAL_FAILURE(lose_the_mutation());
         EXPECT_EQ(player.stat_bonus, plain.stat_bonus);
         EXPECT_EQ(player.speed, plain.speed);
     }
