@@ -37,12 +37,6 @@ protected:
         ASSERT_TRUE(add_mutation(player, mutation_kinds[*mutation_row_of(trait)].first_roll, false));
     }
 
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
-
     int messages = 0;
 
     static int monster_count() {
@@ -126,7 +120,7 @@ TEST_F(MutationEvents, EachRandomEffectComesAndDoesWhatItSays) {
         player.mutation_words = {};
         gain(test.trait);
         for (creature_record& monster : living_monsters()) delete_monster_record(monster);
-        add_tough_monster(player.pos() + Pos{0, 1});
+        add_tough_monster(player.pos() + Pos{0, 1}, plenty);
         player.hp = player.max_hp / 2;
         player.max_mana = 50;
         player.mana = 20;
@@ -167,7 +161,7 @@ TEST_F(MutationEvents, NaturalWeaponsStrikeByTheirNames) {
         SCOPED_TRACE(test.part);
         player.mutation_words = {};
         gain(test.trait);
-        creature_record& monster = add_tough_monster(player.pos() + Pos{0, 1});
+        creature_record& monster = add_tough_monster(player.pos() + Pos{0, 1}, plenty);
         int tries = 0;
         while (monster.hp == plenty) {
             attack_with_body(player, monster);

@@ -29,12 +29,6 @@ protected:
         record_repeat_key();
     }
 
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
-
     /// The player stands west of one grid of this terrain.
     void stand_beside(std::string_view tag) { build_floor({"#####", "#@?.#", "#####"}, {{'?', tag}}); }
 
@@ -50,7 +44,7 @@ TEST_F(PowerEffectTest, MonsterPowerWithoutEffectTakesNoTime) {
 
 TEST_F(PowerEffectTest, ShriekBurstsAroundThePlayer) {
     become({.level = 20});
-    creature_record& monster = add_tough_monster(player.pos() + Pos{0, 2});
+    creature_record& monster = add_tough_monster(player.pos() + Pos{0, 2}, plenty);
     monster.timed_paralyzed = 100;
     EXPECT_TRUE(perform_trait_power(96));
     EXPECT_LT(monster.hp, plenty);

@@ -58,7 +58,7 @@ public:
             "#................#",
             "##################",
         });
-        add_tough_monster(east);
+        add_tough_monster(east, plenty);
         // The new floor counts its pets afresh, as the level loop does: the earlier cases may have charmed some.
         pet_upkeep();
         if (setup) setup();
@@ -85,12 +85,6 @@ public:
     void check_mutation_power(const PowerCase& test);
 
 protected:
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
-
     static std::vector<power_entry> powers() { return special_power_list(player_creature); }
 
     /// Becomes the character with every stat at 18/100.
@@ -224,7 +218,7 @@ void PowerUseTest::check_mutation_power(const PowerCase& test) {
     });
     player.mutation_words = {};
     set_mutation(player, test.trait, true);
-    if (test.monster) add_tough_monster(east);
+    if (test.monster) add_tough_monster(east, plenty);
     if (test.setup) test.setup(*this);
     const std::string letter = letter_of(test.name);
     const std::vector<power_entry> list = powers();

@@ -146,6 +146,12 @@ creature_record& GameTest::add_monster(Pos pos, int species, placement_mode mode
     return *monster;
 }
 
+creature_record& GameTest::add_tough_monster(Pos pos, int hp) {
+    creature_record& monster = add_monster(pos);
+    monster.hp = monster.max_hp = hp;
+    return monster;
+}
+
 int GameTest::give(Tval tval, int sval, int number) {
     return carry_into_pack(player, make_plain_object(tval, sval).with_number(number));
 }

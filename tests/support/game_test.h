@@ -52,6 +52,8 @@ protected:
 
     /// An awake monster. The default species is a plain one that only bites.
     creature_record& add_monster(Pos pos, int species = 0, placement_mode mode = {});
+    /// An awake plain monster with these hit points, so that what a test throws at it does not kill it.
+    creature_record& add_tough_monster(Pos pos, int hp);
 
     /// Puts plain, unidentified items into the pack and gives their slot.
     int give(Tval tval, int sval, int number = 1);

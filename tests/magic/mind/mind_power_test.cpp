@@ -20,12 +20,6 @@ protected:
         command_energy = 0;
         command_direction = 0;
     }
-
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
 };
 
 TEST(MindPowerTable, EachClassHasItsOwnPowersAndOthersNone) {
@@ -68,7 +62,7 @@ TEST_F(MindPowers, CostsAndChancesFollowTheRules) {
 
 TEST_F(MindPowers, AMindcrafterBlastsAMonsterAndPaysForIt) {
     become_class(Class::mindcrafter, 10);
-    creature_record& monster = add_tough_monster({3, 8});
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
     const int mana = player.mana;
     answer_in_turn({"b", "6"});
     command_mind_power();

@@ -26,12 +26,6 @@ protected:
         command_direction = 0;
     }
 
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
-
     void remember(MonsterPower power, int damage) {
         player.imitated_powers[player.imitation_count] = static_cast<std::int16_t>(index_of(power));
         player.imitated_power_levels[player.imitation_count] = static_cast<std::int16_t>(damage);
@@ -89,7 +83,7 @@ TEST_F(MonsterPowers, LearnedCostsAndChancesFollowTheLevelAndTheGear) {
 TEST_F(MonsterPowers, ABlueMageCastsALearnedBoltAtAMonster) {
     become_class(Class::blue_mage, 20);
     player.learn_power(index_of(MonsterPower::magic_missile));
-    creature_record& monster = add_tough_monster({3, 8});
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
     const int mana = player.mana;
     // Bolts are category A; the missile is its twelfth entry.
     answer_in_turn({"a", "l", "6"});
@@ -124,7 +118,7 @@ TEST_F(MonsterPowers, AnImitatorRepeatsTheDamageItSawAndForgetsTheEntry) {
     become_class(Class::imitator, 20);
     remember(MonsterPower::scream, 0);
     remember(MonsterPower::magic_missile, 12);
-    creature_record& monster = add_tough_monster({3, 8});
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
     answer_in_turn({"b", "6"});
     EXPECT_TRUE(command_imitate(false));
     EXPECT_EQ(monster.hp, plenty - 12);

@@ -80,16 +80,10 @@ protected:
     }
 
     SpellResult cast(Realm realm, int spell) { return dispatch_realm_spell(player, realm, spell, spell_mode::cast); }
-
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
 };
 
 TEST_F(RealmCasts, AimedSpellsHurtTheMonsterOrAreCancelledWithTheirDirection) {
-    creature_record& monster = add_tough_monster({3, 8});
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
     answer_in_turn({"\033"});
     EXPECT_FALSE(cast(Realm::life, 2));
     EXPECT_EQ(monster.hp, plenty);
@@ -137,8 +131,8 @@ TEST_F(RealmCasts, RefusingAQuestionOrAnItemCancelsTheSpell) {
 
 TEST_F(RealmCasts, TheShortLightningBeamReachesOnlyItsRangeAndTheLimitDoesNotOutliveIt) {
     player.level = 1;
-    creature_record& near = add_tough_monster({3, 8});
-    creature_record& far = add_tough_monster({3, 10});
+    creature_record& near = add_tough_monster({3, 8}, plenty);
+    creature_record& far = add_tough_monster({3, 10}, plenty);
     answer_in_turn({"\033"});
     EXPECT_FALSE(cast(Realm::nature, 1));
     EXPECT_EQ(projection_range_override, 0);
@@ -172,7 +166,7 @@ TEST_F(RealmCasts, TheDrainFeedsOnlyWhatItHitsAndOnlyAHungryCaster) {
     EXPECT_EQ(player.hp, 10);
     EXPECT_EQ(player.food, 3000);
 
-    add_tough_monster({3, 8});
+    add_tough_monster({3, 8}, plenty);
     player.food = 15000;
     answer_in_turn({"6"});
     cast(Realm::death, 13);

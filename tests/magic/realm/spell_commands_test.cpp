@@ -34,12 +34,6 @@ protected:
 
     void learn(int spell) { player.spell_learned_bits[0] |= 1U << spell; }
 
-    creature_record& add_tough_monster(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = plenty;
-        return monster;
-    }
-
     int cost_of(Realm realm, int spell) {
         return adjusted_spell_mana_cost(player, realm, spell, realm_spell_row(player.class_index, realm, spell).mana);
     }
@@ -54,7 +48,7 @@ TEST_F(SpellCommands, AMageStudiesAChosenSpellAndCastsItAtAMonster) {
     EXPECT_EQ(player.spell_learn_order[0], 0);
     EXPECT_EQ(command_energy, 100);
 
-    creature_record& monster = add_tough_monster({3, 8});
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
     player.stat_index[Stat::intelligence] = 37;
     ASSERT_EQ(realm_spell_fail_chance(player, Realm::chaos, 0), 0);
     command_energy = 0;
