@@ -28,8 +28,7 @@ protected:
 
     /// A monster that cannot dodge, with hit points to spare.
     creature_record& target_at(Pos pos) {
-        creature_record& monster = add_monster(pos);
-        monster.hp = monster.max_hp = 30000;
+        creature_record& monster = add_tough_monster(pos, 30000);
         monster.armour_class = monster.armour_bonus = 0;
         return monster;
     }

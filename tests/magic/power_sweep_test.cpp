@@ -105,8 +105,7 @@ protected:
         EXPECT_EQ(player.level, character.level);
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
-        creature_record& monster = add_monster({3, 7});
-        monster.hp = monster.max_hp = tough;
+        creature_record& monster = add_tough_monster({3, 7}, tough);
         for (StatValues* stats : {&player.stat_undrained, &player.stat_cap, &player.stat_limit, &player.stat_current}) {
             stats->fill(greatest_stat);
         }

@@ -114,8 +114,7 @@ TEST_F(SpeciesSweep, EverySpeciesActsAgainstThePlayerAndAPetAndDies) {
         restore_player();
         monster = place(species, far_end, Placement::pet);
         ASSERT_NE(monster, nullptr) << name << " as a pet";
-        creature_record& enemy = add_monster({far_end.y, far_end.x - 1});
-        enemy.hp = enemy.max_hp = sturdy;
+        creature_record& enemy = add_tough_monster({far_end.y, far_end.x - 1}, sturdy);
         for (int turn = 0; turn < turns_each; ++turn) {
             take_turn(*monster);
             take_turn(enemy);

@@ -83,8 +83,7 @@ TEST_F(DevicePowers, TheManaStormSparesOnlyTheTrainedClasses) {
 }
 
 TEST_F(DevicePowers, WandsHurtTheMonsterInTheirWay) {
-    creature_record& monster = add_monster({3, 9});
-    monster.hp = monster.max_hp = 5000;
+    creature_record& monster = add_tough_monster({3, 9}, 5000);
     for (const int sval : {sval::wand::magic_missile, sval::wand::fire_bolt, sval::wand::acid_ball,
                            sval::wand::striking, sval::wand::dragon_breath}) {
         SCOPED_TRACE(sval);

@@ -72,8 +72,7 @@ protected:
         player_time_stop = hindrance == Hindrance::stopped_time;
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
-        creature_record& monster = add_monster({3, 7});
-        monster.hp = monster.max_hp = 30000;
+        add_tough_monster({3, 7}, 30000);
         empty_inventory();
         player.hp = player.max_hp = 5000; // the scrolls of fire, ice and chaos hurt the reader
         player.food = 5000;

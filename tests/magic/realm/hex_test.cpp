@@ -200,8 +200,7 @@ TEST_F(Hexes, EnduranceLastsLongerForTheSlowAndReturnsTwiceTheHurt) {
     EXPECT_TRUE(said("すでに我慢をしている。"));
     EXPECT_FALSE(hex(31));
 
-    creature_record& monster = add_monster({3, 7});
-    monster.hp = monster.max_hp = 30000;
+    creature_record& monster = add_tough_monster({3, 7}, 30000);
     player.revenge_damage() = 100;
     tick_hex_delayed_spell();
     EXPECT_TRUE(said("我慢が解かれた！"));

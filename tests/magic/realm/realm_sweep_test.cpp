@@ -48,8 +48,7 @@ protected:
         become(character);
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
-        creature_record& monster = add_monster({3, 7});
-        monster.hp = monster.max_hp = 30000;
+        add_tough_monster({3, 7}, 30000);
         for (int spell = 0; spell < spells_per_realm; ++spell) {
             player.hp = player.max_hp = 5000; // the blood curse and the demon blade hurt the caster
             player.mana = player.max_mana;
@@ -161,8 +160,7 @@ protected:
         recompute_level_quietly(player);
         build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
                      "#...........#", "#############"});
-        creature_record& monster = add_monster({3, 7});
-        monster.hp = monster.max_hp = 30000;
+        add_tough_monster({3, 7}, 30000);
         const Realm realm = character.first_realm;
         player.spell_learned_bits[0] = ~0U;
         player.spell_proficiency.fill(1600);

@@ -37,8 +37,7 @@ TEST_F(Techniques, OnlyNamesDescriptionsAndUseAreAnswered) {
 }
 
 TEST_F(Techniques, TheRainOfCutsStrikesTheDirectionAndItsNeighboursInTheCircle) {
-    creature_record& south_west = add_monster({4, 5});
-    south_west.hp = south_west.max_hp = 30000;
+    creature_record& south_west = add_tough_monster({4, 5}, 30000);
     answer_in_turn({"2"});
     EXPECT_TRUE(use(1));
     EXPECT_TRUE(said("攻撃は空を切った。"));
@@ -76,8 +75,7 @@ TEST_F(Techniques, TheBloodWhirlDeepensTheWound) {
 
 TEST_F(Techniques, TheEarthRunnerStrikesByTheWeaponsDiceAndBlows) {
     build_floor({"#######", "#@....#", "#######"});
-    creature_record& monster = add_monster({1, 3});
-    monster.hp = monster.max_hp = 30000;
+    creature_record& monster = add_tough_monster({1, 3}, 30000);
     sword->dd = 2;
     sword->ds = 5;
     sword->todam = 10;
@@ -98,8 +96,7 @@ TEST_F(Techniques, SeppukuWantsTheAtSign) {
 
 TEST_F(Techniques, AHundredCutsGoesOnOnlyWhileEachMonsterFalls) {
     build_floor({"#########", "#@.......#", "#########"});
-    creature_record& tough = add_monster({1, 4});
-    tough.hp = tough.max_hp = 30000;
+    creature_record& tough = add_tough_monster({1, 4}, 30000);
     player.mana = 50;
     answer_in_turn({"\033"});
     EXPECT_FALSE(use(26));
@@ -115,8 +112,7 @@ TEST_F(Techniques, AHundredCutsDashesOnAfterAKill) {
     build_floor({"#########", "#@.......#", "#########"});
     creature_record& weak = add_monster({1, 3});
     weak.hp = weak.max_hp = 1;
-    creature_record& tough = add_monster({1, 6});
-    tough.hp = tough.max_hp = 30000;
+    creature_record& tough = add_tough_monster({1, 6}, 30000);
     player.hand_to_hit[0] = 200;
     player.mana = 50;
     answer_in_turn({"6", "6"});
@@ -129,8 +125,7 @@ TEST_F(Techniques, AHundredCutsDashesOnAfterAKill) {
 TEST_F(Techniques, UsingATechniqueChargesItsManaAndTime) {
     learn_all();
     player.mana = 8; // technique 3 costs 8
-    creature_record& monster = add_monster({3, 7});
-    monster.hp = monster.max_hp = 30000;
+    add_tough_monster({3, 7}, 30000);
     answer_in_turn({"d", "6"});
     command_energy = 0;
     command_use_technique();

@@ -219,8 +219,7 @@ TEST_F(TrumpToCrusade, TheHolyBladeRefusesAnEgoWeaponButIsStillSpent) {
 TEST_F(TrumpToCrusade, DisintegrationRainEndsAtAnAimOnTheCastersOwnGrid) {
     open_room();
     player.level = 30;
-    creature_record& monster = add_monster({2, 6});
-    monster.hp = monster.max_hp = 30000;
+    creature_record& monster = add_tough_monster({2, 6}, 30000);
     target_index = target_is_grid;
     target_pos = player.pos();
     answer("5");
@@ -230,8 +229,7 @@ TEST_F(TrumpToCrusade, DisintegrationRainEndsAtAnAimOnTheCastersOwnGrid) {
 
 TEST_F(TrumpToCrusade, DisintegrationRainIntoANearWallCentresOnTheCaster) {
     build_floor({"#####", "#.@##", "#####"});
-    creature_record& monster = add_monster({1, 1});
-    monster.hp = monster.max_hp = 30000;
+    creature_record& monster = add_tough_monster({1, 1}, 30000);
     // Few of the grids around the caster can take a ball, so a single rain may miss; centred anywhere else, no rain
     // would ever reach the monster behind the caster.
     for (int rain = 0; rain < 8 && monster.hp == 30000; ++rain) {
