@@ -17,6 +17,13 @@ namespace {
 
 constexpr int plenty = 30000;
 
+/// A mutation of the second group, what its event says and what it does.
+struct EventCase {
+    Trait trait;
+    const char* message; ///< Empty for an event that says nothing.
+    std::function<bool(const creature_record& before, const creature_record& after)> done;
+};
+
 class MutationEvents : public GameTest {
 protected:
     /// Prompts of the events (the aim of a mana outburst) are left with ESC.
@@ -39,6 +46,29 @@ protected:
 
     int messages = 0;
 
+    /// Gives a hurt character the mutation alone, beside a tough monster, and waits for its event.
+    void expect_event(const EventCase& test) {
+        SCOPED_TRACE(static_cast<int>(test.trait));
+        // Not a warrior, whose outfit holds a ring against fear.
+        become({.class_index = Class::commoner, .level = 25});
+        player.mutation_words = {};
+        gain(test.trait);
+        for (creature_record& monster : living_monsters()) delete_monster_record(monster);
+        add_tough_monster(player.pos() + Pos{0, 1}, plenty);
+        player.hp = player.max_hp / 2;
+        player.max_mana = 50;
+        player.mana = 20;
+        player.timed_cut = 50;
+        const creature_record before = player;
+        messages = message_count();
+        const bool came = steps_until([&] {
+            return test.message[0] != '\0' ? message_count() != messages && said(test.message)
+                                           : test.done(before, player);
+        });
+        EXPECT_TRUE(came);
+        EXPECT_TRUE(test.done(before, player));
+    }
+
     static int monster_count() {
         int count = 0;
         for ([[maybe_unused]] const creature_record& monster : living_monsters()) ++count;
@@ -57,11 +87,6 @@ protected:
 
 // Each mutation of the second group in turn, alone, until its event has come: what it says and what it does.
 TEST_F(MutationEvents, EachRandomEffectComesAndDoesWhatItSays) {
-    struct Case {
-        Trait trait;
-        const char* message; ///< Empty for an event that says nothing.
-        std::function<bool(const creature_record& before, const creature_record& after)> done;
-    };
     const auto hurt = [](const creature_record&, const creature_record&) {
         for (const creature_record& monster : living_monsters()) {
             if (monster.hp < plenty) return true;
@@ -69,7 +94,7 @@ TEST_F(MutationEvents, EachRandomEffectComesAndDoesWhatItSays) {
         return false;
     };
     const auto summoned = [this](const creature_record&, const creature_record&) { return monster_count() > 1; };
-    const std::vector<Case> cases = {
+    const std::vector<EventCase> cases = {
         {Trait::mut_rage_fits, "激怒の発作に襲われた！", [](auto&, auto& p) { return p.timed_berserk > 0; }},
         {Trait::mut_fear_fits, "とても暗い... とても恐い！", [](auto&, auto& p) { return p.timed_afraid > 0; }},
         {Trait::mut_random_teleports, "あなたの位置は突然ひじょうに不確定になった...",
@@ -113,27 +138,7 @@ TEST_F(MutationEvents, EachRandomEffectComesAndDoesWhatItSays) {
          [](auto& b, auto& p) { return p.mana > b.mana && p.hp < b.hp && p.hp + p.mana == b.hp + b.mana; }},
         {Trait::mut_stumbles, "足がもつれて転んだ！", [](auto& b, auto& p) { return p.hp < b.hp; }},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(static_cast<int>(test.trait));
-        // Not a warrior, whose outfit holds a ring against fear.
-        become({.class_index = Class::commoner, .level = 25});
-        player.mutation_words = {};
-        gain(test.trait);
-        for (creature_record& monster : living_monsters()) delete_monster_record(monster);
-        add_tough_monster(player.pos() + Pos{0, 1}, plenty);
-        player.hp = player.max_hp / 2;
-        player.max_mana = 50;
-        player.mana = 20;
-        player.timed_cut = 50;
-        const creature_record before = player;
-        messages = message_count();
-        const bool came = steps_until([&] {
-            return test.message[0] != '\0' ? message_count() != messages && said(test.message)
-                                           : test.done(before, player);
-        });
-        EXPECT_TRUE(came);
-        EXPECT_TRUE(test.done(before, player));
-    }
+    for (const EventCase& test : cases) expect_event(test);
 }
 
 TEST_F(MutationEvents, NoEventComesWithoutAMutationOfTheirGroup) {
