@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "creature/kinds.h"
 #include "effect/projection/path.h"
+#include "magic/realm/info_lines.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/wild_magic.h"
 #include "monster/monster_list.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int plenty = 5000;
 constexpr Realm book_realms[] = {Realm::life, Realm::sorcery, Realm::nature, Realm::chaos, Realm::death};
-
-struct InfoCase {
-    Realm realm;
-    int spell;
-    Class class_index;
-    int level;
-    const char* shown;
-};
 
 TEST(BookRealms, InfoLinesFollowTheCastersLevel) {
     const InfoCase cases[] = {
@@ -48,12 +41,7 @@ TEST(BookRealms, InfoLinesFollowTheCastersLevel) {
         {Realm::death, 10, Class::mage, 30, "損傷:60"},
     };
     creature_record caster;
-    for (const InfoCase& each : cases) {
-        caster.class_index = each.class_index;
-        caster.level = static_cast<std::int16_t>(each.level);
-        EXPECT_EQ(dispatch_realm_spell(caster, each.realm, each.spell, spell_mode::info), each.shown)
-            << index_of(each.realm) << "/" << each.spell;
-    }
+    expect_info_lines(caster, cases);
 }
 
 TEST(BookRealms, EverySpellHasANameAndADescriptionThatFitsTheBrowser) {

@@ -6,6 +6,7 @@
 #include "effect/projection/path.h"
 #include "magic/realm/crusade.h"
 #include "magic/realm/daemon.h"
+#include "magic/realm/info_lines.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/trump.h"
 #include "model/creature.h"
@@ -41,9 +42,6 @@ protected:
     TrumpToCrusade() { empty_inventory(); }
 
     SpellResult cast(Realm realm, int spell) { return dispatch_realm_spell(player, realm, spell, spell_mode::cast); }
-    std::string info(Realm realm, int spell) {
-        return dispatch_realm_spell(player, realm, spell, spell_mode::info).value_or("(none)");
-    }
     /// Types the answers to the next prompt, without a more-prompt in the way.
     void answer(std::string_view keys) {
         show_message();
@@ -53,14 +51,6 @@ protected:
         build_floor(
             {"###########", "#.........#", "#.........#", "#....@....#", "#.........#", "#.........#", "###########"});
     }
-};
-
-struct InfoCase {
-    Realm realm;
-    int spell;
-    Class class_index;
-    int level;
-    const char* shown;
 };
 
 TEST_F(TrumpToCrusade, InfoLinesFollowTheCastersLevel) {
@@ -92,11 +82,7 @@ TEST_F(TrumpToCrusade, InfoLinesFollowTheCastersLevel) {
         {Realm::trump, 26, Class::mage, 20, "回復:400"},
         {Realm::trump, 28, Class::mage, 20, "損傷:各40"},
     };
-    for (const InfoCase& c : cases) {
-        player.class_index = c.class_index;
-        player.level = static_cast<std::int16_t>(c.level);
-        EXPECT_EQ(info(c.realm, c.spell), c.shown) << index_of(c.realm) << " " << c.spell << " L" << c.level;
-    }
+    expect_info_lines(player, cases);
 }
 
 TEST_F(TrumpToCrusade, CancellingTheAimCancelsTheSpell) {
