@@ -1,4 +1,3 @@
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,13 +20,6 @@ namespace {
 
 class Spoilers : public GameTest {
 protected:
-    static std::string read_user_file(std::string_view name) {
-        std::ifstream file(build_file_path(user_dir, name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     static std::vector<std::string> lines_of(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream stream(text);

@@ -1,10 +1,14 @@
 #include "support/game_test.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/command_state.h"
+#include "core/directories.h"
 #include "core/encoding.h"
 #include "core/message_log.h"
+#include "core/path.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "creature/pending.h"
@@ -66,6 +70,19 @@ testing::AssertionResult LibraryTest::said(std::string_view text) {
     return testing::AssertionResult(contains_text(replace_text(log, "\n", ""), text))
            << "looking for \"" << cp932_to_utf8(text) << "\" in\n"
            << cp932_to_utf8(log);
+}
+
+std::string LibraryTest::read_user_file(std::string_view name) {
+    std::ifstream file(build_file_path(user_dir, name), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int LibraryTest::occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 FeatureId LibraryTest::feature(std::string_view tag) {

@@ -29,6 +29,12 @@ protected:
     /// Whether a logged message holds the text.
     static testing::AssertionResult said(std::string_view text);
 
+    /// The whole of a file in the player's own folder, or nothing when there is none.
+    static std::string read_user_file(std::string_view name);
+
+    /// How many times the part stands in the text, overlapping ones counted.
+    static int occurrences(std::string_view text, std::string_view part);
+
     static FeatureId feature(std::string_view tag);
 
     /// The shallowest ordinary species that passes a test; fails the test when there is none.

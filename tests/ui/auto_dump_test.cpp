@@ -28,11 +28,6 @@ protected:
         auto_dump_printf("%s\n", line);
         close_auto_dump();
     }
-    static int occurrences(const std::string& text, std::string_view part) {
-        int count = 0;
-        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    }
 };
 
 TEST_F(AutoDump, SavingAgainReplacesTheBlockAndKeepsTheRest) {

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/colour.h"
@@ -15,19 +14,6 @@ namespace {
 
 class ScreenPhoto : public GameTest {
 protected:
-    static std::string read_user_file(std::string_view name) {
-        std::ifstream file(build_file_path(user_dir, name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    static int occurrences(const std::string& text, std::string_view part) {
-        int count = 0;
-        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    }
-
     static void paint_screen() {
         term_clear_all();
         put_text_at(0, 1, Colour::light_red, "赤い<字>&");

@@ -1,5 +1,3 @@
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/colour.h"
@@ -14,21 +12,7 @@
 
 namespace {
 
-class Visuals : public GameTest {
-protected:
-    static std::string read_user_file(std::string_view name) {
-        std::ifstream file(build_file_path(user_dir, name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    static int occurrences(const std::string& text, std::string_view part) {
-        int count = 0;
-        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    }
-};
+class Visuals : public GameTest {};
 
 constexpr int control_a = 1;
 
