@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int greatest_level = 50;
-/// The highest level without divine rank.
-constexpr int mortal_level = 30;
 constexpr int greatest_stat = 18 + 220;
 constexpr int tough = 30000;
 constexpr int plenty_of_hit_points = 5000;

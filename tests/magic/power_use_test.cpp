@@ -47,7 +47,7 @@ public:
     /// a tough monster. Checks the time and the mana it takes.
     void check_use(Character character, std::string_view name, const std::vector<std::string>& more, int energy,
                    const std::function<void()>& setup) {
-        character.level = 30;
+        character.level = mortal_level;
         become_strong(character);
         build_floor({
             "##################",
@@ -67,8 +67,8 @@ public:
         const power_entry entry = powers()[letter[0] - 'a'];
         player.mana = player.max_mana;
         if (entry.level > 1) expect_refused_below_level(letter, entry.level);
-        // The powers above the mortal limit of 30 are there for the divine.
-        player.level = static_cast<std::int16_t>(std::max(entry.level, 30));
+        // The powers above the mortal limit are there for the divine.
+        player.level = static_cast<std::int16_t>(std::max(entry.level, mortal_level));
         player.hp = player.max_hp;
         const std::optional<int> paid = use_until_it_works(answers_after(letter, more));
         EXPECT_EQ(command_energy, energy);
@@ -203,8 +203,8 @@ void check_power_use(PowerUseTest& fixture, const PowerUse& test) {
 void PowerUseTest::check_mutation_power(const PowerCase& test) {
     SCOPED_TRACE(test.name);
     // The highest level that a mortal reaches.
-    become_strong({.class_index = Class::mage, .first_realm = Realm::arcane, .level = 30});
-    ASSERT_EQ(player.level, 30);
+    become_strong({.class_index = Class::mage, .first_realm = Realm::arcane, .level = mortal_level});
+    ASSERT_EQ(player.level, mortal_level);
     player.mana = player.max_mana;
     // Dark floor, with a wall north of the player to eat.
     build_floor({
@@ -229,7 +229,7 @@ void PowerUseTest::check_mutation_power(const PowerCase& test) {
 
     if (test.level > 1) {
         expect_refused_below_level(letter, test.level);
-        player.level = 30;
+        player.level = mortal_level;
     }
 
     player.food = 5000;
@@ -376,7 +376,7 @@ TEST_F(PowerUseTest, DeclinedPowersCostNothing) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        become_strong({.class_index = Class::commoner, .level = 30});
+        become_strong({.class_index = Class::commoner, .level = mortal_level});
         player.mutation_words = {};
         set_mutation(player, test.trait, true);
         const std::string letter = letter_of(test.name);

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int greatest_level = 50;
-/// The highest level without divine rank.
-constexpr int mortal_level = 30;
 constexpr int turns_each = 8;
 constexpr int sturdy = 30000;
 /// Enough blows to get through any barrier.

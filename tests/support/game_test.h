@@ -15,6 +15,10 @@
 #include "support/scratch_library.h"
 #include "support/terminal_test.h"
 
+/// The highest level without divine rank, and the level at which the sweeps play every power.
+inline constexpr int mortal_level = 30;
+inline constexpr int greatest_level = 50;
+
 /// A test on the shipped tables, with a fixed seed and its own copy of `lib/`. The game's state is global, so such a
 /// test needs a process of its own; ctest gives it one. More-prompts are answered when the script has run out.
 class LibraryTest : public TerminalTest {

@@ -36,7 +36,6 @@
 #include <span>
 #include <string_view>
 
-constexpr int greatest_level = 50;
 /// A skill at which no device fails but by the barest chance.
 constexpr int sure_device_skill = 30000;
 

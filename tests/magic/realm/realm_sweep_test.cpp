@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int greatest_level = 50;
-/// The highest level without divine rank.
-constexpr int mortal_level = 30;
 
 /// The answers for a spell: a prompt that cannot be left with ESC (the symbol to wipe out) is given a key first.
 std::vector<std::string> answers_for(Realm realm, int spell, std::vector<std::string> answers) {
