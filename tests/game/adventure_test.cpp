@@ -31,9 +31,6 @@ namespace {
 
 creature_record& player = player_creature;
 
-/// The granary's rat: no powers, companions or odd ways.
-constexpr int plain_species = 1162;
-
 constexpr Pos east = {0, 1};
 constexpr int room_half_height = 3;
 constexpr int room_half_width = 8;

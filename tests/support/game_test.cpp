@@ -36,9 +36,6 @@ const std::map<char, std::string_view> standard_letters = {
     {'X', "PERMANENT"},  {'+', "CLOSED_DOOR"}, {'\'', "OPEN_DOOR"}, {'<', "UP_STAIR"},
     {'>', "DOWN_STAIR"}, {'~', "DEEP_WATER"},  {'T', "TREE"},       {':', "RUBBLE"}};
 
-/// The granary's rat has no powers, companions or odd ways.
-constexpr int plain_species = 1162;
-
 } // namespace
 
 LibraryTest::LibraryTest() {

@@ -18,6 +18,8 @@
 /// The highest level without divine rank, and the level at which the sweeps play every power.
 inline constexpr int mortal_level = 30;
 inline constexpr int greatest_level = 50;
+/// The granary's rat has no powers, companions or odd ways.
+inline constexpr int plain_species = 1162;
 
 /// A test on the shipped tables, with a fixed seed and its own copy of `lib/`. The game's state is global, so such a
 /// test needs a process of its own; ctest gives it one. More-prompts are answered when the script has run out.
