@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "creature/pending.h"
+#include "creature/stat_tables.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
 #include "model/dungeon_id.h"
@@ -19,6 +20,7 @@
 #include "model/game_run.h"
 #include "model/grid.h"
 #include "model/location.h"
+#include "model/player_turn.h"
 #include "monster/placement/placement.h"
 #include "object/make/make_object.h"
 #include "object/pack.h"
@@ -30,6 +32,9 @@
 namespace {
 
 constexpr int fixture_floor_size = 40;
+/// The row of the stat tables for 18/220.
+constexpr int high_stat_index = stat_index_of(18 + 220);
+constexpr int caster_mana = 200;
 
 const std::map<char, std::string_view> standard_letters = {
     {'@', "FLOOR"},      {'.', "FLOOR"},       {' ', "FLOOR"},      {'#', "GRANITE"},
@@ -122,6 +127,16 @@ void GameTest::become(const Character& character) {
     player.set_pos(pos);
     player.update_word |= Update::view | Update::light;
     settle();
+}
+
+void GameTest::become_caster(Class which, int level, int hp) {
+    become({.class_index = which, .level = level});
+    settle();
+    player.stat_index.fill(high_stat_index);
+    player.mana = player.max_mana = caster_mana;
+    player.hp = player.max_hp = hp;
+    command_energy = 0;
+    command_direction = 0;
 }
 
 void GameTest::build_floor(std::initializer_list<std::string_view> rows, const std::map<char, std::string_view>& more) {

@@ -57,6 +57,10 @@ protected:
     /// Replaces the player by a newborn one, on the same grid.
     void become(const Character& character);
 
+    /// Becomes a newborn of the class at the level, with stats near their best, 200 mana and these hit points, and
+    /// no command under way.
+    void become_caster(Class which, int level, int hp);
+
     /// Replaces the floor by these rows, whose first character is grid (0, 0), inside permanent rock.
     /// Known are @ player, . lit floor, blank dark floor, # granite, X permanent rock, + ' doors, < > stairs,
     /// ~ deep water, T tree and : rubble; `more` adds letters by terrain tag. Row 0 and column 0 are always rock.

@@ -11,15 +11,7 @@ constexpr int plenty = 5000;
 
 class MindPowers : public GameTest {
 protected:
-    void become_class(Class which, int level) {
-        become({.class_index = which, .level = level});
-        settle();
-        player.stat_index.fill(37);
-        player.mana = player.max_mana = 200;
-        player.hp = player.max_hp = 500;
-        command_energy = 0;
-        command_direction = 0;
-    }
+    void become_class(Class which, int level) { become_caster(which, level, 500); }
 };
 
 TEST(MindPowerTable, EachClassHasItsOwnPowersAndOthersNone) {

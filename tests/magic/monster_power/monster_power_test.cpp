@@ -16,15 +16,7 @@ constexpr int plenty = 5000;
 
 class MonsterPowers : public GameTest {
 protected:
-    void become_class(Class which, int level) {
-        become({.class_index = which, .level = level});
-        settle();
-        player.stat_index.fill(37);
-        player.mana = player.max_mana = 200;
-        player.hp = player.max_hp = 300;
-        command_energy = 0;
-        command_direction = 0;
-    }
+    void become_class(Class which, int level) { become_caster(which, level, 300); }
 
     void remember(MonsterPower power, int damage) {
         player.imitated_powers[player.imitation_count] = static_cast<std::int16_t>(index_of(power));
