@@ -13,6 +13,7 @@
 #include "creature/timed_effects.h"
 #include "creature/traits.h"
 #include "magic/device/consumables.h"
+#include "magic/device/device_steps.h"
 #include "magic/device/item_use.h"
 #include "magic/device/shared_rows.h"
 #include "model/flag_words.h"
@@ -161,9 +162,7 @@ bool drain_device(ItemRef item) {
     const char* device = item->tval == Tval::staff ? "杖" : "魔法棒";
     if (item->pval <= 0) {
         show_message_formatted("この%sにはもう魔力が残っていない。", device);
-        item->ident.set(Ident::empty);
-        player.notice_word.set(Notice::combine | Notice::reorder);
-        window_word.set(Window::inventory);
+        mark_device_empty(item);
         return false;
     }
     show_message_formatted("あなたは%sの魔力をエネルギー源として吸収した。", device);
