@@ -19,21 +19,16 @@ bool is_of_human_stock(const creature_record& creature) {
     return is_one_of(creature.race1, Race::human, Race::barbarian, Race::dunadan);
 }
 
-struct SlayStrength {
-    int slay;
-    int kill;
-};
-
 struct Slay {
     ObjectFlag slay_flag;
     ObjectFlag kill_flag;
     bool (*bites_on)(const creature_record&);
-    SlayStrength blow = {30, 50};
-    SlayStrength shot = {20, 30};
+    int slay = 30;
+    int kill = 50;
 };
 
 constexpr Slay slays[] = {
-    {ObjectFlag::slay_human, ObjectFlag::kill_human, is_of_human_stock, {25, 40}, {17, 27}},
+    {ObjectFlag::slay_human, ObjectFlag::kill_human, is_of_human_stock, 25, 40},
     {ObjectFlag::slay_undead, ObjectFlag::kill_undead, is_undead_creature},
     {ObjectFlag::slay_demon, ObjectFlag::kill_demon, is_demon_creature},
     {ObjectFlag::slay_orc, ObjectFlag::kill_orc, is_orc_creature},
@@ -102,12 +97,11 @@ bool pay_for_force_weapon(creature_record& attacker, const object_record& weapon
 
 } // namespace
 
-int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target, Delivery delivery) {
+int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target) {
     int multiplier = plain_multiplier;
     for (const Slay& slay : slays) {
         if (!flags.has_any({slay.slay_flag, slay.kill_flag}) || !slay.bites_on(target)) continue;
-        const SlayStrength strength = delivery == Delivery::blow ? slay.blow : slay.shot;
-        multiplier = std::max(multiplier, flags.has(slay.kill_flag) ? strength.kill : strength.slay);
+        multiplier = std::max(multiplier, flags.has(slay.kill_flag) ? slay.kill : slay.slay);
     }
     return multiplier;
 }
@@ -121,7 +115,7 @@ int slay_multiplier(creature_record& attacker, const object_record& weapon, int 
     if (!is_ammo_tval(weapon.tval) && !is_melee_weapon_tval(weapon.tval)) return damage;
 
     const ObjectFlags flags = object_flag_words(weapon);
-    int multiplier = best_slay_multiplier(flags, target, Delivery::blow);
+    int multiplier = best_slay_multiplier(flags, target);
     if (kills_dragon(flags, target) && weapon.name1 == artifact_id::dragon_bane &&
         target.species == species_id::blade_doomed_dragon) {
         multiplier *= 3;
