@@ -1,5 +1,3 @@
-#include "game/melee/slays.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -7,12 +5,15 @@
 #include "creature/traits.h"
 #include "game/melee/hit_roll.h"
 #include "model/artifact_id.h"
+#include "model/object_flag.h"
 #include "model/species_id.h"
 #include "monster/species_rules.h"
 #include "object/object_flags.h"
 
 namespace {
 
+/// Damage multipliers are in tenths.
+constexpr int plain_multiplier = 10;
 constexpr int max_blow_multiplier = 150;
 
 bool is_of_human_stock(const creature_record& creature) {
@@ -95,8 +96,7 @@ bool pay_for_force_weapon(creature_record& attacker, const object_record& weapon
     return true;
 }
 
-} // namespace
-
+/// The best multiplier that the slays among `flags` have against the target.
 int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target) {
     int multiplier = plain_multiplier;
     for (const Slay& slay : slays) {
@@ -109,6 +109,8 @@ int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target
 bool kills_dragon(const ObjectFlags& flags, const creature_record& target) {
     return flags.has(ObjectFlag::kill_dragon) && is_dragon_creature(target);
 }
+
+} // namespace
 
 int slay_multiplier(creature_record& attacker, const object_record& weapon, int damage, const creature_record& target,
                     MeleeTechnique technique, bool thrown) {
