@@ -180,6 +180,18 @@ void discard_macro_action() {
     }
 }
 
+std::string read_key_burst() {
+    discard_keys_pending = true;
+    std::string keys(1, static_cast<char>(read_raw_key()));
+    while (true) {
+        read_key_no_wait = true;
+        const int code = read_raw_key();
+        if (code == key::none) break;
+        keys += static_cast<char>(code);
+    }
+    return keys;
+}
+
 int read_menu_key(bool allow_keypad) {
     trigger_keys.clear();
     const int code = read_key();

@@ -39,6 +39,10 @@ inline int read_raw_key() {
     return read_key();
 }
 
+/// The whole burst of codes that one key press sends, as a macro's trigger: the first key, and all that came with
+/// it. What was typed ahead is thrown away first.
+std::string read_key_burst();
+
 /// A key for menus and editors: macros are not expanded, and cursor keys give the menu codes.
 int read_menu_key(bool allow_keypad = true);
 

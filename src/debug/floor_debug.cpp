@@ -36,7 +36,7 @@ constexpr int horde_distance = 3;
 constexpr int horde_draws = 999;
 
 /// The dungeon that a jump falls back on when the answer names none that has depths.
-constexpr int fallback_jump_dungeon = 4;
+constexpr int fallback_jump_dungeon = dungeon_id::random_quests;
 
 /// The last answers of the terrain command, offered again next time.
 int debug_last_feature = 0;

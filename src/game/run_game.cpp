@@ -2,10 +2,8 @@
 
 #include <ctime>
 
-#include "core/directories.h"
 #include "core/message.h"
 #include "core/message_log.h"
-#include "core/path.h"
 #include "core/process.h"
 #include "core/prompt.h"
 #include "core/random.h"
@@ -72,7 +70,7 @@ void enter_pending_score(creature_record& player) {
     player.is_dead = true;
     play_time_mark = clock_seconds();
 
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read_write);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read_write);
     player.score_pending = false;
     record_final_score(player);
     if (!save_game_file()) show_message("セーブ失敗！");

@@ -9,6 +9,7 @@
 #include "platform/front_window.h"
 #include "platform/palette.h"
 #include "platform/tiles.h"
+#include "term/cell.h"
 #include "term/key_queue.h"
 #include "term/terminal.h"
 #include "world/map/appearance.h"
@@ -86,7 +87,10 @@ void draw_cell_by_cell(const front_window& record, host::Rect run, host::Rgb col
 }
 
 host::Rect tile_source(const TileSet& tiles, int column, int row) {
-    return {(column & 0x7F) * tiles.tile_width, (row & 0x7F) * tiles.tile_height, tiles.tile_width, tiles.tile_height};
+    // A picture's character and attribute, without their picture bit, are its column and row in the tile sheet.
+    constexpr int index_mask = TermCell::picture_bit - 1;
+    return {(column & index_mask) * tiles.tile_width, (row & index_mask) * tiles.tile_height, tiles.tile_width,
+            tiles.tile_height};
 }
 
 void frame_cells(int x, int y, int cells) {

@@ -107,7 +107,7 @@ void save_game() {
 /// The scores are shown over whatever is on the screen, which may itself be a saved display, and perhaps while
 /// a game ends with the score file open: both are put back as they were.
 void show_scores() {
-    FileDescriptor scores = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    FileDescriptor scores = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!scores) {
         show_message("Score file unavailable.");
         return;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/format.h"
+#include "core/key_input.h"
 #include "term/key_queue.h"
 
 namespace {
@@ -88,7 +89,7 @@ std::optional<std::string> special_key_sequence(const host::KeyEvent& key) {
     if (key.alt) sequence += 'A';
     sequence += 'x';
     if (is_keypad_key(key)) sequence += 'K';
-    sequence += format_text("%02X", key.scan_code & 0xFF);
+    sequence += format_text("%02X", key.scan_code & byte_mask);
     sequence += trigger_end;
     return sequence;
 }

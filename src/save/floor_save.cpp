@@ -171,17 +171,6 @@ void write_objects(SaveStream& stream, const FloorPacking& packing) {
     }
 }
 
-void write_monsters(SaveStream& stream, const FloorPacking& packing) {
-    stream.constant(packing.monster_end, 2);
-    for (int index = 1; index < monster_list_end; ++index) {
-        const int in_file = packing.monster_in_file(index);
-        if (in_file == 0) continue;
-        creature_record copy = monster_list[index];
-        copy.list_index = static_cast<std::int16_t>(in_file);
-        write_save_creature(stream, copy);
-    }
-}
-
 void place_read_object(int index) {
     object_record& object = object_list[index];
     if (object.holder != 0) {
@@ -313,6 +302,17 @@ void saved_floor_fields(SaveStream& stream, saved_floor_record& record) {
     stream.u16(record.lower_floor_id);
 }
 
+void write_packed_monsters(SaveStream& stream, const FloorPacking& packing) {
+    stream.constant(packing.monster_end, 2);
+    for (int index = 1; index < monster_list_end; ++index) {
+        const int in_file = packing.monster_in_file(index);
+        if (in_file == 0) continue;
+        creature_record copy = monster_list[index];
+        copy.list_index = static_cast<std::int16_t>(in_file);
+        write_save_creature(stream, copy);
+    }
+}
+
 void write_save_floor(SaveStream& stream, const saved_floor_record* record, const FloorPacking& packing) {
     if (record != nullptr) {
         saved_floor_record copy = *record;
@@ -324,7 +324,7 @@ void write_save_floor(SaveStream& stream, const saved_floor_record* record, cons
     write_grid(stream);
     engraving_fields(stream);
     write_objects(stream, packing);
-    write_monsters(stream, packing);
+    write_packed_monsters(stream, packing);
 }
 
 void read_save_floor(SaveStream& stream, const saved_floor_record* record, const FloorMarks* marks) {

@@ -20,6 +20,9 @@ enum class FloorReadError {
 /// The 17 bytes of a saved-floor record, in both directions.
 void saved_floor_fields(SaveStream& stream, saved_floor_record& record);
 
+/// The monsters of the current floor, each in the slot that the packing gives it.
+void write_packed_monsters(SaveStream& stream, const FloorPacking& packing);
+
 /// The current floor as one block; the header holds the record when there is one.
 void write_save_floor(SaveStream& stream, const saved_floor_record* record, const FloorPacking& packing);
 

@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/directories.h"
 #include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
@@ -145,7 +143,7 @@ void finish_game(creature_record& creature) {
     discard_keys_pending = true;
     screen_saved_count = 1;
 
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read_write);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read_write);
     if (creature.is_dead) {
         end_dead_character(creature);
     } else {

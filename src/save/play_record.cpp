@@ -1,11 +1,11 @@
 #include "save/play_record.h"
 
-#include <ctime>
 #include <vector>
 
 #include "core/directories.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/local_time.h"
 #include "core/message.h"
 #include "core/path.h"
 #include "creature/calendar.h"
@@ -171,19 +171,9 @@ std::string level_up_line(const EventLine& line) {
     return stamped(" %2d:%02d %20s レベルが%dに上がった。\n", line, line.number);
 }
 
-/// The 24 characters of the usual form, and a line feed.
-std::string local_date_and_time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%a %b %e %H:%M:%S %Y\n", &local);
-    return text.data();
-}
-
 std::string time_stamp_line(const EventLine& line) {
-    if (line.number != 0) return format_text("%s %s", line.text, local_date_and_time());
-    return stamped(" %2d:%02d %20s %s %s", line, line.text, local_date_and_time());
+    if (line.number != 0) return format_text("%s %s\n", line.text, local_date_and_time());
+    return stamped(" %2d:%02d %20s %s %s\n", line, line.text, local_date_and_time());
 }
 
 std::string wizard_teleport_line(const EventLine& line) {

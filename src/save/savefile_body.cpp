@@ -7,7 +7,6 @@
 #include "model/creature.h"
 #include "model/grid.h"
 #include "monster/monster_list.h"
-#include "save/creature_save.h"
 #include "save/floor_packing.h"
 #include "save/floor_save.h"
 #include "save/load_notes.h"
@@ -23,18 +22,6 @@ constexpr std::uint8_t major_version = 0;
 constexpr std::uint8_t minor_version = 2;
 constexpr std::uint8_t patch_version = 0;
 constexpr std::size_t clear_header_size = 4;
-
-/// Every creature record of the floor's monsters, after the sums; nothing reads it.
-void write_trailing_monsters(SaveStream& stream, const FloorPacking& packing) {
-    stream.constant(packing.monster_end, 2);
-    for (int index = 1; index < monster_list_end; ++index) {
-        const int in_file = packing.monster_in_file(index);
-        if (in_file == 0) continue;
-        creature_record copy = monster_list[index];
-        copy.list_index = static_cast<std::int16_t>(in_file);
-        write_save_creature(stream, copy);
-    }
-}
 
 /// The blocks up to the player's, which writer and reader share.
 void world_blocks(SaveStream& stream, const SavefileExtension* extension) {
@@ -106,7 +93,8 @@ std::string write_savefile_body() {
         ghost_block(stream);
     }
     stream.write_sums();
-    write_trailing_monsters(stream, packing);
+    // Every creature record of the floor's monsters again, after the sums; nothing reads it.
+    write_packed_monsters(stream, packing);
     bytes += stream.stored();
     extension_block::append(bytes, extension_plain_bytes(extension), seed);
     return bytes;

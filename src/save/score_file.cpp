@@ -1,6 +1,8 @@
 #include "save/score_file.h"
 
+#include "core/directories.h"
 #include "core/message.h"
+#include "core/path.h"
 #include "model/creature.h"
 #include "save/score_record.h"
 #include "save/score_screen.h"
@@ -20,6 +22,10 @@ void show_scores_around(int position, const score_record* extra) {
 }
 
 } // namespace
+
+std::string score_file_path() {
+    return build_file_path(apex_dir, "scores.raw");
+}
 
 bool record_final_score(creature_record& creature) {
     if (!score_file) return false;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "core/file_descriptor.h"
 
 struct creature_record;
+
+/// The score file, in the folder that every player of the machine shares.
+std::string score_file_path();
 
 /// Open while a game ends.
 inline FileDescriptor score_file;

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <span>
 
 #include "core/file_descriptor.h"
 #include "core/format.h"
+#include "core/local_time.h"
 #include "core/text.h"
 #include "core/version.h"
 #include "creature/kinds.h"
@@ -38,15 +38,6 @@ constexpr int cause_width = 40;
 constexpr int cut_cause_bytes = 38;
 /// The undead count their turns from their first midnight.
 constexpr int undead_turn_offset = 75000;
-
-std::string local_date_stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "@%Y%m%d", &local);
-    return text.data();
-}
 
 std::string cause_field(const std::string& cause) {
     if (text_width(cause) < cause_width) return cause;
@@ -98,7 +89,7 @@ score_record build_score_record(const creature_record& creature, bool predicted)
         .points = format_text("%9ld", static_cast<std::int64_t>(compute_total_points(creature))),
         .gold = format_text("%9lu", static_cast<std::uint32_t>(creature.gold)),
         .turn = format_text("%9lu", stored_turn(creature)),
-        .date = predicted ? "今日" : local_date_stamp(),
+        .date = predicted ? "今日" : local_time_text("@%Y%m%d"),
         .name = format_text("%-.80s", creature.name),
         .user = format_text("%7u", 0),
         .sex = creature.sex == Sex::sexless ? "f" : "m",

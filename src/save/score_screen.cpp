@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/directories.h"
 #include "core/encoding.h"
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
@@ -145,7 +143,7 @@ void show_score_page(int from, int to, int highlight, const score_record* extra)
 
 void show_best_scores() {
     const SavedScreen saved;
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!score_file) {
         report_unusable_score_file();
         return;
@@ -167,7 +165,7 @@ void show_best_scores() {
 
 void show_race_scores(int race) {
     put_text_at_default(15, 5, format_text("最高の%s", race_name_of(race)));
-    score_file = open_file_descriptor(build_file_path(apex_dir, "scores.raw"), FileAccess::read);
+    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!score_file) {
         report_unusable_score_file();
         return;

@@ -1,12 +1,12 @@
 #include "save/tombstone.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "core/directories.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/local_time.h"
 #include "core/message.h"
 #include "core/path.h"
 #include "core/screen_text.h"
@@ -86,16 +86,6 @@ std::string place_of_death(const std::string& cause) {
     if (current_level > 0) return format_text(suicide ? "地下 %d 階で死んだ" : "に地下 %d 階で殺された", current_level);
     const char* place = current_town == 0 ? "荒野" : "街";
     return format_text(suicide ? "%sで死んだ" : "に%sで殺された", place);
-}
-
-/// The 24 characters of the usual form: weekday, month, day, time and year.
-std::string local_date_and_time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%a %b %e %H:%M:%S %Y", &local);
-    return text.data();
 }
 
 } // namespace

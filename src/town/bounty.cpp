@@ -14,6 +14,7 @@
 #include "model/slot.h"
 #include "model/species.h"
 #include "model/species_id.h"
+#include "model/sval.h"
 #include "model/tval.h"
 #include "object/describe/describe_object.h"
 #include "object/equipment_slots.h"
@@ -31,10 +32,8 @@ namespace {
 
 creature_record& player = player_creature;
 
-constexpr int skeleton_sval = 0;
-constexpr int corpse_sval = 1;
 /// Capture balls are looked for in the pack, the overflow slot and the first two hands.
-constexpr int last_ball_slot = 25;
+constexpr int last_ball_slot = slot::second_hand;
 
 struct RewardKind {
     Tval tval;
@@ -112,7 +111,8 @@ bool offer_wanted(std::int16_t& entry) {
     for (int slot = slot::pack_size - 1; slot >= 0; --slot) {
         const object_record& object = player.inventory[slot];
         if (entry > bounty_paid_offset) break;
-        if (!is_remains(object, corpse_sval, entry) && !is_remains(object, skeleton_sval, entry)) continue;
+        if (!is_remains(object, sval::corpse::corpse, entry) && !is_remains(object, sval::corpse::skeleton, entry))
+            continue;
         offered = true;
         if (!ask_yes_no(format_text("%sを渡しますか？", describe_object(player, object)))) continue;
         change_pack_item_count(-object.number, player, slot);
@@ -178,14 +178,15 @@ bool exchange_bounty_corpses() {
         last_ball_slot, [&](const object_record& o) { return o.tval == Tval::capture_ball && o.pval == rare; },
         1000000);
     offered |= offer_for_cash(
-        slot::pack_size - 1, [&](const object_record& o) { return is_remains(o, corpse_sval, rare); }, 200000);
+        slot::pack_size - 1, [&](const object_record& o) { return is_remains(o, sval::corpse::corpse, rare); }, 200000);
     offered |= offer_for_cash(
-        slot::pack_size - 1, [&](const object_record& o) { return is_remains(o, skeleton_sval, rare); }, 100000);
+        slot::pack_size - 1, [&](const object_record& o) { return is_remains(o, sval::corpse::skeleton, rare); },
+        100000);
     offered |= offer_for_cash(
-        slot::pack_size - 1, [](const object_record& o) { return shares_target_name(o, corpse_sval); },
+        slot::pack_size - 1, [](const object_record& o) { return shares_target_name(o, sval::corpse::corpse); },
         (target_level + 2) * 50LL);
     offered |= offer_for_cash(
-        slot::pack_size - 1, [](const object_record& o) { return shares_target_name(o, skeleton_sval); },
+        slot::pack_size - 1, [](const object_record& o) { return shares_target_name(o, sval::corpse::skeleton); },
         (target_level + 2) * 30LL);
     for (std::int16_t& entry : wanted_species) {
         if (entry > 0 && entry <= bounty_paid_offset) offered |= offer_wanted(entry);

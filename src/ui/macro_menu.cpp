@@ -62,14 +62,7 @@ void put_at_cursor(std::string_view keys) {
 
 /// The whole burst of codes that one key press sends.
 std::string read_macro_trigger() {
-    discard_keys_pending = true;
-    std::string keys(1, static_cast<char>(read_raw_key()));
-    while (true) {
-        read_key_no_wait = true;
-        const int code = read_raw_key();
-        if (code == key::none) break;
-        keys += static_cast<char>(code);
-    }
+    std::string keys = read_key_burst();
     discard_keys_pending = true;
     put_at_cursor(keys);
     return keys;

@@ -125,7 +125,7 @@ void draw_menu(std::span<const MenuEntry> entries, int cursor) {
 
 /// The entry that a key names; none when it names none.
 std::optional<int> entry_of_key(std::span<const MenuEntry> entries, int key) {
-    if (key > 0xFF) return std::nullopt;
+    if (key > byte_mask) return std::nullopt;
     const int lower = std::tolower(key);
     for (int entry = 0; entry < static_cast<int>(entries.size()); ++entry) {
         if (entries[entry].letter == lower) return entry;

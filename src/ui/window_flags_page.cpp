@@ -36,6 +36,11 @@ Flags<Window> view_bit(int view) {
     return Flags<Window>::from_word(1U << view);
 }
 
+/// The bits of every view that the page offers.
+Flags<Window> offered_view_bits() {
+    return Flags<Window>::from_word((1U << offered_views) - 1);
+}
+
 void draw_page(int window_at, int view_at) {
     put_text_at_default(0, 0, "ウィンドウ・フラグ (<方向>で移動, tでチェンジ, y/n でセット, ESC)");
     for (int window = 0; window < window_count; ++window) {
@@ -57,7 +62,7 @@ void draw_page(int window_at, int view_at) {
 /// The view goes to this window alone, and the window shows that view alone.
 void give_view_only_to(int window, int view) {
     for (auto& mask : window_masks) mask.clear(view_bit(view));
-    window_masks[window].clear(Flags<Window>::from_word(0xFFFF));
+    window_masks[window].clear(offered_view_bits());
     if (window != 0) window_masks[window] |= view_bit(view);
 }
 

@@ -57,6 +57,14 @@ TEST_F(KeyInputTest, TheLongestPatternWinsAndActionsAreNotExpandedAgain) {
     EXPECT_EQ(read_burst("\037x99\rz"), "z");
 }
 
+TEST_F(KeyInputTest, AKeyBurstIsOnePressWholeAndUnexpandedWithWhatWasTypedAheadDropped) {
+    add_macro("\037x50\r", "zz");
+    term_queue_key('q');
+    type("\037x50\ra");
+    EXPECT_EQ(read_key_burst(), "\037x50\r");
+    EXPECT_EQ(read_key(), 'a');
+}
+
 TEST_F(KeyInputTest, AFullMacroTableRefusesOnlyNewPatterns) {
     for (int i = 0; i < max_macros; ++i) ASSERT_TRUE(add_macro(std::to_string(i), "a"));
     EXPECT_FALSE(add_macro("new", "a"));

@@ -131,6 +131,35 @@ TEST_F(Missiles, BreakageByKindAndByTheArchersSkill) {
     }
 }
 
+TEST_F(Missiles, AShotTakesTheBestOfItsSlaysAndBrandsAgainstTheTarget) {
+    using F = ObjectFlag;
+    const struct {
+        Tval tval;
+        std::initializer_list<ObjectFlag> flags;
+        Race race;
+        int damage;
+    } cases[] = {
+        {Tval::arrow, {}, Race::human, 100},
+        {Tval::arrow, {F::slay_human}, Race::human, 170},
+        {Tval::shot, {F::slay_human, F::kill_human}, Race::human, 270},
+        {Tval::bolt, {F::slay_orc}, Race::orc, 200},
+        {Tval::arrow, {F::kill_orc}, Race::uruk, 300},
+        {Tval::arrow, {F::slay_orc, F::kill_dragon}, Race::human, 100},
+        {Tval::arrow, {F::brand_fire}, Race::orc, 170},
+        {Tval::arrow, {F::brand_fire, F::slay_orc}, Race::orc, 200},
+        {Tval::sword, {F::slay_orc, F::brand_fire}, Race::orc, 100},
+    };
+    creature_record& monster = target_at({1, 6});
+    for (const auto& row : cases) {
+        monster.race1 = row.race;
+        object_record ammunition =
+            make_plain_object(row.tval, row.tval == Tval::sword ? sval::sword::dagger : sval::ammo::normal);
+        for (const ObjectFlag flag : row.flags) ammunition.extra_flags.set(flag);
+        EXPECT_EQ(missile_slay_multiplier(ammunition, 100, monster), row.damage)
+            << index_of(row.tval) << " against race " << index_of(row.race);
+    }
+}
+
 TEST_F(Missiles, InTheArenaOnlySpikesAndWeaponThrowsFly) {
     const ScopedValue arena(in_arena, true);
     const int dagger = give(Tval::sword, sval::sword::dagger, 1);

@@ -50,6 +50,24 @@ TEST_F(PlayRecord, OnlyTheFirstTimedLineOnAFloorNamesThePlace) {
               (std::vector<std::string>{"1日目", stamped(place, "剣を識別した。"), stamped("", "盾を識別した。")}));
 }
 
+TEST_F(PlayRecord, ATimeStampLineEndsWithTheDateOfTheUsualFormAndALineFeed) {
+    constexpr std::size_t date_bytes = 24;
+    record_play_event(PlayEvent::time_stamp, 1, "記録");
+    record_play_event(PlayEvent::time_stamp, 0, "開始");
+    record_play_event(PlayEvent::identified, 0, "剣");
+    const std::vector<std::string> found = lines();
+    ASSERT_EQ(found.size(), 3U);
+    const std::string plain = "記録 ";
+    const std::string timed = stamped("", "開始 ");
+    EXPECT_EQ(found[0].substr(0, plain.size()), plain);
+    EXPECT_EQ(found[0].size(), plain.size() + date_bytes);
+    EXPECT_EQ(found[1].substr(0, timed.size()), timed);
+    EXPECT_EQ(found[1].size(), timed.size() + date_bytes);
+    EXPECT_EQ(found[1].substr(timed.size() + date_bytes - 4), found[0].substr(plain.size() + date_bytes - 4))
+        << "both end with the year";
+    EXPECT_EQ(found[2], stamped("", "剣を識別した。"));
+}
+
 TEST_F(PlayRecord, TheArenaChampionGetsASecondLineWithoutAStamp) {
     record_play_event(PlayEvent::arena, 39, "竜");
     record_play_event(PlayEvent::arena, -5, "鬼");

@@ -396,6 +396,78 @@ std::optional<std::string> feed(Subject& subject, const Bytes& damaged) {
     return fault;
 }
 
+/// The inputs that every run damages afresh, made from the game that was just saved.
+struct FixedSubjects {
+    Subject savefile;
+    Subject floor_file;
+    Subject preference;
+    Subject score_file;
+};
+
+FixedSubjects fixed_subjects(saved_floor_record& own) {
+    const std::string floor_body = write_floor_file_body(own);
+    const std::string preference_path = build_file_path(user_dir, "damage.prf");
+    Subject savefile{"savefile",
+                     sample_of(Target::savefile, read_bytes(savefile_path)),
+                     savefile_path,
+                     [](const Bytes& bytes) { return read_savefile(bytes); },
+                     {}};
+    Subject floor_file{"floor file",
+                       sample_of(Target::floor_file, Bytes(floor_body.begin(), floor_body.end())),
+                       saved_floor_path(own.file_number),
+                       [&own](const Bytes&) { return read_floor_file(own); },
+                       {}};
+    Subject preference{"preference file",
+                       text_sample(Target::preference_file, read_bytes(build_file_path(pref_dir, "pref.prf"))),
+                       preference_path,
+                       [preference_path](const Bytes&) { return read_preference_file(preference_path); },
+                       {}};
+
+    const std::string score_path = score_file_path();
+    Subject score_file_subject{"score file",
+                               text_sample(Target::score_file, make_score_file(score_path)),
+                               score_path,
+                               [score_path](const Bytes&) { return read_score_file(score_path); },
+                               {}};
+    return {std::move(savefile), std::move(floor_file), std::move(preference), std::move(score_file_subject)};
+}
+
+/// Four savefiles, three floor files and one of each other kind in every eleven inputs. The table is drawn for
+/// every input, whether it is used or not.
+Subject subject_for(int number, Damager& damager, const FixedSubjects& fixed) {
+    const int kind = number % 11;
+    const std::string_view table = cached_tables[damager.below(std::size(cached_tables))];
+    return kind < 4    ? fixed.savefile
+           : kind < 7  ? fixed.floor_file
+           : kind == 7 ? fixed.preference
+           : kind == 8 ? edit_file_subject(table)
+           : kind == 9 ? cache_subject(table)
+                       : fixed.score_file;
+}
+
+/// Inputs and those loaded, by kind.
+using Tally = std::map<std::string, std::pair<int, int>>;
+
+/// Feeds `count` inputs and prints each fault; gives the number of faults.
+int feed_inputs(int seed, int count, const FixedSubjects& fixed, const std::filesystem::path& folder, Tally& tally) {
+    Damager damager(seed);
+    int faults = 0;
+    for (int number = 0; number < count; ++number) {
+        Subject chosen = subject_for(number, damager, fixed);
+        const Bytes damaged = damager.damage(chosen.sample);
+        const int loaded_before = loaded_count;
+        const auto fault = feed(chosen, damaged);
+        ++tally[chosen.name].first;
+        tally[chosen.name].second += loaded_count - loaded_before;
+        if (!fault) continue;
+        ++faults;
+        const std::string name = format_text("damaged-%d", number);
+        write_bytes((folder / name).string(), damaged);
+        std::cout << "input " << number << " (" << chosen.name << "): " << *fault << ", kept as " << name << '\n';
+    }
+    return faults;
+}
+
 } // namespace
 
 int damage_verb(Arguments& arguments) {
@@ -420,55 +492,9 @@ int damage_verb(Arguments& arguments) {
         std::cout << "the game could not be saved\n";
         return 1;
     }
-    const std::string floor_body = write_floor_file_body(own);
-    const std::string preference_path = build_file_path(user_dir, "damage.prf");
-    Subject savefile{"savefile",
-                     sample_of(Target::savefile, read_bytes(savefile_path)),
-                     savefile_path,
-                     [](const Bytes& bytes) { return read_savefile(bytes); },
-                     {}};
-    Subject floor_file{"floor file",
-                       sample_of(Target::floor_file, Bytes(floor_body.begin(), floor_body.end())),
-                       saved_floor_path(own.file_number),
-                       [&own](const Bytes&) { return read_floor_file(own); },
-                       {}};
-    Subject preference{"preference file",
-                       text_sample(Target::preference_file, read_bytes(build_file_path(pref_dir, "pref.prf"))),
-                       preference_path,
-                       [preference_path](const Bytes&) { return read_preference_file(preference_path); },
-                       {}};
-
-    const std::string score_path = build_file_path(apex_dir, "scores.raw");
-    Subject score_file_subject{"score file",
-                               text_sample(Target::score_file, make_score_file(score_path)),
-                               score_path,
-                               [score_path](const Bytes&) { return read_score_file(score_path); },
-                               {}};
-
-    Damager damager(seed);
-    int faults = 0;
-    std::map<std::string, std::pair<int, int>> tally; // Inputs and those loaded, by kind.
-    for (int number = 0; number < count; ++number) {
-        // Four savefiles, three floor files and one of each other kind in every eleven inputs.
-        const int kind = number % 11;
-        const std::string_view table = cached_tables[damager.below(std::size(cached_tables))];
-        Subject chosen = kind < 4    ? savefile
-                         : kind < 7  ? floor_file
-                         : kind == 7 ? preference
-                         : kind == 8 ? edit_file_subject(table)
-                         : kind == 9 ? cache_subject(table)
-                                     : score_file_subject;
-        const Bytes damaged = damager.damage(chosen.sample);
-        const int loaded_before = loaded_count;
-        const auto fault = feed(chosen, damaged);
-        ++tally[chosen.name].first;
-        tally[chosen.name].second += loaded_count - loaded_before;
-        if (!fault) continue;
-        ++faults;
-        const std::string name = format_text("damaged-%d", number);
-        write_bytes((library.folder() / name).string(), damaged);
-        std::cout << "input " << number << " (" << chosen.name << "): " << *fault << ", kept as " << name << '\n';
-    }
+    const FixedSubjects fixed = fixed_subjects(own);
+    Tally tally;
+    const int faults = feed_inputs(seed, count, fixed, library.folder(), tally);
     for (const auto& [name, counts] : tally) {
         std::cout << name << ": " << counts.first << " inputs, " << counts.second << " loaded\n";
     }

@@ -7,6 +7,7 @@
 #include "core/message.h"
 #include "core/random.h"
 #include "model/creature.h"
+#include "model/light_fuel.h"
 #include "model/object_kind.h"
 #include "model/sval.h"
 #include "object/describe/describe_object.h"
@@ -16,9 +17,6 @@
 #include "object/prompt/item_prompt.h"
 
 namespace {
-
-constexpr int lantern_capacity = 15000;
-constexpr int torch_capacity = 5000;
 
 std::optional<ItemRef> choose_device(creature_record& creature, std::string_view question,
                                      std::string_view none_message) {
@@ -213,7 +211,7 @@ bool absorb_item_magic(int power) {
 void replenish_light_fuel(creature_record& creature) {
     object_record& light = creature.inventory[slot::light];
     if (!is_fuelled_light(light)) return show_message("燃素を消費するアイテムを装備していません。");
-    const int capacity = light.sval == sval::light::lantern ? lantern_capacity : torch_capacity;
+    const int capacity = light.sval == sval::light::lantern ? lantern_fuel_capacity : torch_fuel_capacity;
     if (light.xtra4 >= capacity) return show_message("このアイテムにはこれ以上燃素を補充できません。");
 
     light.xtra4 = std::min(light.xtra4 + capacity / 2, capacity);

@@ -23,6 +23,7 @@
 #include "model/realm.h"
 #include "model/sound.h"
 #include "model/sval.h"
+#include "object/books.h"
 #include "object/describe/describe_object.h"
 #include "object/item_count.h"
 #include "object/pickup/auto_pickup.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int book_experience_cap = 10000;
-constexpr int first_book_tval = 89; ///< Realm r has the book class 89 + r.
 
 enum class Answer { destroy, keep };
 
@@ -71,8 +71,7 @@ bool book_is_foreign(const creature_record& player, const object_record& book) {
     if (!is_high_level_book(book) || creature_has_trait(Trait::form_android, player)) return false;
     if (player.class_index == Class::warrior || player.class_index == Class::berserker) return true;
     if (player.class_index != Class::paladin) return false;
-    const Realm realm{static_cast<std::uint8_t>(index_of(book.tval) - first_book_tval)};
-    const bool good_book = is_good_realm(realm);
+    const bool good_book = is_good_realm(realm_of_book(book.tval));
     return is_good_realm(player.first_realm) ? !good_book : good_book;
 }
 

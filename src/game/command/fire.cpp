@@ -10,7 +10,6 @@
 #include "core/sound_request.h"
 #include "creature/action.h"
 #include "creature/damage.h"
-#include "creature/kinds.h"
 #include "creature/timed_effects.h"
 #include "creature/traits.h"
 #include "effect/aim.h"
@@ -21,6 +20,7 @@
 #include "game/loop/passes.h"
 #include "game/melee/combatants.h"
 #include "game/melee/hit_roll.h"
+#include "game/melee/slays.h"
 #include "game/melee/training.h"
 #include "game/move/movement.h"
 #include "game/target/direction_prompt.h"
@@ -350,62 +350,22 @@ void fire_command() {
 int missile_slay_multiplier(const object_record& ammunition, int damage, const creature_record& target) {
     if (ammunition.tval != Tval::shot && ammunition.tval != Tval::arrow && ammunition.tval != Tval::bolt) return damage;
     creature_record& shooter = player_creature;
-    int m = 10;
-    const auto raise = [&m](int to) { m = std::max(m, to); };
-    const auto flag = [&ammunition](ObjectFlag which) { return object_has_flag(ammunition, which); };
-
-    const bool human = target.race1 == Race::human || target.race1 == Race::barbarian || target.race1 == Race::dunadan;
-    if (flag(ObjectFlag::slay_human) && human) raise(17);
-    if (flag(ObjectFlag::kill_human) && human) raise(27);
-
-    const struct {
-        ObjectFlag slay;
-        ObjectFlag kill;
-        bool (*is)(const creature_record&);
-    } kinds[] = {
-        {ObjectFlag::slay_undead, ObjectFlag::kill_undead, is_undead_creature},
-        {ObjectFlag::slay_demon, ObjectFlag::kill_demon, is_demon_creature},
-        {ObjectFlag::slay_orc, ObjectFlag::kill_orc, is_orc_creature},
-        {ObjectFlag::slay_troll, ObjectFlag::kill_troll, is_troll_creature},
-        {ObjectFlag::slay_giant, ObjectFlag::kill_giant, is_giant_creature},
-        {ObjectFlag::slay_dragon, ObjectFlag::kill_dragon, is_dragon_creature},
-    };
-    for (const auto& kind : kinds) {
-        if (!kind.is(target)) continue;
-        if (flag(kind.slay)) raise(20);
-        if (flag(kind.kill)) raise(30);
-    }
-    if (flag(ObjectFlag::kill_dragon) && is_dragon_creature(target) &&
-        ammunition.name1 == artifact_id::dragon_bane_arrow &&
+    const ObjectFlags flags = object_flag_words(ammunition);
+    int m = best_slay_multiplier(flags, target, Delivery::shot);
+    if (kills_dragon(flags, target) && ammunition.name1 == artifact_id::dragon_bane_arrow &&
         shooter.inventory[slot::launcher].name1 == artifact_id::dragon_bane_bow &&
         target.species == species_id::arrow_doomed_dragon) {
         m *= 5;
     }
+    m = std::max(m, best_shot_brand_multiplier(flags, target));
 
-    const struct {
-        ObjectFlag brand;
-        Trait proof;
-        Trait weakness;
-    } brands[] = {
-        {ObjectFlag::brand_acid, Trait::proof_acid_brand, Trait::one_of_a_kind},
-        {ObjectFlag::brand_elec, Trait::proof_elec_brand, Trait::one_of_a_kind},
-        {ObjectFlag::brand_pois, Trait::proof_poison_brand, Trait::one_of_a_kind},
-        {ObjectFlag::brand_fire, Trait::proof_fire_brand, Trait::weak_to_fire},
-        {ObjectFlag::brand_cold, Trait::proof_cold_brand, Trait::weak_to_cold},
-    };
-    for (const auto& brand : brands) {
-        if (!flag(brand.brand) || creature_has_trait(brand.proof, target)) continue;
-        const bool weak = brand.weakness != Trait::one_of_a_kind && creature_has_trait(brand.weakness, target);
-        raise(weak ? 25 : 17);
-    }
-
-    if (flag(ObjectFlag::force_weapon) && shooter.mana > shooter.max_mana / 30) {
+    if (flags.has(ObjectFlag::force_weapon) && shooter.mana > shooter.max_mana / 30) {
         shooter.mana -= shooter.max_mana / 30 + 1;
         redraw_word |= Redraw::mana;
         m = m * 5 / 2;
     }
     if (sniper_shot_type != SniperShot::none) m = sniper_technique_multiplier(m, target);
-    return damage * m / 10;
+    return damage * m / plain_multiplier;
 }
 
 int missile_break_percent(const creature_record& creature, const object_record& object) {

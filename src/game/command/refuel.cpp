@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/message.h"
@@ -6,6 +7,7 @@
 #include "game/command/item_commands.h"
 #include "model/creature.h"
 #include "model/ego_id.h"
+#include "model/light_fuel.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
 #include "object/item_count.h"
@@ -43,7 +45,7 @@ constexpr Refuelling lamp_refuelling = {"どの油つぼから注ぎますか? "
                                         "油つぼがない。",
                                         is_lamp_fuel,
                                         0,
-                                        15000,
+                                        lantern_fuel_capacity,
                                         "ランプに油を注いだ。",
                                         "ランプが消えてしまった！",
                                         "しかしランプは全く光らない。",
@@ -54,7 +56,7 @@ constexpr Refuelling torch_refuelling = {"どの松明で明かりを強めま�
                                          "他に松明がない。",
                                          is_torch_item,
                                          torch_bonus_fuel,
-                                         5000,
+                                         torch_fuel_capacity,
                                          "松明を結合した。",
                                          "松明が消えてしまった！",
                                          "しかし松明は全く光らない。",
@@ -87,7 +89,8 @@ void refuel(const Refuelling& kind) {
 
     object_record& light = player.inventory[slot::light];
     const object_record& fuel = **source;
-    light.xtra4 = static_cast<std::int16_t>(std::min(light.xtra4 + fuel.xtra4 + kind.extra_fuel, 32767));
+    const int most_fuel = std::numeric_limits<std::int16_t>::max();
+    light.xtra4 = static_cast<std::int16_t>(std::min(light.xtra4 + fuel.xtra4 + kind.extra_fuel, most_fuel));
     command_energy = refuel_energy;
     show_message(kind.done);
 

@@ -277,6 +277,59 @@ std::optional<Pos> choose_target(creature_record& thrower, int range, bool named
     return aimed_grid(thrower.pos(), *direction);
 }
 
+/// How far the thrower's strength sends the missile: a light one or one made for throwing goes further.
+int throw_range(const Throw& toss) {
+    const int mul = 2 * toss.multiplier + 8;
+    int divisor = std::max<int>(toss.missile.wgt, 10);
+    if (object_has_flag(toss.missile, ObjectFlag::throw_) || toss.weapon_throw) divisor /= 2;
+    const int reach = entry_or_last(strength_reach_table, toss.thrower.stat_index[Stat::strength]);
+    return std::min(mul, (reach + 20) * mul / divisor);
+}
+
+/// Rogues and ninjas throw faster as they rise in level.
+int throw_energy(const creature_record& thrower) {
+    int energy = normal_action_energy;
+    if (thrower.class_index == Class::rogue || thrower.class_index == Class::ninja) energy -= thrower.level;
+    return energy;
+}
+
+int throw_chance(const Throw& toss) {
+    const creature_record& thrower = toss.thrower;
+    int chance = thrower.missile_to_hit * 3 + thrower.skill_throwing;
+    if (object_has_flag(toss.missile, ObjectFlag::throw_)) chance += toss.missile.tohit * 3;
+    if (thrower.class_index == Class::ninja &&
+        (toss.missile.tval == Tval::spike ||
+         (toss.missile.tval == Tval::sword && object_has_flag(toss.missile, ObjectFlag::throw_)))) {
+        chance *= 2;
+    }
+    return chance;
+}
+
+/// After the flight: a figurine frees its monster, a potion shatters, a returning missile comes back, and whatever
+/// is left breaks or lands where the flight ended.
+void come_down(Throw& toss, bool wielded) {
+    int breakage = toss.met_monster ? missile_break_percent(toss.thrower, toss.missile) : 0;
+    if (toss.missile.tval == Tval::figurine && !in_arena) {
+        breakage = 100;
+        release_figure(toss);
+    }
+    if (toss.missile.tval == Tval::potion) {
+        if (smash_potion(toss, breakage)) return;
+        breakage = 0;
+    }
+
+    bool caught = false;
+    if (toss.returns) {
+        breakage = never_breaks;
+        caught = come_back(toss);
+    }
+    if (wielded && !caught) {
+        settle_weapon_grip(toss.thrower, toss.source.slot());
+        android_experience_from_equipment(toss.thrower);
+    }
+    if (!caught) land_missile(toss.missile, breakage, toss.end);
+}
+
 } // namespace
 
 bool is_throwable_weapon(const creature_record&, const object_record& object) {
@@ -294,14 +347,8 @@ bool throw_object(creature_record& thrower, int multiplier, bool returning, std:
     if (refuses(*item, returning)) return false;
 
     Throw toss{thrower, (*item)->with_number(1), *item, returning};
-    if (thrower.mighty_throw) multiplier += 3;
-    toss.multiplier = multiplier;
-    const int mul = 2 * multiplier + 8;
-    int divisor = std::max<int>(toss.missile.wgt, 10);
-    if (object_has_flag(toss.missile, ObjectFlag::throw_) || returning) divisor /= 2;
-    const int reach = entry_or_last(strength_reach_table, thrower.stat_index[Stat::strength]);
-    toss.range = std::min(mul, (reach + 20) * mul / divisor);
-
+    toss.multiplier = thrower.mighty_throw ? multiplier + 3 : multiplier;
+    toss.range = throw_range(toss);
     const std::optional<Pos> target = choose_target(thrower, toss.range, named);
     if (!target) return false;
     toss.target = *target;
@@ -309,37 +356,9 @@ bool throw_object(creature_record& thrower, int multiplier, bool returning, std:
     toss.returns = is_returning_artifact(toss.missile) || returning;
     const bool wielded = is_wielded_source(toss);
     take_piece(toss);
-    command_energy = normal_action_energy;
-    if (thrower.class_index == Class::rogue || thrower.class_index == Class::ninja) command_energy -= thrower.level;
-
-    toss.chance = thrower.missile_to_hit * 3 + thrower.skill_throwing;
-    if (object_has_flag(toss.missile, ObjectFlag::throw_)) toss.chance += toss.missile.tohit * 3;
-    if (thrower.class_index == Class::ninja &&
-        (toss.missile.tval == Tval::spike ||
-         (toss.missile.tval == Tval::sword && object_has_flag(toss.missile, ObjectFlag::throw_)))) {
-        toss.chance *= 2;
-    }
-
+    command_energy = static_cast<std::int16_t>(throw_energy(thrower));
+    toss.chance = throw_chance(toss);
     fly(toss);
-    int breakage = toss.met_monster ? missile_break_percent(thrower, toss.missile) : 0;
-    if (toss.missile.tval == Tval::figurine && !in_arena) {
-        breakage = 100;
-        release_figure(toss);
-    }
-    if (toss.missile.tval == Tval::potion) {
-        if (smash_potion(toss, breakage)) return true;
-        breakage = 0;
-    }
-
-    bool caught = false;
-    if (toss.returns) {
-        breakage = never_breaks;
-        caught = come_back(toss);
-    }
-    if (wielded && !caught) {
-        settle_weapon_grip(thrower, toss.source.slot());
-        android_experience_from_equipment(thrower);
-    }
-    if (!caught) land_missile(toss.missile, breakage, toss.end);
+    come_down(toss, wielded);
     return true;
 }

@@ -1,3 +1,5 @@
+#include "game/melee/slays.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -5,31 +7,33 @@
 #include "creature/traits.h"
 #include "game/melee/hit_roll.h"
 #include "model/artifact_id.h"
-#include "model/object_flag.h"
 #include "model/species_id.h"
 #include "monster/species_rules.h"
 #include "object/object_flags.h"
 
 namespace {
 
-/// Damage multipliers are in tenths.
-constexpr int plain_multiplier = 10;
 constexpr int max_blow_multiplier = 150;
 
 bool is_of_human_stock(const creature_record& creature) {
     return is_one_of(creature.race1, Race::human, Race::barbarian, Race::dunadan);
 }
 
+struct SlayStrength {
+    int slay;
+    int kill;
+};
+
 struct Slay {
     ObjectFlag slay_flag;
     ObjectFlag kill_flag;
     bool (*bites_on)(const creature_record&);
-    int slay = 30;
-    int kill = 50;
+    SlayStrength blow = {30, 50};
+    SlayStrength shot = {20, 30};
 };
 
 constexpr Slay slays[] = {
-    {ObjectFlag::slay_human, ObjectFlag::kill_human, is_of_human_stock, 25, 40},
+    {ObjectFlag::slay_human, ObjectFlag::kill_human, is_of_human_stock, {25, 40}, {17, 27}},
     {ObjectFlag::slay_undead, ObjectFlag::kill_undead, is_undead_creature},
     {ObjectFlag::slay_demon, ObjectFlag::kill_demon, is_demon_creature},
     {ObjectFlag::slay_orc, ObjectFlag::kill_orc, is_orc_creature},
@@ -96,12 +100,14 @@ bool pay_for_force_weapon(creature_record& attacker, const object_record& weapon
     return true;
 }
 
-/// The best multiplier that the slays among `flags` have against the target.
-int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target) {
+} // namespace
+
+int best_slay_multiplier(const ObjectFlags& flags, const creature_record& target, Delivery delivery) {
     int multiplier = plain_multiplier;
     for (const Slay& slay : slays) {
         if (!flags.has_any({slay.slay_flag, slay.kill_flag}) || !slay.bites_on(target)) continue;
-        multiplier = std::max(multiplier, flags.has(slay.kill_flag) ? slay.kill : slay.slay);
+        const SlayStrength strength = delivery == Delivery::blow ? slay.blow : slay.shot;
+        multiplier = std::max(multiplier, flags.has(slay.kill_flag) ? strength.kill : strength.slay);
     }
     return multiplier;
 }
@@ -110,14 +116,21 @@ bool kills_dragon(const ObjectFlags& flags, const creature_record& target) {
     return flags.has(ObjectFlag::kill_dragon) && is_dragon_creature(target);
 }
 
-} // namespace
+int best_shot_brand_multiplier(const ObjectFlags& flags, const creature_record& target) {
+    int multiplier = plain_multiplier;
+    for (const Brand& brand : brands) {
+        if (!flags.has(brand.flag) || creature_has_trait(brand.proof, target)) continue;
+        multiplier = std::max(multiplier, brand.is_weakness_of(target) ? 25 : 17);
+    }
+    return multiplier;
+}
 
 int slay_multiplier(creature_record& attacker, const object_record& weapon, int damage, const creature_record& target,
                     MeleeTechnique technique, bool thrown) {
     if (!is_ammo_tval(weapon.tval) && !is_melee_weapon_tval(weapon.tval)) return damage;
 
     const ObjectFlags flags = object_flag_words(weapon);
-    int multiplier = best_slay_multiplier(flags, target);
+    int multiplier = best_slay_multiplier(flags, target, Delivery::blow);
     if (kills_dragon(flags, target) && weapon.name1 == artifact_id::dragon_bane &&
         target.species == species_id::blade_doomed_dragon) {
         multiplier *= 3;

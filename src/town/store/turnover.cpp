@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "model/creature.h"
 #include "model/game_time.h"
+#include "model/light_fuel.h"
 #include "model/options.h"
 #include "model/store.h"
 #include "model/sval.h"
@@ -92,8 +93,9 @@ std::optional<object_record> make_ware(const store_record& store) {
 
     object_record object = make_plain_object(kind, standard_object_size);
     enchant_new_object(object, player_creature, level, MakeMode::no_fixed_artifact);
-    if (object.is(Tval::light, sval::light::torch)) object.xtra4 = 2500;
-    if (object.is(Tval::light, sval::light::lantern)) object.xtra4 = 7500;
+    // A shop's lights come half full.
+    if (object.is(Tval::light, sval::light::torch)) object.xtra4 = torch_fuel_capacity / 2;
+    if (object.is(Tval::light, sval::light::lantern)) object.xtra4 = lantern_fuel_capacity / 2;
     mark_identified(object);
     object.ident |= Ident::store_display;
 

@@ -9,6 +9,7 @@
 #include "core/keys.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "term/cell.h"
 #include "term/screen.h"
 
 namespace {
@@ -23,7 +24,8 @@ constexpr int frame_rows = 8;
 constexpr int colour_rows = 128;
 constexpr int symbol_count = 256;
 constexpr int first_shown_symbol = 32;
-constexpr int picture_bit = 0x80;
+/// Marks a look as a picture, in its colour and in its symbol.
+constexpr int picture_bit = TermCell::picture_bit;
 /// The palette keeps this much room between the cursor and its edges.
 constexpr int palette_row_margin = 4;
 constexpr int palette_column_margin = 10;

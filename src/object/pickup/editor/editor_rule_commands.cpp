@@ -70,19 +70,6 @@ int prefix_count(Flags<PickupAction> action) {
 constexpr Flags<PickupAction> what_to_do =
     PickupAction::pick_up | PickupAction::destroy | PickupAction::leave | PickupAction::ask;
 
-/// The keys that one press sends: the first, and all that came with it.
-std::string read_trigger_keys() {
-    discard_keys_pending = true;
-    std::string keys(1, static_cast<char>(read_raw_key()));
-    while (true) {
-        read_key_no_wait = true;
-        const int code = read_raw_key();
-        if (code == key::none) break;
-        keys += static_cast<char>(code);
-    }
-    return keys;
-}
-
 /// Puts the definition line above the cursor line, then its action line above that.
 void insert_definition(pickup_editor_state& editor, std::string definition, std::string action) {
     if (!insert_line_above_cursor(editor, std::move(definition))) return;
@@ -134,7 +121,7 @@ bool insert_line_above_cursor(pickup_editor_state& editor, std::string text) {
 }
 
 bool insert_macro_lines(pickup_editor_state& editor) {
-    const std::string keys = read_trigger_keys();
+    const std::string keys = read_key_burst();
     const std::string trigger = encode_key_text(keys);
     if (trigger.empty()) return false;
     const Macro* macro = find_macro_by_pattern(keys);
