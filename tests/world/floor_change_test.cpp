@@ -31,6 +31,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
+    const std::string& folder() const { return folder_; }
+
     static creature_record& add_pet(Pos pos) {
         creature_record& pet = add_monster(pos);
         pet.relation_flags |= Relation::pet;
@@ -51,6 +53,22 @@ TEST_F(Floors, TheTwentyFirstFloorEvictsTheOldestButNotThePlayers) {
     EXPECT_EQ(find_saved_floor(2), nullptr);
     EXPECT_EQ(find_saved_floor(21)->file_number, 1);
     EXPECT_FALSE(file_exists(savefile_path + ".F01"));
+}
+
+TEST_F(Floors, ANewCharacterKeepsNoFloorFilesBeforeItsSavefileIsNamed) {
+    // Another game started from the same working folder holds files of the empty name there.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder());
+    ASSERT_TRUE(create_file_exclusive(".F00"));
+    new_saved_floor();
+    savefile_path.clear();
+
+    init_saved_floor_files(false);
+    EXPECT_EQ(find_saved_floor(1), nullptr) << "the entries are free";
+    EXPECT_EQ(max_floor_id, 1);
+    EXPECT_TRUE(file_exists(".F00")) << "the other game's file is left alone, and nobody is asked";
+    EXPECT_FALSE(file_exists(".F01"));
+    std::filesystem::current_path(working);
 }
 
 TEST_F(Floors, IdsWrapAroundThoseInUse) {

@@ -52,7 +52,12 @@ std::string saved_floor_path(int file_number) {
 }
 
 void init_saved_floor_files(bool force) {
+    // A new character has no savefile yet, so its floor files are made beside it once it is named; a name formed
+    // from the empty path would put them in the working folder, where another game's would be taken for leftovers.
+    const bool has_place = !savefile_path.empty();
     for (int number = 0; number < max_saved_floors; ++number) {
+        saved_floors[number].floor_id = 0;
+        if (!has_place) continue;
         const std::string path = saved_floor_path(number);
         const bool leftover = !create_file_exclusive(path) && file_exists(path);
         if (leftover && !force) {
@@ -60,7 +65,6 @@ void init_saved_floor_files(bool force) {
             force = true;
         }
         delete_file_by_name(path);
-        saved_floors[number].floor_id = 0;
     }
 
     max_floor_id = 1;
