@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/saved_screen.h"
@@ -41,3 +43,18 @@ private:
 constexpr bool is_list_toggle_key(int code) {
     return code == ' ' || code == '*' || code == '?';
 }
+
+/// The widest prompt or question of a power menu, in bytes.
+inline constexpr int max_power_prompt_bytes = 78;
+
+/// The letter prompt of a power menu: the list keys show or hide the list, a letter takes its entry, a capital one
+/// asks first, and any other key beeps.
+struct LetterPrompt {
+    std::string_view prompt;
+    bool z_cancels = false;
+    std::function<bool(int entry)> takes;           ///< Whether the entry may be chosen.
+    std::function<std::string(int entry)> question; ///< Asked before the entry of a capital letter is taken.
+};
+
+/// The entry chosen, or none when the player left the prompt.
+std::optional<int> read_letter_choice(const LetterPrompt& letters, ShownPowerList& list);

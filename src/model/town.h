@@ -10,3 +10,5 @@ struct town_record {
 
 /// Towns are numbered from 1.
 inline InfoTable<town_record> town_list;
+
+inline constexpr int first_town = 1;

@@ -1,6 +1,7 @@
 #include "object/item_count.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/message.h"
 #include "creature/hands.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int count_after(const object_record& object, int change) {
-    return std::clamp(object.number + change, 0, 255);
+    return std::clamp(object.number + change, 0, int{std::numeric_limits<decltype(object.number)>::max()});
 }
 
 bool shows_charges(const object_record& object) {

@@ -16,18 +16,20 @@ const ActivationRow* find_activation_row(std::span<const ActivationRow> rows, in
     return row == rows.end() ? nullptr : &*row;
 }
 
-void carry_out_activation(const ActivationRow& row, object_record& object) {
+bool carry_out_activation(const ActivationRow& row, object_record& object) {
     creature_record& player = player_creature;
     ActivationUse use{.player = player, .object = object, .level = player.level};
     if (row.aim != Aim::before_message && !row.message.empty()) show_message(row.message);
     if (row.aim != Aim::none) {
         const auto direction = ask_aim_direction(player);
-        if (!direction) return;
+        if (!direction) return false;
         use.direction = *direction;
         if (row.aim == Aim::before_message && !row.message.empty()) show_message(row.message);
     }
     const int kind = object.kind;
     row.effect(use);
+    if (use.cancelled) return false;
     // The effect may have struck the object itself.
     if (use.recharge && object.kind == kind) start_recharge(object, row.recharge, use.level);
+    return true;
 }

@@ -16,7 +16,8 @@ struct ActivationUse {
     object_record& object;
     int level; ///< The player's.
     int direction = 0;
-    bool recharge = true; ///< Cleared by an effect that did nothing worth the wait.
+    bool recharge = true;   ///< Cleared by an effect that did nothing worth the wait.
+    bool cancelled = false; ///< Set by an effect whose prompt the player left: then nothing was used.
 };
 
 /// The recharge is `base` plus a draw of 0 to `extra`; `none` leaves the counter as it is.
@@ -49,8 +50,9 @@ struct ActivationRow {
     Aim aim = Aim::none;
 };
 
-/// Carries out the row: message, direction, effect and recharge. A cancelled direction leaves the recharge alone.
-void carry_out_activation(const ActivationRow& row, object_record& object);
+/// Carries out the row: message, direction, effect and recharge. A cancelled direction or effect leaves the recharge
+/// alone and gives false.
+bool carry_out_activation(const ActivationRow& row, object_record& object);
 
 /// The row for a key, if the table has one.
 const ActivationRow* find_activation_row(std::span<const ActivationRow> rows, int key);

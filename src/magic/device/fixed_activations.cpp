@@ -7,15 +7,12 @@
 #include "creature/damage.h"
 #include "creature/experience.h"
 #include "creature/healing.h"
-#include "creature/stats.h"
 #include "creature/timed_effects.h"
 #include "creature/traits.h"
 #include "effect/aim.h"
 #include "effect/area/genocide.h"
 #include "effect/area/in_view.h"
-#include "effect/area/lighting.h"
 #include "effect/area/surroundings.h"
-#include "effect/detection.h"
 #include "effect/item/brand.h"
 #include "effect/item/charges.h"
 #include "effect/item/curses.h"
@@ -23,8 +20,8 @@
 #include "effect/item/identify.h"
 #include "effect/projection/projection.h"
 #include "effect/teleport/recall.h"
-#include "effect/teleport/teleport.h"
 #include "magic/device/activation.h"
+#include "magic/device/activation_effects.h"
 #include "magic/device/activation_rows.h"
 #include "magic/device/cures.h"
 #include "magic/device/fixed_activation_effects.h"
@@ -35,18 +32,12 @@
 #include "model/sound.h"
 #include "monster/placement/summoning.h"
 #include "object/artifact/random_artifact.h"
-#include "world/sight/mapping.h"
 
 namespace {
 
 namespace id = artifact_id;
 
 constexpr projection_flags drain_flags = PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE;
-
-template <effect_type Effect, int Dice, int Sides>
-void bolt(ActivationUse& use) {
-    aim_bolt_from_player(use.direction, bolt_flags, Effect, roll_dice(Dice, Sides));
-}
 
 template <effect_type Effect, int Damage>
 void strong_bolt(ActivationUse& use) {
@@ -58,28 +49,9 @@ void drain_bolt(ActivationUse& use) {
     aim_bolt_from_player(use.direction, drain_flags, GF_OLD_DRAIN, Damage);
 }
 
-template <effect_type Effect, int Damage, int Radius>
-void ball(ActivationUse& use) {
-    launch_ball(use.player, use.direction, Effect, Damage, Radius);
-}
-
-template <int Distance>
-void teleport(ActivationUse& use) {
-    teleport_player_by_distance(use.player, Distance);
-}
-
 template <int Base, int Extra>
 void haste(ActivationUse& use) {
     set_timed_fast(use.player, Base + random_below(Extra + 1));
-}
-
-void light(ActivationUse& use) {
-    light_surroundings(use.player, roll_dice(2, 15), 3);
-}
-
-void light_and_map(ActivationUse& use) {
-    map_surroundings(use.player, default_detection_range);
-    light(use);
 }
 
 void protection_from_evil(ActivationUse& use) {
@@ -94,12 +66,6 @@ void strangle(ActivationUse& use) {
     use.recharge = aim_bolt_from_player(use.direction, drain_flags, GF_OLD_DRAIN, 100);
 }
 
-void heal_and_close_cuts(ActivationUse& use, std::string_view feeling, int amount) {
-    show_message(feeling);
-    heal_hit_points(use.player, amount);
-    set_timed_cut(use.player, 0);
-}
-
 void heavenly_song(ActivationUse& use) {
     cure_ailments(use.player, Ailment::poison | Ailment::cut | Ailment::stun | Ailment::confusion | Ailment::blindness |
                                   Ailment::fear);
@@ -109,11 +75,6 @@ void heavenly_song(ActivationUse& use) {
 
 void terror(ActivationUse& use) {
     project_all_in_view(GF_TURN_ALL, use.level + 40);
-}
-
-void detect_all(ActivationUse& use) {
-    show_message("心にイメージが浮かんできた...");
-    reveal_all_nearby(use.player, default_detection_range);
 }
 
 void resist_elements(ActivationUse& use) {
@@ -129,12 +90,6 @@ void recall(ActivationUse& use) {
 
 void identify(ActivationUse& use) {
     use.recharge = identify_chosen_item(use.player);
-}
-
-void insight(ActivationUse& use) {
-    reveal_all_nearby(use.player, default_detection_range);
-    probe_monsters_in_view();
-    fully_identify_chosen_item(use.player);
 }
 
 void star_balls(ActivationUse& use) {
@@ -178,12 +133,6 @@ void terror_horn(ActivationUse& use) {
     project_all_in_view(GF_TURN_ALL, 3 * use.level / 2 + 10);
 }
 
-void heroism(ActivationUse& use) {
-    cure_ailments(use.player, Ailment::fear);
-    set_timed_hero(use.player, 26 + random_below(25));
-    heal_hit_points(use.player, 10);
-}
-
 void fetch(ActivationUse& use) {
     fetch_object(use.player, use.direction, 500, false);
 }
@@ -204,11 +153,6 @@ void wrestler(ActivationUse& use) {
 void reveal_truth(ActivationUse& use) {
     if (lift_curses_from_equipment(use.player, true) != 0) show_message("誰かに見守られているような気がする。");
     probe_monsters_in_view();
-}
-
-void restoration(ActivationUse& use) {
-    for (const Stat stat : all_stats) restore_stat(use.player, stat);
-    restore_experience_level(use.player);
 }
 
 constexpr Aim aimed = Aim::after_message;

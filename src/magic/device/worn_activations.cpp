@@ -16,6 +16,7 @@
 #include "effect/teleport/teleport.h"
 #include "game/target/direction_prompt.h"
 #include "magic/device/activation.h"
+#include "magic/device/activation_effects.h"
 #include "magic/device/activation_rows.h"
 #include "magic/device/capture_ball.h"
 #include "magic/device/cures.h"
@@ -34,21 +35,6 @@ namespace {
 
 namespace ego = ego_id;
 
-template <effect_type Effect, int Dice, int Sides>
-void bolt(ActivationUse& use) {
-    aim_bolt_from_player(use.direction, bolt_flags, Effect, roll_dice(Dice, Sides));
-}
-
-template <effect_type Effect, int Damage, int Radius>
-void ball(ActivationUse& use) {
-    launch_ball(use.player, use.direction, Effect, Damage, Radius);
-}
-
-template <int Distance>
-void teleport(ActivationUse& use) {
-    teleport_player_by_distance(use.player, Distance);
-}
-
 template <bool (*Set)(creature_record&, int, bool)>
 void resist(ActivationUse& use) {
     Set(use.player, 21 + random_below(20), false);
@@ -66,13 +52,9 @@ constexpr ActivationRow essence_rows[] = {
     {added_essence::activate_resist_cold, "", resist<set_timed_resist_cold>, plus_up_to(50, 49)},
 };
 
-void illumination(ActivationUse& use) {
-    light_surroundings(use.player, roll_dice(2, 15), 3);
-}
-
 constexpr ActivationRow ego_rows[] = {
     {ego::unstable, "", teleport<100>, plus_up_to(51, 49)},
-    {ego::light_illumination, "", illumination, plus_up_to(10, 9)},
+    {ego::light_illumination, "", light, plus_up_to(10, 9)},
     {ego::earthquake, "", earthquake, plus_up_to(101, 99)},
     {ego::short_teleport, "", teleport<10>, plus_up_to(11, 9)},
 };
@@ -81,12 +63,6 @@ constexpr ActivationRow ego_rows[] = {
 bool is_out_of_fuel(const object_record& object) {
     return object.name2 == ego::light_illumination && object.tval == Tval::light &&
            (object.sval == sval::light::torch || object.sval == sval::light::lantern) && object.xtra4 == 0;
-}
-
-void heroism(ActivationUse& use) {
-    cure_ailments(use.player, Ailment::fear);
-    set_timed_hero(use.player, 26 + random_below(25));
-    heal_hit_points(use.player, 10);
 }
 
 /// A breath from a ring, with the resistance that a ring of that element adds.
@@ -106,9 +82,12 @@ void berserk(ActivationUse& use) {
     set_timed_berserk(use.player, 26 + random_below(25));
 }
 
+/// Far enough to reach every grid of a floor.
+constexpr int whole_floor_range = 255;
+
 void detect_monsters(ActivationUse& use) {
-    reveal_invisible_monsters(use.player, 255);
-    reveal_monsters(use.player, 255);
+    reveal_invisible_monsters(use.player, whole_floor_range);
+    reveal_monsters(use.player, whole_floor_range);
 }
 
 void ultimate_resistance(ActivationUse& use) {

@@ -33,7 +33,7 @@ bool charge(creature_record& player) {
         return false;
     }
     const std::optional<int> direction = ask_plain_direction(player);
-    if (!direction || *direction == 5) return false;
+    if (!direction || *direction == direction_here) return false;
     const Pos target = step_from(player.pos(), *direction);
     if (monster_at(target) == nullptr) {
         show_message("その方向にはモンスターはいません。");

@@ -16,9 +16,9 @@
 #include "magic/mind/mind_power.h"
 #include "magic/mind/mind_power_row.h"
 #include "magic/power_info.h"
+#include "magic/reachable_target.h"
 #include "model/creature.h"
 #include "model/species.h"
-#include "model/target.h"
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "monster/placement/summoning.h"
@@ -164,17 +164,9 @@ bool comet(creature_record& player) {
     return spend_force(player);
 }
 
-/// The monster on the player's target grid, when the player can see it and a projection reaches it.
-creature_record* reachable_target(const creature_record& player) {
-    creature_record* monster = monster_at(target_pos);
-    if (monster == nullptr || !grid_in_view(target_pos) || !projection_reaches(player.pos(), target_pos))
-        return nullptr;
-    return monster;
-}
-
 bool dispelling_wave(creature_record& player) {
     if (!interactive_target(player, TargetMode::target)) return false;
-    if (creature_record* monster = reachable_target(player)) dispel_timed_effects(*monster);
+    if (creature_record* monster = reachable_target_monster(player)) dispel_timed_effects(*monster);
     return spend_force(player);
 }
 

@@ -16,6 +16,7 @@
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
+#include "object/prompt/item_prompt.h"
 #include "term/screen.h"
 
 namespace {
@@ -23,9 +24,6 @@ namespace {
 constexpr int list_column = 10;
 constexpr int name_column = 15;
 constexpr int level_column = 45;
-constexpr int max_prompt_bytes = 78;
-/// The answer that the item prompt records when the player chose to use a power instead.
-constexpr int item_prompt_power_answer = 1111;
 
 constexpr int perfect_world = 13;
 
@@ -55,7 +53,7 @@ std::string menu_prompt(const MindMenu& menu) {
     const std::string text =
         menu.browse_only ? format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sについて知りますか？", noun, 'a', last, noun)
                          : format_text("(%^s %c-%c, '*'で一覧, ESC) どの%sを使いますか？", noun, 'a', last, noun);
-    return cut_text(text, max_prompt_bytes);
+    return cut_text(text, max_power_prompt_bytes);
 }
 
 std::string power_line(const MindMenu& menu, int power) {
@@ -87,28 +85,14 @@ void draw_list(const MindMenu& menu, std::optional<int> cursor) {
     erase_row(2 + power, list_column);
 }
 
-bool confirm_power(const MindMenu& menu, int power) {
-    return ask_yes_no(cut_text(format_text("%sを使いますか？", menu.row(power).name), max_prompt_bytes));
-}
-
 std::optional<int> read_letter_choice(const MindMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt, true);
-        if (!answer) return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) {
-            list.toggle(std::nullopt);
-            continue;
-        }
-        const int power = is_upper(code) ? to_lower(code) - 'a' : code - 'a';
-        if (!is_letter(code) || power < 0 || power >= menu.usable) {
-            beep_and_discard_keys();
-            continue;
-        }
-        if (is_upper(code) && !confirm_power(menu, power)) continue;
-        return power;
-    }
+    return read_letter_choice(
+        {.prompt = prompt,
+         .z_cancels = true,
+         .takes = [&menu](int power) { return power < menu.usable; },
+         .question = [&menu](int power) { return format_text("%sを使いますか？", menu.row(power).name); }},
+        list);
 }
 
 std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list) {
@@ -132,7 +116,7 @@ std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list
 /// The power of a repeated command, when it is one that the player can still use.
 std::optional<int> repeated_power(const MindMenu& menu) {
     std::optional<int> stored = pop_repeat_key();
-    if (stored == item_prompt_power_answer) {
+    if (stored == force_choice_repeat_key) {
         if (const std::optional<int> next = pop_repeat_key()) stored = next;
     }
     if (!stored || *stored < 0 || *stored >= mind_power_rows) return std::nullopt;

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int list_column = 18;
-constexpr int max_prompt_bytes = 78;
 
 MonsterPower power_of_entry(const creature_record& imitator, int entry) {
     return static_cast<MonsterPower>(imitator.imitated_powers[entry]);
@@ -57,30 +56,31 @@ void draw_list(const creature_record& imitator, bool doubled) {
 std::optional<int> read_choice(const creature_record& imitator, ShownPowerList& list) {
     const std::string prompt = cut_text(
         format_text("(%c-%c, '*'で一覧, ESC) どの%sをまねますか？", 'a', 'a' + imitator.imitation_count - 1, "能力"),
-        max_prompt_bytes);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt);
-        if (!answer) return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) {
-            list.toggle(std::nullopt);
-            continue;
-        }
-        const int entry = to_lower(code) - 'a';
-        if (!is_letter(code) || entry < 0 || entry >= imitator.imitation_count) {
-            beep_and_discard_keys();
-            continue;
-        }
-        const char* name = monster_power_row(power_of_entry(imitator, entry)).name;
-        if (is_upper(code) && !ask_yes_no(cut_text(format_text("%sをまねますか？", name), max_prompt_bytes))) continue;
-        return entry;
-    }
+        max_power_prompt_bytes);
+    return read_letter_choice({.prompt = prompt,
+                               .takes = [&imitator](int entry) { return entry < imitator.imitation_count; },
+                               .question =
+                                   [&imitator](int entry) {
+                                       return format_text("%sをまねますか？",
+                                                          monster_power_row(power_of_entry(imitator, entry)).name);
+                                   }},
+                              list);
 }
 
 void forget_entry(creature_record& imitator, int entry) {
     std::shift_left(imitator.imitated_powers.begin() + entry, imitator.imitated_powers.end(), 1);
     std::shift_left(imitator.imitated_power_levels.begin() + entry, imitator.imitated_power_levels.end(), 1);
     --imitator.imitation_count;
+}
+
+/// The breaths, balls and bolts, the mind attacks and the psychic spear repeat the damage that the monster dealt.
+bool repeats_damage(MonsterPower power) {
+    using enum MonsterPower;
+    const int number = index_of(power);
+    const auto within = [number](MonsterPower first, MonsterPower last) {
+        return number >= index_of(first) && number <= index_of(last);
+    };
+    return within(rocket, darkness_storm) || within(mind_blast, magic_missile) || power == psycho_spear;
 }
 
 } // namespace
@@ -99,9 +99,7 @@ int imitated_spell_fail_chance(const creature_record& imitator, MonsterPower pow
 std::string imitated_spell_info(const creature_record& imitator, MonsterPower power, int damage) {
     using enum MonsterPower;
     const int level = imitator.level;
-    const int number = index_of(power);
-    if ((number >= 3 && number <= 40) || (number >= 42 && number <= 58) || power == psycho_spear)
-        return format_text(" %s%d", info_label::damage, damage);
+    if (repeats_damage(power)) return format_text(" %s%d", info_label::damage, damage);
     switch (power) {
     case mana_drain: return format_text(" %sd%d+%d", info_label::healing, level * 3, level);
     case haste_self: return format_text(" %sd%d+%d", info_label::duration, level + 20, level);

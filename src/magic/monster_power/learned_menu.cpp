@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int list_column = 18;
-constexpr int max_prompt_bytes = 78;
 constexpr std::array<const char*, power_category_count> category_names = {"ボルト", "ボール", "ブレス", "召喚",
                                                                           "その他"};
 
@@ -86,29 +85,20 @@ void draw_list(const LearnedMenu& menu, std::optional<int> cursor) {
 
 std::string menu_prompt(const LearnedMenu& menu) {
     return cut_text(format_text("(%c-%c, '*'で一覧, ESC) どの%sを唱えますか？", 'a', 'a' + menu.size() - 1, "魔法"),
-                    max_prompt_bytes);
+                    max_power_prompt_bytes);
 }
 
 std::optional<int> read_letter_choice(const LearnedMenu& menu, ShownPowerList& list) {
     const std::string prompt = menu_prompt(menu);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt, true);
-        if (!answer) return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) {
-            list.toggle(std::nullopt);
-            continue;
-        }
-        const int entry = to_lower(code) - 'a';
-        if (!is_letter(code) || entry < 0 || entry >= menu.size() || !menu.learned(entry)) {
-            beep_and_discard_keys();
-            continue;
-        }
-        const char* name = monster_power_row(menu.powers[entry]).name;
-        if (is_upper(code) && !ask_yes_no(cut_text(format_text("%sの魔法を唱えますか？", name), max_prompt_bytes)))
-            continue;
-        return entry;
-    }
+    return read_letter_choice({.prompt = prompt,
+                               .z_cancels = true,
+                               .takes = [&menu](int entry) { return entry < menu.size() && menu.learned(entry); },
+                               .question =
+                                   [&menu](int entry) {
+                                       return format_text("%sの魔法を唱えますか？",
+                                                          monster_power_row(menu.powers[entry]).name);
+                                   }},
+                              list);
 }
 
 /// The next learned entry from `entry` in steps of `step`, wrapping; there is always one.

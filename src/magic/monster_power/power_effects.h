@@ -42,6 +42,3 @@ std::optional<bool> cast_shared_power(const PowerCast& cast, MonsterPower power)
 
 /// Stops time for the caster; `cry` is what it says.
 void stop_time(creature_record& caster, const char* cry);
-
-/// The monster on the player's target, when it is in view and a projection from the player reaches it.
-creature_record* reachable_target_monster(const creature_record& player);

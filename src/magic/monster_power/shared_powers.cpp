@@ -17,6 +17,7 @@
 #include "game/target/direction_prompt.h"
 #include "game/target/targeting.h"
 #include "magic/monster_power/power_effects.h"
+#include "magic/reachable_target.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/player_turn.h"
@@ -195,11 +196,4 @@ void stop_time(creature_record& caster, const char* cry) {
     caster.update_word |= Update::monsters;
     window_word |= Window::overhead | Window::dungeon_view;
     process_all_pending(caster);
-}
-
-creature_record* reachable_target_monster(const creature_record& player) {
-    creature_record* monster = monster_at(target_pos);
-    if (monster == nullptr || !grid_in_view(target_pos) || !projection_reaches(player.pos(), target_pos))
-        return nullptr;
-    return monster;
 }

@@ -100,12 +100,6 @@ bool rogue_power(creature_record& player, int) {
     return true;
 }
 
-bool probe_foes(creature_record&, int) {
-    show_message("敵を調査した...");
-    probe_monsters_in_view();
-    return true;
-}
-
 bool paladin_power(creature_record& player, int) {
     const std::optional<int> direction = ask_aim_direction(player);
     if (!direction) return false;

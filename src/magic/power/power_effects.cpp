@@ -7,6 +7,7 @@
 #include "creature/healing.h"
 #include "creature/hunger.h"
 #include "effect/aim.h"
+#include "effect/area/in_view.h"
 #include "effect/teleport/teleport.h"
 #include "game/melee/melee.h"
 #include "magic/power/special_power.h"
@@ -57,4 +58,10 @@ void drain_life_by_bite(creature_record& player, int direction, int damage, std:
         set_food_level(player,
                        std::min(player.food + std::min(100 * damage, most_food_per_bite), food_level::gorged - 1));
     }
+}
+
+bool probe_foes(creature_record&, int) {
+    show_message("敵を調査した...");
+    probe_monsters_in_view();
+    return true;
 }

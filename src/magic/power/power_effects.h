@@ -14,3 +14,6 @@ void strike_and_flee(creature_record& player, Pos grid);
 /// A bite that drains life through `direction`, healing and feeding the player. `foul_taste` is said when the
 /// victim had no life to give.
 void drain_life_by_bite(creature_record& player, int direction, int damage, std::string_view foul_taste);
+
+/// Probes the monsters in view. A power of some classes and races, which always takes the turn.
+bool probe_foes(creature_record& player, int level);

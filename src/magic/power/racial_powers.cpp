@@ -67,9 +67,9 @@ bool vampire_bite(creature_record& player) {
 }
 
 void reveal_surroundings(creature_record& player) {
-    reveal_traps(player, 30);
-    reveal_doors(player, 30);
-    reveal_stairs(player, 30);
+    reveal_traps(player, default_detection_range);
+    reveal_doors(player, default_detection_range);
+    reveal_stairs(player, default_detection_range);
 }
 
 bool find_doors_and_traps(creature_record& player, int) {
@@ -182,12 +182,6 @@ bool hurl_boulder(creature_record& player, int) {
     if (!direction) return false;
     show_message("巨大な岩を投げた。");
     aim_bolt_from_player(*direction, bolt_flags, GF_MISSILE, 3 * player.level / 2);
-    return true;
-}
-
-bool probe_foes(creature_record&, int) {
-    show_message("敵を調査した...");
-    probe_monsters_in_view();
     return true;
 }
 

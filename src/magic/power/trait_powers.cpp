@@ -130,7 +130,7 @@ bool sniff_treasure(creature_record& player) {
 
 bool sniff_monsters(creature_record& player) {
     stop_song_and_chants();
-    reveal_monsters(player, 30);
+    reveal_monsters(player, default_detection_range);
     return true;
 }
 

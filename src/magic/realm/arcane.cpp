@@ -1,6 +1,5 @@
 #include "core/format.h"
 #include "core/message.h"
-#include "core/prompt.h"
 #include "core/random.h"
 #include "creature/healing.h"
 #include "creature/hunger.h"
@@ -15,9 +14,9 @@
 #include "effect/teleport/teleport.h"
 #include "game/target/direction_prompt.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
-#include "magic/realm/spell_info.h"
 #include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 #include "monster/placement/summoning.h"
@@ -54,14 +53,6 @@ bool cast_beam(creature_record& caster) {
     return true;
 }
 
-/// A beam that breaks doors and traps and passes monsters by.
-bool cast_destroy_doors(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, PROJ_BEAM | PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS, GF_KILL_DOOR, 0);
-    return true;
-}
-
 int jam_strength(const creature_record&) {
     return random_below(30) + 21;
 }
@@ -71,29 +62,8 @@ bool cast_detect_invisible(creature_record& caster) {
     return true;
 }
 
-bool cast_detect_monsters(creature_record& caster) {
-    reveal_monsters(caster, default_detection_range);
-    return true;
-}
-
-template <int range_per_level, int range_base>
-std::string range_info(const creature_record& caster) {
-    return spell_info_range(caster.level * range_per_level + range_base);
-}
-
-template <int distance_per_level, int distance_base>
-bool cast_teleport(creature_record& caster) {
-    teleport_player_by_distance(caster, caster.level * distance_per_level + distance_base);
-    return true;
-}
-
 std::string light_info(const creature_record& caster) {
     return format_text("%s%dd%d", "損傷:", 2, caster.level / 2);
-}
-
-bool cast_light_area(creature_record& caster) {
-    light_surroundings(caster, roll_dice(2, caster.level / 2), caster.level / 10 + 1);
-    return true;
 }
 
 template <int dice, int sides>
@@ -128,19 +98,10 @@ bool cast_detect_objects(creature_record& caster) {
     return true;
 }
 
-bool cast_cure_poison(creature_record& caster) {
-    set_timed_poisoned(caster, 0);
-    return true;
-}
-
 bool cast_cure_serious(creature_record& caster) {
     heal_hit_points(caster, roll_dice(4, 8));
     set_timed_cut(caster, caster.timed_cut / 2 - 50);
     return true;
-}
-
-bool cast_identify(creature_record& caster) {
-    return identify_chosen_item(caster);
 }
 
 std::string stone_to_mud_info(const creature_record&) {
@@ -166,22 +127,11 @@ bool cast_light_beam(creature_record& caster) {
     return true;
 }
 
-bool cast_satisfy_hunger(creature_record& caster) {
-    set_food_level(caster, food_level::gorged - 1);
-    return true;
-}
-
 bool cast_conjure_elemental(creature_record& caster) {
     if (!summon_by_type(nullptr, caster.pos(), caster.level, summon_type::elemental,
                         Placement::pet | Placement::group)) {
         show_message("エレメンタルは現れなかった。");
     }
-    return true;
-}
-
-bool cast_level_teleport(creature_record& caster) {
-    if (!ask_yes_no("本当に他の階にテレポートしますか？")) return false;
-    teleport_through_floor(caster);
     return true;
 }
 
@@ -201,19 +151,6 @@ bool cast_element_ball(creature_record& caster) {
     return true;
 }
 
-bool cast_detection(creature_record& caster) {
-    reveal_all_nearby(caster, default_detection_range);
-    return true;
-}
-
-bool cast_recall(creature_record& caster) {
-    return start_recall_with_random_delay(caster);
-}
-
-std::string clairvoyance_info(const creature_record&) {
-    return spell_info_duration(25, 30);
-}
-
 bool cast_clairvoyance(creature_record& caster) {
     light_whole_level(caster, false);
     if (!caster.telepathy) set_timed_telepathy(caster, random_below(30) + 26);
@@ -226,7 +163,7 @@ constexpr RealmSpells arcane_spells = {{
     {"透明体感知", "周りにいる、姿の見えない怪物を探り当てる。", detection_radius_info, cast_detect_invisible},
     {"モンスター感知", "周りにいる、目に見える怪物を探り当てる。", detection_radius_info, cast_detect_monsters},
     {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, 10>, cast_teleport<0, 10>},
-    {"ライト・エリア", "光の球で辺りを照らし、部屋なら部屋全体を明るくする。", light_info, cast_light_area},
+    {"ライト・エリア", "光の球で辺りを照らし、部屋なら部屋全体を明るくする。", light_info, light_area},
     {"罠と扉 破壊", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_destroy_doors},
     {"軽傷の治癒", "傷を少し癒し、出血を少し止める。", heal_info<2, 8>, cast_cure_light},
     {"罠と扉 感知", "周りの罠、扉、階段のありかを探り当てる。", detection_radius_info, detect_traps_doors_and_stairs},
@@ -256,9 +193,10 @@ constexpr RealmSpells arcane_spells = {{
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,
      cast_beam<GF_AWAY_ALL, level_of>},
     {"元素の球", "炎、電撃、冷気、酸のうち、どれが出るかわからない球を放つ。", element_ball_info, cast_element_ball},
-    {"全感知", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info, cast_detection},
+    {"全感知", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info,
+     cast_detect_everything},
     {"帰還の呪文", "しばらく後、ダンジョンからは地上へ、地上からは潜った最も深い階へ帰る。", delay_info, cast_recall},
-    {"千里眼", "その階のすべてを照らして見通し、しばらくの間、心の声で怪物の居場所もわかる。", clairvoyance_info,
+    {"千里眼", "その階のすべてを照らして見通し、しばらくの間、心の声で怪物の居場所もわかる。", duration_info<25, 30>,
      cast_clairvoyance},
 }};
 

@@ -53,6 +53,22 @@ std::string random_effect_info(const creature_record&) {
     return "ランダム";
 }
 
+std::string radius_one_info(const creature_record&) {
+    return spell_info_radius(1);
+}
+
+std::string haste_info(const creature_record& caster) {
+    return spell_info_duration(caster.level, caster.level + 20);
+}
+
+std::string half_level_info(const creature_record& caster) {
+    return spell_info_duration(caster.level / 2, caster.level / 2);
+}
+
+std::string dimension_door_info(const creature_record& caster) {
+    return spell_info_range(caster.level / 2 + 10);
+}
+
 bool light_area(creature_record& caster) {
     light_surroundings(caster, roll_dice(2, caster.level / 2), caster.level / 10 + 1);
     return true;

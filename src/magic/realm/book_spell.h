@@ -73,6 +73,18 @@ std::string delay_info(const creature_record& caster);
 std::string twenty_turns_info(const creature_record& caster);
 std::string light_area_info(const creature_record& caster);
 std::string random_effect_info(const creature_record& caster);
+/// The radius of a ball of one square.
+std::string radius_one_info(const creature_record& caster);
+/// A duration of the caster's level, and up to twenty more.
+std::string haste_info(const creature_record& caster);
+/// A duration of half the caster's level, and up to as much again.
+std::string half_level_info(const creature_record& caster);
+std::string dimension_door_info(const creature_record& caster);
+
+template <int range_per_level, int range_base>
+std::string range_info(const creature_record& caster) {
+    return spell_info_range(caster.level * range_per_level + range_base);
+}
 
 /// Traps, doors and stairs within the usual range of detection.
 bool detect_traps_doors_and_stairs(creature_record& caster);

@@ -10,6 +10,7 @@
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/teleport.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -134,11 +135,6 @@ std::string flame_strike_info(const creature_record& caster) {
     return spell_info_damage(0, 0, flame_strike_damage(caster.level) / 2);
 }
 
-bool word_of_destruction(creature_record& caster) {
-    obliterate_area(caster, caster.pos(), 13 + random_below(4));
-    return true;
-}
-
 bool meteor_swarm(creature_record& caster) {
     cast_meteor_swarm(caster, 2 * caster.level);
     return true;
@@ -172,10 +168,6 @@ bool destroy_traps_and_doors(creature_record&) {
     return true;
 }
 
-std::string radius_one_info(const creature_record&) {
-    return spell_info_radius(1);
-}
-
 bool touch_of_confusion(creature_record& caster) {
     if (caster.attack_bits.has(AttackBit::glowing_hands)) return true;
     show_message("あなたの手は光り始めた。");
@@ -184,26 +176,12 @@ bool touch_of_confusion(creature_record& caster) {
     return true;
 }
 
-bool teleport_self(creature_record& caster) {
-    teleport_player_by_distance(caster, 5 * caster.level);
-    return true;
-}
-
-std::string teleport_info(const creature_record& caster) {
-    return spell_info_range(5 * caster.level);
-}
-
 bool recharging(creature_record& caster) {
     return recharge_device(caster, 90);
 }
 
 std::string recharging_info(const creature_record&) {
     return spell_info_power(90);
-}
-
-bool alter_reality(creature_record& caster) {
-    schedule_reality_shift(caster);
-    return true;
 }
 
 bool chaos_branding(creature_record& caster) {
@@ -238,7 +216,7 @@ constexpr RealmSpells chaos_spells = {{
     {"魔力炸裂", "魔力の球を放つ。", mana_burst_info, aimed<mana_burst>},
     {"ファイア・ボルト", "炎の矢を放つ。時に光線となって貫く。", bolt_info<8>, aimed<bolt_or_beam<GF_FIRE, 8, 0>>},
     {"力の拳", "ごく小さな分解の球を放つ。", bolt_info<8>, aimed<fist_of_force>},
-    {"テレポート", "遠くへ瞬時に移る。", teleport_info, teleport_self},
+    {"テレポート", "遠くへ瞬時に移る。", range_info<5, 0>, cast_teleport_self},
     {"ワンダー", "何が起こるか分からない力を放つ。", random_effect_info, aimed<wonder>},
     {"カオス・ボルト", "混沌の矢を放つ。時に光線となって貫く。", bolt_info<10>, aimed<bolt_or_beam<GF_CHAOS, 10, 0>>},
     {"ソニック・ブーム", "自分を中心に轟音の球を起こす。", sonic_boom_info, sonic_boom},
@@ -246,7 +224,7 @@ constexpr RealmSpells chaos_spells = {{
     {"ファイア・ボール", "炎の球を放つ。", level_damage_info<1, 55>,
      aimed<level_ball<GF_FIRE, 1, 55, fixed_radius<2>>>},
     {"テレポート・アウェイ", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_away>},
-    {"破壊の言葉", "周りの品物、怪物、地形をまとめて打ち砕く。", nullptr, word_of_destruction},
+    {"破壊の言葉", "周りの品物、怪物、地形をまとめて打ち砕く。", nullptr, cast_destruction},
     {"ログルス発動", "巨大な混沌の球を放つ。", level_damage_info<2, 99>,
      aimed<level_ball<GF_CHAOS, 2, 99, logrus_radius>>},
     {"他者変容", "怪物一体を別の怪物に変える。", level_power_info, aimed<polymorph_other>},
@@ -254,7 +232,7 @@ constexpr RealmSpells chaos_spells = {{
     {"魔力封入", "杖や魔法棒に魔力を込め直し、ロッドの充填を早める。", recharging_info, recharging},
     {"原子分解", "巨大な分解の球を放つ。", level_damage_info<1, 70>,
      aimed<level_ball<GF_DISINTEGRATE, 1, 70, disintegration_radius>>},
-    {"現実変容", "しばらくすると、今いる階が新しく作り直される。", delay_info, alter_reality},
+    {"現実変容", "しばらくすると、今いる階が新しく作り直される。", delay_info, cast_alter_reality},
     {"マジック・ロケット", "ロケットを撃ち込む。", level_damage_info<2, 120>, aimed<magic_rocket>},
     {"混沌の刃", "武器に混沌の力を宿す。", nullptr, chaos_branding},
     {"悪魔召喚", "悪魔を一体呼び出す。従うとは限らない。", nullptr, summon_demon},

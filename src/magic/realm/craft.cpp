@@ -10,6 +10,7 @@
 #include "effect/item/identify.h"
 #include "effect/item/transmute.h"
 #include "effect/self_knowledge/self_knowledge.h"
+#include "magic/realm/book_spell.h"
 #include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
@@ -21,20 +22,10 @@
 
 namespace {
 
-bool cast_satisfy_hunger(creature_record& caster) {
-    set_food_level(caster, food_level::gorged - 1);
-    return true;
-}
-
 bool cast_berserk(creature_record& caster) {
     set_timed_berserk(caster, spell_duration(25, 25));
     heal_hit_points(caster, 30);
     set_timed_afraid(caster, 0);
-    return true;
-}
-
-bool cast_self_knowledge(creature_record& caster) {
-    show_self_knowledge_report(caster);
     return true;
 }
 
@@ -55,10 +46,6 @@ bool cast_cure(creature_record& caster) {
     return true;
 }
 
-std::string half_level_info(const creature_record& caster) {
-    return spell_info_duration(caster.level / 2, caster.level / 2);
-}
-
 bool cast_element_brand(creature_record& caster) {
     return choose_element_brand(caster);
 }
@@ -69,10 +56,6 @@ bool cast_resist_all(creature_record& caster) {
         resist(caster, spell_duration(20, 20), false);
     }
     return true;
-}
-
-std::string haste_info(const creature_record& caster) {
-    return spell_info_duration(caster.level, caster.level + 20);
 }
 
 bool cast_haste(creature_record& caster) {
@@ -103,10 +86,6 @@ bool cast_strip_magic(creature_record& caster) {
     return make_item_mundane(caster, true);
 }
 
-bool cast_full_identify(creature_record& caster) {
-    return fully_identify_chosen_item(caster);
-}
-
 bool cast_enchant_weapon(creature_record& caster) {
     return enchant_chosen_item(caster, random_below(4) + 1, random_below(4) + 1, 0);
 }
@@ -117,11 +96,6 @@ bool cast_enchant_armour(creature_record& caster) {
 
 bool cast_random_brand(creature_record& caster) {
     add_weapon_brand(caster, WeaponBrand{static_cast<std::uint8_t>(random_below(18))});
-    return true;
-}
-
-bool cast_living_trump(creature_record& caster) {
-    become_living_trump(caster);
     return true;
 }
 

@@ -60,11 +60,6 @@ bool cast_punishment(creature_record& caster) {
     return true;
 }
 
-bool cast_detect_evil(creature_record& caster) {
-    reveal_evil_monsters(caster);
-    return true;
-}
-
 bool cast_remove_fear(creature_record& caster) {
     set_timed_afraid(caster, 0);
     return true;
@@ -205,13 +200,6 @@ bool cast_holy_word(creature_record& caster) {
     return true;
 }
 
-bool cast_open_path(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, PROJ_BEAM | PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS, GF_KILL_DOOR, 0);
-    return true;
-}
-
 int twice_level(const creature_record& caster) {
     return caster.level * 2;
 }
@@ -234,7 +222,8 @@ bool cast_dispel_evil(creature_record& caster) {
 /// The kinds that no blessing can turn into a holy weapon.
 bool refuses_holy_blade(const object_record& weapon) {
     return weapon.is_fixed_artifact() || weapon.is_random_artifact() || weapon.is_ego() || weapon.is_cursed() ||
-           weapon.is(Tval::sword, 32) || weapon.is(Tval::polearm, 50) || weapon.is(Tval::sword, 31);
+           weapon.is(Tval::sword, sval::sword::poison_needle) ||
+           weapon.is(Tval::polearm, sval::polearm::death_scythe) || weapon.is(Tval::sword, sval::sword::diamond_blade);
 }
 
 bool cast_holy_blade(creature_record& caster) {
@@ -283,11 +272,6 @@ bool cast_summon_angel(creature_record& caster) {
 
 bool cast_banish_evil(creature_record&) {
     if (project_all_in_view(GF_AWAY_EVIL, 100)) show_message("神聖な力が邪悪を打ち払った！");
-    return true;
-}
-
-bool cast_armageddon(creature_record& caster) {
-    obliterate_area(caster, caster.pos(), 13 + random_below(4));
     return true;
 }
 
@@ -362,7 +346,7 @@ constexpr RealmSpells crusade_spells = {{
     {"裁きの雷", "強烈な雷の矢を放つ。", judgement_info, cast_judgement_thunder},
     {"聖なる御言葉", "見えている邪悪な怪物を傷つけ、自分の傷を癒して恐れ、毒、朦朧、出血を治す。", holy_word_info,
      cast_holy_word},
-    {"開かれた道", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_open_path},
+    {"開かれた道", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_destroy_doors},
     {"封魔", "邪悪な怪物一体をその場に縛りつけ、動けなくする。", twice_level_power_info,
      cast_burst<GF_STASIS_EVIL, twice_level>},
     {"聖なるオーラ", "しばらくの間、触れた邪悪な者を焼く聖なる光をまとう。", duration_info<20, 20>,
@@ -377,7 +361,7 @@ constexpr RealmSpells crusade_spells = {{
      cast_heroism},
     {"呪い退散", "身につけた品から、重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
     {"邪悪追放", "見えている邪悪な怪物をみなどこかへ飛ばす。", hundred_power_info, cast_banish_evil},
-    {"ハルマゲドン", "周りのすべてを打ち砕き、怪物も品物も地形も消し去る。", nullptr, cast_armageddon},
+    {"ハルマゲドン", "周りのすべてを打ち砕き、怪物も品物も地形も消し去る。", nullptr, cast_destruction},
     {"目には目を", "しばらくの間、受けた傷と同じだけの痛みを相手に返す。", duration_info<10, 10>,
      cast_timed_boost<set_timed_eye_for_eye, 10, 10>},
     {"神の怒り", "狙った辺りに、分解の力の球を雨のように降らせる。", wrath_info, cast_wrath_of_god},

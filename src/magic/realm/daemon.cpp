@@ -52,11 +52,6 @@ bool cast_bolt_or_beam(creature_record& caster) {
     return true;
 }
 
-bool cast_detect_lifeless(creature_record& caster) {
-    reveal_nonliving_monsters(caster);
-    return true;
-}
-
 bool cast_terror(creature_record& caster) {
     const auto direction = ask_aim_direction(caster);
     if (!direction) return false;
@@ -107,11 +102,6 @@ bool cast_dominate_demon(creature_record& caster) {
     return true;
 }
 
-bool cast_vision(creature_record& caster) {
-    map_surroundings(caster, default_detection_range);
-    return true;
-}
-
 int fire_ball_damage(const creature_record& caster) {
     return caster.level + 55;
 }
@@ -142,11 +132,6 @@ bool cast_summon_demon(creature_record& caster) {
                            .defiance = "「卑しき者よ、我は汝の下僕にあらず！ お前の魂を頂くぞ！」",
                            .absence = "悪魔は現れなかった。"},
                           level);
-    return true;
-}
-
-bool cast_telepathy(creature_record& caster) {
-    set_timed_telepathy(caster, random_below(30) + 26);
     return true;
 }
 
@@ -258,7 +243,7 @@ bool cast_demon_lord_form(creature_record& caster) {
 constexpr RealmSpells daemon_spells = {{
     {"マジック・ミサイル", "弱い魔法の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。",
      dice_info<missile_count, 4>, cast_bolt_or_beam<GF_MISSILE, missile_count, 4, 10>},
-    {"無生命感知", "周りにいる、命を持たない怪物を探り当てる。", detection_radius_info, cast_detect_lifeless},
+    {"無生命感知", "周りにいる、命を持たない怪物を探り当てる。", detection_radius_info, cast_detect_nonliving},
     {"邪なる祝福", "闇の加護を受け、しばらく当てやすく守りも固くなる。", duration_info<12, 12>,
      cast_timed_boost<set_timed_blessed, 12, 12>},
     {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
@@ -270,7 +255,7 @@ constexpr RealmSpells daemon_spells = {{
     {"地獄の焔", "邪悪な炎の球を放つ。善良な者ほど深く焼かれる。", hellfire_info,
      cast_ball<GF_HELL_FIRE, hellfire_damage, hellfire_radius>},
     {"デーモン支配", "悪魔一体を意のままに従わせようとする。", level_power_info, cast_dominate_demon},
-    {"ビジョン", "周りの地形を頭の中に描き出す。", detection_radius_info, cast_vision},
+    {"ビジョン", "周りの地形を頭の中に描き出す。", detection_radius_info, cast_magic_mapping},
     {"耐地獄", "しばらくの間、地獄の力に耐える体になる。", duration_info<20, 20>,
      cast_timed_boost<set_timed_resist_nether, 20, 20>},
     {"プラズマ・ボルト", "プラズマの矢を放つ。光線となって並んだ敵を貫くこともある。", dice_info<nether_dice<11>, 8>,

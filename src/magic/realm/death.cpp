@@ -16,6 +16,7 @@
 #include "effect/item/brand.h"
 #include "effect/item/identify.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -164,16 +165,6 @@ std::string word_of_death_info(const creature_record& caster) {
 
 // Sensing, raising and erasing.
 
-bool detect_unlife(creature_record& caster) {
-    reveal_nonliving_monsters(caster);
-    return true;
-}
-
-bool detect_evil(creature_record& caster) {
-    reveal_evil_monsters(caster);
-    return true;
-}
-
 bool animate_dead(creature_record& caster) {
     animate_dead_around(&caster, caster.pos());
     return true;
@@ -270,10 +261,6 @@ bool wraith_form(creature_record& caster) {
     return true;
 }
 
-std::string wraith_form_info(const creature_record& caster) {
-    return spell_info_duration(caster.level / 2, caster.level / 2);
-}
-
 template <WeaponBrand Brand>
 bool brand_weapon(creature_record& caster) {
     add_weapon_brand(caster, Brand);
@@ -281,9 +268,9 @@ bool brand_weapon(creature_record& caster) {
 }
 
 constexpr RealmSpells death_spells = {{
-    {"無生命感知", "近くにいる生命を持たない怪物を感知する。", detection_radius_info, detect_unlife},
+    {"無生命感知", "近くにいる生命を持たない怪物を感知する。", detection_radius_info, cast_detect_nonliving},
     {"呪殺弾", "ごく小さな邪悪の球を放つ。善良な怪物によく効く。", missile_info, aimed<malediction>},
-    {"邪悪感知", "近くにいる邪悪な怪物を感知する。", detection_radius_info, detect_evil},
+    {"邪悪感知", "近くにいる邪悪な怪物を感知する。", detection_radius_info, cast_detect_evil},
     {"悪臭雲", "毒の球を放つ。", stinking_cloud_info, aimed<stinking_cloud>},
     {"黒い眠り", "怪物一体を眠らせる。", level_power_info, aimed<black_sleep>},
     {"耐毒", "しばらくの間、毒から身を守る力を得る。", twenty_turns_info, resist_poison},
@@ -313,7 +300,7 @@ constexpr RealmSpells death_spells = {{
     {"周辺抹殺", "周りにいる怪物をこの階から消し去る。", genocide_info, mass_genocide},
     {"地獄の劫火", "邪悪の力の球を放つ。善良な怪物によく効くが、唱えた者も疲れ果てる。", hellfire_info,
      aimed<hellfire>},
-    {"幽体化", "しばらくの間、壁を抜けられる幽体となり、受ける傷も減る。", wraith_form_info, wraith_form},
+    {"幽体化", "しばらくの間、壁を抜けられる幽体となり、受ける傷も減る。", half_level_info, wraith_form},
 }};
 
 } // namespace

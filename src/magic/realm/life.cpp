@@ -1,4 +1,3 @@
-#include "core/message.h"
 #include "core/random.h"
 #include "creature/experience.h"
 #include "creature/healing.h"
@@ -71,16 +70,6 @@ std::string fixed_healing_info(const creature_record&) {
     return spell_info_healing(0, Amount);
 }
 
-bool neutralize_poison(creature_record& caster) {
-    set_timed_poisoned(caster, 0);
-    return true;
-}
-
-bool satisfy_hunger(creature_record& caster) {
-    set_food_level(caster, food_level::gorged - 1);
-    return true;
-}
-
 // Blessings and protection.
 
 bool bless(creature_record& caster) {
@@ -109,10 +98,6 @@ bool warding_true(creature_record& caster) {
     return true;
 }
 
-std::string radius_one_info(const creature_record&) {
-    return spell_info_radius(1);
-}
-
 int ultimate_resistance_turns(int level) {
     return random_below(level / 2) + level / 2 + 1;
 }
@@ -127,10 +112,6 @@ bool ultimate_resistance(creature_record& caster) {
     set_timed_resist_poison(caster, turns);
     set_timed_resist_all(caster, turns);
     return true;
-}
-
-std::string ultimate_resistance_info(const creature_record& caster) {
-    return spell_info_duration(caster.level / 2, caster.level / 2);
 }
 
 // Wounds on monsters.
@@ -162,24 +143,6 @@ std::string wound_info(const creature_record& caster) {
 
 // Light, sight and knowledge.
 
-bool map_area(creature_record& caster) {
-    map_surroundings(caster, default_detection_range);
-    return true;
-}
-
-bool detect_everything(creature_record& caster) {
-    reveal_all_nearby(caster, default_detection_range);
-    return true;
-}
-
-bool identify(creature_record& caster) {
-    return identify_chosen_item(caster);
-}
-
-bool holy_vision(creature_record& caster) {
-    return fully_identify_chosen_item(caster);
-}
-
 bool clairvoyance(creature_record& caster) {
     light_whole_level(caster, false);
     return true;
@@ -201,11 +164,6 @@ std::string dispel_undead_info(const creature_record& caster) {
     return spell_info_damage(1, 5 * caster.level, 0);
 }
 
-bool day_of_the_dove(creature_record& caster) {
-    project_all_in_view(GF_CHARM, 2 * caster.level);
-    return true;
-}
-
 bool banish_undead(creature_record& caster) {
     genocide_nearby_undead(caster.level + 50);
     return true;
@@ -216,15 +174,6 @@ std::string banishment_info(const creature_record& caster) {
 }
 
 // The floor and the caster's own life.
-
-bool word_of_recall(creature_record& caster) {
-    return start_recall_with_random_delay(caster);
-}
-
-bool alter_reality(creature_record& caster) {
-    schedule_reality_shift(caster);
-    return true;
-}
 
 bool sterilize_floor(creature_record&) {
     breeder_count += sterile_breeder_count;
@@ -244,36 +193,35 @@ constexpr RealmSpells life_spells = {{
     {"光の召喚", "聖なる光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"重傷の治癒", "体力をほどほどに取り戻し、出血を和らげる。", healing_info<4, 10>, cure_serious_wounds},
-    {"解毒", "体を蝕む毒を消し去る。", nullptr, neutralize_poison},
-    {"空腹充足", "祈りによって腹を満たす。", nullptr, satisfy_hunger},
+    {"解毒", "体を蝕む毒を消し去る。", nullptr, cast_cure_poison},
+    {"空腹充足", "祈りによって腹を満たす。", nullptr, cast_satisfy_hunger},
     {"解呪", "身に着けた品から軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
     {"重傷", "狙った相手一体に深い傷を負わせる。", wound_info<serious_wound_dice, 8>, wound<serious_wound_dice, 8>},
     {"致命傷の治癒", "体力を大きく取り戻し、傷と朦朧をすっかり癒す。", healing_info<8, 10>, cure_critical_wounds},
     {"耐熱耐寒", "しばらくの間、炎と冷気から身を守る力を得る。", twenty_turns_info, resist_heat_and_cold},
-    {"周辺感知", "周りの地形を心に思い描く。", detection_radius_info, map_area},
+    {"周辺感知", "周りの地形を心に思い描く。", detection_radius_info, cast_magic_mapping},
     {"パニック・アンデッド", "見えている不死の者どもを怯えさせる。", nullptr, scare_undead},
     {"体力回復", "強い癒しの力で体力を大きく取り戻し、傷と朦朧も治す。", fixed_healing_info<300>, heal_fixed<300>},
     {"結界の紋章", "足元に聖なる紋章を描く。怪物はそこを通れず、そこへ呼び出されることもない。", nullptr,
      warding_glyph},
     {"*解呪*", "身に着けた品から重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
-    {"鑑識", "品物ひとつの正体を見抜く。", nullptr, identify},
+    {"鑑識", "品物ひとつの正体を見抜く。", nullptr, cast_identify},
     {"アンデッド退散", "見えている不死の者すべてを聖なる力で打つ。", dispel_undead_info, dispel_undead},
-    {"凪の刻", "安らぎの時を呼び、見えている怪物たちを従わせようとする。", double_level_power_info, day_of_the_dove},
+    {"凪の刻", "安らぎの時を呼び、見えている怪物たちを従わせようとする。", double_level_power_info, cast_charm_all},
     {"致命傷", "狙った相手一体に命にかかわる傷を負わせる。", wound_info<mortal_wound_dice, 15>,
      wound<mortal_wound_dice, 15>},
-    {"帰還の詔", "しばらくすると、地上からは潜った最も深い階へ、迷宮からは地上へと運ばれる。", delay_info,
-     word_of_recall},
-    {"真実の祭壇", "しばらくすると、今いる階が新しく作り直される。", delay_info, alter_reality},
+    {"帰還の詔", "しばらくすると、地上からは潜った最も深い階へ、迷宮からは地上へと運ばれる。", delay_info, cast_recall},
+    {"真実の祭壇", "しばらくすると、今いる階が新しく作り直される。", delay_info, cast_alter_reality},
     {"真・結界", "足元とその周り八方に聖なる紋章を描き、怪物の通行と召喚を阻む。", radius_one_info, warding_true},
     {"不毛化", "この階で殖える怪物が、もう殖えられなくなる。", nullptr, sterilize_floor},
-    {"全感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, detect_everything},
+    {"全感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, cast_detect_everything},
     {"アンデッド消滅", "周りにいる不死の者どもをこの階から消し去る。", banishment_info, banish_undead},
     {"千里眼", "この階全体を照らし出し、落ちている品物をすべて知る。", nullptr, clairvoyance},
     {"全復活", "下がった能力値と失った経験をすべて取り戻す。", nullptr, restoration},
     {"*体力回復*", "最も強い癒しの力で体力をほぼ取り戻し、傷と朦朧も治す。", fixed_healing_info<2000>,
      heal_fixed<2000>},
-    {"聖なるビジョン", "品物ひとつの力を余すところなく知る。", nullptr, holy_vision},
-    {"究極の耐性", "しばらくの間、素早さとあらゆる元素への守りを得る。", ultimate_resistance_info, ultimate_resistance},
+    {"聖なるビジョン", "品物ひとつの力を余すところなく知る。", nullptr, cast_full_identify},
+    {"究極の耐性", "しばらくの間、素早さとあらゆる元素への守りを得る。", half_level_info, ultimate_resistance},
 }};
 
 } // namespace

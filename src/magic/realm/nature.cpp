@@ -18,6 +18,7 @@
 #include "effect/projection/projection.h"
 #include "game/melee/melee.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
@@ -163,20 +164,11 @@ bool entangle(creature_record& caster) {
 
 // Sensing.
 
-bool detect_monsters(creature_record& caster) {
-    reveal_monsters(caster, default_detection_range);
-    return true;
-}
-
 bool nature_awareness(creature_record& caster) {
     map_surroundings(caster, default_detection_range);
     detect_traps_doors_and_stairs(caster);
-    detect_monsters(caster);
+    cast_detect_monsters(caster);
     return true;
-}
-
-bool stone_tell(creature_record& caster) {
-    return fully_identify_chosen_item(caster);
 }
 
 // Healing, food and protection.
@@ -276,7 +268,7 @@ std::string earthquake_info(const creature_record&) {
 }
 
 constexpr RealmSpells nature_spells = {{
-    {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, detect_monsters},
+    {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, cast_detect_monsters},
     {"稲妻", "短い稲妻の光線を放つ。", lightning_info, lightning},
     {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"食糧生成", "食べ物をひとつ作り出す。", nullptr, produce_food},
@@ -297,7 +289,7 @@ constexpr RealmSpells nature_spells = {{
     {"真・耐性", "しばらくの間、酸、電撃、炎、冷気、毒から身を守る力を得る。", twenty_turns_info, resistance_true},
     {"森林創造", "周りに木を生やす。", nullptr, create_forest},
     {"動物友和", "見えている動物すべてを手なずけようとする。", double_level_power_info, animal_friendship},
-    {"試金石", "品物ひとつの力を余すところなく知る。", nullptr, stone_tell},
+    {"試金石", "品物ひとつの力を余すところなく知る。", nullptr, cast_full_identify},
     {"石の壁", "自分の周りに岩の壁を立てる。", nullptr, wall_of_stone},
     {"腐食防止", "防具ひとつを酸で傷まないようにする。", nullptr, rustproof},
     {"地震", "周りの地面を揺るがし、壁や天井を崩す。", earthquake_info, earthquake},

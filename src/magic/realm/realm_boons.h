@@ -1,6 +1,7 @@
 #pragma once
 
-struct creature_record;
+#include "effect/teleport/teleport.h"
+#include "model/creature.h"
 
 // Casts that several realms share, word for word.
 
@@ -14,3 +15,44 @@ template <bool heavy_too>
 bool cast_remove_curses(creature_record& caster) {
     return cast_lift_curses(caster, heavy_too);
 }
+
+/// Teleports the caster `distance_per_level` squares a level, and `distance_base` more.
+template <int distance_per_level, int distance_base>
+bool cast_teleport(creature_record& caster) {
+    teleport_player_by_distance(caster, caster.level * distance_per_level + distance_base);
+    return true;
+}
+
+/// Teleports the caster five squares a level.
+bool cast_teleport_self(creature_record& caster);
+/// Asks first, then takes the caster through the floor or the ceiling.
+bool cast_level_teleport(creature_record& caster);
+/// Teleports the caster to a grid of its choice.
+bool cast_dimension_door(creature_record& caster);
+bool cast_recall(creature_record& caster);
+bool cast_alter_reality(creature_record& caster);
+bool cast_living_trump(creature_record& caster);
+
+// Detection, all within the usual range.
+bool cast_detect_monsters(creature_record& caster);
+bool cast_detect_evil(creature_record& caster);
+bool cast_detect_nonliving(creature_record& caster);
+bool cast_detect_everything(creature_record& caster);
+bool cast_magic_mapping(creature_record& caster);
+
+bool cast_identify(creature_record& caster);
+bool cast_full_identify(creature_record& caster);
+bool cast_self_knowledge(creature_record& caster);
+
+/// Fills the caster up, short of being gorged.
+bool cast_satisfy_hunger(creature_record& caster);
+bool cast_cure_poison(creature_record& caster);
+/// Telepathy for 26 to 55 turns.
+bool cast_telepathy(creature_record& caster);
+
+/// A beam that destroys the doors and traps in a line.
+bool cast_destroy_doors(creature_record& caster);
+/// Charms every monster in view, with twice the caster's level.
+bool cast_charm_all(creature_record& caster);
+/// Destroys the area around the caster, 13 to 16 squares across.
+bool cast_destruction(creature_record& caster);

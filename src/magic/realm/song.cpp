@@ -202,10 +202,6 @@ void psi_in_view(creature_record& bard) {
     project_all_in_view(GF_PSI, random_below(bard.level * 3 / 2) + 1);
 }
 
-std::string knowledge_info(const creature_record&) {
-    return spell_info_radius(1);
-}
-
 void identify_around(creature_record& bard) {
     launch_projection(&bard, 1, bard.pos(), 0, GF_IDENTIFY, PROJ_AFFECT_OBJECTS);
 }
@@ -441,7 +437,7 @@ constexpr RealmSpells music_spells = {{
      cast_detection_song, nullptr, nullptr, detection_stage},
     {"魂の歌", "見えている怪物をみな、歌のあいだ精神の力で傷つけ続ける。", soul_info, cast_song<9>, nullptr, nullptr,
      psi_in_view},
-    {"知識の歌", "歌のあいだ、自分の周りにある品物の正体を次々と見極める。", knowledge_info, cast_knowledge_song,
+    {"知識の歌", "歌のあいだ、自分の周りにある品物の正体を次々と見極める。", radius_one_info, cast_knowledge_song,
      nullptr, nullptr, identify_around},
     {"隠遁の歌", "歌のあいだ、姿が景色に溶け込み、気配を悟られにくくなる。", nullptr, cast_song<11>, nullptr,
      stealth_fades},

@@ -1,5 +1,3 @@
-#include "core/message.h"
-#include "core/prompt.h"
 #include "core/random.h"
 #include "creature/timed_effects.h"
 #include "effect/aim.h"
@@ -16,9 +14,11 @@
 #include "effect/teleport/teleport.h"
 #include "effect/wards.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 #include "town/town_teleport.h"
 #include "world/sight/mapping.h"
@@ -27,38 +27,10 @@ namespace {
 
 // Sensing and knowing.
 
-bool detect_monsters(creature_record& caster) {
-    reveal_monsters(caster, default_detection_range);
-    return true;
-}
-
 bool detect_objects_and_treasure(creature_record& caster) {
     reveal_floor_objects(caster, default_detection_range);
     reveal_buried_treasure(caster);
     reveal_gold(caster, default_detection_range);
-    return true;
-}
-
-bool detect_everything(creature_record& caster) {
-    reveal_all_nearby(caster, default_detection_range);
-    return true;
-}
-
-bool magic_mapping(creature_record& caster) {
-    map_surroundings(caster, default_detection_range);
-    return true;
-}
-
-bool identify(creature_record& caster) {
-    return identify_chosen_item(caster);
-}
-
-bool identify_fully(creature_record& caster) {
-    return fully_identify_chosen_item(caster);
-}
-
-bool self_knowledge(creature_record& caster) {
-    show_self_knowledge_report(caster);
     return true;
 }
 
@@ -74,10 +46,6 @@ int telepathy_turns() {
 bool sense_minds(creature_record& caster) {
     set_timed_telepathy(caster, telepathy_turns());
     return true;
-}
-
-std::string telepathy_info(const creature_record&) {
-    return spell_info_duration(25, 30);
 }
 
 bool clairvoyance(creature_record& caster) {
@@ -97,36 +65,8 @@ std::string phase_door_info(const creature_record&) {
     return spell_info_range(10);
 }
 
-bool teleport_self(creature_record& caster) {
-    teleport_player_by_distance(caster, 5 * caster.level);
-    return true;
-}
-
-std::string teleport_info(const creature_record& caster) {
-    return spell_info_range(5 * caster.level);
-}
-
 bool town_teleport(creature_record& caster) {
     return choose_town_teleport(caster);
-}
-
-bool teleport_level(creature_record& caster) {
-    if (!ask_yes_no("本当に他の階にテレポートしますか？")) return false;
-    teleport_through_floor(caster);
-    return true;
-}
-
-bool word_of_recall(creature_record& caster) {
-    return start_recall_with_random_delay(caster);
-}
-
-bool dimension_door(creature_record& caster) {
-    show_message("次元の扉が開いた。目的地を選んで下さい。");
-    return step_through_to_chosen_grid(caster);
-}
-
-std::string dimension_door_info(const creature_record& caster) {
-    return spell_info_range(caster.level / 2 + 10);
 }
 
 // Monsters.
@@ -160,11 +100,6 @@ bool mass_sleep(creature_record& caster) {
     return true;
 }
 
-bool charm_all(creature_record& caster) {
-    project_all_in_view(GF_CHARM, 2 * caster.level);
-    return true;
-}
-
 bool banish_all(creature_record& caster) {
     project_all_in_view(GF_AWAY_ALL, 4 * caster.level);
     return true;
@@ -183,10 +118,6 @@ bool recharging(creature_record& caster) {
 bool haste_self(creature_record& caster) {
     set_timed_fast(caster, caster.level + 1 + random_below(caster.level + 20));
     return true;
-}
-
-std::string haste_info(const creature_record& caster) {
-    return spell_info_duration(caster.level, caster.level + 20);
 }
 
 bool explosive_rune(creature_record& caster) {
@@ -224,38 +155,38 @@ std::string globe_info(const creature_record&) {
 }
 
 constexpr RealmSpells sorcery_spells = {{
-    {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, detect_monsters},
+    {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, cast_detect_monsters},
     {"ショート・テレポート", "近くへ瞬時に移る。", phase_door_info, phase_door},
     {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"ライト・エリア", "光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"パニック・モンスター", "怪物一体の頭を混乱させる。", confuse_info, aimed<confuse_monster>},
-    {"テレポート", "遠くへ瞬時に移る。", teleport_info, teleport_self},
+    {"テレポート", "遠くへ瞬時に移る。", range_info<5, 0>, cast_teleport_self},
     {"スリープ・モンスター", "怪物一体を眠らせる。", level_power_info, aimed<sleep_monster>},
     {"魔力充填", "杖や魔法棒に魔力を込め直し、ロッドの充填を早める。", quadruple_level_power_info, recharging},
-    {"魔法の地図", "周りの地形を心に思い描く。", detection_radius_info, magic_mapping},
-    {"鑑定", "品物ひとつの正体を見抜く。", nullptr, identify},
+    {"魔法の地図", "周りの地形を心に思い描く。", detection_radius_info, cast_magic_mapping},
+    {"鑑定", "品物ひとつの正体を見抜く。", nullptr, cast_identify},
     {"スロウ・モンスター", "怪物一体の動きを鈍らせる。", level_power_info, aimed<slow_monster>},
     {"周辺スリープ", "見えている怪物すべてを眠らせる。", level_power_info, mass_sleep},
     {"テレポート・モンスター", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_monster>},
     {"スピード", "しばらくの間、素早く動けるようになる。", haste_info, haste_self},
-    {"真・感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, detect_everything},
-    {"真・鑑定", "品物ひとつの力を余すところなく知る。", nullptr, identify_fully},
+    {"真・感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, cast_detect_everything},
+    {"真・鑑定", "品物ひとつの力を余すところなく知る。", nullptr, cast_full_identify},
     {"物体と財宝感知", "近くに落ちている品物と、財宝のありかを知る。", detection_radius_info,
      detect_objects_and_treasure},
     {"チャーム・モンスター", "怪物一体を手なずけようとする。", level_power_info, aimed<charm_monster>},
-    {"精神感知", "しばらくの間、心を持つ者の居場所が分かるようになる。", telepathy_info, sense_minds},
+    {"精神感知", "しばらくの間、心を持つ者の居場所が分かるようになる。", duration_info<25, 30>, sense_minds},
     {"街移動", "地上にいるとき、別の街へ移る。", nullptr, town_teleport},
-    {"自己分析", "今の自分の状態をすべて知る。", nullptr, self_knowledge},
-    {"テレポート・レベル", "すぐに上か下の階へ移る。", nullptr, teleport_level},
+    {"自己分析", "今の自分の状態をすべて知る。", nullptr, cast_self_knowledge},
+    {"テレポート・レベル", "すぐに上か下の階へ移る。", nullptr, cast_level_teleport},
     {"帰還の呪文", "しばらくすると、地上からは潜った最も深い階へ、迷宮からは地上へと運ばれる。", delay_info,
-     word_of_recall},
-    {"次元の扉", "近くの選んだ場所へ瞬時に移る。", dimension_door_info, dimension_door},
+     cast_recall},
+    {"次元の扉", "近くの選んだ場所へ瞬時に移る。", dimension_door_info, cast_dimension_door},
     {"調査", "見えている怪物の善悪、体力、速さ、正体を知る。", nullptr, probing},
     {"爆発のルーン", "足元に、怪物が踏むと爆発するルーンを描く。", explosive_rune_info, explosive_rune},
     {"念動力", "離れた所にある品物を手元に引き寄せる。", telekinesis_info, aimed<telekinesis>},
-    {"千里眼", "この階全体を照らして品物をすべて知り、しばらく心を持つ者の居場所も分かる。", telepathy_info,
+    {"千里眼", "この階全体を照らして品物をすべて知り、しばらく心を持つ者の居場所も分かる。", duration_info<25, 30>,
      clairvoyance},
-    {"魅了の視線", "見えている怪物すべてを手なずけようとする。", double_level_power_info, charm_all},
+    {"魅了の視線", "見えている怪物すべてを手なずけようとする。", double_level_power_info, cast_charm_all},
     {"錬金術", "品物ひとつを金に変える。", nullptr, alchemy},
     {"怪物追放", "見えている怪物すべてをどこかへ飛ばす。", quadruple_level_power_info, banish_all},
     {"無傷の球", "しばらくの間、あらゆる傷を受けなくなる。切れた後は少しの間動けない。", globe_info,

@@ -39,9 +39,6 @@
 
 namespace {
 
-/// The item number that stands for the force powers in a repeated command.
-constexpr int force_powers_code = 1111;
-
 constexpr int description_row = 11;
 constexpr int description_rows = 4;
 constexpr int description_column = 15;
@@ -263,13 +260,13 @@ bool lacks_usable_book() {
 }
 
 void ask_force_training_browse(bool browse) {
-    bool chosen = pop_repeat_key() == force_powers_code;
+    bool chosen = pop_repeat_key() == force_choice_repeat_key;
     if (!chosen) {
         clear_line_and_put_text(0, 0, "('w'練気術, ESC) 'w'かESCを押してください。 ");
         int code = key::none;
         while (code != 'w' && code != key::escape) code = read_key();
         chosen = code == 'w';
-        if (chosen) push_repeat_key(force_powers_code);
+        if (chosen) push_repeat_key(force_choice_repeat_key);
     }
     erase_row(0);
     if (!chosen) return;

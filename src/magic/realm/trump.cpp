@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "core/message.h"
-#include "core/prompt.h"
 #include "core/random.h"
 #include "core/scoped_value.h"
 #include "creature/timed_effects.h"
@@ -21,9 +20,11 @@
 #include "game/target/targeting.h"
 #include "magic/power/mutation.h"
 #include "magic/realm/book_spell.h"
+#include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "magic/realm/wild_magic.h"
 #include "model/creature.h"
 #include "model/options.h"
@@ -119,21 +120,6 @@ int card_summon_level(int level) {
     return random_below(level / 2) + 2 * level / 3 + 1;
 }
 
-template <int range_per_level, int range_base>
-std::string range_info(const creature_record& caster) {
-    return spell_info_range(caster.level * range_per_level + range_base);
-}
-
-template <int distance_per_level, int distance_base>
-bool cast_teleport(creature_record& caster) {
-    teleport_player_by_distance(caster, caster.level * distance_per_level + distance_base);
-    return true;
-}
-
-std::string random_info(const creature_record&) {
-    return "ランダム";
-}
-
 bool cast_shuffle(creature_record& caster) {
     draw_shuffle_card(caster);
     return true;
@@ -141,15 +127,6 @@ bool cast_shuffle(creature_record& caster) {
 
 bool cast_reset_recall(creature_record&) {
     return reset_recall_depth();
-}
-
-std::string telepathy_info(const creature_record&) {
-    return spell_info_duration(25, 30);
-}
-
-bool cast_telepathy(creature_record& caster) {
-    set_timed_telepathy(caster, random_below(30) + 26);
-    return true;
 }
 
 bool cast_teleport_other(creature_record& caster) {
@@ -198,25 +175,6 @@ bool cast_haste_monster(creature_record& caster) {
     return true;
 }
 
-bool cast_level_teleport(creature_record& caster) {
-    if (!ask_yes_no("本当に他の階にテレポートしますか？")) return false;
-    teleport_through_floor(caster);
-    return true;
-}
-
-std::string dimension_door_info(const creature_record& caster) {
-    return spell_info_range(caster.level / 2 + 10);
-}
-
-bool cast_dimension_door(creature_record& caster) {
-    show_message("次元の扉が開いた。目的地を選んで下さい。");
-    return step_through_to_chosen_grid(caster);
-}
-
-bool cast_recall(creature_record& caster) {
-    return start_recall_with_random_delay(caster);
-}
-
 std::string banish_info(const creature_record& caster) {
     return spell_info_power(caster.level * 4);
 }
@@ -238,23 +196,9 @@ bool cast_swap_places(creature_record& caster) {
     return true;
 }
 
-bool cast_living_trump(creature_record& caster) {
-    become_living_trump(caster);
-    return true;
-}
-
 bool cast_trump_brand(creature_record& caster) {
     add_weapon_brand(caster, WeaponBrand::unstable);
     return true;
-}
-
-bool cast_foresight(creature_record& caster) {
-    reveal_all_nearby(caster, default_detection_range);
-    return true;
-}
-
-bool cast_full_identify(creature_record& caster) {
-    return fully_identify_chosen_item(caster);
 }
 
 int monster_healing(const creature_record& caster) {
@@ -293,10 +237,11 @@ constexpr RealmSpells trump_spells = {{
     {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, 10>, cast_teleport<0, 10>},
     {"蜘蛛のカード", "蜘蛛の描かれたカードから蜘蛛の群れを呼び出す。", nullptr, cast_card<spider_card>,
      fail_card<spider_card>},
-    {"シャッフル", "カードを一枚引き、その絵柄が告げる何かが起こる。良い札ばかりではない。", random_info, cast_shuffle},
+    {"シャッフル", "カードを一枚引き、その絵柄が告げる何かが起こる。良い札ばかりではない。", random_effect_info,
+     cast_shuffle},
     {"フロア・リセット", "帰還の呪文が戻る先の階を選び直す。", nullptr, cast_reset_recall},
     {"テレポート", "遠く離れたどこかへ瞬時に移る。", range_info<4, 0>, cast_teleport<4, 0>},
-    {"感知のカード", "しばらくの間、心の声で周りの怪物の居場所がわかる。", telepathy_info, cast_telepathy},
+    {"感知のカード", "しばらくの間、心の声で周りの怪物の居場所がわかる。", duration_info<25, 30>, cast_telepathy},
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,
      cast_teleport_other},
     {"動物のカード", "動物のカードから、獣を一匹呼び出す。", nullptr, cast_card<animal_card>, fail_card<animal_card>},
@@ -324,7 +269,7 @@ constexpr RealmSpells trump_spells = {{
     {"サイバーデーモンのカード", "機械仕掛けの悪魔、サイバーデーモンを一体呼び出す。", nullptr,
      cast_card<cyberdemon_card>, fail_card<cyberdemon_card>},
     {"予見のカード", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info,
-     cast_foresight},
+     cast_detect_everything},
     {"知識のカード", "品物一つの力を隅々まで明らかにする。", nullptr, cast_full_identify},
     {"回復モンスター", "狙った怪物一体の傷を大きく癒す。仲間を助けるのに使う。", heal_monster_info, cast_heal_monster},
     {"ドラゴンのカード", "竜のカードから、ドラゴンを一体呼び出す。", nullptr, cast_card<dragon_card>,

@@ -20,7 +20,8 @@ constexpr int fast_lightspeed = 136;
 constexpr int fast_mount_speed = 135;
 constexpr int seasoned_level = 44;
 
-using TraitRange = std::pair<int, int>;
+/// A run of consecutive traits, first and last included.
+using TraitRange = std::pair<Trait, Trait>;
 
 /// The situational groups that the choice draws from. A trait may stand in several.
 struct Groups {
@@ -28,30 +29,48 @@ struct Groups {
         raise_dead, heal, dispel;
 };
 
-bool in_any(int number, std::initializer_list<TraitRange> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [number](TraitRange range) { return number >= range.first && number <= range.second; });
+bool in_any(Trait trait, std::initializer_list<TraitRange> ranges) {
+    const int number = index_of(trait);
+    return std::ranges::any_of(ranges, [number](TraitRange range) {
+        return number >= index_of(range.first) && number <= index_of(range.second);
+    });
+}
+
+TraitRange only(Trait trait) {
+    return {trait, trait};
 }
 
 Groups sort_into_groups(std::span<const Trait> castable) {
+    using enum Trait;
     Groups groups;
     for (const Trait trait : castable) {
-        const int t = index_of(trait);
-        if (in_any(t, {{164, 165}, {169, 170}})) groups.escape.push_back(trait);
-        if (in_any(t, {{99, 136}, {140, 154}, {161, 161}, {171, 171}})) groups.attack.push_back(trait);
-        if (in_any(t, {{176, 191}})) groups.summon.push_back(trait);
-        if (t == 164) groups.tactic.push_back(trait);
-        if (in_any(t, {{96, 96}, {137, 142}, {155, 159}, {168, 168}, {170, 170}, {172, 174}})) {
+        if (in_any(trait,
+                   {{cast_short_teleport, cast_long_teleport}, {cast_send_target_away, cast_send_target_off_floor}}))
+            groups.escape.push_back(trait);
+        if (in_any(trait, {{fires_rocket, cast_darkness_storm},
+                           {cast_wounds_1, cast_magic_missile},
+                           only(cast_doom_hand),
+                           only(cast_psycho_spear)})) {
+            groups.attack.push_back(trait);
+        }
+        if (in_any(trait, {{summons_kin, summons_uniques}})) groups.summon.push_back(trait);
+        if (trait == cast_short_teleport) groups.tactic.push_back(trait);
+        if (in_any(trait, {only(piercing_scream),
+                           {cast_mana_drain, cast_wounds_3},
+                           {cast_fear, cast_paralysis},
+                           only(cast_pull_target),
+                           only(cast_send_target_off_floor),
+                           {cast_darken_area, cast_amnesia}})) {
             groups.annoy.push_back(trait);
         }
-        if (t == 163) groups.invulnerability.push_back(trait);
-        if (t == 160) groups.haste.push_back(trait);
-        if (t == 166) groups.time_stop.push_back(trait);
-        if (t == 167 && !in_monster_battle) groups.special.push_back(trait);
-        if (t == 171) groups.psycho_spear.push_back(trait);
-        if (t == 175) groups.raise_dead.push_back(trait);
-        if (t == 162) groups.heal.push_back(trait);
-        if (t == 98) groups.dispel.push_back(trait);
+        if (trait == cast_invulnerability) groups.invulnerability.push_back(trait);
+        if (trait == cast_haste_self) groups.haste.push_back(trait);
+        if (trait == cast_time_stop) groups.time_stop.push_back(trait);
+        if (trait == cast_species_special && !in_monster_battle) groups.special.push_back(trait);
+        if (trait == cast_psycho_spear) groups.psycho_spear.push_back(trait);
+        if (trait == cast_animate_dead) groups.raise_dead.push_back(trait);
+        if (trait == cast_heal_self) groups.heal.push_back(trait);
+        if (trait == cast_dispel_effects) groups.dispel.push_back(trait);
     }
     return groups;
 }
@@ -129,18 +148,19 @@ bool sings_for(const creature_record& player, Song song) {
     return player.class_index == Class::bard && player.sings(song);
 }
 
+/// What a breather finds worth dispelling: the timed resistance or the song, not the guard of an empty mind.
 struct ElementBreath {
     Trait breath;
-    bool (creature_record::*opposes)() const;
+    std::int16_t creature_record::*timed_resistance;
     bool creature_record::*immune;
     DefenceBit stance;
 };
 
 constexpr ElementBreath element_breaths[] = {
-    {Trait::breathes_acid, &creature_record::opposes_acid, &creature_record::immune_acid, DefenceBit::immune_acid},
-    {Trait::breathes_fire, &creature_record::opposes_fire, &creature_record::immune_fire, DefenceBit::immune_fire},
-    {Trait::breathes_elec, &creature_record::opposes_elec, &creature_record::immune_elec, DefenceBit::immune_elec},
-    {Trait::breathes_cold, &creature_record::opposes_cold, &creature_record::immune_cold, DefenceBit::immune_cold},
+    {Trait::breathes_acid, &creature_record::timed_resist_acid, &creature_record::immune_acid, DefenceBit::immune_acid},
+    {Trait::breathes_fire, &creature_record::timed_resist_fire, &creature_record::immune_fire, DefenceBit::immune_fire},
+    {Trait::breathes_elec, &creature_record::timed_resist_elec, &creature_record::immune_elec, DefenceBit::immune_elec},
+    {Trait::breathes_cold, &creature_record::timed_resist_cold, &creature_record::immune_cold, DefenceBit::immune_cold},
 };
 
 constexpr std::pair<AttackBit, Trait> brand_proofs[] = {
@@ -163,13 +183,13 @@ bool has_guard_against_breaths(const creature_record& player, const creature_rec
             continue;
         }
         const bool temporary =
-            !(player.*element.immune) && ((player.*element.opposes)() || sings_for(player, Song::resistance));
+            !(player.*element.immune) && (player.*element.timed_resistance != 0 || sings_for(player, Song::resistance));
         if (temporary || player.defence_bits.has(element.stance)) return true;
     }
     const bool breathes_poison =
         creature_has_trait(Trait::breathes_poison, caster) || creature_has_trait(Trait::breathes_radiation, caster);
     if (breathes_poison && !(player.class_index == Class::ninja && player.level > seasoned_level)) {
-        if (player.opposes_poison() || sings_for(player, Song::resistance)) return true;
+        if (player.timed_resist_poison != 0 || sings_for(player, Song::resistance)) return true;
         if (player.defence_bits.has(DefenceBit::ward_poison)) return true;
     }
     return false;

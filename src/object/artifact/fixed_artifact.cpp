@@ -35,16 +35,6 @@ void name_as_artifact(object_record& object, int artifact) {
     apply_fixed_artifact_specials(player_creature, object, artifact);
 }
 
-void copy_combat_values(object_record& object, const Artifact& artifact) {
-    object.pval = artifact.pval;
-    object.ac = artifact.ac;
-    object.dd = artifact.dice_num;
-    object.ds = artifact.dice_sides;
-    object.toac = artifact.to_a;
-    object.tohit = artifact.to_h;
-    object.todam = artifact.to_d;
-}
-
 bool suits_warrior_mask(const creature_record& creature) {
     return is_one_of(creature.class_index, Class::warrior, Class::archer, Class::cavalry, Class::berserker);
 }

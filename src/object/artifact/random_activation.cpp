@@ -25,6 +25,7 @@
 #include "effect/wards.h"
 #include "game/melee/melee.h"
 #include "game/target/direction_prompt.h"
+#include "magic/device/activation_effects.h"
 #include "model/creature.h"
 #include "model/location.h"
 #include "monster/monster_list.h"
@@ -37,38 +38,19 @@ namespace {
 
 namespace id = activation_id;
 
-/// One use of an activation: what its effect works with, and how it went.
-struct Use {
-    creature_record& player = player_creature;
-    int level = player_creature.level;
-    int direction = 0;
-    bool cancelled = false;
-    bool needs_recharge = true;
-};
-
-template <effect_type Effect, int Dice, int Sides>
-void bolt(Use& use) {
-    aim_bolt_from_player(use.direction, bolt_flags, Effect, roll_dice(Dice, Sides));
-}
-
-template <effect_type Effect, int Damage, int Radius>
-void ball(Use& use) {
-    launch_ball(use.player, use.direction, Effect, Damage, Radius);
-}
-
 template <effect_type Effect, int PerLevel, int Base = 0>
-void all_in_view(Use& use) {
+void all_in_view(ActivationUse& use) {
     project_all_in_view(Effect, Base + PerLevel * use.level);
 }
 
 template <int Damage>
-void vampiric_bolts(Use& use) {
+void vampiric_bolts(ActivationUse& use) {
     for (int bolts = 0; bolts < 3; ++bolts) {
         if (aim_drain_life_bolt(use.direction, Damage)) heal_hit_points(use.player, Damage);
     }
 }
 
-void attack_all_around(Use& use) {
+void attack_all_around(ActivationUse& use) {
     for (int direction = 1; direction <= 9; ++direction) {
         if (direction == direction_here) continue;
         const Pos pos = step_from(use.player.pos(), direction);
@@ -79,15 +61,15 @@ void attack_all_around(Use& use) {
     }
 }
 
-void banish_evil(Use&) {
+void banish_evil(ActivationUse&) {
     if (project_all_in_view(GF_AWAY_EVIL, 100)) show_message("アーティファクトの力が邪悪を打ち払った！");
 }
 
-void control_undead(Use& use) {
+void control_undead(ActivationUse& use) {
     aim_bolt_from_player(use.direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES, GF_CONTROL_UNDEAD, use.level);
 }
 
-void summon_pets(Use& use, summon_type type, int level) {
+void summon_pets(ActivationUse& use, summon_type type, int level) {
     summon_by_type(&use.player, use.player.pos(), level, type, Placement::pet | Placement::group);
 }
 
@@ -101,7 +83,7 @@ struct RiskySummons {
     const char* defiance;
 };
 
-void summon_at_risk(Use& use, const RiskySummons& summons) {
+void summon_at_risk(ActivationUse& use, const RiskySummons& summons) {
     const bool obeys = one_in(3);
     placement_mode mode = obeys ? Placement::pet : summons.hostile_mode;
     if (obeys && summons.pets_come_in_groups) mode |= Placement::group;
@@ -111,7 +93,7 @@ void summon_at_risk(Use& use, const RiskySummons& summons) {
     show_message(obeys ? summons.obedience : summons.defiance);
 }
 
-void summon_elemental(Use& use) {
+void summon_elemental(ActivationUse& use) {
     summon_at_risk(use, {.type = summon_type::elemental,
                          .pets_come_in_groups = use.level > 49,
                          .arrival = "エレメンタルが現れた...",
@@ -119,7 +101,7 @@ void summon_elemental(Use& use) {
                          .defiance = "それをコントロールできなかった！"});
 }
 
-void summon_demon(Use& use) {
+void summon_demon(ActivationUse& use) {
     summon_at_risk(use, {.type = summon_type::demon,
                          .pets_come_in_groups = use.level > 49,
                          .arrival = "硫黄の悪臭が充満した。",
@@ -127,7 +109,7 @@ void summon_demon(Use& use) {
                          .defiance = "「その程度の力で呼びつけたこと、後悔させてやる！」"});
 }
 
-void summon_undead(Use& use) {
+void summon_undead(ActivationUse& use) {
     summon_at_risk(use, {.type = use.level >= 48 ? summon_type::greater_undead : summon_type::undead,
                          .pets_come_in_groups = use.level > 24 && one_in(3),
                          .hostile_mode = Placement::group | Placement::never_pet | Placement::allow_unique,
@@ -136,250 +118,171 @@ void summon_undead(Use& use) {
                          .defiance = "死者が甦った。眠りを妨げるあなたを罰するために！"});
 }
 
-void cure_light_wounds(Use& use) {
+void cure_light_wounds(ActivationUse& use) {
     set_timed_afraid(use.player, 0);
     heal_hit_points(use.player, 30);
 }
 
-void cure_wounds(Use& use) {
+void cure_wounds(ActivationUse& use) {
     heal_hit_points(use.player, roll_dice(4, 8));
     set_timed_cut(use.player, std::max(use.player.timed_cut / 2 - 50, 0));
 }
 
-void cure_fear_and_poison(Use& use) {
+void cure_fear_and_poison(ActivationUse& use) {
     set_timed_afraid(use.player, 0);
     set_timed_poisoned(use.player, 0);
 }
 
-void restore_all(Use& use) {
-    for (const Stat stat : all_stats) restore_stat(use.player, stat);
-    restore_experience_level(use.player);
-}
-
-void heal_and_close_cuts(Use& use, int amount, std::string_view feeling) {
-    show_message(feeling);
-    heal_hit_points(use.player, amount);
-    set_timed_cut(use.player, 0);
-}
-
-void heroism(Use& use) {
+void blessed_heroism(ActivationUse& use) {
     set_timed_afraid(use.player, 0);
     set_timed_hero(use.player, random_between(51, 100));
     set_timed_blessed(use.player, random_between(51, 100));
 }
 
-void resist_elements(Use& use) {
+void resist_elements(ActivationUse& use) {
     for (const auto set_resistance : {set_timed_resist_acid, set_timed_resist_elec, set_timed_resist_fire,
                                       set_timed_resist_cold, set_timed_resist_poison}) {
         set_resistance(use.player, random_between(41, 80), false);
     }
 }
 
-void light(Use& use) {
-    light_surroundings(use.player, roll_dice(2, 15), 3);
-}
-
-void light_and_map(Use& use) {
-    map_surroundings(use.player, default_detection_range);
-    light(use);
-}
-
-void detect_all(Use& use) {
-    show_message("心にイメージが浮かんできた...");
-    reveal_all_nearby(use.player, default_detection_range);
-}
-
-void detect_and_identify(Use& use) {
-    reveal_all_nearby(use.player, default_detection_range);
-    probe_monsters_in_view();
-    fully_identify_chosen_item(use.player);
-}
-
-/// `turns`, plus a random part below `spread`, plus `per_level` for each level of the player.
-struct Recharge {
-    int turns;
-    int spread = 0;
-    int per_level = 0;
-};
-
+/// A recharge of `turns` up to twice as long.
 constexpr Recharge up_to_twice(int turns) {
-    return {turns, turns};
+    return plus_up_to(turns, turns - 1);
 }
 
 constexpr Recharge between(int low, int high) {
-    return {low, high - low + 1};
+    return plus_up_to(low, high - low);
 }
 
-/// Whether a direction is asked for, and if so, when.
-enum class Aim { none, after_message, before_message };
 constexpr Aim aimed = Aim::after_message;
 
-struct Activation {
-    int number;
-    Recharge recharge;
-    std::string_view message;
-    void (*effect)(Use& use);
-    Aim aim = Aim::none;
-};
-
-constexpr Activation activations[] = {
-    {id::sunlight,
-     {10},
-     "太陽光線が放たれた。",
-     [](Use& use) { aim_weak_light_beam(use.direction); },
+constexpr ActivationRow activations[] = {
+    {id::sunlight, "太陽光線が放たれた。", [](ActivationUse& use) { aim_weak_light_beam(use.direction); }, fixed(10),
      Aim::before_message},
-    {id::magic_missile, {2}, "それは眩しいくらいに明るく輝いている...", bolt<GF_MISSILE, 2, 6>, aimed},
-    {id::stinking_cloud, up_to_twice(4), "それは濃緑色に脈動している...", ball<GF_POIS, 12, 3>, aimed},
-    {id::lightning_bolt, up_to_twice(5), "それは火花に覆われた...", bolt<GF_ELEC, 4, 8>, aimed},
-    {id::acid_bolt, up_to_twice(6), "それは酸に覆われた...", bolt<GF_ACID, 5, 8>, aimed},
-    {id::cold_bolt, up_to_twice(7), "それは霜に覆われた...", bolt<GF_COLD, 6, 8>, aimed},
-    {id::fire_bolt, up_to_twice(8), "それは炎に覆われた...", bolt<GF_FIRE, 9, 8>, aimed},
-    {id::small_cold_ball, {400}, "それは霜に覆われた...", ball<GF_COLD, 48, 2>, aimed},
-    {id::small_fire_ball, {400}, "それは赤く激しく輝いた...", ball<GF_FIRE, 72, 2>, aimed},
-    {id::drain_life, up_to_twice(100), "それは黒く輝いた...",
-     [](Use& use) { use.needs_recharge = aim_drain_life_bolt(use.direction, 100); }, aimed},
-    {id::cold_ball, {300}, "それは青く激しく輝いた...", ball<GF_COLD, 100, 2>, aimed},
-    {id::lightning_ball, {500}, "電気がパチパチ音を立てた...", ball<GF_ELEC, 100, 3>, aimed},
-    {id::great_drain_life,
-     {400},
-     "黒く輝いている...",
-     [](Use& use) { aim_drain_life_bolt(use.direction, 120); },
+    {id::magic_missile, "それは眩しいくらいに明るく輝いている...", bolt<GF_MISSILE, 2, 6>, fixed(2), aimed},
+    {id::stinking_cloud, "それは濃緑色に脈動している...", ball<GF_POIS, 12, 3>, up_to_twice(4), aimed},
+    {id::lightning_bolt, "それは火花に覆われた...", bolt<GF_ELEC, 4, 8>, up_to_twice(5), aimed},
+    {id::acid_bolt, "それは酸に覆われた...", bolt<GF_ACID, 5, 8>, up_to_twice(6), aimed},
+    {id::cold_bolt, "それは霜に覆われた...", bolt<GF_COLD, 6, 8>, up_to_twice(7), aimed},
+    {id::fire_bolt, "それは炎に覆われた...", bolt<GF_FIRE, 9, 8>, up_to_twice(8), aimed},
+    {id::small_cold_ball, "それは霜に覆われた...", ball<GF_COLD, 48, 2>, fixed(400), aimed},
+    {id::small_fire_ball, "それは赤く激しく輝いた...", ball<GF_FIRE, 72, 2>, fixed(400), aimed},
+    {id::drain_life, "それは黒く輝いた...",
+     [](ActivationUse& use) { use.recharge = aim_drain_life_bolt(use.direction, 100); }, up_to_twice(100), aimed},
+    {id::cold_ball, "それは青く激しく輝いた...", ball<GF_COLD, 100, 2>, fixed(300), aimed},
+    {id::lightning_ball, "電気がパチパチ音を立てた...", ball<GF_ELEC, 100, 3>, fixed(500), aimed},
+    {id::great_drain_life, "黒く輝いている...", [](ActivationUse& use) { aim_drain_life_bolt(use.direction, 120); },
+     fixed(400), aimed},
+    {id::vampiric_drain, "", vampiric_bolts<50>, fixed(400), aimed},
+    {id::arrow, "魔法のトゲが現れた...",
+     [](ActivationUse& use) { aim_bolt_from_player(use.direction, bolt_flags, GF_ARROW, 150); }, up_to_twice(90),
      aimed},
-    {id::vampiric_drain, {400}, "", vampiric_bolts<50>, aimed},
-    {id::arrow, up_to_twice(90), "魔法のトゲが現れた...",
-     [](Use& use) { aim_bolt_from_player(use.direction, bolt_flags, GF_ARROW, 150); }, aimed},
-    {id::great_fire_ball, up_to_twice(225), "深赤色に輝いている...", ball<GF_FIRE, 120, 3>, aimed},
-    {id::great_cold_ball, up_to_twice(325), "明るく白色に輝いている...", ball<GF_COLD, 200, 3>, aimed},
-    {id::great_lightning_ball, up_to_twice(425), "深青色に輝いている...", ball<GF_ELEC, 250, 3>, aimed},
-    {id::whirlwind, {250}, "", attack_all_around},
-    {id::great_vampiric_drain, {400}, "", vampiric_bolts<100>, aimed},
-    {id::call_chaos, {350}, "様々な色の火花を発している...", [](Use& use) { unleash_random_element(use.player); }},
-    {id::rocket,
-     {400},
-     "ロケットを発射した！",
-     [](Use& use) { launch_ball(use.player, use.direction, GF_ROCKET, 250 + 3 * use.level, 2); },
+    {id::great_fire_ball, "深赤色に輝いている...", ball<GF_FIRE, 120, 3>, up_to_twice(225), aimed},
+    {id::great_cold_ball, "明るく白色に輝いている...", ball<GF_COLD, 200, 3>, up_to_twice(325), aimed},
+    {id::great_lightning_ball, "深青色に輝いている...", ball<GF_ELEC, 250, 3>, up_to_twice(425), aimed},
+    {id::whirlwind, "", attack_all_around, fixed(250)},
+    {id::great_vampiric_drain, "", vampiric_bolts<100>, fixed(400), aimed},
+    {id::call_chaos, "様々な色の火花を発している...", [](ActivationUse& use) { unleash_random_element(use.player); },
+     fixed(350)},
+    {id::rocket, "ロケットを発射した！",
+     [](ActivationUse& use) { launch_ball(use.player, use.direction, GF_ROCKET, 250 + 3 * use.level, 2); }, fixed(400),
      Aim::before_message},
-    {id::dispel_evil, up_to_twice(300), "神聖な雰囲気が充満した...", all_in_view<GF_DISP_EVIL, 5>},
-    {id::element_breath, {500}, "あなたはエレメントのブレスを吐いた。", ball<GF_MISSILE, 300, 4>, Aim::before_message},
-    {id::dispel_good, up_to_twice(300), "邪悪な雰囲気が充満した...", all_in_view<GF_DISP_GOOD, 5>},
+    {id::dispel_evil, "神聖な雰囲気が充満した...", all_in_view<GF_DISP_EVIL, 5>, up_to_twice(300)},
+    {id::element_breath, "あなたはエレメントのブレスを吐いた。", ball<GF_MISSILE, 300, 4>, fixed(500),
+     Aim::before_message},
+    {id::dispel_good, "邪悪な雰囲気が充満した...", all_in_view<GF_DISP_GOOD, 5>, up_to_twice(300)},
 
-    {id::confuse_monster,
-     {15},
-     "様々な色の火花を発している...",
-     [](Use& use) { aim_confuse_monster_bolt(use.direction, 20); },
+    {id::confuse_monster, "様々な色の火花を発している...",
+     [](ActivationUse& use) { aim_confuse_monster_bolt(use.direction, 20); }, fixed(15), aimed},
+    {id::sleep_adjacent, "深青色に輝いている...", [](ActivationUse&) { sleep_monsters_adjacent(); }, fixed(55)},
+    {id::earthquake, "", [](ActivationUse& use) { quake_area(&use.player, use.player.pos(), 10); }, fixed(50)},
+    {id::terror, "", all_in_view<GF_TURN_ALL, 1, 40>, {.base = 30, .per_level = 3}},
+    {id::teleport_away, "",
+     [](ActivationUse& use) { aim_bolt_from_player(use.direction, beam_flags, GF_AWAY_ALL, use.level); }, fixed(200),
      aimed},
-    {id::sleep_adjacent, {55}, "深青色に輝いている...", [](Use&) { sleep_monsters_adjacent(); }},
-    {id::earthquake, {50}, "", [](Use& use) { quake_area(&use.player, use.player.pos(), 10); }},
-    {id::terror, {.turns = 30, .per_level = 3}, "", all_in_view<GF_TURN_ALL, 1, 40>},
-    {id::teleport_away,
-     {200},
-     "",
-     [](Use& use) { aim_bolt_from_player(use.direction, beam_flags, GF_AWAY_ALL, use.level); },
+    {id::banish_evil, "", banish_evil, between(251, 500)},
+    {id::genocide, "深青色に輝いている...", [](ActivationUse&) { genocide_by_symbol(200, true); }, fixed(500)},
+    {id::mass_genocide, "ひどく鋭い音が流れ出た...", [](ActivationUse&) { genocide_nearby(200, true); }, fixed(1000)},
+
+    {id::charm_animal, "", [](ActivationUse& use) { aim_charm_animal_bolt(use.direction, use.level); }, fixed(300),
      aimed},
-    {id::banish_evil, between(251, 500), "", banish_evil},
-    {id::genocide, {500}, "深青色に輝いている...", [](Use&) { genocide_by_symbol(200, true); }},
-    {id::mass_genocide, {1000}, "ひどく鋭い音が流れ出た...", [](Use&) { genocide_nearby(200, true); }},
+    {id::control_undead, "", control_undead, fixed(333), aimed},
+    {id::charm_monster, "", [](ActivationUse& use) { aim_charm_monster_bolt(use.direction, use.level); }, fixed(400),
+     aimed},
+    {id::charm_animals, "", all_in_view<GF_CONTROL_ANIMAL, 2>, fixed(500)},
+    {id::charm_monsters, "", all_in_view<GF_CHARM, 2>, fixed(750)},
+    {id::summon_animal, "", [](ActivationUse& use) { summon_pets(use, summon_type::animal_companion, use.level); },
+     between(201, 500)},
+    {id::summon_phantom, "幻霊を召喚した。",
+     [](ActivationUse& use) { summon_pets(use, summon_type::phantom_servant, current_level); }, between(201, 400)},
+    {id::summon_elemental, "", summon_elemental, fixed(750)},
+    {id::summon_demon, "", summon_demon, between(667, 999)},
+    {id::summon_undead, "", summon_undead, between(667, 999)},
 
-    {id::charm_animal, {300}, "", [](Use& use) { aim_charm_animal_bolt(use.direction, use.level); }, aimed},
-    {id::control_undead, {333}, "", control_undead, aimed},
-    {id::charm_monster, {400}, "", [](Use& use) { aim_charm_monster_bolt(use.direction, use.level); }, aimed},
-    {id::charm_animals, {500}, "", all_in_view<GF_CONTROL_ANIMAL, 2>},
-    {id::charm_monsters, {750}, "", all_in_view<GF_CHARM, 2>},
-    {id::summon_animal, between(201, 500), "",
-     [](Use& use) { summon_pets(use, summon_type::animal_companion, use.level); }},
-    {id::summon_phantom, between(201, 400), "幻霊を召喚した。",
-     [](Use& use) { summon_pets(use, summon_type::phantom_servant, current_level); }},
-    {id::summon_elemental, {750}, "", summon_elemental},
-    {id::summon_demon, between(667, 999), "", summon_demon},
-    {id::summon_undead, between(667, 999), "", summon_undead},
+    {id::cure_light_wounds, "", cure_light_wounds, fixed(10)},
+    {id::cure_wounds, "深紫色の光を発している...", cure_wounds, up_to_twice(3)},
+    {id::cure_poison, "深青色に輝いている...", cure_fear_and_poison, fixed(5)},
+    {id::restore_experience, "深紅に輝いている...", [](ActivationUse& use) { restore_experience_level(use.player); },
+     fixed(450)},
+    {id::restore_all, "濃緑色に輝いている...", restoration, fixed(750)},
+    {id::healing, "深青色に輝いている...",
+     [](ActivationUse& use) { heal_and_close_cuts(use, "体内に暖かい鼓動が感じられる...", 700); }, fixed(250)},
+    {id::great_healing, "白く明るく輝いている...",
+     [](ActivationUse& use) { heal_and_close_cuts(use, "ひじょうに気分がよい...", 1000); }, fixed(888)},
 
-    {id::cure_light_wounds, {10}, "", cure_light_wounds},
-    {id::cure_wounds, up_to_twice(3), "深紫色の光を発している...", cure_wounds},
-    {id::cure_poison, {5}, "深青色に輝いている...", cure_fear_and_poison},
-    {id::restore_experience, {450}, "深紅に輝いている...", [](Use& use) { restore_experience_level(use.player); }},
-    {id::restore_all, {750}, "濃緑色に輝いている...", restore_all},
-    {id::healing,
-     {250},
-     "深青色に輝いている...",
-     [](Use& use) { heal_and_close_cuts(use, 700, "体内に暖かい鼓動が感じられる..."); }},
-    {id::great_healing,
-     {888},
-     "白く明るく輝いている...",
-     [](Use& use) { heal_and_close_cuts(use, 1000, "ひじょうに気分がよい..."); }},
+    {id::telepathy, "", [](ActivationUse& use) { set_timed_telepathy(use.player, random_between(26, 55)); },
+     fixed(200)},
+    {id::heroism, "", blessed_heroism, between(101, 200)},
+    {id::protection_from_evil, "鋭い音が流れ出た...",
+     [](ActivationUse& use) { set_timed_protection_from_evil(use.player, 3 * use.level + roll_die(25)); },
+     up_to_twice(225)},
+    {id::resist_elements, "様々な色に輝いている...", resist_elements, fixed(200)},
+    {id::haste, "明るく緑色に輝いている...",
+     [](ActivationUse& use) { set_timed_fast(use.player, random_between(21, 40)); }, fixed(250)},
+    {id::long_haste, "明るく輝いている...",
+     [](ActivationUse& use) { set_timed_fast(use.player, random_between(76, 150)); }, up_to_twice(200)},
+    {id::wraith_form, "",
+     [](ActivationUse& use) { set_timed_wraith_form(use.player, use.level / 2 + roll_die(use.level / 2)); },
+     fixed(1000)},
+    {id::invulnerability, "", [](ActivationUse& use) { set_timed_invulnerable(use.player, random_between(9, 16)); },
+     fixed(1000)},
 
-    {id::telepathy, {200}, "", [](Use& use) { set_timed_telepathy(use.player, random_between(26, 55)); }},
-    {id::heroism, between(101, 200), "", heroism},
-    {id::protection_from_evil, up_to_twice(225), "鋭い音が流れ出た...",
-     [](Use& use) { set_timed_protection_from_evil(use.player, 3 * use.level + roll_die(25)); }},
-    {id::resist_elements, {200}, "様々な色に輝いている...", resist_elements},
-    {id::haste,
-     {250},
-     "明るく緑色に輝いている...",
-     [](Use& use) { set_timed_fast(use.player, random_between(21, 40)); }},
-    {id::long_haste, up_to_twice(200), "明るく輝いている...",
-     [](Use& use) { set_timed_fast(use.player, random_between(76, 150)); }},
-    {id::wraith_form,
-     {1000},
-     "",
-     [](Use& use) { set_timed_wraith_form(use.player, use.level / 2 + roll_die(use.level / 2)); }},
-    {id::invulnerability, {1000}, "", [](Use& use) { set_timed_invulnerable(use.player, random_between(9, 16)); }},
-
-    {id::light, up_to_twice(10), "澄んだ光があふれ出た...", light},
-    {id::light_and_map, up_to_twice(50), "眩しく輝いた...", light_and_map},
-    {id::detect_all, up_to_twice(55), "白く明るく輝いている...", detect_all},
-    {id::detect_and_identify, {1000}, "明るく輝いている...", detect_and_identify},
-    {id::full_identify, {750}, "黄色く輝いている...", [](Use& use) { fully_identify_chosen_item(use.player); }},
-    {id::identify, {10}, "", [](Use& use) { use.cancelled = !identify_chosen_item(use.player); }},
-    {id::explosive_rune, {200}, "明るい赤色に輝いている...", [](Use& use) { inscribe_explosive_rune(use.player); }},
-    {id::warding_glyph, {400}, "ブルーに明るく輝いている...", [](Use& use) { inscribe_warding_glyph(use.player); }},
-    {id::satisfy_hunger, {200}, "", [](Use& use) { set_food_level(use.player, food_level::gorged - 1); }},
-    {id::destroy_doors, {10}, "明るい赤色に輝いている...", [](Use&) { destroy_doors_around_player(); }},
-    {id::stone_to_mud, {5}, "鼓動している...", [](Use& use) { aim_stone_to_mud_beam(use.direction); }, aimed},
-    {id::recharge, {70}, "", [](Use& use) { recharge_device(use.player, 130); }},
-    {id::alchemy, {500}, "明るい黄色に輝いている...", [](Use& use) { turn_item_into_gold(use.player); }},
-    {id::dimension_door,
-     {100},
-     "次元の扉が開いた。目的地を選んで下さい。",
-     [](Use& use) { use.cancelled = !step_through_to_chosen_grid(use.player); }},
-    {id::teleport, {45}, "周りの空間が歪んでいる...", [](Use& use) { teleport_player_by_distance(use.player, 100); }},
-    {id::recall,
-     {200},
-     "やわらかな白色に輝いている...",
-     [](Use& use) { use.cancelled = !start_recall_with_random_delay(use.player); }},
+    {id::light, "澄んだ光があふれ出た...", light, up_to_twice(10)},
+    {id::light_and_map, "眩しく輝いた...", light_and_map, up_to_twice(50)},
+    {id::detect_all, "白く明るく輝いている...", detect_all, up_to_twice(55)},
+    {id::detect_and_identify, "明るく輝いている...", insight, fixed(1000)},
+    {id::full_identify, "黄色く輝いている...", [](ActivationUse& use) { fully_identify_chosen_item(use.player); },
+     fixed(750)},
+    {id::identify, "", [](ActivationUse& use) { use.cancelled = !identify_chosen_item(use.player); }, fixed(10)},
+    {id::explosive_rune, "明るい赤色に輝いている...", [](ActivationUse& use) { inscribe_explosive_rune(use.player); },
+     fixed(200)},
+    {id::warding_glyph, "ブルーに明るく輝いている...", [](ActivationUse& use) { inscribe_warding_glyph(use.player); },
+     fixed(400)},
+    {id::satisfy_hunger, "", [](ActivationUse& use) { set_food_level(use.player, food_level::gorged - 1); },
+     fixed(200)},
+    {id::destroy_doors, "明るい赤色に輝いている...", [](ActivationUse&) { destroy_doors_around_player(); }, fixed(10)},
+    {id::stone_to_mud, "鼓動している...", [](ActivationUse& use) { aim_stone_to_mud_beam(use.direction); }, fixed(5),
+     aimed},
+    {id::recharge, "", [](ActivationUse& use) { recharge_device(use.player, 130); }, fixed(70)},
+    {id::alchemy, "明るい黄色に輝いている...", [](ActivationUse& use) { turn_item_into_gold(use.player); }, fixed(500)},
+    {id::dimension_door, "次元の扉が開いた。目的地を選んで下さい。",
+     [](ActivationUse& use) { use.cancelled = !step_through_to_chosen_grid(use.player); }, fixed(100)},
+    {id::teleport, "周りの空間が歪んでいる...",
+     [](ActivationUse& use) { teleport_player_by_distance(use.player, 100); }, fixed(45)},
+    {id::recall, "やわらかな白色に輝いている...",
+     [](ActivationUse& use) { use.cancelled = !start_recall_with_random_delay(use.player); }, fixed(200)},
 };
-
-/// Shows the message and asks for the direction, each if there is one. False when the aim was cancelled.
-bool announce_and_aim(const Activation& activation, Use& use) {
-    if (activation.aim != Aim::before_message && !activation.message.empty()) show_message(activation.message);
-    if (activation.aim == Aim::none) return true;
-
-    const auto direction = ask_aim_direction(use.player);
-    if (!direction) return false;
-    use.direction = *direction;
-    if (activation.aim == Aim::before_message) show_message(activation.message);
-    return true;
-}
 
 } // namespace
 
 bool perform_artifact_activation(object_record& object) {
     if (!object.is_random_artifact()) return false;
 
-    const auto* activation = std::ranges::find(activations, object.xtra2, &Activation::number);
-    if (activation == std::end(activations)) {
+    const ActivationRow* row = find_activation_row(activations, object.xtra2);
+    if (row == nullptr) {
         show_message_formatted("Unknown activation effect: %d.", object.xtra2);
         return false;
     }
-
-    Use use;
-    if (!announce_and_aim(*activation, use)) return false;
-    activation->effect(use);
-    if (use.cancelled) return false;
-
-    // The effect may have cost the player the artifact.
-    if (use.needs_recharge && object.is_random_artifact()) {
-        const Recharge& recharge = activation->recharge;
-        object.timeout = recharge.turns + random_below(recharge.spread) + recharge.per_level * use.level;
-    }
-    return true;
+    return carry_out_activation(*row, object);
 }

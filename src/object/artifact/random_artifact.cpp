@@ -67,13 +67,16 @@ bool add_powers(object_record& object, ArtifactTheme theme, bool is_cursed) {
     return uses_pval;
 }
 
+/// A rolled bonus above this is cut back to it, but for one time in twelve.
+constexpr int usual_pval_cap = 4;
+
 void roll_pval(object_record& object) {
     if (object.extra_flags.has(blows)) {
         object.pval = roll_die(2) + object.is(Tval::sword, sval::sword::falcon_sword);
         return;
     }
     while (object.pval < roll_die(5) || one_in(object.pval)) ++object.pval;
-    if (object.pval > 4 && !one_in(12)) object.pval = 4;
+    if (object.pval > usual_pval_cap && !one_in(12)) object.pval = usual_pval_cap;
 }
 
 void raise_bonuses(object_record& object) {

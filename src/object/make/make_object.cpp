@@ -71,15 +71,9 @@ void init_object_from_kind(int size, object_record& object, int kind) {
     object.kind = kind;
     object.tval = row.tval;
     object.sval = row.sval;
-    object.pval = row.pval;
     object.number = 1;
     set_size_and_weight(object, size, row.weight);
-    object.tohit = row.to_h;
-    object.todam = row.to_d;
-    object.toac = row.to_a;
-    object.ac = row.ac;
-    object.dd = row.dice_num;
-    object.ds = row.dice_sides;
+    copy_combat_values(object, row);
 
     if (row.cost < 1) object.ident |= Ident::broken;
     apply_generation_curses(object, row.gen_flags);

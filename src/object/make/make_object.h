@@ -30,6 +30,19 @@ std::int64_t scale_by_size(std::int64_t amount, int size);
 /// Gives the object a size, and the weight that follows from what it weighs at the standard size.
 void set_size_and_weight(object_record& object, int size, int standard_weight);
 
+/// Gives the object the combat values of its kind's or artifact's row: the bonus, the armour, the dice and the
+/// bonuses to hit, to damage and to armour.
+template <typename Row>
+void copy_combat_values(object_record& object, const Row& row) {
+    object.pval = row.pval;
+    object.ac = row.ac;
+    object.dd = row.dice_num;
+    object.ds = row.dice_sides;
+    object.toac = row.to_a;
+    object.tohit = row.to_h;
+    object.todam = row.to_d;
+}
+
 /// Lays on the object the curses that the generation flags of a kind, ego or artifact ask for.
 void apply_generation_curses(object_record& object, GenerationFlags flags);
 

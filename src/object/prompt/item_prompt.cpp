@@ -13,9 +13,6 @@
 
 namespace {
 
-/// How the choice of the force techniques is recorded among item numbers.
-constexpr int force_choice_item = 1111;
-
 /// The tag that chose the last answer, so that a repeated command finds the item again after it has moved.
 int& item_prompt_last_tag(const ItemChoices& choices) {
     static std::array<int, 2> tag_by_form{};
@@ -48,14 +45,14 @@ std::optional<ItemRef> replayed_item(const ItemChoices& choices, int number) {
 std::optional<ItemOrForce> replayed_answer(const ItemChoices& choices) {
     const auto number = pop_repeat_key();
     if (!number) return std::nullopt;
-    if (*number == force_choice_item && item_prompt_offers_force) return ItemOrForce{std::nullopt, true};
+    if (*number == force_choice_repeat_key && item_prompt_offers_force) return ItemOrForce{std::nullopt, true};
     if (const auto item = replayed_item(choices, *number)) return ItemOrForce{item};
     return std::nullopt;
 }
 
 void record_answer(const ItemChoices& choices, const ItemAnswer& answer) {
     if (!answer.choice.item && !answer.choice.force) return;
-    push_repeat_key(answer.choice.force ? force_choice_item : answer.choice.item->number());
+    push_repeat_key(answer.choice.force ? force_choice_repeat_key : answer.choice.item->number());
     if (current_command_key != 0) item_prompt_last_tag(choices) = answer.tag;
     current_command_key = 0;
 }

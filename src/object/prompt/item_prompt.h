@@ -45,6 +45,9 @@ struct ItemOrForce {
 /// The same prompt, in which 'w' chooses the force techniques in place of an item.
 ItemOrForce prompt_select_item_or_force(creature_record& creature, const ItemPrompt& prompt);
 
+/// What a repeated command keeps when the player chose the force techniques in place of an item.
+inline constexpr int force_choice_repeat_key = 1111;
+
 // A command that has just shown a list sets these, so that the next prompt opens on that list.
 inline bool item_list_shown = false;
 inline ItemSource item_list_current = ItemSource::pack;

@@ -7,6 +7,7 @@
 #include "model/game_time.h"
 #include "model/options.h"
 #include "model/quest.h"
+#include "model/town.h"
 #include "monster/monster_list.h"
 #include "monster/placement/placement.h"
 #include "monster/placement/species_filters.h"
@@ -71,7 +72,7 @@ void light_by_time_of_day(grid_cell& cell) {
 /// The first town has no arrival building; its first building serves instead.
 bool is_arrival_building(const Feature& feature) {
     return feature.has(Terrain::bldg) &&
-           (feature.subtype == building_id::arrival || (feature.subtype == 0 && current_town == 1));
+           (feature.subtype == building_id::arrival || (feature.subtype == 0 && current_town == first_town));
 }
 
 bool is_dungeon_entrance(const Feature& feature) {

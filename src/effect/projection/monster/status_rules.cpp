@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int long_sleep = 500;
+/// A monster with this many hit points or more gains none from healing.
+constexpr int most_healable_hit_points = 30000;
 
 void cure(MonsterHit& hit, int counter, bool (*set_counter)(creature_record&, int), const char* message) {
     if (counter == 0) return;
@@ -27,7 +29,7 @@ void heal(MonsterHit& hit) {
     cure(hit, monster.timed_afraid, set_timed_afraid, "%^sは勇気を取り戻した。");
 
     const int amount = hit.take_power();
-    monster.hp = std::min(monster.hp + (monster.hp < 30000 ? amount : 0), monster.max_hp);
+    monster.hp = std::min(monster.hp + (monster.hp < most_healable_hit_points ? amount : 0), monster.max_hp);
     redraw_health_bars_of(monster.list_index);
     hit.note = "は体力を回復したようだ。";
 }
