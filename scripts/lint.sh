@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy on the given sources, or on all of src/ and tools/.
+# Runs clang-tidy on the given sources, or on all of src/, tools/ and tests/. LINT_JOBS sets how many run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,5 +7,7 @@ cd "$(dirname "$0")/.."
 cmake --preset dev -B build/lint -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 sed -i 's/ -fexec-charset=CP932//; s/ -Werror//' build/lint/compile_commands.json
 
-if (($#)); then printf '%s\n' "$@"; else find src tools -name '*.cpp'; fi |
-    xargs -P "$(nproc)" -n 8 clang-tidy -p build/lint --quiet
+# For every file clang-tidy also prints how many warnings it left out, in headers that are not ours; only findings are kept.
+if (($#)); then printf '%s\n' "$@"; else find src tools tests -name '*.cpp'; fi |
+    xargs -P "${LINT_JOBS:-$(nproc)}" -n 8 clang-tidy -p build/lint --quiet 2>&1 |
+    { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }

@@ -48,8 +48,10 @@ BodySizes racial_sizes(const creature_record& creature) {
     return sizes;
 }
 
-int clamp_measure(double value) {
-    return static_cast<int>(std::min<double>(value, std::numeric_limits<std::int32_t>::max()));
+/// Whole measures are clamped as they are, without a detour through floating point.
+template <typename Number>
+int clamp_measure(Number value) {
+    return static_cast<int>(std::min<Number>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
 /// The normal draw holds only 16 bits, so the mean is added outside it.

@@ -11,7 +11,8 @@ constexpr std::string_view full_width_forms = "　！”＃＄％＆’（）＊
                                               "＠ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ［＼］＾＿"
                                               "‘ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ｛｜｝～■";
 constexpr int last_symbol = 0x7F;
-static_assert(full_width_forms.size() == 2 * (last_symbol - ' ' + 1));
+// One full-width character a symbol: two bytes in CP932, three where clang-tidy keeps the literal in UTF-8.
+static_assert(full_width_forms.size() == std::string_view("　").size() * (last_symbol - ' ' + 1));
 
 TermCell make_cell(CellAttribute attr, char character, int tile_attr = 0, int tile_char = 0) {
     return {attr.byte, static_cast<std::uint8_t>(character), static_cast<std::uint8_t>(tile_attr),

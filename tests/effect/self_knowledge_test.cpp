@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "effect/self_knowledge/self_knowledge.h"
 #include "magic/power/mutation.h"
 #include "model/creature.h"

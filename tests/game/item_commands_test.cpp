@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/command_state.h"
 #include "game/command/item_commands.h"
 #include "model/grid.h"

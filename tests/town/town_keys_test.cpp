@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "core/key_input.h"
 #include "core/message_log.h"

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 
@@ -35,8 +36,6 @@
 #include "world/generate/generate_floor.h"
 #include "world/generate/level_build.h"
 #include "world/wilderness/overview_map.h"
-
-extern char** environ;
 
 namespace {
 

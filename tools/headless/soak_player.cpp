@@ -46,6 +46,13 @@ constexpr std::string_view random_command_keys = "ABCDEFGIJLMRSTUVabcdefgijklmno
 constexpr std::string_view random_answer_keys[] = {"a", "b", "c", "d", "0", "1",   "5",
                                                    "9", "y", "n", " ", "*", "\\e", "\\r"};
 
+/// The cells of the largest floor, numbered row by row.
+constexpr std::size_t grid_cells = std::size_t{max_floor_height} * max_floor_width;
+
+std::size_t grid_index(Pos pos) {
+    return static_cast<std::size_t>(pos.y) * max_floor_width + static_cast<std::size_t>(pos.x);
+}
+
 bool screen_shows(const ScriptedTerminal& screen, std::string_view text) {
     return contains_text(screen.screen_text(), text);
 }
@@ -72,30 +79,29 @@ public:
         new_floor_ = key != key_;
         if (new_floor_) {
             key_ = key;
-            seen_.assign(static_cast<std::size_t>(max_floor_height * max_floor_width), false);
+            seen_.assign(grid_cells, false);
             visited_ = picked_up_ = seen_;
         }
         for (int y = 0; y < floor_height; ++y) {
             for (int x = 0; x < floor_width; ++x) {
                 const Flags<CellInfo> info = floor_grid[y][x].info;
-                if (info.has(CellInfo::in_view) || info.has(CellInfo::remembered)) seen_[index({y, x})] = true;
+                if (info.has(CellInfo::in_view) || info.has(CellInfo::remembered)) seen_[grid_index({y, x})] = true;
             }
         }
-        seen_[index(player_creature.pos())] = true;
-        visited_[index(player_creature.pos())] = true;
+        seen_[grid_index(player_creature.pos())] = true;
+        visited_[grid_index(player_creature.pos())] = true;
     }
-    bool seen(Pos pos) const { return seen_[index(pos)]; }
+    bool seen(Pos pos) const { return seen_[grid_index(pos)]; }
     /// The player has stood there, and saw what can be seen from it.
-    bool visited(Pos pos) const { return visited_[index(pos)]; }
+    bool visited(Pos pos) const { return visited_[grid_index(pos)]; }
     /// Whatever is left there once the player picked up is left for good.
-    bool picked_up_at(Pos pos) const { return picked_up_[index(pos)]; }
-    void mark_picked_up(Pos pos) { picked_up_[index(pos)] = true; }
+    bool picked_up_at(Pos pos) const { return picked_up_[grid_index(pos)]; }
+    void mark_picked_up(Pos pos) { picked_up_[grid_index(pos)] = true; }
     /// Whether the last update found the player on another floor than the one before.
     bool is_new_floor() const { return new_floor_; }
 
 private:
     using FloorKey = std::tuple<int, int, std::int32_t>;
-    static std::size_t index(Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); }
     FloorKey key_{-1, -1, -1};
     std::vector<bool> seen_;
     std::vector<bool> visited_;
@@ -119,19 +125,18 @@ bool on_floor(Pos pos) {
 template <typename Wanted>
 std::optional<int> first_step_towards(Wanted wanted) {
     const Pos start = player_creature.pos();
-    std::vector<int> first(static_cast<std::size_t>(max_floor_height * max_floor_width), -1);
-    const auto index = [](Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); };
+    std::vector<int> first(grid_cells, -1);
     std::deque<Pos> frontier{start};
-    first[index(start)] = 0;
+    first[grid_index(start)] = 0;
     while (!frontier.empty()) {
         const Pos pos = frontier.front();
         frontier.pop_front();
-        if (pos != start && wanted(pos)) return first[index(pos)];
+        if (pos != start && wanted(pos)) return first[grid_index(pos)];
         for (std::size_t way = 0; way < neighbour_steps.size(); ++way) {
             const Pos next = pos + neighbour_steps[way];
-            if (!on_floor(next) || first[index(next)] >= 0) continue;
+            if (!on_floor(next) || first[grid_index(next)] >= 0) continue;
             if (!is_walkable(next) && !wanted(next)) continue;
-            first[index(next)] = pos == start ? neighbour_directions[way] : first[index(pos)];
+            first[grid_index(next)] = pos == start ? neighbour_directions[way] : first[grid_index(pos)];
             frontier.push_back(next);
         }
     }
@@ -292,32 +297,26 @@ std::string SoakPlayer::next_command(const ScriptedTerminal& screen) {
     return sensible_command();
 }
 
-std::string SoakPlayer::sensible_command() {
-    memory.update();
-    creature_record& player = player_creature;
-    if (!is_outdoors()) shops_visited_.clear();
+/// Rescue, a throw, flight or a step towards the foe; nothing when the foe is left alone.
+std::optional<std::string> SoakPlayer::fight_keys(int foe_direction) {
+    const creature_record& player = player_creature;
+    if (const auto rescue = rescue_keys()) return *rescue;
+    // In town only those who come close are fought: the townsfolk are not worth a chase.
+    const bool worth_a_chase = current_level != 0 && foe_is_near(chase_range);
+    if (worth_a_chase) {
+        if (const auto throw_keys = throw_at_foe()) return *throw_keys;
+    }
+    if (player.hp * 3 < player.max_hp) {
+        if (const auto escape = flee_keys()) return *escape;
+    }
+    if (worth_a_chase || foe_is_near(1)) return step_keys(foe_direction);
+    return std::nullopt;
+}
+
+/// Towards the depth that the level can take, to the objects worth having and to what is not yet seen.
+std::string SoakPlayer::explore_keys() {
+    const creature_record& player = player_creature;
     const Pos here = player.pos();
-    if (player.food < food_level::hungry) {
-        if (const auto food = pack_letter([](const object_record& object) { return object.tval == Tval::food; }))
-            return "E" + *food;
-    }
-    if (const auto foe = first_step_towards(holds_visible_foe)) {
-        if (const auto rescue = rescue_keys()) return *rescue;
-        // In town only those who come close are fought: the townsfolk are not worth a chase.
-        const bool worth_a_chase = current_level != 0 && foe_is_near(chase_range);
-        if (worth_a_chase) {
-            if (const auto throw_keys = throw_at_foe()) return *throw_keys;
-        }
-        if (player.hp * 3 < player.max_hp) {
-            if (const auto escape = flee_keys()) return *escape;
-        }
-        if (worth_a_chase || foe_is_near(1)) return step_keys(*foe);
-    }
-    if (player.hp * 10 < player.max_hp * 7 || player.mana * 2 < player.max_mana) return "R&\\r";
-    if (const auto trying = try_unknown_item()) return *trying;
-    if (const auto shop = walk_to_shop()) return *shop;
-    // A floor just entered is seen only once a turn has passed on it.
-    if (memory.is_new_floor()) return ",";
     const int wanted_depth = depth_for_level(player.level);
     const bool wants_down = current_level < wanted_depth;
     // One floor too deep is explored before it is left.
@@ -339,6 +338,25 @@ std::string SoakPlayer::sensible_command() {
     if (const auto stair = first_step_towards(wants_up ? is_up_stair : is_down_stair)) return step_keys(*stair);
     if (const auto stair = first_step_towards(is_up_stair)) return step_keys(*stair);
     return step_keys(neighbour_directions[below(8)]);
+}
+
+std::string SoakPlayer::sensible_command() {
+    memory.update();
+    creature_record& player = player_creature;
+    if (!is_outdoors()) shops_visited_.clear();
+    if (player.food < food_level::hungry) {
+        if (const auto food = pack_letter([](const object_record& object) { return object.tval == Tval::food; }))
+            return "E" + *food;
+    }
+    if (const auto foe = first_step_towards(holds_visible_foe)) {
+        if (const auto keys = fight_keys(*foe)) return *keys;
+    }
+    if (player.hp * 10 < player.max_hp * 7 || player.mana * 2 < player.max_mana) return "R&\\r";
+    if (const auto trying = try_unknown_item()) return *trying;
+    if (const auto shop = walk_to_shop()) return *shop;
+    // A floor just entered is seen only once a turn has passed on it.
+    if (memory.is_new_floor()) return ",";
+    return explore_keys();
 }
 
 std::optional<std::string> SoakPlayer::rescue_keys() {

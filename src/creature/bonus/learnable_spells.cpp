@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <bit>
-#include <ranges>
 
 #include "core/message.h"
 #include "core/table_lookup.h"
@@ -71,7 +70,9 @@ private:
 
 /// The latest spells are the first to go, and the earliest the first to come back.
 void forget_and_remember(creature_record& creature, Repertoire& spells) {
-    const auto latest_first = creature.spell_learn_order | std::views::reverse;
+    // A reversed copy, not a reversed view: clang-tidy cannot parse this standard library's views.
+    auto latest_first = creature.spell_learn_order;
+    std::ranges::reverse(latest_first);
     for (const int entry : latest_first) {
         if (entry < spell_slot_count && spells.is_learned(entry) && !spells.is_within_level(entry))
             spells.forget(entry);
