@@ -3,13 +3,16 @@
 #include <array>
 #include <cstdint>
 
+#include "model/stat.h"
+
 inline constexpr int stat_index_count = 58;
 using StatTable = std::array<std::int16_t, stat_index_count>;
 
 /// The row of a stat value in the tables that depend on a stat.
 constexpr int stat_index_of(int value) {
-    if (value <= 18) return value - 3;
-    return value <= 437 ? (value - 18) / 10 + 15 : stat_index_count - 1;
+    if (value <= last_whole_stat_value) return value - lowest_stat_value;
+    if (value > highest_graded_stat_value) return stat_index_count - 1;
+    return (value - last_whole_stat_value) / 10 + last_whole_stat_value - lowest_stat_value;
 }
 
 /// The heaviest weapon or launcher that can be held well, in pounds, by strength.

@@ -15,8 +15,11 @@ std::string format_stat_value(int value);
 
 /// Moves a value up or down by whole points of the stat scale.
 constexpr int step_stat_value(int value, int steps) {
-    for (; steps > 0; --steps) value += value < 18 ? 1 : 10;
-    for (; steps < 0 && value > 3; ++steps) value = value >= 28 ? value - 10 : value > 18 ? 18 : value - 1;
+    constexpr int whole = last_whole_stat_value;
+    for (; steps > 0; --steps) value += value < whole ? 1 : 10;
+    for (; steps < 0 && value > lowest_stat_value; ++steps) {
+        value = value >= whole + 10 ? value - 10 : value > whole ? whole : value - 1;
+    }
     return value;
 }
 

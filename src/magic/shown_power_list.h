@@ -58,3 +58,20 @@ struct LetterPrompt {
 
 /// The entry chosen, or none when the player left the prompt.
 std::optional<int> read_letter_choice(const LetterPrompt& letters, ShownPowerList& list);
+
+/// The cursor prompt of a power menu, which the command menu opens: the cursor starts on `first`, the list keys show
+/// or hide the list, Enter or x takes the entry under the cursor, and ESC, z or 0 leaves.
+struct CursorPrompt {
+    std::string_view prompt;
+    int first = 0;
+    std::function<int(int entry, int step)> move; ///< The entry one step (1 or -1) from another.
+    bool empty = false;                           ///< With nothing to choose only leaving does anything.
+};
+
+/// The entry chosen, or none when the player left the prompt.
+std::optional<int> read_cursor_choice(const CursorPrompt& cursor_prompt, ShownPowerList& list);
+
+/// Reads the choice of a power menu with the cursor when the command menu opened it, else by letter, with the list
+/// shown at once where the option asks for it. The list is hidden again when this returns.
+std::optional<int> read_power_choice(const ShownPowerList::Draw& draw, const LetterPrompt& letters,
+                                     const CursorPrompt& cursor_prompt);

@@ -40,7 +40,7 @@ int roll_social_class() {
 int gold_for_stat(int value) {
     if (value >= 68) return -300;
     if (value >= 38) return -200;
-    return value > 18 ? -150 : (8 - value) * 10;
+    return value > last_whole_stat_value ? -150 : (8 - value) * 10;
 }
 
 } // namespace
@@ -51,8 +51,9 @@ void roll_base_stats(creature_record& creature) {
 
     const Species& species = species_info[creature.species];
     for (const Stat stat : all_stats) {
-        const int points = std::max(rolled[stat] + species.stats[stat] / 10 - 10, 3);
-        creature.stat_undrained[stat] = points > 18 ? 18 + (points - 18) * 10 : points;
+        const int points = std::max(rolled[stat] + species.stats[stat] / 10 - 10, lowest_stat_value);
+        creature.stat_undrained[stat] =
+            points > last_whole_stat_value ? last_whole_stat_value + (points - last_whole_stat_value) * 10 : points;
     }
     creature.stat_current = creature.stat_undrained;
 }

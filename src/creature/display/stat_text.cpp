@@ -2,7 +2,8 @@
 #include "creature/stats.h"
 
 std::string format_stat_value(int value) {
-    if (value <= 18) return format_text("  %2d.0", value);
-    if (value > 437) return "  ****";
-    return format_text("  %02d.%01d", 18 + (value - 18) / 10, (value - 18) % 10);
+    if (value <= last_whole_stat_value) return format_text("  %2d.0", value);
+    if (value > highest_graded_stat_value) return "  ****";
+    const int tenths = value - last_whole_stat_value;
+    return format_text("  %02d.%01d", last_whole_stat_value + tenths / 10, tenths % 10);
 }

@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "magic/device/absorbed_device.h"
 #include "magic/device/absorbed_store.h"
+#include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
 #include "model/options.h"
@@ -154,6 +155,40 @@ const char* entry_refusal(int entry) {
                                                    : "その魔法は使用回数が切れている。";
 }
 
+/// What a key does at the prompt: it leaves, picks a position of the list, or neither.
+struct PromptKey {
+    bool leave = false;
+    std::optional<int> index;
+};
+
+PromptKey read_cursor_key(AbsorbedList& list, int key) {
+    if (key == key::escape || key == '0') return {.leave = true};
+    if (move_cursor(list, key)) return {};
+    if (key != '\r' && key != '\n' && key != 'x' && key != 'X') return {};
+    return {.index = list.cursor};
+}
+
+/// The letters pick an entry that has charges; a capital asks first. The list keys show or hide the list.
+PromptKey read_letter_key(const AbsorbedList& list, int key, bool& shown) {
+    if (key == key::escape) return {.leave = true};
+    if (is_list_toggle_key(key)) {
+        shown = !shown;
+        if (!shown) {
+            for (int row = 1; row <= 19; ++row) erase_row(row);
+        }
+        return {};
+    }
+    const std::optional<int> index = index_of_key(key);
+    if (!index || *index >= absorbed_kinds_per_device || player.absorbed_device_count(list.entry(*index)) == 0) {
+        beep_and_discard_keys();
+        return {};
+    }
+    if (key >= 'A' && key <= 'Z' && !ask_yes_no(format_text("%sを使いますか？ ", kind_name(list.entry(*index))))) {
+        return {};
+    }
+    return {.index = index};
+}
+
 /// Reads keys until an entry is picked to be used; -1 when the player leaves.
 int pick_entry(AbsorbedList& list, bool browse) {
     bool shown = always_show_list || list.cursor_mode;
@@ -161,33 +196,10 @@ int pick_entry(AbsorbedList& list, bool browse) {
         if (shown) list.draw();
         clear_line_and_put_text(0, 0, "('*'で一覧, ESCで中断) どの魔力を使いますか？");
         const int key = read_key();
-        std::optional<int> index;
-        if (list.cursor_mode) {
-            if (key == key::escape || key == '0') return -1;
-            if (move_cursor(list, key)) continue;
-            if (key != '\r' && key != '\n' && key != 'x' && key != 'X') continue;
-            index = list.cursor;
-        } else {
-            if (key == key::escape) return -1;
-            if (key == ' ' || key == '*' || key == '?') {
-                shown = !shown;
-                if (!shown) {
-                    for (int row = 1; row <= 19; ++row) erase_row(row);
-                }
-                continue;
-            }
-            index = index_of_key(key);
-            if (!index || *index >= absorbed_kinds_per_device ||
-                player.absorbed_device_count(list.entry(*index)) == 0) {
-                beep_and_discard_keys();
-                continue;
-            }
-            if (key >= 'A' && key <= 'Z' &&
-                !ask_yes_no(format_text("%sを使いますか？ ", kind_name(list.entry(*index))))) {
-                continue;
-            }
-        }
-        const int entry = list.entry(*index);
+        const PromptKey answer = list.cursor_mode ? read_cursor_key(list, key) : read_letter_key(list, key, shown);
+        if (answer.leave) return -1;
+        if (!answer.index) continue;
+        const int entry = list.entry(*answer.index);
         if (browse) {
             describe_entry(entry);
             continue;

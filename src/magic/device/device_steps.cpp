@@ -39,9 +39,7 @@ bool charged_device_works(ItemRef item, int level, const ChargedDevice& texts) {
     }
     if (item->pval > 0) return true;
     report_device_refusal(texts.empty);
-    item->ident.set(Ident::empty);
-    player.notice_word.set(Notice::combine | Notice::reorder);
-    window_word.set(Window::inventory);
+    mark_device_empty(item);
     return false;
 }
 
@@ -64,6 +62,12 @@ bool rod_needs_direction(const object_record& rod) {
 }
 
 } // namespace
+
+void mark_device_empty(ItemRef item) {
+    item->ident.set(Ident::empty);
+    player.notice_word.set(Notice::combine | Notice::reorder);
+    window_word.set(Window::inventory);
+}
 
 void use_staff_step(ItemRef item) {
     if (refuse_floor_stack(item, "まずは杖を拾わなければ。")) return;

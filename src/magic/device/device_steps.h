@@ -13,6 +13,9 @@ void use_rod_step(ItemRef item);
 /// Activates a worn item.
 void activate_item_step(ItemRef item);
 
+/// Marks a staff or wand that was found empty, and has the pack combined and listed again.
+void mark_device_empty(ItemRef item);
+
 // What each command offers.
 
 bool is_edible_item(creature_record& creature, const object_record& object);

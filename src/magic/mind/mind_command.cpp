@@ -172,6 +172,7 @@ void command_mind_power() {
         stood_on_mirror = kind == MindKind::mirror && grid_is_mirror(cell_at(player.pos()));
         if (!run_power_effect(player, kind, use.power)) return;
     }
-    command_energy = static_cast<std::int16_t>(takes_half_time(use, stood_on_mirror) ? 50 : 100);
+    command_energy = static_cast<std::int16_t>(takes_half_time(use, stood_on_mirror) ? normal_action_energy / 2
+                                                                                     : normal_action_energy);
     pay_for_power(use);
 }

@@ -4,9 +4,7 @@
 #include "core/command_state.h"
 #include "core/format.h"
 #include "core/key_input.h"
-#include "core/keys.h"
 #include "core/message.h"
-#include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/text.h"
@@ -15,7 +13,6 @@
 #include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
-#include "model/options.h"
 #include "object/prompt/item_prompt.h"
 #include "term/screen.h"
 
@@ -85,32 +82,18 @@ void draw_list(const MindMenu& menu, std::optional<int> cursor) {
     erase_row(2 + power, list_column);
 }
 
-std::optional<int> read_letter_choice(const MindMenu& menu, ShownPowerList& list) {
+std::optional<int> read_choice(const MindMenu& menu) {
     const std::string prompt = menu_prompt(menu);
-    return read_letter_choice(
+    const int usable = menu.usable;
+    return read_power_choice(
+        [&menu](std::optional<int> cursor) { draw_list(menu, cursor); },
         {.prompt = prompt,
          .z_cancels = true,
-         .takes = [&menu](int power) { return power < menu.usable; },
+         .takes = [usable](int power) { return power < usable; },
          .question = [&menu](int power) { return format_text("%sを使いますか？", menu.row(power).name); }},
-        list);
-}
-
-std::optional<int> read_cursor_choice(const MindMenu& menu, ShownPowerList& list) {
-    const std::string prompt = menu_prompt(menu);
-    int cursor = 0;
-    list.show(cursor);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt, true);
-        if (!answer || *answer == '0') return std::nullopt;
-        // With nothing usable there is nothing to show, move over or choose.
-        if (menu.usable == 0) continue;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) list.toggle(cursor);
-        if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
-        if (is_one_of(code, '2', 'j', 'J')) cursor = (cursor + 1) % menu.usable;
-        if (is_one_of(code, '8', 'k', 'K')) cursor = (cursor + menu.usable - 1) % menu.usable;
-        list.refresh(cursor);
-    }
+        {.prompt = prompt,
+         .move = [usable](int power, int step) { return (power + step + usable) % usable; },
+         .empty = usable == 0});
 }
 
 /// The power of a repeated command, when it is one that the player can still use.
@@ -133,16 +116,7 @@ std::optional<int> choose_mind_power(bool browse_only) {
     if (const std::optional<int> repeated = repeated_power(menu)) return repeated;
     menu.usable = usable_power_count(player, kind);
 
-    std::optional<int> chosen;
-    {
-        ShownPowerList list([&menu](std::optional<int> cursor) { draw_list(menu, cursor); });
-        if (command_from_menu) {
-            chosen = read_cursor_choice(menu, list);
-        } else {
-            if (always_show_list) list.show(std::nullopt);
-            chosen = read_letter_choice(menu, list);
-        }
-    }
+    const std::optional<int> chosen = read_choice(menu);
     window_word |= Window::spells;
     process_window_flags();
     if (chosen) push_repeat_key(*chosen);

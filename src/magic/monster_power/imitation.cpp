@@ -7,7 +7,6 @@
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/message.h"
-#include "core/prompt.h"
 #include "core/random.h"
 #include "core/screen_text.h"
 #include "core/sound_request.h"

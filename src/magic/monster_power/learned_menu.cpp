@@ -4,7 +4,6 @@
 
 #include "core/command_state.h"
 #include "core/format.h"
-#include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
 #include "core/prompt.h"
@@ -17,7 +16,6 @@
 #include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
-#include "model/options.h"
 #include "term/screen.h"
 
 namespace {
@@ -88,19 +86,6 @@ std::string menu_prompt(const LearnedMenu& menu) {
                     max_power_prompt_bytes);
 }
 
-std::optional<int> read_letter_choice(const LearnedMenu& menu, ShownPowerList& list) {
-    const std::string prompt = menu_prompt(menu);
-    return read_letter_choice({.prompt = prompt,
-                               .z_cancels = true,
-                               .takes = [&menu](int entry) { return entry < menu.size() && menu.learned(entry); },
-                               .question =
-                                   [&menu](int entry) {
-                                       return format_text("%sの魔法を唱えますか？",
-                                                          monster_power_row(menu.powers[entry]).name);
-                                   }},
-                              list);
-}
-
 /// The next learned entry from `entry` in steps of `step`, wrapping; there is always one.
 int next_learned(const LearnedMenu& menu, int entry, int step) {
     do {
@@ -109,20 +94,20 @@ int next_learned(const LearnedMenu& menu, int entry, int step) {
     return entry;
 }
 
-std::optional<int> read_cursor_choice(const LearnedMenu& menu, ShownPowerList& list) {
+std::optional<int> read_choice(const LearnedMenu& menu) {
     const std::string prompt = menu_prompt(menu);
-    int cursor = next_learned(menu, menu.size() - 1, 1);
-    list.show(cursor);
-    while (true) {
-        const std::optional<int> answer = ask_for_key(prompt, true);
-        if (!answer || *answer == '0') return std::nullopt;
-        const int code = *answer;
-        if (is_list_toggle_key(code)) list.toggle(cursor);
-        if (is_one_of(code, key::enter, key::line_feed, 'x', 'X')) return cursor;
-        if (is_one_of(code, '2', 'j', 'J')) cursor = next_learned(menu, cursor, 1);
-        if (is_one_of(code, '8', 'k', 'K')) cursor = next_learned(menu, cursor, -1);
-        list.refresh(cursor);
-    }
+    return read_power_choice(
+        [&menu](std::optional<int> cursor) { draw_list(menu, cursor); },
+        {.prompt = prompt,
+         .z_cancels = true,
+         .takes = [&menu](int entry) { return entry < menu.size() && menu.learned(entry); },
+         .question =
+             [&menu](int entry) {
+                 return format_text("%sの魔法を唱えますか？", monster_power_row(menu.powers[entry]).name);
+             }},
+        {.prompt = prompt, .first = next_learned(menu, menu.size() - 1, 1), .move = [&menu](int entry, int step) {
+             return next_learned(menu, entry, step);
+         }});
 }
 
 /// A repeated command casts its power again while it is still a learned one.
@@ -150,16 +135,7 @@ std::optional<MonsterPower> select_learned_spell() {
         return std::nullopt;
     }
 
-    std::optional<int> chosen;
-    {
-        ShownPowerList list([&menu](std::optional<int> cursor) { draw_list(menu, cursor); });
-        if (command_from_menu) {
-            chosen = read_cursor_choice(menu, list);
-        } else {
-            if (always_show_list) list.show(std::nullopt);
-            chosen = read_letter_choice(menu, list);
-        }
-    }
+    const std::optional<int> chosen = read_choice(menu);
     if (!chosen) return std::nullopt;
     window_word |= Window::spells;
     process_window_flags();

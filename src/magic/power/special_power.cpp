@@ -15,6 +15,7 @@
 #include "creature/damage.h"
 #include "magic/realm/chant.h"
 #include "magic/realm/song.h"
+#include "magic/shown_power_list.h"
 #include "model/creature.h"
 #include "model/location.h"
 #include "model/options.h"
@@ -122,21 +123,13 @@ int entry_of_key(int code, int count) {
 
 std::optional<int> choose_by_letter(const std::vector<power_entry>& list, const std::string& prompt) {
     const int count = static_cast<int>(list.size());
-    std::optional<SavedScreen> saved;
-    if (always_show_list) {
-        saved.emplace();
-        draw_power_list(list, std::nullopt);
-    }
+    ShownPowerList shown([&list](std::optional<int> cursor) { draw_power_list(list, cursor); });
+    if (always_show_list) shown.show(std::nullopt);
     for (;;) {
         const std::optional<int> code = ask_for_key(prompt);
         if (!code) return std::nullopt;
-        if (*code == ' ' || *code == '*' || *code == '?') {
-            if (saved) {
-                saved.reset();
-            } else {
-                saved.emplace();
-                draw_power_list(list, std::nullopt);
-            }
+        if (is_list_toggle_key(*code)) {
+            shown.toggle(std::nullopt);
             continue;
         }
         const int index = entry_of_key(*code, count);

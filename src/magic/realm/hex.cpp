@@ -39,10 +39,6 @@ struct HexSpell {
     bool (*quiet)(const creature_record& caster) = nullptr;
 };
 
-std::string dice_text(const char* label, int dice, int sides) {
-    return format_text("%s%dd%d", label, dice, sides);
-}
-
 int roll(int sides) {
     return random_below(sides) + 1;
 }
@@ -52,7 +48,7 @@ bool blessing_runs(const creature_record& caster) {
 }
 
 std::string light_healing_info(const creature_record&) {
-    return dice_text("回復:", 1, 10);
+    return spell_info_dice("回復:", 1, 10);
 }
 
 void cure_light_wounds(creature_record& caster) {
@@ -65,7 +61,7 @@ int mist_sides(const creature_record& caster) {
 }
 
 std::string mist_info(const creature_record& caster) {
-    return dice_text("損傷:", 1, mist_sides(caster));
+    return spell_info_dice("損傷:", 1, mist_sides(caster));
 }
 
 void stinking_mist(creature_record& caster) {
@@ -81,7 +77,7 @@ std::string endurance_info(const creature_record& caster) {
 }
 
 std::string serious_healing_info(const creature_record&) {
-    return dice_text("回復:", 2, 10);
+    return spell_info_dice("回復:", 2, 10);
 }
 
 void cure_serious_wounds(creature_record& caster) {
@@ -105,7 +101,7 @@ std::string barrier_info(const creature_record& caster) {
 }
 
 std::string critical_healing_info(const creature_record&) {
-    return dice_text("回復:", 4, 10);
+    return spell_info_dice("回復:", 4, 10);
 }
 
 void cure_critical_wounds(creature_record& caster) {
@@ -164,7 +160,7 @@ int pain_sides(const creature_record& caster) {
 }
 
 std::string pain_info(const creature_record& caster) {
-    return dice_text("損傷:", 1, pain_sides(caster));
+    return spell_info_dice("損傷:", 1, pain_sides(caster));
 }
 
 void pain_to_mana(creature_record& caster) {

@@ -54,5 +54,5 @@ bool cast_telepathy(creature_record& caster);
 bool cast_destroy_doors(creature_record& caster);
 /// Charms every monster in view, with twice the caster's level.
 bool cast_charm_all(creature_record& caster);
-/// Destroys the area around the caster, 13 to 16 squares across.
+/// Destroys everything within 13 to 16 squares of the caster.
 bool cast_destruction(creature_record& caster);

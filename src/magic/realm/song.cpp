@@ -27,10 +27,6 @@
 
 namespace {
 
-std::string dice_text(const char* label, int dice, int sides) {
-    return format_text("%s%dd%d", label, dice, sides);
-}
-
 /// How each song begins: its code, by which its lasting effect is known, and its start message.
 struct SongStart {
     Song code = Song::none;
@@ -96,7 +92,7 @@ int shatter_dice(const creature_record& bard) {
 }
 
 std::string shatter_info(const creature_record& bard) {
-    return dice_text("損傷:", shatter_dice(bard), 4);
+    return spell_info_dice("損傷:", shatter_dice(bard), 4);
 }
 
 bool cast_shatter(creature_record& bard) {
@@ -115,7 +111,7 @@ void stun_in_view(creature_record& bard) {
 }
 
 std::string life_info(const creature_record&) {
-    return dice_text("回復:", 2, 6);
+    return spell_info_dice("回復:", 2, 6);
 }
 
 void flow_of_life(creature_record& bard) {
@@ -123,7 +119,7 @@ void flow_of_life(creature_record& bard) {
 }
 
 std::string sun_info(const creature_record& bard) {
-    return dice_text("損傷:", 2, bard.level / 2);
+    return spell_info_dice("損傷:", 2, bard.level / 2);
 }
 
 bool cast_sun_song(creature_record& bard) {
@@ -195,7 +191,7 @@ bool cast_detection_song(creature_record& bard) {
 }
 
 std::string soul_info(const creature_record& bard) {
-    return dice_text("損傷:", 1, bard.level * 3 / 2);
+    return spell_info_dice("損傷:", 1, bard.level * 3 / 2);
 }
 
 void psi_in_view(creature_record& bard) {
@@ -229,7 +225,7 @@ int doom_dice(const creature_record& bard) {
 }
 
 std::string doom_info(const creature_record& bard) {
-    return dice_text("損傷:", doom_dice(bard), 7);
+    return spell_info_dice("損傷:", doom_dice(bard), 7);
 }
 
 void sound_in_view(creature_record& bard) {
@@ -311,7 +307,7 @@ int storm_dice(const creature_record& bard) {
 }
 
 std::string storm_info(const creature_record& bard) {
-    return dice_text("損傷:", storm_dice(bard), 10);
+    return spell_info_dice("損傷:", storm_dice(bard), 10);
 }
 
 bool cast_sound_storm(creature_record& bard) {
@@ -350,7 +346,7 @@ bool cast_protection_song(creature_record& bard) {
 }
 
 std::string heroic_ballad_info(const creature_record& bard) {
-    return dice_text("損傷:", 1, bard.level * 3);
+    return spell_info_dice("損傷:", 1, bard.level * 3);
 }
 
 bool cast_heroic_ballad(creature_record& bard) {
@@ -369,7 +365,7 @@ void heroic_ballad_fades(creature_record& bard) {
 }
 
 std::string great_life_info(const creature_record&) {
-    return dice_text("回復:", 15, 10);
+    return spell_info_dice("回復:", 15, 10);
 }
 
 void great_life(creature_record& bard) {
@@ -390,7 +386,7 @@ int sauron_dice(const creature_record& bard) {
 }
 
 std::string sauron_info(const creature_record& bard) {
-    return dice_text("損傷:", sauron_dice(bard), 10);
+    return spell_info_dice("損傷:", sauron_dice(bard), 10);
 }
 
 bool cast_sauron_sorcery(creature_record& bard) {

@@ -195,7 +195,7 @@ void overexert(creature_record& player, int cost) {
 }
 
 void pay_for_spell(creature_record& player, int cost) {
-    command_energy = 100;
+    command_energy = normal_action_energy;
     if (player.mana >= cost) {
         player.mana -= cost;
     } else {

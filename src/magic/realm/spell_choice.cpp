@@ -13,13 +13,13 @@
 #include "core/keys.h"
 #include "core/message.h"
 #include "core/prompt.h"
-#include "core/saved_screen.h"
 #include "core/text.h"
 #include "effect/spell/spell_cost.h"
 #include "effect/spell/spell_list.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/spell_commands.h"
 #include "magic/realm/spell_table.h"
+#include "magic/shown_power_list.h"
 #include "model/class_magic.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
@@ -39,33 +39,6 @@ BookSpells spells_of_book(int book_sval) {
     std::iota(spells.begin(), spells.end(), book_sval * spells_per_book);
     return spells;
 }
-
-/// The list of the book, shown on a saved screen while it is up.
-class SpellList {
-public:
-    SpellList(creature_record& player, Realm realm, const BookSpells& spells)
-        : player_(player), realm_(realm), spells_(spells) {}
-    SpellList(const SpellList&) = delete;
-    SpellList& operator=(const SpellList&) = delete;
-    ~SpellList() { hide(); }
-
-    void show(std::optional<int> cursor) {
-        if (!shown_) save_screen_nested();
-        shown_ = true;
-        print_spell(player_, realm_, spells_, cursor, list_row, list_column);
-    }
-    void hide() {
-        if (shown_) restore_screen_nested();
-        shown_ = false;
-    }
-    void toggle() { shown_ ? hide() : show(std::nullopt); }
-
-private:
-    creature_record& player_;
-    Realm realm_;
-    const BookSpells& spells_;
-    bool shown_ = false;
-};
 
 struct Choice {
     creature_record& player;
@@ -112,14 +85,14 @@ bool position_allowed(const Choice& choice, int position) {
 }
 
 /// The keys of the prompt: a letter chooses, an upper-case one asks first.
-std::optional<int> read_letter_choice(const Choice& choice, SpellList& list) {
+std::optional<int> read_letter_choice(const Choice& choice, ShownPowerList& list) {
     const std::string prompt = choice_prompt(choice);
     while (true) {
         const std::optional<int> answer = ask_for_key(prompt);
         if (!answer || is_one_of(*answer, 'z', 'Z')) return std::nullopt;
         const int code = *answer;
-        if (is_one_of(code, ' ', '*', '?')) {
-            list.toggle();
+        if (is_list_toggle_key(code)) {
+            list.toggle(std::nullopt);
             continue;
         }
         if (!is_letter(code)) {
@@ -134,7 +107,7 @@ std::optional<int> read_letter_choice(const Choice& choice, SpellList& list) {
 }
 
 /// The keys of a choice from the command menu: a cursor moves over the list.
-std::optional<int> read_cursor_choice(const Choice& choice, SpellList& list) {
+std::optional<int> read_cursor_choice(const Choice& choice, ShownPowerList& list) {
     const std::string prompt = choice_prompt(choice);
     int cursor = 0;
     while (true) {
@@ -182,7 +155,9 @@ bool choose_spell_from_book(int& spell, int book_sval, std::string_view verb, bo
 
     spell = spell_choice_cancelled;
     window_word |= Window::spells;
-    SpellList list(player, realm, choice.spells);
+    ShownPowerList list([&player, realm, &choice](std::optional<int> cursor) {
+        print_spell(player, realm, choice.spells, cursor, list_row, list_column);
+    });
     std::optional<int> chosen;
     if (command_from_menu) {
         chosen = read_cursor_choice(choice, list);

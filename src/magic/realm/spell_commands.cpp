@@ -201,7 +201,7 @@ void study_from_book(creature_record& player, const object_record& book) {
         learn_spell(player, *realm, *spell);
     }
 
-    command_energy = 100;
+    command_energy = normal_action_energy;
     request_sound_effect(Sound::study);
     ++player.spells_learned_count;
     player.update_word |= Update::spells;

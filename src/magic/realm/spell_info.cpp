@@ -44,3 +44,7 @@ std::string spell_info_healing(int dice, int sides) {
     if (dice == 0) return format_text("回復:%d", sides);
     return format_text("回復:%dd%d", dice, sides);
 }
+
+std::string spell_info_dice(const char* label, int dice, int sides) {
+    return format_text("%s%dd%d", label, dice, sides);
+}

@@ -15,5 +15,7 @@ std::string spell_info_radius(int radius);
 std::string spell_info_weight(int weight);
 /// "期間:12+1d12": a duration of base plus a die.
 std::string spell_info_duration(int base, int sides);
+/// "損傷:1d10": the label and the dice as they are, even with no dice.
+std::string spell_info_dice(const char* label, int dice, int sides);
 /// "回復:2d10" or "回復:300".
 std::string spell_info_healing(int dice, int sides);
