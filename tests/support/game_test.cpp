@@ -12,7 +12,6 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "creature/pending.h"
-#include "creature/stat_tables.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
 #include "model/dungeon_id.h"
@@ -32,8 +31,6 @@
 namespace {
 
 constexpr int fixture_floor_size = 40;
-/// The row of the stat tables for 18/220.
-constexpr int high_stat_index = stat_index_of(18 + 220);
 constexpr int caster_mana = 200;
 
 const std::map<char, std::string_view> standard_letters = {
@@ -129,7 +126,7 @@ void GameTest::become(const Character& character) {
     settle();
 }
 
-void GameTest::become_caster(Class which, int level, int hp) {
+void GameTest::become_ready(Class which, int level, int hp) {
     become({.class_index = which, .level = level});
     settle();
     player.stat_index.fill(high_stat_index);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "creature/stat_tables.h"
 #include "model/creature.h"
 #include "model/placement_mode.h"
 #include "model/species.h"
@@ -20,6 +21,8 @@ inline constexpr int mortal_level = 30;
 inline constexpr int greatest_level = 50;
 /// The granary's rat has no powers, companions or odd ways.
 inline constexpr int plain_species = 1162;
+/// The row of the stat tables for 18/220.
+inline constexpr int high_stat_index = stat_index_of(18 + 220);
 
 /// A test on the shipped tables, with a fixed seed and its own copy of `lib/`. The game's state is global, so such a
 /// test needs a process of its own; ctest gives it one. More-prompts are answered when the script has run out.
@@ -59,7 +62,7 @@ protected:
 
     /// Becomes a newborn of the class at the level, with stats near their best, 200 mana and these hit points, and
     /// no command under way.
-    void become_caster(Class which, int level, int hp);
+    void become_ready(Class which, int level, int hp);
 
     /// Replaces the floor by these rows, whose first character is grid (0, 0), inside permanent rock.
     /// Known are @ player, . lit floor, blank dark floor, # granite, X permanent rock, + ' doors, < > stairs,

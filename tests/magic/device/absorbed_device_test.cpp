@@ -45,7 +45,7 @@ TEST_F(AbsorbedDevices, AStaffsPowerIsUsedFromTheMenuAndSpendsACharge) {
     player.absorbed_device_count(light_staff) = 3;
     player.absorbed_device_value(light_staff) = 2 * absorbed_charge_unit;
     player.level = 50;
-    player.stat_index.fill(37);
+    player.stat_index.fill(high_stat_index);
     ASSERT_EQ(absorbed_power_fail_chance(player, light_staff), 0);
     answer_in_turn({"a", "i"});
     command_use_absorbed_device(false);

@@ -19,7 +19,7 @@ protected:
     Spent use(const Group& group, int entry, const std::vector<std::string>& answers) {
         prepare();
         give_spares();
-        player.stat_index.fill(37);
+        player.stat_index.fill(high_stat_index);
         player.absorbed_device_count(entry) = 2;
         player.absorbed_device_value(entry) = group.tval == Tval::rod ? 0 : 2 * absorbed_charge_unit;
         const int position = entry - group.first_entry;
@@ -56,7 +56,7 @@ TEST_F(AbsorbedSweep, EveryStaffWandAndRod) {
                                              plain.is(Tval::rod, sval::rod::recall);
 
             prepare();
-            player.stat_index.fill(37);
+            player.stat_index.fill(high_stat_index);
             if (absorbed_power_fail_chance(player, entry) > 0) {
                 ++risky;
                 continue;

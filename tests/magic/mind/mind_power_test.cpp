@@ -11,7 +11,7 @@ constexpr int plenty = 5000;
 
 class MindPowers : public GameTest {
 protected:
-    void become_class(Class which, int level) { become_caster(which, level, 500); }
+    void become_class(Class which, int level) { become_ready(which, level, 500); }
 };
 
 TEST(MindPowerTable, EachClassHasItsOwnPowersAndOthersNone) {

@@ -16,7 +16,7 @@ constexpr int plenty = 5000;
 
 class MonsterPowers : public GameTest {
 protected:
-    void become_class(Class which, int level) { become_caster(which, level, 300); }
+    void become_class(Class which, int level) { become_ready(which, level, 300); }
 
     void remember(MonsterPower power, int damage) {
         player.imitated_powers[player.imitation_count] = static_cast<std::int16_t>(index_of(power));

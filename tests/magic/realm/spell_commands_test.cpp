@@ -21,7 +21,7 @@ protected:
     void become_caster(Class which, Realm first, Realm second) {
         become({.class_index = which, .first_realm = first, .second_realm = second});
         empty_inventory();
-        player.stat_index[Stat::intelligence] = player.stat_index[Stat::wisdom] = 37;
+        player.stat_index[Stat::intelligence] = player.stat_index[Stat::wisdom] = high_stat_index;
         player.spells_to_learn = 1;
         command_energy = 0;
     }
@@ -49,7 +49,7 @@ TEST_F(SpellCommands, AMageStudiesAChosenSpellAndCastsItAtAMonster) {
     EXPECT_EQ(command_energy, 100);
 
     creature_record& monster = add_tough_monster({3, 8}, plenty);
-    player.stat_index[Stat::intelligence] = 37;
+    player.stat_index[Stat::intelligence] = high_stat_index;
     ASSERT_EQ(realm_spell_fail_chance(player, Realm::chaos, 0), 0);
     command_energy = 0;
     answer_in_turn({"a", "a", "6"});
