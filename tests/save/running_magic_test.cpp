@@ -16,6 +16,7 @@
 #include "model/game_time.h"
 #include "model/player_turn.h"
 #include "model/quest.h"
+#include "model/realm.h"
 #include "model/saved_floor.h"
 #include "model/store.h"
 #include "save/save_files.h"
@@ -47,9 +48,21 @@ protected:
         find_saved_floor(player.standing_floor_id)->last_visit_turn = 4500;
         empty_inventory();
         give(book, 0);
-        for (const Stat stat : all_stats) player.stat_index[stat] = 37;
+        for (const Stat stat : all_stats) player.stat_index[stat] = high_stat_index;
         just_loaded = false;
     }
+
+    /// Holds only the book of the spell, knows only that spell, and has the stats to cast it.
+    void know_only(Tval book, int spell) {
+        empty_inventory();
+        give(book, spell / spells_per_book);
+        player.spell_learned_bits[0] = 1U << spell;
+        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
+        settle();
+    }
+
+    /// The letter of the spell in the menu of its book.
+    static char spell_key(int spell) { return static_cast<char>('a' + spell % spells_per_book); }
 
     /// Casts the spell of the first book until it works; a failed cast is paid and starts nothing.
     void cast_until_running(char spell, const std::function<bool()>& running) {
@@ -192,14 +205,10 @@ TEST_F(RunningMagic, EverySongRunsUnderItsCodeThroughASave) {
     for (const auto& [spell, code] : songs) {
         SCOPED_TRACE(spell);
         become_caster(Class::bard, Realm::music, Tval::music_book);
-        empty_inventory();
-        give(Tval::music_book, spell / 8);
-        player.spell_learned_bits[0] = 1U << spell;
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
+        know_only(Tval::music_book, spell);
         ASSERT_GE(player.max_mana, cost_of(Realm::music, spell));
         const Song song = code;
-        cast_until_running(static_cast<char>('a' + spell % 8), [song] { return player_creature.sings(song); });
+        cast_until_running(spell_key(spell), [song] { return player_creature.sings(song); });
         EXPECT_EQ(player.song_spell(), spell);
 
         player.mana = player.max_mana;
@@ -220,13 +229,9 @@ TEST_F(RunningMagic, EveryChantRunsThroughASave) {
     for (const int spell : {0, 1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 16, 17, 19, 24}) {
         SCOPED_TRACE(spell);
         become_caster(Class::high_mage, Realm::hex, Tval::hex_book);
-        empty_inventory();
-        give(Tval::hex_book, spell / 8);
-        player.spell_learned_bits[0] = 1U << spell;
-        for (const Stat stat : all_stats) player.stat_current[stat] = 18 + 100;
-        settle();
+        know_only(Tval::hex_book, spell);
         const Hex chant = static_cast<Hex>(spell);
-        cast_until_running(static_cast<char>('a' + spell % 8), [chant] { return player_creature.chants(chant); });
+        cast_until_running(spell_key(spell), [chant] { return player_creature.chants(chant); });
 
         player.mana = player.max_mana;
         EXPECT_GT(upkeep_paid(), 0);
