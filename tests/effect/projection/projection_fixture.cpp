@@ -33,9 +33,14 @@ void define(FeatureId id, TerrainFlags flags) {
 } // namespace
 
 void ProjectionFixture::SetUp() {
-
     type(std::string(2000, ' ')); // For the more-prompts.
+    define_features();
+    reset_tables();
+    open_hall();
+    make_player();
+}
 
+void ProjectionFixture::define_features() {
     const TerrainFlags walkable = {Terrain::los, Terrain::project, Terrain::move, Terrain::place,
                                    Terrain::teleportable};
     f_info.reset(lamp + 1);
@@ -52,7 +57,10 @@ void ProjectionFixture::SetUp() {
     terrain_shallow_lava = shallow_lava;
     terrain_deep_lava = deep_lava;
     door_features(DoorKind::plain).closed = door;
+}
 
+/// Empty tables but for the photograph's kind, and empty lists.
+void ProjectionFixture::reset_tables() {
     d_info.reset(1);
     dungeon_type = 0; // A game test before this one may have left another dungeon chosen.
     race_info.reset(race_count);
@@ -69,11 +77,16 @@ void ProjectionFixture::SetUp() {
     monster_list.assign(max_test_monsters, {});
     max_m_idx = max_test_monsters;
     monster_list_end = 1;
+}
 
+void ProjectionFixture::open_hall() {
     floor_height = floor_width = 41;
     current_level = 1;
     for (const Pos pos : floor_area()) cell_at(pos) = {.f_idx = is_inner_grid(pos) ? open_floor : bedrock};
+}
 
+/// A fearless player of level 20 with plenty of hit points, in the middle of the hall.
+void ProjectionFixture::make_player() {
     player = {};
     player.player_flag = true;
     player.level = player.level_highest = 20;

@@ -40,4 +40,10 @@ protected:
     static creature_record& add_monster(Pos pos, std::initializer_list<Trait> traits = {}, int level = 1);
 
     creature_record& player = player_creature;
+
+private:
+    static void define_features();
+    static void reset_tables();
+    static void open_hall();
+    void make_player();
 };
