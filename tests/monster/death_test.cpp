@@ -17,8 +17,27 @@
 
 namespace {
 
+enum class Killer { players_blow, players_ball, pet };
+
 class Death : public MonsterTest {
 protected:
+    /// One attack on the victim east of the player: a step into it, a ball on its grid, or the pet's turn.
+    void strike(Killer killer, Pos victim_pos, creature_record* pet) {
+        switch (killer) {
+        case Killer::players_blow:
+            command_direction = 6;
+            walk_command(false);
+            break;
+        case Killer::players_ball:
+            launch_projection(&player, 2, victim_pos, 50, GF_MISSILE, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW);
+            break;
+        case Killer::pet:
+            pet->energy_to_act = 0;
+            take_monster_turn(player, *pet);
+            break;
+        }
+    }
+
     void kill(creature_record& monster) {
         monster.hp = 1;
         damage_creature(&player, monster, DamageKind::direct, 2, {});
@@ -59,7 +78,6 @@ TEST_F(Death, EverySpeciesCanBePlacedAndKilled) {
 }
 
 TEST_F(Death, AKillIsRewardedOnceAndAUniqueStaysDead) {
-    enum class Killer { players_blow, players_ball, pet };
     const struct {
         Killer killer;
         const char* label;
@@ -89,19 +107,7 @@ TEST_F(Death, AKillIsRewardedOnceAndAUniqueStaysDead) {
         const std::int32_t player_exp = player.exp;
         const CreatureHandle target(&victim);
         for (int attempt = 0; attempt < attempts && target; ++attempt) {
-            switch (row.killer) {
-            case Killer::players_blow:
-                command_direction = 6;
-                walk_command(false);
-                break;
-            case Killer::players_ball:
-                launch_projection(&player, 2, victim_pos, 50, GF_MISSILE, PROJ_AFFECT_CREATURES | PROJ_NO_DRAW);
-                break;
-            case Killer::pet:
-                pet->energy_to_act = 0;
-                take_monster_turn(player, *pet);
-                break;
-            }
+            strike(row.killer, victim_pos, pet);
             settle();
         }
         ASSERT_FALSE(target);
