@@ -183,7 +183,8 @@ TEST_F(MovementTest, HiddenTrapDoorDropsAWalkerButNotOneWhoStandsStill) {
     EXPECT_TRUE(said("トラップだ！"));
     EXPECT_TRUE(player.leaving_floor);
     EXPECT_LT(player.hp, 500);
-    EXPECT_EQ(floor_change_mode.word(), 0xe2U);
+    EXPECT_EQ(floor_change_mode.word(),
+              (FloorChange::down | FloorChange::random_arrival | FloorChange::connect | FloorChange::keep).word());
 }
 
 TEST_F(MovementTest, TrapsHinderOnlyThoseWhoAreNotProofAgainstThem) {

@@ -224,8 +224,9 @@ TEST_F(Knowledge, EachClassGroupListsItsOwnClass) {
     species_info[warrior].class_idx = Class::warrior;
     const int sniper = find_species([warrior](const Species& s) { return &s != &species_info[warrior]; });
     species_info[sniper].class_idx = Class::sniper;
-    const auto warriors = collect_species_in_group(group_named("戦士"), 0x2);
-    const auto snipers = collect_species_in_group(group_named("スナイパー"), 0x2);
+    constexpr auto everything = static_cast<std::uint8_t>(CollectFlag::everything);
+    const auto warriors = collect_species_in_group(group_named("戦士"), everything);
+    const auto snipers = collect_species_in_group(group_named("スナイパー"), everything);
     EXPECT_NE(std::find(warriors.begin(), warriors.end(), warrior), warriors.end());
     EXPECT_NE(std::find(snipers.begin(), snipers.end(), sniper), snipers.end());
     EXPECT_EQ(std::find(snipers.begin(), snipers.end(), warrior), snipers.end());

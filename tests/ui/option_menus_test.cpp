@@ -5,6 +5,9 @@
 
 namespace {
 
+/// What the first cheat option leaves in the no-score word: its option word in the high byte, its bit below.
+constexpr std::uint16_t peek_mark = 0x0100;
+
 class OptionMenus : public GameTest {};
 
 TEST_F(OptionMenus, AutosaveFrequenciesCycleBackToNever) {
@@ -42,7 +45,7 @@ TEST_F(OptionMenus, ACheatLeavesItsMarkWhenSwitchedOffAgain) {
     answer_in_turn({"c", "y", "8", "n", "\033", "a", "y", "y", "\033", "\033"});
     options_command();
     EXPECT_FALSE(cheat_peek);
-    EXPECT_EQ(noscore_flags.word(), 0x0100);
+    EXPECT_EQ(noscore_flags.word(), peek_mark);
     // Neither the cheats nor the autosave switches own a bit of the option words.
     EXPECT_TRUE(autosave_l && autosave_t);
     EXPECT_EQ(option_bit_words, words);
@@ -55,7 +58,7 @@ TEST_F(OptionMenus, SwitchingTheDebugOptionOnOffersTheCheatsAtOnce) {
     answer_in_turn({"4", "2", "2", "2", "2", "2", "2", "2", "2", "y", "\033", "c", "y", "\033", "\033"});
     options_command();
     EXPECT_TRUE(allow_debug_opts);
-    EXPECT_EQ(noscore_flags.word(), 0x0100);
+    EXPECT_EQ(noscore_flags.word(), peek_mark);
 }
 
 TEST_F(OptionMenus, WithoutDebugOptionsTheCheatPageIsNotOffered) {
