@@ -16,6 +16,7 @@
 #include "model/object_kind.h"
 #include "model/options.h"
 #include "model/quest.h"
+#include "model/quest_id.h"
 #include "model/species.h"
 #include "model/sval.h"
 #include "monster/uniques.h"
@@ -110,12 +111,14 @@ TEST_F(Knowledge, EveryEntryOpensFromEitherPageAndComesBack) {
 TEST_F(Knowledge, OnlyTheShallowestRandomQuestIsListedOnceItsDungeonIsReached) {
     clear_quests();
     const int target = find_species([](const Species&) { return true; });
-    for (const int number : {40, 41}) {
+    constexpr int near = quest_id::first_random;
+    constexpr int deep = quest_id::first_random + 1;
+    for (const int number : {near, deep}) {
         quest_record& quest = quest_list[number];
         quest.status = QuestStatus::taken;
         quest.type = QuestType::random;
-        quest.name = number == 40 ? "近い依頼" : "深い依頼";
-        quest.level = static_cast<std::int16_t>(number == 40 ? 10 : 30);
+        quest.name = number == near ? "近い依頼" : "深い依頼";
+        quest.level = static_cast<std::int16_t>(number == near ? 10 : 30);
         quest.species = static_cast<std::int16_t>(target);
         quest.kill_target = 1;
     }
@@ -126,8 +129,8 @@ TEST_F(Knowledge, OnlyTheShallowestRandomQuestIsListedOnceItsDungeonIsReached) {
     const std::string text = section(dump_current_quests);
     EXPECT_NE(text.find("  近い依頼 (10 階) - "), std::string::npos);
     EXPECT_EQ(text.find("深い依頼"), std::string::npos);
-    quest_list[40].flags.set(QuestFlag::silent);
-    quest_list[41].flags.set(QuestFlag::silent);
+    quest_list[near].flags.set(QuestFlag::silent);
+    quest_list[deep].flags.set(QuestFlag::silent);
     EXPECT_EQ(section(dump_current_quests), "《遂行中のクエスト》\n\n  なし\n");
 }
 
