@@ -83,7 +83,8 @@ TEST_F(Activations, TheEscapeRechargesEvenWhenThePlayerStays) {
 
 TEST_F(Activations, DragonArmourOfAnUnlistedKindBreathesNothing) {
     object_record armour = make_plain_object(Tval::dragon_armour, sval::dragon_armour::elements);
-    armour.sval = 7;
+    constexpr int unlisted_kind = 7;
+    armour.sval = unlisted_kind;
     const ItemRef worn = wear(armour);
     answer_in_turn({"6"});
     activate(worn);
@@ -114,7 +115,8 @@ TEST_F(Activations, ElementalRingsBurstAndGuard) {
     EXPECT_GT(player.timed_resist_fire, 0);
     EXPECT_GE(ring->timeout, 50);
 
-    ring->sval = 20;
+    constexpr int unnamed_ring = 20;
+    ring->sval = unnamed_ring;
     ring->timeout = 0;
     answer_in_turn({"6"});
     activate(ring);
