@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "creature/stat_tables.h"
 #include "model/class_magic.h"
 #include "model/creature.h"
 
@@ -22,7 +23,7 @@ TEST(SpellCost, FallsWithProficiencyAndTheLowCostState) {
 TEST(SpellCost, FailChanceReadsTheLastRowForStatsBeyondTheTables) {
     m_info.reset(class_count);
     creature_record mage;
-    mage.stat_index[Stat::strength] = 57;
+    mage.stat_index[Stat::strength] = stat_index_count - 1;
     EXPECT_EQ(base_fail_chance(mage, 70, 1), 13);
     EXPECT_EQ(bounded_fail_chance(mage, -5), 0);
     mage.timed_stun = 51;
@@ -37,7 +38,7 @@ TEST(SpellCost, FailChanceAddsItsPenaltiesAndMasteryCountsBeyondTheCap) {
     creature_record mage;
     mage.class_index = Class::mage;
     mage.first_realm = Realm::life;
-    mage.stat_index[Stat::strength] = 37;
+    mage.stat_index[Stat::strength] = stat_index_of(18 + 220);
     mage.spell_proficiency[0] = spell_exp::master;
     const auto chance = [&] { return realm_spell_fail_chance(mage, Realm::life, 0); };
 

@@ -76,7 +76,7 @@ TEST_F(GridCommandTest, SpikedDoorMustBeBashed) {
     EXPECT_EQ(player.pack_count, 0);
     EXPECT_FALSE(grid_has(east, Terrain::open));
 
-    player.stat_index[Stat::strength] = 57;
+    player.stat_index[Stat::strength] = top_stat_index;
     command(bash_command, 6);
     EXPECT_EQ(player.pos(), east);
 }

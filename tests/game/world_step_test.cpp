@@ -146,7 +146,7 @@ TEST_F(WorldStep, DangerousGroundHurtsUnlessThePlayerIsAboveItOrShielded) {
 }
 
 TEST_F(WorldStep, EffectsRunDownButAMortalCutDoesNot) {
-    player.stat_index[Stat::constitution] = 57;
+    player.stat_index[Stat::constitution] = top_stat_index;
     player.timed_fast = 5;
     player.timed_poisoned = 25;
     player.timed_cut = 1001;

@@ -23,6 +23,7 @@ inline constexpr int greatest_level = 50;
 inline constexpr int plain_species = 1162;
 /// The row of the stat tables for 18/220.
 inline constexpr int high_stat_index = stat_index_of(18 + 220);
+inline constexpr int top_stat_index = stat_index_count - 1;
 
 /// A test on the shipped tables, with a fixed seed and its own copy of `lib/`. The game's state is global, so such a
 /// test needs a process of its own; ctest gives it one. More-prompts are answered when the script has run out.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "creature/stat_tables.h"
 #include "effect/projection/effect_names.h"
 #include "effect/projection/monster/hit.h"
 #include "effect/projection/projection_fixture.h"
@@ -71,7 +72,7 @@ TEST_F(MonsterRules, SleepTakesTheWeakButNeitherUniquesNorTheSleepless) {
 
 TEST_F(MonsterRules, CharmFailsForGoodOnAMarkedMonster) {
     creature_record& monster = add_monster({5, 5});
-    player.stat_index[Stat::charisma] = 57;
+    player.stat_index[Stat::charisma] = stat_index_count - 1;
     EXPECT_EQ(strike(monster, control_rule_for(GF_CHARM), 50).note, "は突然友好的になったようだ！");
     monster.monster_flags2.set(MonsterFlag2::never_pet);
     EXPECT_EQ(strike(monster, control_rule_for(GF_CHARM), 500).note, hit_note::no_effect);
