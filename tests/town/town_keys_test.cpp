@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "core/key_input.h"
 #include "core/message_log.h"
@@ -106,6 +107,16 @@ protected:
             gold_change -= stake;
         }
         type(++games_played < rounds ? "y" : "n");
+    }
+
+    /// What a bet on a monster battle won or lost, by the result that was told; none when no result was told.
+    static std::optional<int> battle_winnings(int bet) {
+        const std::string_view results[] = {"残念でした。", "を受け取った。", "引き分け"};
+        const int change[] = {-bet, battle_payout - bet, 0};
+        for (std::size_t outcome = 0; outcome < std::size(results); ++outcome) {
+            if (said(results[outcome])) return change[outcome];
+        }
+        return std::nullopt;
     }
 
     /// Uses each service in turn, each from a purse of 100000, as a warrior of level 30.
@@ -416,20 +427,24 @@ constexpr int bounty_office = 9;
 constexpr int coach_tower = 10;
 constexpr int bet = 50;
 
+/// Two corpses of today's target, for the bounty office.
+void carry_wanted_corpses() {
+    object_record remains = make_plain_object(Tval::corpse, sval::corpse::corpse).with_number(2);
+    remains.pval = today_target_species;
+    carry_into_pack(player, remains);
+}
+
 TEST_F(TownByKeys, ArenaBattleBountyAndCoachSettleTheirAccounts) {
     int gold = 0;
     int fight = 0;
     int fights_won = 0;
     std::int16_t town = 0;
-    const std::string_view battle_results[] = {"残念でした。", "を受け取った。", "引き分け"};
     play_new_game(Town::lumea,
                   {
                       [&] {
                           gain_experience(player, static_cast<std::int32_t>(experience_to_pass_level(player, 29)));
                           player.gold = gold = 10000;
-                          object_record remains = make_plain_object(Tval::corpse, sval::corpse::corpse).with_number(2);
-                          remains.pval = today_target_species;
-                          carry_into_pack(player, remains);
+                          carry_wanted_corpses();
                           type(walk_into(building_tag(bounty_office)) + "c");
                       },
                       [&] {
@@ -464,12 +479,9 @@ TEST_F(TownByKeys, ArenaBattleBountyAndCoachSettleTheirAccounts) {
                       [&] {
                           expect_map_drawn("the battle");
                           EXPECT_FALSE(in_monster_battle);
-                          const int outcome = static_cast<int>(
-                              std::ranges::find_if(battle_results, [](std::string_view text) { return said(text); }) -
-                              std::begin(battle_results));
-                          const int change[] = {-bet, battle_payout - bet, 0};
-                          ASSERT_LT(outcome, 3);
-                          EXPECT_EQ(player.gold, gold + change[outcome]);
+                          const std::optional<int> change = battle_winnings(bet);
+                          ASSERT_TRUE(change.has_value());
+                          EXPECT_EQ(player.gold, gold + *change);
                           gold = player.gold;
                           town = current_town;
                           // The buildings are those of the town where the player stands.
