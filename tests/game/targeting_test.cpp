@@ -51,14 +51,12 @@ TEST_F(TargetingTest, AimPromptWantsATargetForFive) {
 
 TEST_F(TargetingTest, RepeatReplaysTheChosenDirectionAndTheAnswersAfterIt) {
     player.timed_confused = 5;
-    current_command_key = 'a';
-    record_repeat_key();
+    start_command('a');
     aim("6");
     push_repeat_key(42);
 
     for (int replay = 0; replay < 2; ++replay) {
-        current_command_key = 'n';
-        record_repeat_key();
+        start_command('n');
         EXPECT_TRUE(aim(""));
         EXPECT_EQ(command_direction, 6);
         EXPECT_EQ(pop_repeat_key(), 42);

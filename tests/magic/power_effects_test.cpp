@@ -25,8 +25,7 @@ protected:
     PowerEffectTest() { new_command(); }
     static void new_command() {
         command_direction = 0;
-        current_command_key = 'U';
-        record_repeat_key();
+        start_command('U');
     }
 
     /// The player stands west of one grid of this terrain.

@@ -123,11 +123,7 @@ protected:
     /// Runs the command as the key 'U' does, answering each question in turn.
     void use_power(std::vector<std::string> answers) {
         answer_in_turn(std::move(answers));
-        command_energy = 0;
-        command_direction = 0;
-        current_command_key = 'U';
-        record_repeat_key();
-        command_special_power();
+        use_special_power();
     }
 
     /// Uses the power until its roll succeeds; a failed roll is paid too. Gives the mana paid by the last use.

@@ -32,11 +32,7 @@ protected:
     /// Runs the command as the key 'U' does.
     void use_power(std::string_view keys = {}) {
         type(keys);
-        command_energy = 0;
-        command_direction = 0;
-        current_command_key = 'U';
-        record_repeat_key();
-        command_special_power();
+        use_special_power();
     }
 
     static power_entry entry(int level, int difficulty, Stat stat = Stat::constitution) {
@@ -185,8 +181,7 @@ TEST_F(SpecialPowerTest, UpperCaseAsksFirstAndRepeatUsesTheStoredChoice) {
     EXPECT_LT(player.mana, 1000);
     const int mana = player.mana;
     // "n" replays the choice without a menu: no key is typed.
-    current_command_key = 'n';
-    record_repeat_key();
+    start_command('n');
     command_special_power();
     EXPECT_LT(player.mana, mana);
 }

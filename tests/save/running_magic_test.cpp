@@ -100,11 +100,7 @@ protected:
 
     void use_first_power() {
         answer_in_turn({"a"});
-        command_energy = 0;
-        command_direction = 0;
-        current_command_key = 'U';
-        record_repeat_key();
-        command_special_power();
+        use_special_power();
     }
 
     int cost_of(Realm realm, int spell) {

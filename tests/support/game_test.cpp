@@ -14,6 +14,7 @@
 #include "creature/pending.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
+#include "magic/power/special_power.h"
 #include "model/dungeon_id.h"
 #include "model/fixed_features.h"
 #include "model/game_run.h"
@@ -176,6 +177,24 @@ creature_record& GameTest::add_tough_monster(Pos pos, int hp) {
     creature_record& monster = add_monster(pos);
     monster.hp = monster.max_hp = hp;
     return monster;
+}
+
+void GameTest::start_command(char key) {
+    current_command_key = key;
+    record_repeat_key();
+}
+
+void GameTest::start_repeat_of(char key, int answer) {
+    start_command(key);
+    push_repeat_key(answer);
+    start_command('n');
+}
+
+void GameTest::use_special_power() {
+    command_energy = 0;
+    command_direction = 0;
+    start_command('U');
+    command_special_power();
 }
 
 int GameTest::give(Tval tval, int sval, int number) {

@@ -79,6 +79,13 @@ protected:
     int give(Tval tval, int sval, int number = 1);
     void empty_inventory();
 
+    /// Starts the command of this key as the command reader does, so that its answers are recorded for a repeat.
+    static void start_command(char key);
+    /// Records a command of this key with one stored answer, and starts its repeat as the key 'n' does.
+    static void start_repeat_of(char key, int answer);
+    /// Runs the special power command as the key 'U' does, with no time taken and no direction chosen yet.
+    static void use_special_power();
+
     /// Runs the pending passes, as the game does between commands.
     void settle();
 

@@ -125,11 +125,7 @@ TEST_F(MindPowers, TheMenuOffersOnlyWhatTheLevelReaches) {
 
     // A stored answer that names no usable power opens the menu instead.
     for (const int stored : {1111, 20, 99, -1}) {
-        current_command_key = 'm';
-        record_repeat_key();
-        push_repeat_key(stored);
-        current_command_key = 'n';
-        record_repeat_key();
+        start_repeat_of('m', stored);
         answer_in_turn({"a"});
         EXPECT_EQ(choose_mind_power(false), 0) << stored;
     }

@@ -112,22 +112,14 @@ TEST_F(SpellCommands, OverExertionFaintsForUpToFiveTurnsAPointOfCost) {
 TEST_F(SpellCommands, ARepeatedSpellIsTakenOnlyFromTheChosenBook) {
     learn(0);
     // A recorded cast of spell 12, which belongs to the second book, replayed on the first.
-    current_command_key = 'm';
-    record_repeat_key();
-    push_repeat_key(12);
-    current_command_key = 'n';
-    record_repeat_key();
+    start_repeat_of('m', 12);
     answer_in_turn({"a"});
     int spell = -5;
     EXPECT_TRUE(choose_spell_from_book(spell, 0, "唱える", true, Realm::chaos));
     EXPECT_EQ(spell, 0);
 
     // A recorded spell of the book itself is replayed without a question.
-    current_command_key = 'm';
-    record_repeat_key();
-    push_repeat_key(0);
-    current_command_key = 'n';
-    record_repeat_key();
+    start_repeat_of('m', 0);
     spell = -5;
     EXPECT_TRUE(choose_spell_from_book(spell, 0, "唱える", true, Realm::chaos));
     EXPECT_EQ(spell, 0);
