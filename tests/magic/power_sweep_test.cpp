@@ -100,9 +100,7 @@ protected:
             recompute_level_quietly(player);
         }
         EXPECT_EQ(player.level, character.level);
-        build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
-                     "#...........#", "#############"});
-        creature_record& monster = add_tough_monster({3, 7}, tough);
+        creature_record& monster = build_room_with_target(tough);
         for (StatValues* stats : {&player.stat_undrained, &player.stat_cap, &player.stat_limit, &player.stat_current}) {
             stats->fill(greatest_stat);
         }

@@ -173,6 +173,19 @@ creature_record& GameTest::add_monster(Pos pos, int species, placement_mode mode
     return *monster;
 }
 
+creature_record& GameTest::build_room_with_target(int hp) {
+    build_floor({
+        "#############",
+        "#...........#",
+        "#...........#",
+        "#.....@.....#",
+        "#...........#",
+        "#...........#",
+        "#############",
+    });
+    return add_tough_monster({3, 7}, hp);
+}
+
 creature_record& GameTest::add_tough_monster(Pos pos, int hp) {
     creature_record& monster = add_monster(pos);
     monster.hp = monster.max_hp = hp;

@@ -70,6 +70,10 @@ protected:
     /// ~ deep water, T tree and : rubble; `more` adds letters by terrain tag. Row 0 and column 0 are always rock.
     void build_floor(std::initializer_list<std::string_view> rows, const std::map<char, std::string_view>& more = {});
 
+    /// Replaces the floor by a lit room of 11 by 5 grids with the player in its middle and, east of the player, a
+    /// plain monster of these hit points to aim at.
+    creature_record& build_room_with_target(int hp);
+
     /// An awake monster. The default species is a plain one that only bites.
     creature_record& add_monster(Pos pos, int species = 0, placement_mode mode = {});
     /// An awake plain monster with these hit points, so that what a test throws at it does not kill it.

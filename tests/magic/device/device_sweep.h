@@ -69,9 +69,7 @@ protected:
             become(character);
         }
         player_time_stop = hindrance == Hindrance::stopped_time;
-        build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
-                     "#...........#", "#############"});
-        add_tough_monster({3, 7}, 30000);
+        build_room_with_target(30000);
         empty_inventory();
         player.hp = player.max_hp = 5000; // the scrolls of fire, ice and chaos hurt the reader
         player.food = 5000;

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 /// The answers for a spell: a prompt that cannot be left with ESC (the symbol to wipe out) is given a key first.
 std::vector<std::string> answers_for(Realm realm, int spell, std::vector<std::string> answers) {
     constexpr int wipe_out_symbol = 15;
@@ -43,9 +42,7 @@ protected:
     /// `answers` are typed one by one as the game waits: a direction, a yes, an item, a grid, then give up.
     void sweep(const Character& character, Realm realm, const std::vector<std::string>& answers) {
         become(character);
-        build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
-                     "#...........#", "#############"});
-        add_tough_monster({3, 7}, 30000);
+        build_room_with_target(30000);
         for (int spell = 0; spell < spells_per_realm; ++spell) {
             player.hp = player.max_hp = 5000; // the blood curse and the demon blade hurt the caster
             player.mana = player.max_mana;
@@ -155,9 +152,7 @@ protected:
         become(character);
         player.divine_rank = greatest_level - mortal_level; // so high a level is not for mortals
         recompute_level_quietly(player);
-        build_floor({"#############", "#...........#", "#...........#", "#.....@.....#", "#...........#",
-                     "#...........#", "#############"});
-        add_tough_monster({3, 7}, 30000);
+        build_room_with_target(30000);
         const Realm realm = character.first_realm;
         player.spell_learned_bits[0] = ~0U;
         player.spell_proficiency.fill(1600);
