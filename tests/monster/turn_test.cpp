@@ -15,6 +15,9 @@ namespace {
 
 class MonsterTurns : public MonsterTest {
 protected:
+    /// The player at the west end of a corridor of eight grids.
+    void build_corridor() { build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"}); }
+
     /// Lets the monster act at once, however slow it is.
     void act(creature_record& monster) {
         monster.monster_flags.clear(MonsterFlag::just_born);
@@ -33,7 +36,7 @@ protected:
 };
 
 TEST_F(MonsterTurns, AMonsterWalksUpToThePlayerAndAttacks) {
-    build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
+    build_corridor();
     define_species(first_row);
     creature_record& monster = add_monster({1, 7}, first_row);
     player.hp = player.max_hp = 1000;
@@ -45,7 +48,7 @@ TEST_F(MonsterTurns, AMonsterWalksUpToThePlayerAndAttacks) {
 }
 
 TEST_F(MonsterTurns, WhoStaysWhereItIs) {
-    build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
+    build_corridor();
     const struct {
         std::initializer_list<Trait> traits;
         bool asleep;
@@ -127,7 +130,7 @@ TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {
 }
 
 TEST_F(MonsterTurns, MonstersFarAwayNeverAct) {
-    build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
+    build_corridor();
     creature_record& monster = add_monster({1, 8});
     monster.monster_flags.clear(MonsterFlag::just_born);
     monster.player_distance = 100;
@@ -177,7 +180,7 @@ TEST_F(MonsterTurns, DirectionsLeadTowardTheGoalOrAwayFromIt) {
 }
 
 TEST_F(MonsterTurns, APetGoesForAnEnemyAndFightsIt) {
-    build_floor({"XXXXXXXXXX", "X@.......X", "XXXXXXXXXX"});
+    build_corridor();
     define_species(first_row, {}, 10);
     creature_record& pet = add_monster({1, 3}, first_row, Placement::pet);
     creature_record& enemy = add_monster({1, 6}, first_row);
