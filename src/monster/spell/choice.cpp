@@ -148,18 +148,19 @@ bool sings_for(const creature_record& player, Song song) {
     return player.class_index == Class::bard && player.sings(song);
 }
 
+/// What a breather finds worth dispelling: the timed resistance or the song, not the guard of an empty mind.
 struct ElementBreath {
     Trait breath;
-    bool (creature_record::*opposes)() const;
+    std::int16_t creature_record::*timed_resistance;
     bool creature_record::*immune;
     DefenceBit stance;
 };
 
 constexpr ElementBreath element_breaths[] = {
-    {Trait::breathes_acid, &creature_record::opposes_acid, &creature_record::immune_acid, DefenceBit::immune_acid},
-    {Trait::breathes_fire, &creature_record::opposes_fire, &creature_record::immune_fire, DefenceBit::immune_fire},
-    {Trait::breathes_elec, &creature_record::opposes_elec, &creature_record::immune_elec, DefenceBit::immune_elec},
-    {Trait::breathes_cold, &creature_record::opposes_cold, &creature_record::immune_cold, DefenceBit::immune_cold},
+    {Trait::breathes_acid, &creature_record::timed_resist_acid, &creature_record::immune_acid, DefenceBit::immune_acid},
+    {Trait::breathes_fire, &creature_record::timed_resist_fire, &creature_record::immune_fire, DefenceBit::immune_fire},
+    {Trait::breathes_elec, &creature_record::timed_resist_elec, &creature_record::immune_elec, DefenceBit::immune_elec},
+    {Trait::breathes_cold, &creature_record::timed_resist_cold, &creature_record::immune_cold, DefenceBit::immune_cold},
 };
 
 constexpr std::pair<AttackBit, Trait> brand_proofs[] = {
@@ -182,13 +183,13 @@ bool has_guard_against_breaths(const creature_record& player, const creature_rec
             continue;
         }
         const bool temporary =
-            !(player.*element.immune) && ((player.*element.opposes)() || sings_for(player, Song::resistance));
+            !(player.*element.immune) && (player.*element.timed_resistance != 0 || sings_for(player, Song::resistance));
         if (temporary || player.defence_bits.has(element.stance)) return true;
     }
     const bool breathes_poison =
         creature_has_trait(Trait::breathes_poison, caster) || creature_has_trait(Trait::breathes_radiation, caster);
     if (breathes_poison && !(player.class_index == Class::ninja && player.level > seasoned_level)) {
-        if (player.opposes_poison() || sings_for(player, Song::resistance)) return true;
+        if (player.timed_resist_poison != 0 || sings_for(player, Song::resistance)) return true;
         if (player.defence_bits.has(DefenceBit::ward_poison)) return true;
     }
     return false;
