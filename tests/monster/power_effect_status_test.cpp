@@ -17,6 +17,7 @@
 #include "model/options.h"
 #include "model/race.h"
 #include "model/realm.h"
+#include "model/slot.h"
 #include "model/song.h"
 #include "model/species_id.h"
 #include "model/sval.h"
@@ -302,6 +303,45 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
     }
 }
 
+TEST_F(MonsterPowerEffects, TheCursesAndTheHandOfDoomCurseWhatThePlayerWearsUnlessSaved) {
+    // The same plain cap in every slot that a curse may pick, so that each draw finds something worn.
+    const int cap = give(Tval::helm, sval::helm::metal_cap);
+    const auto wear_clean_caps = [&] {
+        for (int worn = slot::first_hand; worn <= slot::light; ++worn) player.inventory[worn] = player.inventory[cap];
+    };
+    const auto any_cursed = [&] {
+        for (int worn = slot::first_hand; worn <= slot::light; ++worn) {
+            if (player.inventory[worn].is_cursed()) return true;
+        }
+        return false;
+    };
+    for (const Trait trait :
+         {Trait::cast_wounds_1, Trait::cast_wounds_2, Trait::cast_wounds_3, Trait::cast_doom_hand}) {
+        SCOPED_TRACE(index_of(trait));
+        creature_record& caster = caster_of(trait);
+        // One chance in seven at the least, so forty castings all but always bring a curse.
+        bool cursed = false;
+        for (int cast = 0; cast < 40 && !cursed; ++cast) {
+            refresh_player();
+            wear_clean_caps();
+            const std::string told = cast_told(caster);
+            cursed = any_cursed();
+            EXPECT_EQ(cursed, holds(told, "悪意に満ちた黒いオーラが"));
+        }
+        EXPECT_TRUE(cursed);
+
+        for (int cast = 0; cast < 10; ++cast) {
+            refresh_player();
+            wear_clean_caps();
+            player.skill_willpower = 1000;
+            cast_told(caster);
+            EXPECT_FALSE(any_cursed()) << "through the saving throw";
+        }
+    }
+    player.inventory[cap] = object_record{};
+    for (int worn = slot::first_hand; worn <= slot::light; ++worn) player.inventory[worn] = object_record{};
+}
+
 TEST_F(MonsterPowerEffects, TheSideEffectsOfBoltsAndTheStarBurstHaveTheirOwnDefences) {
     const struct {
         Trait trait;
@@ -582,19 +622,21 @@ TEST_F(MonsterPowerEffects, ABlueMageLearnsWhatItWatchesOnlyFromThePowersThatTea
         Trait trait;
         bool teaches;
     } cases[] = {
-        {Trait::cast_fear, true},
-        {Trait::cast_blindness, true},
-        {Trait::cast_send_target_off_floor, true},
-        {Trait::cast_amnesia, true},
-        {Trait::cast_pull_target, true},
-        {Trait::cast_send_target_away, true},
-        {Trait::cast_darken_area, true},
-        {Trait::cast_make_traps, true},
-        {Trait::summons_ants, true},
-        {Trait::cast_haste_self, false},
-        {Trait::cast_heal_self, false},
-        {Trait::cast_invulnerability, false},
-        {Trait::cast_long_teleport, false},
+        // The curses, bolts and the spear teach through the blow itself, or through the save that throws it off.
+        {Trait::cast_wounds_1, true},         {Trait::cast_wounds_4, true},
+        {Trait::cast_acid_bolt, true},        {Trait::cast_cold_bolt, true},
+        {Trait::cast_star_burst, true},       {Trait::cast_nether_bolt, true},
+        {Trait::cast_water_bolt, true},       {Trait::cast_mana_bolt, true},
+        {Trait::cast_plasma_bolt, true},      {Trait::cast_ice_bolt, true},
+        {Trait::cast_magic_missile, true},    {Trait::cast_doom_hand, true},
+        {Trait::cast_psycho_spear, true},     {Trait::cast_fear, true},
+        {Trait::cast_blindness, true},        {Trait::cast_confusion, true},
+        {Trait::cast_paralysis, true},        {Trait::cast_send_target_off_floor, true},
+        {Trait::cast_amnesia, true},          {Trait::cast_pull_target, true},
+        {Trait::cast_send_target_away, true}, {Trait::cast_darken_area, true},
+        {Trait::cast_make_traps, true},       {Trait::summons_ants, true},
+        {Trait::cast_haste_self, false},      {Trait::cast_heal_self, false},
+        {Trait::cast_invulnerability, false}, {Trait::cast_long_teleport, false},
         {Trait::cast_animate_dead, false},
     };
     // What a power teaches comes with experience; a player who was once far higher gains no stat for new levels.
@@ -608,6 +650,9 @@ TEST_F(MonsterPowerEffects, ABlueMageLearnsWhatItWatchesOnlyFromThePowersThatTea
             player.action = Action::learning;
             player.level = 50;             // Who learns the deeper powers as readily as the shallow ones.
             player.skill_willpower = 1000; // A landed status power would leave the learner unable to learn.
+            // A stunning, dazzling or confusing blow comes before the damage that teaches it.
+            player.resist_counts[Resist::sound] = player.resist_counts[Resist::light] = 1;
+            player.resists_confusion = true;
             ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
         }
         EXPECT_EQ(player.has_learned_power(power), row.teaches);
