@@ -1056,7 +1056,12 @@ TEST_F(MonsterPowerEffects, SomeSpeciesCallTheirOwnKin) {
         // Deep callers come up to the first floor for the test.
         species_info[row.caller].trait_levels.gain[index_of(Trait::never_above_depth)] = 0;
         creature_record& caller = add_monster(caster_grid, row.caller);
-        ASSERT_TRUE(cast_power_of(caller, Trait::summons_kin).first);
+        const auto [used, told] = cast_power_of(caller, Trait::summons_kin);
+        ASSERT_TRUE(used);
+        // The guardians' callers name what they call; the rest call their underlings or their fellows.
+        EXPECT_TRUE(holds(told, row.caller == species_id::chaos_patron ? "がダンジョンの主を召喚した。"
+                                : species_info[row.caller].is_unique() ? "は魔法で手下を召喚した。"
+                                                                       : "は魔法で仲間を召喚した。"));
         const int called = monsters_where([&](const creature_record& m) { return &m != &caller; });
         const int fitting = monsters_where(
             [&](const creature_record& m) { return &m != &caller && row.fits(species_info[m.species], m.species); });
