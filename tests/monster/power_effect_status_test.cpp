@@ -24,6 +24,7 @@
 #include "model/tval.h"
 #include "monster/describe.h"
 #include "monster/monster_test.h"
+#include "monster/placement/placement.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
 #include "monster/turn/turns.h"
@@ -1028,6 +1029,48 @@ TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpe
         EXPECT_FALSE(cast_power_of(other, Trait::cast_species_special).first) << "species " << species;
         EXPECT_EQ(live_monster_count, 1);
     }
+}
+
+TEST_F(MonsterPowerEffects, TheTwinsSplitOnlyWhereSummoningMayAndNoStrangerTakesTheirHitPoints) {
+    const auto twins_of = [](const creature_record& m) {
+        return m.species == species_id::first_twin || m.species == species_id::second_twin;
+    };
+    for (const int twin : {species_id::first_twin, species_id::second_twin}) species_info[twin].max_alive = 1;
+    species_info[species_id::joined_twins].max_alive = 1;
+
+    // Not in the arena, where the ladder counts each of its foes.
+    clear_monster_list();
+    refresh_player();
+    creature_record& whole = add_monster(caster_grid, species_id::joined_twins);
+    in_arena = true;
+    const bool split_in_arena = cast_power_of(whole, Trait::cast_species_special).first;
+    in_arena = false;
+    EXPECT_FALSE(split_in_arena);
+    EXPECT_EQ(live_monster_count, 1);
+
+    whole.hp = 301;
+    whole.max_hp = 400;
+    EXPECT_TRUE(holds(cast_power_of(whole, Trait::cast_species_special).second, "が分裂した！"));
+    ASSERT_EQ(monsters_where(twins_of), 2);
+    for (const creature_record& half : living_monsters()) {
+        EXPECT_EQ(half.hp, 151);
+        EXPECT_EQ(half.max_hp, 200);
+    }
+
+    // When the joined form cannot come back, the halves are gone and the last monster placed keeps its own.
+    species_info[species_id::joined_twins].max_alive = 0;
+    creature_record& stranger = add_monster(start_ + Pos{2, 0});
+    stranger.hp = stranger.max_hp = 7;
+    last_placed_monster = stranger.list_index;
+    creature_record* half = nullptr;
+    for (creature_record& monster : living_monsters()) {
+        if (twins_of(monster)) half = &monster;
+    }
+    EXPECT_TRUE(holds(cast_power_of(*half, Trait::cast_species_special).second, "が合体した！"));
+    EXPECT_EQ(monsters_where(twins_of), 0);
+    EXPECT_EQ(stranger.hp, 7);
+    EXPECT_EQ(stranger.max_hp, 7);
+    expect_true_books();
 }
 
 TEST_F(MonsterPowerEffects, SomeSpeciesCallTheirOwnKin) {
