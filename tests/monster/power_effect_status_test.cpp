@@ -12,9 +12,11 @@
 #include "creature/kinds.h"
 #include "creature/timed_effects.h"
 #include "effect/teleport/teleport.h"
+#include "model/artifact_id.h"
 #include "model/flag_words.h"
 #include "model/object.h"
 #include "model/options.h"
+#include "model/personality.h"
 #include "model/race.h"
 #include "model/realm.h"
 #include "model/slot.h"
@@ -753,6 +755,38 @@ TEST_F(MonsterPowerEffects, AHexBarrierKeepsTheCasterFromTeleporting) {
         EXPECT_TRUE(holds(told, "のテレポートを邪魔した。"));
         EXPECT_FALSE(holds(told, "消えた。"));
         EXPECT_EQ(caster.pos(), caster_grid);
+    }
+}
+
+TEST_F(MonsterPowerEffects, SomePlayersCryOutWhenTheirMagicIsTakenOrTheyAreSentAway) {
+    constexpr const char* defiant = "「待て、まだ話は終わっていないぞ！」";
+    constexpr const char* vengeful = "「ちくしょう、覚えてろよ！」";
+    const struct {
+        Personality personality;
+        bool rocket_launcher;
+        const char* cry; ///< None for a player who says nothing.
+    } cases[] = {
+        {Personality::ordinary, false, nullptr},
+        {Personality::combat, false, defiant},
+        {Personality::ordinary, true, defiant},
+        {Personality::chargeman, false, vengeful},
+    };
+    for (const Trait trait : {Trait::cast_dispel_effects, Trait::cast_send_target_away}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "trait " << index_of(trait) << " personality " << static_cast<int>(row.personality)
+                         << (row.rocket_launcher ? " armed" : ""));
+            creature_record& caster = caster_of(trait, 30, {}, {6, 38});
+            refresh_player();
+            player.class_index = Class::warrior;
+            const Personality personality = std::exchange(player.personality, row.personality);
+            player.inventory[slot::launcher].name1 = row.rocket_launcher ? artifact_id::rocket_launcher : 0;
+            const std::string told = cast_told(caster);
+            player.personality = personality;
+            player.inventory[slot::launcher].name1 = 0;
+            EXPECT_EQ(contains_text(told, defiant), row.cry == defiant);
+            EXPECT_EQ(contains_text(told, vengeful), row.cry == vengeful);
+        }
     }
 }
 
