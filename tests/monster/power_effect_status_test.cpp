@@ -671,10 +671,15 @@ TEST_F(MonsterPowerEffects, PowersOnItselfChangeTheCaster) {
         bool (*done)(const creature_record& caster);
         const char* seen_after;
         const char* heard_after;
+        const char* untold = nullptr; ///< What this case must not tell.
     } cases[] = {
         {Trait::cast_haste_self, "が自分の体に念を送った。", "が何かをつぶやいた。",
          [](creature_record& c) { c.timed_fast = 0; }, [](const creature_record& c) { return c.timed_fast == 100; },
          "の動きが速くなった。", "の動きが速くなった。"},
+        // A caster that is fast already hastens for longer, but nobody sees it speed up.
+        {Trait::cast_haste_self, "が自分の体に念を送った。", "が何かをつぶやいた。",
+         [](creature_record& c) { set_timed_fast(c, 10); },
+         [](const creature_record& c) { return c.timed_fast == 110; }, "", "", "の動きが速くなった。"},
         // Six hit points for each of its 30 levels.
         {Trait::cast_heal_self, "が自分の傷に集中した。", "が何かをつぶやいた。",
          [](creature_record& c) { c.hp = 10, c.max_hp = 1000; }, [](const creature_record& c) { return c.hp == 190; },
@@ -701,6 +706,9 @@ TEST_F(MonsterPowerEffects, PowersOnItselfChangeTheCaster) {
             const std::string told = cast_told(caster);
             EXPECT_TRUE(holds(told, blind ? row.heard : row.seen));
             EXPECT_TRUE(holds(told, blind ? row.heard_after : row.seen_after));
+            if (row.untold != nullptr) {
+                EXPECT_FALSE(holds(told, row.untold));
+            }
             EXPECT_TRUE(row.done(caster)) << (blind ? "blind" : "seeing");
         }
     }
