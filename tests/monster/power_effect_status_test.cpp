@@ -862,8 +862,8 @@ TEST_F(MonsterPowerEffects, DarknessFallsAroundTheCasterUnlessItLightsTheWayOfAN
             EXPECT_EQ(cell_at(caster.pos() + Pos{0, 3}).info.has(CellInfo::glowing), ninja);
         }
     }
-    // One that carries darkness, or that light would hurt, darkens even against a ninja.
-    for (const Trait dark : {Trait::darkness_1_awake, Trait::weak_to_light}) {
+    // One that carries darkness, one that light would hurt and the undead darken even against a ninja.
+    for (const Trait dark : {Trait::darkness_1_awake, Trait::weak_to_light, Trait::form_zombie}) {
         creature_record& caster = caster_of(Trait::cast_darken_area, 30, {dark});
         refresh_player();
         player.class_index = Class::ninja;
