@@ -397,6 +397,23 @@ TEST_F(MonsterPowerEffects, ThePressurePointMasterIsNeverSavedAgainst) {
     }
 }
 
+TEST_F(MonsterPowerEffects, AKillingPowerIsCountedInTheLoreOfItsCasterUpToTheCountsEnd) {
+    for (const int before : {0, int{SpeciesLore::max_count}}) {
+        SCOPED_TRACE(before);
+        creature_record& caster = caster_of(Trait::cast_magic_missile);
+        SpeciesLore& lore = species_info[caster.species].lore;
+        lore.player_deaths = static_cast<std::int16_t>(before);
+        refresh_player();
+        player.hp = 1;
+        last_words = false;
+        answer_in_turn({"n"}); // No picture of the screen.
+        cast_told(caster);
+        ASSERT_TRUE(player.is_dead);
+        EXPECT_EQ(lore.player_deaths, std::min(before + 1, int{SpeciesLore::max_count}));
+        player.is_dead = player.leaving_floor = false;
+    }
+}
+
 TEST_F(MonsterPowerEffects, BoltsAreTurnedBackByReflectionButTheSpearIsNot) {
     for (const Trait trait : {Trait::cast_magic_missile, Trait::cast_psycho_spear}) {
         SCOPED_TRACE(index_of(trait));
