@@ -276,7 +276,8 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
         {Trait::cast_acid_bolt, [](creature_record& p) { p.immune_acid = true; }, 0, nullptr},
         {Trait::cast_nether_bolt, [](creature_record& p) { p.resist_counts[Resist::nether] = 1; }, 13, nullptr},
         {Trait::cast_mana_bolt, [](creature_record& p) { p.timed_invulnerable = 10; }, 0, nullptr},
-        {Trait::cast_psycho_spear, [](creature_record& p) { p.timed_invulnerable = 10; }, 100, nullptr},
+        {Trait::cast_psycho_spear, [](creature_record& p) { p.timed_invulnerable = 10; }, 100,
+         "バリアが切り裂かれた！"},
         {Trait::cast_wounds_1, [](creature_record& p) { p.skill_willpower = 1000; }, 0, "しかし効力を跳ね返した！"},
         {Trait::cast_wounds_3, [](creature_record& p) { p.skill_willpower = 1000; }, 0, "しかし効力を跳ね返した！"},
         {Trait::cast_wounds_4, [](creature_record& p) { p.skill_willpower = 1000; }, 0,
@@ -291,6 +292,12 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
             row.give(player);
             const std::string told = cast_told(caster);
             const int lost = full_hp - player.hp;
+            if (contains_text(told, "無敵のバリアを破って攻撃された！")) {
+                // One blow in thirteen breaks through the barrier whole.
+                EXPECT_TRUE(player.timed_invulnerable != 0);
+                EXPECT_EQ(lost, rolled());
+                continue;
+            }
             if (row.percent == 100) {
                 EXPECT_EQ(lost, rolled());
             } else {
