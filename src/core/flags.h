@@ -63,6 +63,9 @@ private:
     }                                                                                                                  \
     static_assert(std::is_enum_v<Enum>)
 
+/// The bits of one stored word of flags.
+inline constexpr int bits_per_word = 32;
+
 /// A set too large for one word: enumerator n is bit n % 32 of word n / 32.
 template <typename Enum, std::size_t Words>
 struct FlagSet {
@@ -73,13 +76,13 @@ struct FlagSet {
         for (const Enum member : members) set(member);
     }
 
-    constexpr bool has(Enum member) const { return (words[index_of(member) / 32] & mask_of(member)) != 0; }
+    constexpr bool has(Enum member) const { return (words[index_of(member) / bits_per_word] & mask_of(member)) != 0; }
     constexpr bool has_any(const FlagSet& members) const { return (*this & members).any(); }
     constexpr bool has_all(const FlagSet& members) const { return (*this & members) == members; }
     constexpr bool any() const { return *this != FlagSet{}; }
 
     constexpr void set(Enum member, bool on = true) {
-        std::uint32_t& word = words[index_of(member) / 32];
+        std::uint32_t& word = words[index_of(member) / bits_per_word];
         word = on ? word | mask_of(member) : word & ~mask_of(member);
     }
     constexpr void clear(Enum member) { set(member, false); }
@@ -98,7 +101,7 @@ struct FlagSet {
     friend constexpr bool operator==(const FlagSet&, const FlagSet&) = default;
 
 private:
-    static constexpr std::uint32_t mask_of(Enum member) { return 1U << (index_of(member) % 32); }
+    static constexpr std::uint32_t mask_of(Enum member) { return 1U << (index_of(member) % bits_per_word); }
 };
 
 /// Whether `value` equals one of `candidates`.

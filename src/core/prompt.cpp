@@ -82,6 +82,12 @@ std::optional<std::string> ask_for_text(std::string_view prompt, std::string_vie
     return edit_text_line(initial, max_bytes);
 }
 
+std::optional<int> ask_for_number(std::string_view prompt, int current, int max_bytes) {
+    const auto answer = ask_for_text(prompt, format_text("%d", current), max_bytes);
+    if (!answer) return std::nullopt;
+    return leading_number(*answer);
+}
+
 int ask_for_quantity(std::string_view prompt, int max) {
     if (command_repeat_count != 0) return std::min(std::exchange(command_repeat_count, 0), max);
     if (const auto repeated = max != 1 ? pop_repeat_key() : std::nullopt) return limit_quantity(*repeated, max);

@@ -31,6 +31,9 @@ std::optional<int> ask_for_key(std::string_view prompt, bool z_cancels = false);
 /// A line of at most `max_bytes`, edited from `initial`; nothing for ESC.
 std::optional<std::string> ask_for_text(std::string_view prompt, std::string_view initial, int max_bytes);
 
+/// A number edited from `current`, read from the digits that the answer begins with; nothing for ESC.
+std::optional<int> ask_for_number(std::string_view prompt, int current, int max_bytes);
+
 /// 1 to `max`, or 0 when cancelled. A count typed before the command, or a repeated answer, is used without asking.
 int ask_for_quantity(std::string_view prompt, int max);
 /// The same with the standard prompt.

@@ -28,19 +28,12 @@ constexpr int highest_divine_rank = 30;
 /// The food level that a cure leaves: just short of full.
 constexpr int cured_food_level = 14999;
 
-/// Asks on row 0 with the current value offered for editing; none on ESC.
-std::optional<int> ask_number(std::string_view prompt, int current, int max_bytes) {
-    const auto answer = ask_for_text(prompt, format_text("%d", current), max_bytes);
-    if (!answer) return std::nullopt;
-    return leading_number(*answer);
-}
-
 bool edit_stats(creature_record& player) {
     for (int index = 0; index < stat_count; ++index) {
         const auto stat = static_cast<Stat>(index);
         const int limit = player.stat_limit[stat];
         const auto value =
-            ask_number(format_text("%s (3-%d): ", stat_labels[stat], limit), player.stat_undrained[stat], 3);
+            ask_for_number(format_text("%s (3-%d): ", stat_labels[stat], limit), player.stat_undrained[stat], 3);
         if (!value) return false;
         player.stat_undrained[stat] = player.stat_current[stat] =
             static_cast<std::int16_t>(std::clamp(*value, 3, limit));
@@ -64,22 +57,21 @@ void set_every_proficiency(creature_record& player, int value) {
 }
 
 bool edit_proficiency(creature_record& player) {
-    const auto answer = ask_for_text("熟練度: ", format_text("%d", max_proficiency), 9);
+    const auto answer = ask_for_number("熟練度: ", max_proficiency, 9);
     if (!answer) return false;
-    set_every_proficiency(player,
-                          std::clamp<int>(static_cast<std::int16_t>(leading_number(*answer)), 0, max_proficiency));
+    set_every_proficiency(player, std::clamp<int>(static_cast<std::int16_t>(*answer), 0, max_proficiency));
     return true;
 }
 
 bool edit_gold(creature_record& player) {
-    const auto value = ask_number("Gold: ", player.gold, 9);
+    const auto value = ask_for_number("Gold: ", player.gold, 9);
     if (!value) return false;
     player.gold = std::max(*value, 0);
     return true;
 }
 
 bool edit_experience(creature_record& player) {
-    const auto value = ask_number("Experience: ", player.exp, 9);
+    const auto value = ask_for_number("Experience: ", player.exp, 9);
     if (!value) return false;
     if (creature_has_trait(Trait::form_android, player)) return true;
     player.exp = player.exp_max = std::max(*value, 0);
@@ -88,7 +80,7 @@ bool edit_experience(creature_record& player) {
 }
 
 bool edit_divine_rank(creature_record& player) {
-    const auto value = ask_number("Devine Rank: ", player.divine_rank, 2);
+    const auto value = ask_for_number("Devine Rank: ", player.divine_rank, 2);
     if (!value) return false;
     player.divine_rank = static_cast<std::int16_t>(std::clamp(*value, -1, highest_divine_rank));
     check_experience_level(player);
@@ -96,7 +88,7 @@ bool edit_divine_rank(creature_record& player) {
 }
 
 bool edit_authority(creature_record& player) {
-    const auto value = ask_number("Authority: ", static_cast<int>(player.authority_bits[0]), 2);
+    const auto value = ask_for_number("Authority: ", static_cast<int>(player.authority_bits[0]), 2);
     if (!value) return false;
     player.authority_bits[0] = static_cast<std::uint32_t>(*value);
     return true;

@@ -42,20 +42,15 @@ constexpr int fallback_jump_dungeon = dungeon_id::random_quests;
 int debug_last_feature = 0;
 int debug_last_mimic = 0;
 
-std::optional<int> ask_number(std::string_view prompt, int current, int max_bytes) {
-    const auto answer = ask_for_text(prompt, format_text("%d", current), max_bytes);
-    if (!answer) return std::nullopt;
-    return leading_number(*answer);
-}
-
 /// The dungeon and level that the player asks for; none after ESC.
 std::optional<int> ask_jump_target(int& dungeon) {
-    const auto asked = ask_number("Jump which dungeon : ", dungeon_type, 2);
+    const auto asked = ask_for_number("Jump which dungeon : ", dungeon_type, 2);
     if (!asked) return std::nullopt;
     const bool usable = *asked >= 0 && *asked < d_info.count() && d_info[*asked].max_depth != 0;
     dungeon = usable ? *asked : fallback_jump_dungeon;
     const Dungeon& chosen = d_info[dungeon];
-    return ask_number(format_text("Jump to level (0, %d-%d): ", chosen.min_depth, chosen.max_depth), current_level, 10);
+    return ask_for_number(format_text("Jump to level (0, %d-%d): ", chosen.min_depth, chosen.max_depth), current_level,
+                          10);
 }
 
 void leave_for_level(creature_record& player, int level) {
@@ -129,9 +124,9 @@ void debug_set_terrain() {
     const auto grid = pick_grid_with_cursor(player_creature);
     if (!grid) return;
     const int last = f_info.count() - 1;
-    const auto feature = ask_number("地形: ", debug_last_feature, 3);
+    const auto feature = ask_for_number("地形: ", debug_last_feature, 3);
     if (!feature) return;
-    const auto mimic = ask_number("地形 (mimic): ", debug_last_mimic, 3);
+    const auto mimic = ask_for_number("地形 (mimic): ", debug_last_mimic, 3);
     if (!mimic) return;
 
     debug_last_feature = std::clamp(*feature, 0, last);

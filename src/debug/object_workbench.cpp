@@ -115,18 +115,18 @@ void debug_tweak_object(object_record& object) {
         {"Enter new 'to_d' setting: ", &object_record::todam},
     };
     for (const auto& [prompt, field] : fields) {
-        const auto answer = ask_for_text(prompt, format_text("%d", object.*field), 5);
+        const auto answer = ask_for_number(prompt, object.*field, 5);
         if (!answer) return;
-        object.*field = static_cast<std::int16_t>(leading_number(*answer));
+        object.*field = static_cast<std::int16_t>(*answer);
         print_object_statistics(object);
     }
 }
 
 void debug_object_quantity(object_record& object) {
     if (is_artifact(object)) return;
-    const auto answer = ask_for_text("Quantity: ", format_text("%d", object.number), 2);
+    const auto answer = ask_for_number("Quantity: ", object.number, 2);
     if (!answer) return;
-    const int number = std::clamp(leading_number(*answer), 1, max_stack_size);
+    const int number = std::clamp(*answer, 1, max_stack_size);
     if (object.tval == Tval::rod) object.pval = static_cast<std::int16_t>(object.pval * number / object.number);
     object.number = static_cast<std::uint8_t>(number);
 }

@@ -4,6 +4,7 @@
 
 #include "core/directories.h"
 #include "core/file.h"
+#include "core/flags.h"
 #include "core/message.h"
 #include "core/path.h"
 #include "core/version.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int bits_per_word = 32;
 constexpr int free_bit = -1;
 
 using BitOwners = std::array<std::array<int, bits_per_word>, option_word_count>;

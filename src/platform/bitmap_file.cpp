@@ -87,8 +87,11 @@ std::optional<BitmapHeader> read_header(const ByteReader& file) {
     return header;
 }
 
+/// The bytes of one stored row, which is padded to whole words of 32 bits.
 std::size_t row_stride(const BitmapHeader& header) {
-    return (static_cast<std::size_t>(header.bits) * header.width + 31) / 32 * 4;
+    constexpr std::size_t word_bits = 32;
+    constexpr std::size_t word_bytes = 4;
+    return (static_cast<std::size_t>(header.bits) * header.width + word_bits - 1) / word_bits * word_bytes;
 }
 
 std::vector<host::Rgb> read_palette(const ByteReader& file, const BitmapHeader& header) {

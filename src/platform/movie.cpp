@@ -85,8 +85,16 @@ void record_text(int x, int y, Colour colour, std::string_view text) {
     saved_hooks.text(x, y, colour, text);
 }
 
+/// A request that nothing sends any more, which movies still record and replay.
+constexpr int unused_request = 4;
+
+/// The requests that a movie records: clearing the window, the unused one and the end of a refresh.
+bool is_recorded_request(int code) {
+    return code == REQ_CLEAR || code == unused_request || code == REQ_REFRESH_DONE;
+}
+
 int record_request(TermRequest code, int value) {
-    if (code == REQ_CLEAR || code == 4 || code == REQ_REFRESH_DONE) movie_put_record({'x', byte(code + 1)});
+    if (is_recorded_request(code)) movie_put_record({'x', byte(code + 1)});
     if (code == REQ_REFRESH_DONE) movie_put_record(format_text("d%ld", static_cast<long>(now_in_tenths())));
     return saved_hooks.request ? saved_hooks.request(code, value) : -1;
 }
@@ -221,7 +229,7 @@ void replay_record(const std::string& record) {
         break;
     case 'x': {
         const int code = has(2) ? field(1) - 1 : 0;
-        if (code != REQ_CLEAR && code != 4 && code != REQ_REFRESH_DONE) break;
+        if (!is_recorded_request(code)) break;
         if (code == REQ_CLEAR) term_clear_all();
         term.request_hook(static_cast<TermRequest>(code), 0);
         break;

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "core/flags.h"
 #include "core/format.h"
 #include "platform/front_window.h"
 #include "platform/ini_file.h"
@@ -40,7 +41,8 @@ void load_global_settings() {
 
 void load_global_settings(const IniFile& ini) {
     const int mode = ini.integer(global_section, "Graphics", 0);
-    graphics_mode_wanted = mode == 1 || mode == 2 ? static_cast<GraphicsMode>(mode) : GraphicsMode::none;
+    const bool known_mode = mode == index_of(GraphicsMode::old_tiles) || mode == index_of(GraphicsMode::new_tiles);
+    graphics_mode_wanted = known_mode ? static_cast<GraphicsMode>(mode) : GraphicsMode::none;
     bigtile_wanted = bigtile_active = ini.integer(global_section, "Bigtile", 0) != 0;
     sound_wanted = ini.integer(global_section, "Sound", 0) != 0;
     wallpaper_on = ini.integer(global_section, "BackGround", 0) != 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/file.h"
+#include "core/flags.h"
 #include "core/partition_sort.h"
 #include "creature/karma.h"
 #include "creature/titles.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int named_uniques = 10;
 constexpr int realm_bit_count = 10;
-constexpr int bits_per_word = 32;
 
 bool had_race(const creature_record& creature, int race) {
     // Races beyond 63 share the bits of those 32 below.

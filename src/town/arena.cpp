@@ -8,6 +8,7 @@
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "creature/timed_effects.h"
+#include "model/building.h"
 #include "model/creature.h"
 #include "model/floor_change_mode.h"
 #include "model/location.h"
@@ -101,9 +102,9 @@ const std::array<ArenaFight, arena_challenger_index + 1> arena_table = {{
 
 void arena_action(int code) {
     switch (code) {
-    case 8: return announce_next_opponent();
-    case 9: return show_rules();
-    case 10: return enter_arena();
+    case building_action::next_opponent: return announce_next_opponent();
+    case building_action::arena_rules: return show_rules();
+    case building_action::arena_fight: return enter_arena();
     default: return;
     }
 }

@@ -10,6 +10,7 @@
 #include "creature/timed_effects.h"
 #include "game/loop/level_loop.h"
 #include "magic/device/absorbed_device.h"
+#include "model/building.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/game_time.h"
@@ -21,8 +22,6 @@ namespace {
 
 creature_record& player = player_creature;
 
-constexpr int meal_code = 18;
-constexpr int rumour_code = 19;
 constexpr int night_length = 50000;
 constexpr int most_active_turns_slept = 2500;
 constexpr int well_fed_food = 14999;
@@ -107,8 +106,8 @@ bool rest_for_the_night() {
 
 bool inn_action(int code) {
     switch (code) {
-    case meal_code: return serve_meal();
-    case rumour_code: return tell_rumour();
+    case building_action::meal: return serve_meal();
+    case building_action::rumour: return tell_rumour();
     default: return rest_for_the_night();
     }
 }

@@ -57,11 +57,6 @@ constexpr LookFile look_files[] = {
      "地形の[色/文字]をファイルに書き出しました。"},
 };
 
-std::optional<std::string> ask_pref_file_name(int row) {
-    put_text_at_default(0, row, "ファイル: ");
-    return edit_text_line(format_text("%s.prf", player_base_name), longest_file_name);
-}
-
 void write_look_file(const LookFile& file) {
     clear_line_and_put_text(0, command_row, file.command);
     const auto name = ask_pref_file_name(file_row);
@@ -100,6 +95,11 @@ bool run_visuals_choice(int key, bool& changed) {
 }
 
 } // namespace
+
+std::optional<std::string> ask_pref_file_name(int row) {
+    put_text_at_default(0, row, "ファイル: ");
+    return edit_text_line(format_text("%s.prf", player_base_name), longest_file_name);
+}
 
 void draw_visuals_menu(std::optional<std::string_view> command) {
     term_clear_all();

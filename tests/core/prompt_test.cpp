@@ -64,6 +64,16 @@ TEST_F(PromptTest, Quantities) {
     EXPECT_EQ(command_repeat_count, 0);
 }
 
+TEST_F(PromptTest, NumbersAreEditedFromTheCurrentValueAndReadFromTheirLeadingDigits) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"\r", 250}, {"42x\r", 42}, {"x\r", 0}, {"\033", std::nullopt}};
+    for (const auto& [keys, number] : cases) {
+        expect_row_then(0, "Level: 250");
+        type(keys);
+        EXPECT_EQ(ask_for_number("Level: ", 250, 4), number) << keys;
+    }
+}
+
 TEST_F(PromptTest, RepeatReplaysTheCommandAndItsAnswers) {
     current_command_key = 'd';
     record_repeat_key();

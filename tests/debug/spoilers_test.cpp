@@ -198,17 +198,20 @@ TEST_F(Spoilers, EqualValuesAreOrderedByLevelAndEmptyGroupsHaveNoHeading) {
     EXPECT_LT(first, second);
 }
 
-TEST_F(Spoilers, AnArtifactWithEveryStatNamesThemTogether) {
+TEST_F(Spoilers, AnArtifactEntryNamesEveryStatTogetherAndGivesTheWeightInKilograms) {
     int number = 1;
     while (number < a_info.count() && a_info[number].tval != Tval::sword) ++number;
     ASSERT_LT(number, a_info.count());
     Artifact& artifact = a_info[number];
     artifact.pval = 3;
+    artifact.weight = 55;
     for (const ObjectFlag flag : {ObjectFlag::str, ObjectFlag::int_, ObjectFlag::wis, ObjectFlag::dex, ObjectFlag::con,
                                   ObjectFlag::chr, ObjectFlag::speed})
         artifact.flags.set(flag);
     write_artifact_spoilers();
-    EXPECT_NE(read_user_file("artifact.spo").find("    +3の修正: 全能力, "), std::string::npos);
+    const std::string text = read_user_file("artifact.spo");
+    EXPECT_NE(text.find("    +3の修正: 全能力, "), std::string::npos);
+    EXPECT_NE(text.find(", 2.4 kg, ＄"), std::string::npos) << "5.5 pounds";
 }
 
 TEST_F(Spoilers, TheRandomArtifactListOfAPlainCharacterIsOnlyItsTitle) {

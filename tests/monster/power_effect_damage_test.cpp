@@ -34,9 +34,9 @@ void grant(trait_level_table& traits, Trait trait) {
     traits.lose[index_of(trait)] = max_creature_level + 1;
 }
 
-class PowerEffects : public MonsterTest {
+class DamagingMonsterPowers : public MonsterTest {
 protected:
-    PowerEffects() {
+    DamagingMonsterPowers() {
         player.class_index = Class::imitator; // The imitation memory keeps what each casting rolled.
         fresh_room();
     }
@@ -91,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(PowerEffects, RocketsAndBreathsTakeAShareOfTheCastersHitPointsUpToACap) {
+TEST_F(DamagingMonsterPowers, RocketsAndBreathsTakeAShareOfTheCastersHitPointsUpToACap) {
     // Each power at a caster's 600 hit points and at 60000, where the cap holds. The player has no defence, so
     // the whole of it lands.
     const struct {
@@ -138,7 +138,7 @@ TEST_F(PowerEffects, RocketsAndBreathsTakeAShareOfTheCastersHitPointsUpToACap) {
     }
 }
 
-TEST_F(PowerEffects, BallsStormsArrowsAndMentalAttacksRollTheirStatedDamage) {
+TEST_F(DamagingMonsterPowers, BallsStormsArrowsAndMentalAttacksRollTheirStatedDamage) {
     // The ranges are chosen so that a wrong level term or a missing doubling for a powerful caster falls outside.
     // `reaches` is a roll that some of the castings must reach, where the range alone would not show a fault.
     const struct {
@@ -205,7 +205,7 @@ TEST_F(PowerEffects, BallsStormsArrowsAndMentalAttacksRollTheirStatedDamage) {
     }
 }
 
-TEST_F(PowerEffects, EachPowerIsToldAsSeenOrAsHeardByABlindPlayer) {
+TEST_F(DamagingMonsterPowers, EachPowerIsToldAsSeenOrAsHeardByABlindPlayer) {
     // `felt` is what the blow itself tells a blind player only; `always` is told either way.
     const struct {
         Trait trait;
@@ -293,7 +293,7 @@ TEST_F(PowerEffects, EachPowerIsToldAsSeenOrAsHeardByABlindPlayer) {
     }
 }
 
-TEST_F(PowerEffects, TheAttacksOnTheMindAreToldByWhetherTheCasterIsSeen) {
+TEST_F(DamagingMonsterPowers, TheAttacksOnTheMindAreToldByWhetherTheCasterIsSeen) {
     for (const Trait trait : {Trait::cast_mind_blast, Trait::cast_brain_smash}) {
         SCOPED_TRACE(index_of(trait));
         fresh_room();
@@ -315,7 +315,7 @@ struct Before {
     int mana;
 };
 
-TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
+TEST_F(DamagingMonsterPowers, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
     const struct {
         Trait trait;
         const char* mark;
@@ -372,7 +372,7 @@ TEST_F(PowerEffects, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
     }
 }
 
-TEST_F(PowerEffects, DefencesAndWeaknessesChangeTheBlow) {
+TEST_F(DamagingMonsterPowers, DefencesAndWeaknessesChangeTheBlow) {
     // The caster has 600 hit points. Resisted by n leaves n parts in 8 to 11. `spared` holds when the side effect
     // that the defence also stops stayed away, or the state that the blow ends is gone.
     using Spared = bool (*)(const creature_record& player);
@@ -457,7 +457,7 @@ TEST_F(PowerEffects, DefencesAndWeaknessesChangeTheBlow) {
     EXPECT_TRUE(said("矢を斬り捨てた！"));
 }
 
-TEST_F(PowerEffects, ACleverCasterNotesTheDefencesItsPowerMet) {
+TEST_F(DamagingMonsterPowers, ACleverCasterNotesTheDefencesItsPowerMet) {
     using enum Relation;
     constexpr Flags<Relation> nothing{};
     const struct {
@@ -525,7 +525,7 @@ TEST_F(PowerEffects, ACleverCasterNotesTheDefencesItsPowerMet) {
     }
 }
 
-TEST_F(PowerEffects, TheShriekWakesAndRousesTheMonstersAroundButHastesNoPet) {
+TEST_F(DamagingMonsterPowers, TheShriekWakesAndRousesTheMonstersAroundButHastesNoPet) {
     const struct {
         const char* where;
         std::initializer_list<std::string_view> floor;
@@ -564,7 +564,7 @@ TEST_F(PowerEffects, TheShriekWakesAndRousesTheMonstersAroundButHastesNoPet) {
     }
 }
 
-TEST_F(PowerEffects, TheDispelEndsTheTimedEffectsOfThePlayerAndOfTheMount) {
+TEST_F(DamagingMonsterPowers, TheDispelEndsTheTimedEffectsOfThePlayerAndOfTheMount) {
     define_species(second_row, {Trait::rideable});
     creature_record& steed = add_monster(player.pos(), second_row, Placement::pet | Placement::ignore_terrain);
     player.mount_index = steed.list_index;
@@ -581,7 +581,7 @@ TEST_F(PowerEffects, TheDispelEndsTheTimedEffectsOfThePlayerAndOfTheMount) {
     expect_true_books();
 }
 
-TEST_F(PowerEffects, ManaDrainFeedsTheCasterOnTheManaThePlayerHad) {
+TEST_F(DamagingMonsterPowers, ManaDrainFeedsTheCasterOnTheManaThePlayerHad) {
     creature_record& caster = caster_of(Trait::cast_mana_drain, 20);
     caster.hp = 10;
     caster.max_hp = 1000;
@@ -601,7 +601,7 @@ TEST_F(PowerEffects, ManaDrainFeedsTheCasterOnTheManaThePlayerHad) {
     EXPECT_FALSE(said("精神エネルギーを吸い取られてしまった！"));
 }
 
-TEST_F(PowerEffects, AStrongWillThrowsOffTheAttacksOnTheMind) {
+TEST_F(DamagingMonsterPowers, AStrongWillThrowsOffTheAttacksOnTheMind) {
     for (const Trait trait : {Trait::cast_mind_blast, Trait::cast_brain_smash}) {
         SCOPED_TRACE(index_of(trait));
         fresh_room();
@@ -615,7 +615,7 @@ TEST_F(PowerEffects, AStrongWillThrowsOffTheAttacksOnTheMind) {
     }
 }
 
-TEST_F(PowerEffects, BallsAndBreathsReachAsFarAsTheirRadius) {
+TEST_F(DamagingMonsterPowers, BallsAndBreathsReachAsFarAsTheirRadius) {
     // The caster stands five grids right of the player; two bystanders stand left of the player, at the reach of
     // the blast and one grid beyond it.
     const struct {
@@ -645,7 +645,7 @@ TEST_F(PowerEffects, BallsAndBreathsReachAsFarAsTheirRadius) {
     }
 }
 
-TEST_F(PowerEffects, ALightBreathAimedBesideThePlayerStillGoesToThePlayersGrid) {
+TEST_F(DamagingMonsterPowers, ALightBreathAimedBesideThePlayerStillGoesToThePlayersGrid) {
     for (const Trait trait : {Trait::breathes_light, Trait::breathes_darkness}) {
         SCOPED_TRACE(index_of(trait));
         fresh_room();
@@ -665,7 +665,7 @@ TEST_F(PowerEffects, ALightBreathAimedBesideThePlayerStillGoesToThePlayersGrid) 
     }
 }
 
-TEST_F(PowerEffects, ADisintegrationBreathCutsThroughTheWallBetween) {
+TEST_F(DamagingMonsterPowers, ADisintegrationBreathCutsThroughTheWallBetween) {
     fresh_room({"XXXXXXXXXXXX", "X@..#......X", "X...#......X", "XXXXXXXXXXXX"});
     creature_record& caster = caster_of(Trait::breathes_disintegration, 50, false, {1, 8});
     caster.hp = caster.max_hp = 600;
@@ -680,7 +680,7 @@ TEST_F(PowerEffects, ADisintegrationBreathCutsThroughTheWallBetween) {
     EXPECT_LT(player.hp, player.max_hp);
 }
 
-TEST_F(PowerEffects, OnlyPowersThatNeedNoDirectAimAreCastAtARememberedGrid) {
+TEST_F(DamagingMonsterPowers, OnlyPowersThatNeedNoDirectAimAreCastAtARememberedGrid) {
     const struct {
         Trait trait;
         bool used;
@@ -700,7 +700,7 @@ TEST_F(PowerEffects, OnlyPowersThatNeedNoDirectAimAreCastAtARememberedGrid) {
     }
 }
 
-TEST_F(PowerEffects, ThePlaceholderPowersAreNeverUsed) {
+TEST_F(DamagingMonsterPowers, ThePlaceholderPowersAreNeverUsed) {
     for (const Trait trait : {Trait::harmless, Trait::empty_power_5, Trait::empty_power_6, Trait::empty_power_7}) {
         SCOPED_TRACE(index_of(trait));
         fresh_room();
@@ -709,7 +709,7 @@ TEST_F(PowerEffects, ThePlaceholderPowersAreNeverUsed) {
     }
 }
 
-TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
+TEST_F(DamagingMonsterPowers, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
     const Trait powers[] = {
         Trait::cast_dispel_effects, Trait::fires_rocket,      Trait::fires_arrow,
         Trait::breathes_acid,       Trait::breathes_elec,     Trait::breathes_fire,
@@ -749,7 +749,7 @@ TEST_F(PowerEffects, ALearningBlueMageLearnsEachPowerFromBeingItsTarget) {
     }
 }
 
-TEST_F(PowerEffects, AcidAndDisenchantmentWearDownWhatThePlayerWears) {
+TEST_F(DamagingMonsterPowers, AcidAndDisenchantmentWearDownWhatThePlayerWears) {
     // A robe of +5 in every slot that either may pick, so that the draw always finds one.
     constexpr std::array worn_slots = {slot::first_hand, slot::second_hand, slot::launcher,   slot::body,
                                        slot::cloak,      slot::first_head,  slot::first_arms, slot::legs};
@@ -781,7 +781,7 @@ TEST_F(PowerEffects, AcidAndDisenchantmentWearDownWhatThePlayerWears) {
     }
 }
 
-TEST_F(PowerEffects, ACasterDispelsOnlyWhatIsWorthDispelling) {
+TEST_F(DamagingMonsterPowers, ACasterDispelsOnlyWhatIsWorthDispelling) {
     using Setup = void (*)(creature_record & player, Species & caster);
     const struct {
         const char* what;
@@ -865,7 +865,7 @@ TEST_F(PowerEffects, ACasterDispelsOnlyWhatIsWorthDispelling) {
     }
 }
 
-TEST_F(PowerEffects, AMountSharesTheBlastsButNotWhatIsAimedAtItsRider) {
+TEST_F(DamagingMonsterPowers, AMountSharesTheBlastsButNotWhatIsAimedAtItsRider) {
     const struct {
         Trait trait;
         bool mount_hurt;
@@ -892,7 +892,7 @@ TEST_F(PowerEffects, AMountSharesTheBlastsButNotWhatIsAimedAtItsRider) {
     }
 }
 
-TEST_F(PowerEffects, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
+TEST_F(DamagingMonsterPowers, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
     const struct {
         Trait trait;
         int word;
@@ -921,7 +921,7 @@ TEST_F(PowerEffects, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
     }
 }
 
-TEST_F(PowerEffects, SomeSpeciesUseWordsOfTheirOwn) {
+TEST_F(DamagingMonsterPowers, SomeSpeciesUseWordsOfTheirOwn) {
     // The grenadier throws its fire ball; the two shouters cry out in place of the breath's words.
     const struct {
         int species;
@@ -954,7 +954,7 @@ TEST_F(PowerEffects, SomeSpeciesUseWordsOfTheirOwn) {
     }
 }
 
-TEST_F(PowerEffects, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
+TEST_F(DamagingMonsterPowers, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
     // Clever, so that it would note the player's defences after the blast, were it alive.
     Species& species = define_species(first_row, {Trait::cast_fire_ball, Trait::keen_witted}, 100);
     species.spell_freq = 100;
@@ -970,6 +970,34 @@ TEST_F(PowerEffects, ACasterSlainByTheRevengeForItsOwnBallIsStillRecorded) {
     EXPECT_EQ(outcome.rolled, outcome.hp_lost) << "the imitation memory keeps the blast";
     EXPECT_TRUE(species_info[first_row].lore.seen_powers[1] != 0) << "the lore keeps the power";
     expect_true_books();
+}
+
+TEST_F(DamagingMonsterPowers, ARocketBurstsOnTheFirstMonsterInItsWay) {
+    // A monster stands halfway between the caster and the player: a rocket stops at it, a ball flies over it and a
+    // breath sweeps over both.
+    const struct {
+        Trait trait;
+        bool player_hurt;
+        bool bystander_hurt;
+    } cases[] = {
+        {Trait::fires_rocket, false, true},
+        {Trait::cast_fire_ball, true, false},
+        {Trait::breathes_fire, true, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(index_of(row.trait));
+        fresh_room();
+        creature_record& caster = caster_of(row.trait, 50, false, {1, 10});
+        caster.hp = caster.max_hp = 600;
+        define_species(second_row);
+        creature_record& bystander = add_monster({1, 5}, second_row);
+        bystander.hp = bystander.max_hp = 30000;
+        settle();
+        player.hp = player.max_hp;
+        EXPECT_TRUE(monster_cast_spell_at_player(caster, player));
+        EXPECT_EQ(player.hp < player.max_hp, row.player_hurt);
+        EXPECT_EQ(bystander.hp < bystander.max_hp, row.bystander_hurt);
+    }
 }
 
 } // namespace

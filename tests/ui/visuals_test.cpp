@@ -6,6 +6,7 @@
 #include "core/directories.h"
 #include "core/format.h"
 #include "core/path.h"
+#include "creature/character_name.h"
 #include "model/species.h"
 #include "support/game_test.h"
 #include "ui/visuals/look_editors.h"
@@ -78,6 +79,15 @@ TEST_F(Visuals, SteppingBackFromTheFirstSpeciesReachesTheLastNamedOne) {
     expect_on_screen_then(format_text("モンスター = %d, ", last));
     type("\033\033");
     visuals_command();
+}
+
+TEST_F(Visuals, TheColourMenuOffersTheCharactersOwnFileAndWritesThePaletteThere) {
+    player_base_name = "Ann";
+    type("2");
+    expect_on_screen_then("ファイル: Ann.prf");
+    type("\r\033");
+    colors_command();
+    EXPECT_NE(read_user_file("Ann.prf").find("\nV:1:"), std::string::npos);
 }
 
 TEST_F(Visuals, ThePaletteEditorWrapsAndNamesOnlySixteenColours) {

@@ -304,8 +304,14 @@ void add_result(std::map<int, ClassResults>& by_class, const std::string& report
     results.deepest = std::max(results.deepest, field_of(report, "depth"));
     if (field_of(report, "dead") == 0) return;
     ++results.deaths;
-    const auto cause = report.find("cause=");
-    ++results.causes[cause == std::string::npos ? "?" : report.substr(cause + 6, report.find('\n', cause) - cause - 6)];
+    constexpr std::string_view cause_field = "cause=";
+    const auto at = report.find(cause_field);
+    if (at == std::string::npos) {
+        ++results.causes["?"];
+        return;
+    }
+    const auto start = at + cause_field.size();
+    ++results.causes[report.substr(start, report.find('\n', start) - start)];
 }
 
 /// Where a game played by a runner process leaves what it printed and how it ended.

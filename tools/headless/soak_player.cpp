@@ -297,32 +297,26 @@ std::string SoakPlayer::next_command(const ScriptedTerminal& screen) {
     return sensible_command();
 }
 
-std::string SoakPlayer::sensible_command() {
-    memory.update();
-    creature_record& player = player_creature;
-    if (!is_outdoors()) shops_visited_.clear();
+/// Rescue, a throw, flight or a step towards the foe; nothing when the foe is left alone.
+std::optional<std::string> SoakPlayer::fight_keys(int foe_direction) {
+    const creature_record& player = player_creature;
+    if (const auto rescue = rescue_keys()) return *rescue;
+    // In town only those who come close are fought: the townsfolk are not worth a chase.
+    const bool worth_a_chase = current_level != 0 && foe_is_near(chase_range);
+    if (worth_a_chase) {
+        if (const auto throw_keys = throw_at_foe()) return *throw_keys;
+    }
+    if (player.hp * 3 < player.max_hp) {
+        if (const auto escape = flee_keys()) return *escape;
+    }
+    if (worth_a_chase || foe_is_near(1)) return step_keys(foe_direction);
+    return std::nullopt;
+}
+
+/// Towards the depth that the level can take, to the objects worth having and to what is not yet seen.
+std::string SoakPlayer::explore_keys() {
+    const creature_record& player = player_creature;
     const Pos here = player.pos();
-    if (player.food < food_level::hungry) {
-        if (const auto food = pack_letter([](const object_record& object) { return object.tval == Tval::food; }))
-            return "E" + *food;
-    }
-    if (const auto foe = first_step_towards(holds_visible_foe)) {
-        if (const auto rescue = rescue_keys()) return *rescue;
-        // In town only those who come close are fought: the townsfolk are not worth a chase.
-        const bool worth_a_chase = current_level != 0 && foe_is_near(chase_range);
-        if (worth_a_chase) {
-            if (const auto throw_keys = throw_at_foe()) return *throw_keys;
-        }
-        if (player.hp * 3 < player.max_hp) {
-            if (const auto escape = flee_keys()) return *escape;
-        }
-        if (worth_a_chase || foe_is_near(1)) return step_keys(*foe);
-    }
-    if (player.hp * 10 < player.max_hp * 7 || player.mana * 2 < player.max_mana) return "R&\\r";
-    if (const auto trying = try_unknown_item()) return *trying;
-    if (const auto shop = walk_to_shop()) return *shop;
-    // A floor just entered is seen only once a turn has passed on it.
-    if (memory.is_new_floor()) return ",";
     const int wanted_depth = depth_for_level(player.level);
     const bool wants_down = current_level < wanted_depth;
     // One floor too deep is explored before it is left.
@@ -344,6 +338,25 @@ std::string SoakPlayer::sensible_command() {
     if (const auto stair = first_step_towards(wants_up ? is_up_stair : is_down_stair)) return step_keys(*stair);
     if (const auto stair = first_step_towards(is_up_stair)) return step_keys(*stair);
     return step_keys(neighbour_directions[below(8)]);
+}
+
+std::string SoakPlayer::sensible_command() {
+    memory.update();
+    creature_record& player = player_creature;
+    if (!is_outdoors()) shops_visited_.clear();
+    if (player.food < food_level::hungry) {
+        if (const auto food = pack_letter([](const object_record& object) { return object.tval == Tval::food; }))
+            return "E" + *food;
+    }
+    if (const auto foe = first_step_towards(holds_visible_foe)) {
+        if (const auto keys = fight_keys(*foe)) return *keys;
+    }
+    if (player.hp * 10 < player.max_hp * 7 || player.mana * 2 < player.max_mana) return "R&\\r";
+    if (const auto trying = try_unknown_item()) return *trying;
+    if (const auto shop = walk_to_shop()) return *shop;
+    // A floor just entered is seen only once a turn has passed on it.
+    if (memory.is_new_floor()) return ",";
+    return explore_keys();
 }
 
 std::optional<std::string> SoakPlayer::rescue_keys() {

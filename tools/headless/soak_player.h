@@ -40,6 +40,8 @@ public:
 private:
     std::string answer_menu(const ScriptedTerminal& screen);
     std::string sensible_command();
+    std::optional<std::string> fight_keys(int foe_direction);
+    std::string explore_keys();
     std::string store_command(const ScriptedTerminal& screen);
     std::optional<std::string> rescue_keys();
     std::optional<std::string> throw_at_foe();

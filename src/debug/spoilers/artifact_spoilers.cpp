@@ -9,6 +9,7 @@
 #include "model/object_kind.h"
 #include "model/slot.h"
 #include "object/make/kind_choice.h"
+#include "object/weight_text.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ constexpr ArtifactGroupRow artifact_spoiler_groups[] = {
     {Tval::amulet, "アミュレット"},
     {Tval::ring, "指輪"},
 };
-
-/// Hundredths of a kilogram in tenths of a pound.
-int weight_in_centikilograms(int tenth_pounds) {
-    return tenth_pounds * 4536 / 1000;
-}
 
 std::string extra_ability_text(GenerationFlags flags) {
     const bool power = flags.has(GenerationFlag::xtra_power);
@@ -88,9 +84,9 @@ void write_fixed_artifacts_of(File& file, Tval tval) {
         if (!object) continue;
         ArtifactAnalysis analysis = analyse_artifact(*object);
         analysis.extra = extra_ability_text(row.gen_flags);
-        const int weight = weight_in_centikilograms(row.weight);
-        analysis.closing = format_text("レベル %u, 希少度 %u, %d.%d kg, ＄%ld", row.level, row.rarity, weight / 100,
-                                       weight % 100 / 10, static_cast<long>(row.cost));
+        const int weight = to_tenths_of_kilogram(row.weight);
+        analysis.closing = format_text("レベル %u, 希少度 %u, %d.%d kg, ＄%ld", row.level, row.rarity, weight / 10,
+                                       weight % 10, static_cast<long>(row.cost));
         write_artifact_entry(file, analysis);
     }
 }
@@ -103,8 +99,8 @@ bool is_listed_random_artifact(const object_record& object, Tval tval) {
 
 void write_random_artifact(File& file, const object_record& object) {
     ArtifactAnalysis analysis = analyse_artifact(object);
-    const int weight = weight_in_centikilograms(object.wgt);
-    analysis.closing = format_text("重さ %d.%d kg", weight / 100, weight % 100 / 10);
+    const int weight = to_tenths_of_kilogram(object.wgt);
+    analysis.closing = format_text("重さ %d.%d kg", weight / 10, weight % 10);
     if (object.is_fully_known()) return write_artifact_entry(file, analysis);
     file.print("%s\n", analysis.description);
     file.print("%s不明\n", "    ");

@@ -181,12 +181,7 @@ bool strike_monster(Volley& volley, const object_record& missile, creature_recor
     if (shooter.concentration > 0) armour = armour * (10 - shooter.concentration) / 10;
     if (hit_roll_test(volley.chance - flown, armour, shooter, monster.is_visible)) {
         const std::string missile_name = describe_object(missile);
-        if (!monster.is_visible) {
-            show_message_formatted("%sが敵を捕捉した。", missile_name);
-        } else {
-            show_message_formatted("%sが%sに命中した。", missile_name, describe_creature(monster));
-            track_attacked_monster(monster);
-        }
+        announce_missile_hit(missile_name, monster);
         const int damage = shot_damage(volley, missile, monster);
         if (wizard_mode || cheat_xtra) show_damage_figures(monster, damage);
         if (shot_is(SniperShot::explosive)) {

@@ -28,6 +28,7 @@
 #include "object/prompt/item_filter.h"
 #include "object/prompt/item_lists.h"
 #include "object/prompt/item_prompt.h"
+#include "object/weight_text.h"
 #include "term/screen.h"
 
 namespace {
@@ -42,8 +43,8 @@ struct Kilograms {
 };
 
 Kilograms in_kilograms(int tenths_of_pounds) {
-    const unsigned hundredths = static_cast<unsigned>(std::max(tenths_of_pounds, 0)) * 4536U / 1000U;
-    return {hundredths / 100, hundredths % 100 / 10};
+    const auto tenths = static_cast<unsigned>(to_tenths_of_kilogram(std::max(tenths_of_pounds, 0)));
+    return {tenths / 10, tenths % 10};
 }
 
 void show_item_list(ItemSource list, const char* heading) {

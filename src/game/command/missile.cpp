@@ -2,10 +2,12 @@
 
 #include "core/message.h"
 #include "core/random.h"
+#include "game/melee/combatants.h"
 #include "game/panel.h"
 #include "model/artifact.h"
 #include "model/creature.h"
 #include "model/options.h"
+#include "monster/describe.h"
 #include "object/describe/describe_object.h"
 #include "object/drop.h"
 #include "object/object_list.h"
@@ -43,6 +45,15 @@ void lodge_missile_in(creature_record& monster, const object_record& missile) {
         return;
     }
     give_object_to_monster(index, monster.list_index);
+}
+
+void announce_missile_hit(std::string_view missile_name, const creature_record& monster) {
+    if (!monster.is_visible) {
+        show_message_formatted("%sが敵を捕捉した。", missile_name);
+        return;
+    }
+    show_message_formatted("%sが%sに命中した。", missile_name, describe_creature(monster));
+    track_attacked_monster(monster);
 }
 
 int damage_after_monster_defences(const creature_record& monster, int damage) {

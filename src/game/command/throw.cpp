@@ -122,13 +122,7 @@ int throw_damage(Throw& toss, creature_record& monster) {
 void strike(Throw& toss, creature_record& monster, int flown) {
     toss.met_monster = true;
     if (!hit_roll_test(toss.chance - flown, total_armour(monster), toss.thrower, monster.is_visible)) return;
-    const std::string name = describe_object(toss.missile);
-    if (!monster.is_visible) {
-        show_message_formatted("%sが敵を捕捉した。", name);
-    } else {
-        show_message_formatted("%sが%sに命中した。", name, describe_creature(monster));
-        track_attacked_monster(monster);
-    }
+    announce_missile_hit(describe_object(toss.missile), monster);
     const int damage = throw_damage(toss, monster);
     if (wizard_mode || cheat_xtra) show_damage_figures(monster, damage);
     const int species = monster.species;

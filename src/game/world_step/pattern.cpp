@@ -75,11 +75,10 @@ std::pair<int, int> reachable_levels() {
 
 void teleport_to_chosen_level(creature_record& player) {
     const auto [shallowest, deepest] = reachable_levels();
-    const auto answer =
-        ask_for_text(format_text("テレポート先:(%d-%d)", shallowest, deepest), format_text("%d", current_level), 10);
+    const auto answer = ask_for_number(format_text("テレポート先:(%d-%d)", shallowest, deepest), current_level, 10);
     if (!answer) return;
 
-    const int level = std::min(std::max(leading_number(*answer), shallowest), deepest);
+    const int level = std::min(std::max(*answer, shallowest), deepest);
     show_message_formatted("%d 階にテレポートしました。", level);
     if (autosave_l) save_game_with_message(player, SaveReason::automatic);
 

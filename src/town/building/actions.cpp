@@ -41,6 +41,8 @@
 
 namespace {
 
+namespace code = building_action;
+
 creature_record& player = player_creature;
 
 /// What an action leaves for the building to do.
@@ -124,8 +126,8 @@ Outcome open_store(const ActionCall& call) {
 
 Outcome enchant(const ActionCall& call) {
     switch (call.code) {
-    case 24: enchant_item_action(0, call.price, 0, 1); break;
-    case 31: enchant_launcher_action(call.price); break;
+    case code::enchant_armour: enchant_item_action(0, call.price, 0, 1); break;
+    case code::enchant_launcher: enchant_launcher_action(call.price); break;
     default: enchant_item_action(1, call.price, 1, 0); break;
     }
     return Outcome::free;
@@ -137,38 +139,43 @@ struct ActionRow {
 };
 
 const ActionRow action_table[] = {
-    {{1}, [](const ActionCall&) { return charged_if(fully_identify_chosen_item(player, false)); }},
-    {{2}, [](const ActionCall&) { return show_building_help(), Outcome::free; }},
-    {{3}, [](const ActionCall&) { return list_best_by_race(), Outcome::free; }},
-    {{5, 11, 22}, [](const ActionCall&) { return show_best_scores(), Outcome::free; }},
-    {{6}, [](const ActionCall&) { return castle_quest_action(), Outcome::free; }},
-    {{8, 9, 10}, [](const ActionCall& call) { return arena_action(call.code), Outcome::free; }},
-    {{12, 13, 14, 15, 16, 43}, [](const ActionCall& call) { return casino_action(call.code), Outcome::free; }},
-    {{17, 18, 19}, [](const ActionCall& call) { return charged_if(inn_action(call.code)); }},
-    {{20}, [](const ActionCall&) { return charged_if(building_species_lookup()); }},
-    {{21}, [](const ActionCall&) { return charged_if(compare_weapons_action()); }},
-    {{23, 24, 30, 31}, enchant},
-    {{25}, [](const ActionCall&) { return recharge_item_action(), Outcome::free; }},
-    {{26}, identify_pack},
-    {{27}, [](const ActionCall&) { return study_command(), Outcome::free; }},
-    {{28}, heal_completely},
-    {{29}, restore_all_stats},
-    {{33}, [](const ActionCall&) { return charged_if(toggle_recall(player, 1)); }},
-    {{34}, teleport_to_level},
-    {{35}, [](const ActionCall&) { return show_message("(再実装中)"), Outcome::free; }},
-    {{36}, [](const ActionCall&) { return monster_battle_bets(), Outcome::free; }},
-    {{37}, [](const ActionCall&) { return show_rare_beast_bounty(), Outcome::free; }},
-    {{38}, [](const ActionCall&) { return show_today_target(), Outcome::free; }},
-    {{39}, [](const ActionCall&) { return show_wanted_uniques(), Outcome::free; }},
-    {{40}, [](const ActionCall&) { return exchange_bounty_corpses(), Outcome::free; }},
-    {{41}, [](const ActionCall&) { return show_message("平衡化の儀式を行なった。"), Outcome::charged; }},
-    {{42}, [](const ActionCall&) { return charged_if(choose_town_teleport(player)); }},
-    {{44}, [](const ActionCall&) { return charged_if(identify_chosen_item(player, false)); }},
-    {{45}, [](const ActionCall&) { return recharge_all_action(), Outcome::free; }},
-    {{46},
+    {{code::fully_identify}, [](const ActionCall&) { return charged_if(fully_identify_chosen_item(player, false)); }},
+    {{code::building_help}, [](const ActionCall&) { return show_building_help(), Outcome::free; }},
+    {{code::race_scores}, [](const ActionCall&) { return list_best_by_race(), Outcome::free; }},
+    {{code::notables, code::heroes_records, code::records_of_all_ages},
+     [](const ActionCall&) { return show_best_scores(), Outcome::free; }},
+    {{code::castle_quest}, [](const ActionCall&) { return castle_quest_action(), Outcome::free; }},
+    {{code::next_opponent, code::arena_rules, code::arena_fight},
+     [](const ActionCall& call) { return arena_action(call.code), Outcome::free; }},
+    {{code::in_between, code::casino_help, code::craps, code::roulette, code::dice_slots, code::poker},
+     [](const ActionCall& call) { return casino_action(call.code), Outcome::free; }},
+    {{code::night_at_the_inn, code::meal, code::rumour},
+     [](const ActionCall& call) { return charged_if(inn_action(call.code)); }},
+    {{code::species_lookup}, [](const ActionCall&) { return charged_if(building_species_lookup()); }},
+    {{code::compare_weapons}, [](const ActionCall&) { return charged_if(compare_weapons_action()); }},
+    {{code::enchant_weapon, code::enchant_armour, code::enchant_ammunition, code::enchant_launcher}, enchant},
+    {{code::recharge_one}, [](const ActionCall&) { return recharge_item_action(), Outcome::free; }},
+    {{code::identify_pack}, identify_pack},
+    {{code::study}, [](const ActionCall&) { return study_command(), Outcome::free; }},
+    {{code::heal}, heal_completely},
+    {{code::restore_stats}, restore_all_stats},
+    {{code::recall}, [](const ActionCall&) { return charged_if(toggle_recall(player, 1)); }},
+    {{code::teleport_to_level}, teleport_to_level},
+    {{code::unfinished}, [](const ActionCall&) { return show_message("(再実装中)"), Outcome::free; }},
+    {{code::monster_battle}, [](const ActionCall&) { return monster_battle_bets(), Outcome::free; }},
+    {{code::rare_beast_bounty}, [](const ActionCall&) { return show_rare_beast_bounty(), Outcome::free; }},
+    {{code::today_target}, [](const ActionCall&) { return show_today_target(), Outcome::free; }},
+    {{code::wanted_uniques}, [](const ActionCall&) { return show_wanted_uniques(), Outcome::free; }},
+    {{code::exchange_corpses}, [](const ActionCall&) { return exchange_bounty_corpses(), Outcome::free; }},
+    {{code::balance_ritual},
+     [](const ActionCall&) { return show_message("平衡化の儀式を行なった。"), Outcome::charged; }},
+    {{code::town_teleport}, [](const ActionCall&) { return charged_if(choose_town_teleport(player)); }},
+    {{code::identify_one}, [](const ActionCall&) { return charged_if(identify_chosen_item(player, false)); }},
+    {{code::recharge_all}, [](const ActionCall&) { return recharge_all_action(), Outcome::free; }},
+    {{code::armour_class_info},
      [](const ActionCall&) { return charged_if(armour_class_info_action(player.armour_class + player.armour_bonus)); }},
-    {{47}, [](const ActionCall&) { return resize_item_action(), Outcome::free; }},
-    {{48}, open_store},
+    {{code::resize_item}, [](const ActionCall&) { return resize_item_action(), Outcome::free; }},
+    {{code::open_store}, open_store},
 };
 
 Outcome dispatch_action(const ActionCall& call) {
@@ -213,8 +220,6 @@ bool may_choose(const building_record& building, int slot) {
     return true;
 }
 
-constexpr int recharge_one_code = 25;
-
 } // namespace
 
 void run_building_action(building_record& building, int slot) {
@@ -226,7 +231,7 @@ void run_building_action(building_record& building, int slot) {
         return;
     }
     const int code = building.action_codes[slot];
-    if (code != recharge_one_code && !can_afford(price)) {
+    if (code != building_action::recharge_one && !can_afford(price)) {
         show_message("お金が足りません！");
         return;
     }

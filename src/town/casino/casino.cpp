@@ -9,6 +9,7 @@
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "model/building.h"
 #include "model/creature.h"
 #include "term/screen.h"
 #include "town/casino/games.h"
@@ -20,7 +21,6 @@ namespace {
 
 creature_record& player = player_creature;
 
-constexpr int help_code = 13;
 constexpr int result_column = 37;
 
 struct CasinoGame {
@@ -29,7 +29,9 @@ struct CasinoGame {
 };
 
 constexpr CasinoGame casino_games[] = {
-    {12, play_in_between}, {14, play_craps}, {15, play_roulette}, {16, play_dice_slots}, {43, play_poker},
+    {building_action::in_between, play_in_between}, {building_action::craps, play_craps},
+    {building_action::roulette, play_roulette},     {building_action::dice_slots, play_dice_slots},
+    {building_action::poker, play_poker},
 };
 
 void show_gold_row(int row, std::string_view label) {
@@ -152,7 +154,7 @@ GameResult play_roulette() {
 void casino_action(int code) {
     show_message();
     const SavedScreen saved;
-    if (code == help_code) {
+    if (code == building_action::casino_help) {
         show_text_file(true, "jgambling.txt");
         return;
     }

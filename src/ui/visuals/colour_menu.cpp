@@ -12,7 +12,6 @@
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/text.h"
-#include "creature/character_name.h"
 #include "data/pref_file.h"
 #include "term/screen.h"
 #include "ui/visuals/visual_blocks.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int longest_file_name = 70;
 constexpr int command_row = 8;
 constexpr int file_row = 10;
 constexpr int sample_row = 20;
@@ -35,14 +33,9 @@ void apply_colours() {
     term_refresh();
 }
 
-std::optional<std::string> ask_file_name() {
-    put_text_at_default(0, file_row, "ファイル: ");
-    return edit_text_line(format_text("%s.prf", player_base_name), longest_file_name);
-}
-
 void load_colour_file() {
     clear_line_and_put_text(0, command_row, "コマンド: ユーザー設定ファイルをロードします");
-    const auto name = ask_file_name();
+    const auto name = ask_pref_file_name(file_row);
     if (!name) return;
     load_pref_file_by_name(*name);
     apply_colours();
@@ -50,7 +43,7 @@ void load_colour_file() {
 
 void write_colour_file() {
     clear_line_and_put_text(0, command_row, "コマンド: カラーの設定をファイルに書き出します");
-    const auto name = ask_file_name();
+    const auto name = ask_pref_file_name(file_row);
     if (name && write_colour_table(build_confined_path(user_dir, *name))) {
         show_message("カラーの設定をファイルに書き出しました。");
     }
