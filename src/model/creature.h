@@ -398,6 +398,10 @@ struct creature_record {
     /// Only two words of former races are stored, so the races from 32 on share the bits of the second.
     static int former_race_word(Race race) { return index_of(race) < bits_per_word ? 0 : 1; }
     bool has_realm(Realm realm) const { return first_realm == realm || second_realm == realm; }
+    bool had_former_realm(Realm realm) const { return (former_realms >> (index_of(realm) - 1) & 1) != 0; }
+    void remember_former_realm(Realm realm) { former_realms |= 1U << (index_of(realm) - 1); }
+    bool has_visited_town(int town) const { return (visited_towns & 1U << (town - 1)) != 0; }
+    void remember_visited_town(int town) { visited_towns |= 1U << (town - 1); }
     bool resists(Resist element) const { return resist_counts[element] > 0; }
     bool is_riding() const { return mount_index != 0; }
     bool is_pet() const { return relation_flags.has(Relation::pet); }

@@ -95,8 +95,8 @@ void dump_former_realms(File& file, const creature_record& creature) {
     if (creature.former_realms == 0) return;
     file.write("\n");
     for (int bit = 0; bit < realm_bit_count; ++bit) {
-        if ((creature.former_realms >> bit & 1) == 0) continue;
-        file.print("\n あなたはかつて%s魔法を使えた。", realm_names[static_cast<Realm>(bit + 1)]);
+        const auto realm = static_cast<Realm>(bit + 1);
+        if (creature.had_former_realm(realm)) file.print("\n あなたはかつて%s魔法を使えた。", realm_names[realm]);
     }
     file.write("\n");
 }
