@@ -123,10 +123,6 @@ bool is_undead_species(const Species& species) {
     return is_undead(species);
 }
 
-bool is_evil_species(const Species& species) {
-    return is_evil(species);
-}
-
 bool is_good_species(const Species& species) {
     return is_good(species);
 }

@@ -25,7 +25,6 @@ bool is_dragon_species(const Species& species);
 bool is_demon_species(const Species& species);
 bool is_giant_species(const Species& species);
 bool is_undead_species(const Species& species);
-bool is_evil_species(const Species& species);
 bool is_good_species(const Species& species);
 bool is_animal_species(const Species& species);
 

@@ -21,6 +21,18 @@ bool shows_charges(const object_record& object) {
     return is_one_of(object.tval, Tval::staff, Tval::wand) && is_object_known(object);
 }
 
+void tell_charges(const object_record& object, bool on_floor) {
+    if (!shows_charges(object)) return;
+
+    if (object.pval > 0) {
+        show_message_formatted(on_floor ? "この床上のアイテムは、あと %d 回分の魔力が残っている。"
+                                        : "あと %d 回分の魔力が残っている。",
+                               object.pval);
+    } else {
+        show_message(on_floor ? "この床上のアイテムは、もう魔力が残っていない。" : "もう魔力が残っていない。");
+    }
+}
+
 /// A temporary brand lies on the weapons, and ends with the last of them.
 void end_brand_with_last_weapon(creature_record& creature, int emptied_slot) {
     if (creature.timed_element_brand == 0 || !is_one_of(emptied_slot, slot::first_hand, slot::second_hand)) return;
@@ -67,15 +79,10 @@ void remove_empty_item(ItemRef item) {
 }
 
 void describe_item_charges(ItemRef item) {
-    if (!shows_charges(*item)) return;
-
-    const bool on_floor = item.is_on_floor();
-    if (item->pval > 0) {
-        show_message_formatted(on_floor ? "この床上のアイテムは、あと %d 回分の魔力が残っている。"
-                                        : "あと %d 回分の魔力が残っている。",
-                               item->pval);
+    if (item.is_on_floor()) {
+        describe_floor_item_charges(item.floor_index());
     } else {
-        show_message(on_floor ? "この床上のアイテムは、もう魔力が残っていない。" : "もう魔力が残っていない。");
+        describe_pack_item_charges(item.slot());
     }
 }
 
@@ -118,7 +125,7 @@ void remove_empty_pack_item(int slot, creature_record& creature) {
 }
 
 void describe_pack_item_charges(int slot) {
-    describe_item_charges(ItemRef::in_inventory(player_creature, slot));
+    tell_charges(player_creature.inventory[slot], false);
 }
 
 void change_floor_item_count(int index, int amount) {
@@ -137,5 +144,5 @@ void remove_empty_floor_item(int index) {
 }
 
 void describe_floor_item_charges(int index) {
-    describe_item_charges(ItemRef::on_floor(index));
+    tell_charges(object_list[index], true);
 }

@@ -25,6 +25,7 @@ void describe_item_charges(ItemRef item);
 void change_pack_item_count(int amount, creature_record& creature, int slot);
 void describe_pack_item_count(int slot, creature_record& creature);
 void remove_empty_pack_item(int slot, creature_record& creature);
+/// The charges of a staff or wand in the player's pack.
 void describe_pack_item_charges(int slot);
 
 void change_floor_item_count(int index, int amount);

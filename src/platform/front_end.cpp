@@ -212,7 +212,6 @@ void create_windows() {
     create_palette();
     cursor_brush = colour_refs[cursor_colour];
     front_host->pump_events(false);
-    windows_exist = true;
 }
 
 void run_front_end(host::Host& host, const std::string& program_path, const std::string& savefile) {

@@ -108,7 +108,3 @@ bool update_colour_refs() {
     }
     return changed;
 }
-
-void show_message_box(std::string_view caption, std::string_view text) {
-    if (front_host != nullptr) front_host->message_box(caption, text, windows_exist);
-}

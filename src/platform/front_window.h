@@ -123,7 +123,3 @@ bool update_colour_refs();
 
 /// Makes the record's terminal current, draws all of it, and makes the main terminal current again.
 void repaint_window(front_window& record);
-
-/// Once the windows exist, a message box belongs to the main window.
-inline bool windows_exist = false;
-void show_message_box(std::string_view caption, std::string_view text);

@@ -45,9 +45,6 @@ public:
     bool at_end() const { return position_ >= input_.size(); }
     std::size_t remaining() const { return input_.size() - std::min(position_, input_.size()); }
 
-    std::uint32_t plain_sum() const { return plain_sum_; }
-    std::uint32_t encoded_sum() const { return encoded_sum_; }
-
     SaveTextCode text_code = SaveTextCode::shift_jis;
     /// The input is plain bytes, not chained ones.
     bool plain_input = false;

@@ -141,17 +141,6 @@ void show_score_page(int from, int to, int highlight, const score_record* extra)
     }
 }
 
-bool show_all_scores() {
-    score_file = open_file_descriptor(score_file_path(), FileAccess::read);
-    if (!score_file) return false;
-    {
-        const SavedScreen saved;
-        show_score_page(0, max_score_count, -1);
-    }
-    score_file.close();
-    return true;
-}
-
 void show_best_scores() {
     const SavedScreen saved;
     score_file = open_file_descriptor(score_file_path(), FileAccess::read);

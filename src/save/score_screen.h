@@ -6,9 +6,6 @@ struct score_record;
 /// `extra` record is shown at the highlighted position, and the file's records from there on follow it.
 void show_score_page(int from, int to, int highlight, const score_record* extra = nullptr);
 
-/// Opens the score file and pages through all of it; false when it cannot be opened.
-bool show_all_scores();
-
 void show_best_scores();
 /// The best ten of one race, with the player below them when the player is of that race and as good.
 void show_race_scores(int race);

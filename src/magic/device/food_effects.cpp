@@ -152,11 +152,11 @@ void feed(int amount) {
     set_food_level(player, player.food + amount);
 }
 
-/// An undead body lives on the magic of staffs and wands; false when nothing was eaten.
-bool drain_device(ItemRef item) {
+/// An undead body lives on the magic of staffs and wands. The device itself is never used up.
+void drain_device(ItemRef item) {
     if (item->tval == Tval::staff && item.is_on_floor() && item->number > 1) {
         show_message("まずは杖を拾わなければ。");
-        return false;
+        return;
     }
     const char* device = item->tval == Tval::staff ? "杖" : "魔法棒";
     if (item->pval <= 0) {
@@ -164,13 +164,12 @@ bool drain_device(ItemRef item) {
         item->ident.set(Ident::empty);
         player.notice_word.set(Notice::combine | Notice::reorder);
         window_word.set(Window::inventory);
-        return false;
+        return;
     }
     show_message_formatted("あなたは%sの魔力をエネルギー源として吸収した。", device);
     feed(5000);
     take_device_charge(item);
     window_word.set(Window::inventory | Window::equipment);
-    return false;
 }
 
 /// The body's share of the meal, by the first rule that applies. False when the item is not used up.
@@ -182,7 +181,10 @@ bool nourish(ItemRef item) {
         if (player.food < food_level::normal) show_message("あなたの飢えは新鮮な血によってのみ満たされる！");
         return true;
     }
-    if (is_undead_creature(player) && is_one_of(food.tval, Tval::staff, Tval::wand)) return drain_device(item);
+    if (is_undead_creature(player) && is_one_of(food.tval, Tval::staff, Tval::wand)) {
+        drain_device(item);
+        return false;
+    }
 
     const bool demonic = player.has_race(Race::imp) || player.has_race(Race::demon) || player.has_race(Race::balrog) ||
                          shape_is(&ShapeInfo::demonic);

@@ -16,9 +16,6 @@
 
 namespace {
 
-/// A random roll that found nothing it may give or take.
-constexpr int no_roll = -1;
-
 constexpr int attempts_at_random = 20;
 /// A Berserker's random roll starts past the powers.
 constexpr int first_roll_past_powers = 75;

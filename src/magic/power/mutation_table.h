@@ -17,18 +17,12 @@ struct MutationKind {
     const char* description; ///< The line of the mutation list.
 };
 
+/// Group 0 holds the powers, group 1 the random effects, group 2 the changes of body.
 inline constexpr int mutation_groups = 3;
 inline constexpr int mutations_per_group = 32;
 inline constexpr int mutation_kind_count = mutation_groups * mutations_per_group;
 /// The random roll runs from 1 to this.
 inline constexpr int highest_mutation_roll = 193;
-
-/// Group 0 holds the powers, group 1 the random effects, group 2 the changes of body.
-namespace mutation_group {
-inline constexpr int powers = 0;
-inline constexpr int random_effects = 1;
-inline constexpr int body = 2;
-} // namespace mutation_group
 
 extern const std::array<MutationKind, mutation_kind_count> mutation_kinds;
 

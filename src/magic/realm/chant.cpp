@@ -13,6 +13,7 @@
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "core/wide_arithmetic.h"
 #include "creature/action.h"
 #include "effect/spell/spell_cost.h"
 #include "game/exact_points.h"
@@ -53,7 +54,8 @@ ExactPoints chant_cost(const creature_record& chanter) {
         const int base = realm_spell_row(chanter.class_index, Realm::hex, spell).mana;
         total += adjusted_spell_mana_cost(chanter, Realm::hex, spell, base);
     }
-    return total * one_point / 3 + (chanter.chant_count() - 1) * one_point;
+    const auto third = divide_64(static_cast<std::uint64_t>(total * one_point), 3);
+    return static_cast<ExactPoints>(third) + (chanter.chant_count() - 1) * one_point;
 }
 
 void take_up_paused_chants(creature_record& chanter) {

@@ -13,13 +13,11 @@ struct creature_record;
 /// A test that narrows a choice of items, such as those of object/predicates.h. An empty one accepts everything.
 using ItemHook = std::function<bool(creature_record&, const object_record&)>;
 
-/// As a class to filter by: every book that the creature can use. The hook is then not consulted.
-inline constexpr Tval any_usable_book = Tval::life_book;
-
 // The filter that every item list obeys, the sub-windows included. The item prompt sets the first three from its
 // arguments; give the others a value with a `ScopedValue`.
 
-/// Only this class passes; the five lowest book classes all mean `any_usable_book`.
+/// Only this class passes; the five lowest book classes all mean every book that the creature can use, and the
+/// hook is then not consulted.
 inline Tval item_filter_tval = Tval::none;
 /// The idle hand of a two-handed grip is not shown as holding the weapon.
 inline bool item_prompt_include_all_hands = false;

@@ -28,7 +28,7 @@ struct ItemPrompt {
     std::string_view question;
     std::string_view none_message = {}; ///< Shown when there is nothing to choose from.
     Flags<ItemSource> sources = any_item_source;
-    Tval tval = Tval::none; ///< Only this class, or `any_usable_book`.
+    Tval tval = Tval::none; ///< Only this class, or with a low book class any usable book.
     ItemHook hook = {};
     bool include_all_hands = false; ///< See `item_prompt_include_all_hands`.
 };

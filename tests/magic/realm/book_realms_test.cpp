@@ -189,7 +189,7 @@ TEST_F(RealmCasts, HellfireCostsTheCasterDearly) {
 }
 
 TEST_F(RealmCasts, EvilIsSensedWithinItsRange) {
-    const int evil = find_species(is_evil_species);
+    const int evil = find_species(is_undead_species);
     add_monster({1, 1}, evil);
     cast(Realm::death, 2);
     EXPECT_TRUE(said("邪悪な生物の存在を感じとった！"));
