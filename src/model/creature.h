@@ -389,7 +389,19 @@ struct creature_record {
 
     bool has_race(Race race) const { return race1 == race || race2 == race; }
     bool is_pure_race() const { return race1 == race2; }
+    bool had_former_race(Race race) const {
+        return (former_races[former_race_word(race)] >> index_of(race) % bits_per_word & 1) != 0;
+    }
+    void remember_former_race(Race race) {
+        former_races[former_race_word(race)] |= 1U << index_of(race) % bits_per_word;
+    }
+    /// Only two words of former races are stored, so the races from 32 on share the bits of the second.
+    static int former_race_word(Race race) { return index_of(race) < bits_per_word ? 0 : 1; }
     bool has_realm(Realm realm) const { return first_realm == realm || second_realm == realm; }
+    bool had_former_realm(Realm realm) const { return (former_realms >> (index_of(realm) - 1) & 1) != 0; }
+    void remember_former_realm(Realm realm) { former_realms |= 1U << (index_of(realm) - 1); }
+    bool has_visited_town(int town) const { return (visited_towns & 1U << (town - 1)) != 0; }
+    void remember_visited_town(int town) { visited_towns |= 1U << (town - 1); }
     bool resists(Resist element) const { return resist_counts[element] > 0; }
     bool is_riding() const { return mount_index != 0; }
     bool is_pet() const { return relation_flags.has(Relation::pet); }

@@ -20,12 +20,6 @@ namespace {
 constexpr int named_uniques = 10;
 constexpr int realm_bit_count = 10;
 
-bool had_race(const creature_record& creature, int race) {
-    // Races beyond 63 share the bits of those 32 below.
-    const int word = race < bits_per_word ? 0 : 1;
-    return (creature.former_races[word] >> (race % bits_per_word) & 1) != 0;
-}
-
 } // namespace
 
 void dump_quest_section(File& file) {
@@ -89,9 +83,10 @@ void dump_former_races(File& file, const creature_record& creature) {
     as_born.race1 = creature.birth_race1;
     as_born.race2 = creature.birth_race2;
     file.print("\n\n あなたは%sとして生まれた。", compose_race_form_title(as_born));
-    for (int race = 0; race < race_count; ++race) {
-        if (race == index_of(creature.birth_race1) || !had_race(creature, race)) continue;
-        file.print("\n あなたはかつて%sだった。", race_name(static_cast<Race>(race)));
+    for (int number = 0; number < race_count; ++number) {
+        const auto race = static_cast<Race>(number);
+        if (race == creature.birth_race1 || !creature.had_former_race(race)) continue;
+        file.print("\n あなたはかつて%sだった。", race_name(race));
     }
     file.write("\n");
 }
@@ -100,8 +95,8 @@ void dump_former_realms(File& file, const creature_record& creature) {
     if (creature.former_realms == 0) return;
     file.write("\n");
     for (int bit = 0; bit < realm_bit_count; ++bit) {
-        if ((creature.former_realms >> bit & 1) == 0) continue;
-        file.print("\n あなたはかつて%s魔法を使えた。", realm_names[static_cast<Realm>(bit + 1)]);
+        const auto realm = static_cast<Realm>(bit + 1);
+        if (creature.had_former_realm(realm)) file.print("\n あなたはかつて%s魔法を使えた。", realm_names[realm]);
     }
     file.write("\n");
 }

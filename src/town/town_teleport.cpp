@@ -20,7 +20,7 @@ constexpr int unreachable_town = 5;
 
 bool is_offered(const creature_record& creature, int town) {
     if (town < 1 || town >= town_list.count() || town == unreachable_town || town == current_town) return false;
-    return (creature.visited_towns & (1u << (town - 1))) != 0;
+    return creature.has_visited_town(town);
 }
 
 bool list_towns(const creature_record& creature) {

@@ -151,6 +151,15 @@ TEST_F(Growth, ARaceChangeAltersTheFirstRaceOnly) {
     EXPECT_TRUE(player.knowledge_bits.none());
 }
 
+TEST_F(Growth, AFormerRaceFromThirtyTwoOnIsKeptInTheSecondWord) {
+    player.race1 = Race::cyclops;
+    change_creature_race(player, Race::elf, "奇形の");
+    EXPECT_EQ(player.former_races[0], 0U);
+    EXPECT_EQ(player.former_races[1], 1U << (index_of(Race::cyclops) - 32));
+    EXPECT_TRUE(player.had_former_race(Race::cyclops));
+    EXPECT_FALSE(player.had_former_race(Race::human));
+}
+
 TEST_F(Growth, PolymorphKeepsTheRecordSoundOrKillsCleanly) {
     for (int round = 0; round < 60; ++round) {
         build_floor({"#####", "#@..#", "#####"});

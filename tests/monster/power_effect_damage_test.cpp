@@ -79,6 +79,16 @@ protected:
         EXPECT_TRUE(monster_cast_spell_at_player(caster, player));
         return {player.imitation_count > 0 ? player.imitated_power_levels[0] : -1, hp - player.hp};
     }
+
+    /// Casts until the player fails to throw the power off: even the weakest will saves against an attack on the
+    /// mind now and then, and a saved casting leaves the player as it was. The log keeps the last casting only.
+    Outcome cast_through_will(creature_record& caster) {
+        for (int casting = 1;; ++casting) {
+            clear_message_log();
+            const Outcome outcome = cast(caster);
+            if (!said("しかし効力を跳ね返した！") || casting == 10) return outcome;
+        }
+    }
 };
 
 TEST_F(DamagingMonsterPowers, RocketsAndBreathsTakeAShareOfTheCastersHitPointsUpToACap) {
@@ -268,7 +278,7 @@ TEST_F(DamagingMonsterPowers, EachPowerIsToldAsSeenOrAsHeardByABlindPlayer) {
             player.mana = player.max_mana = 100;
             player.skill_willpower = -100;
             player.timed_blind = blind ? 100 : 0;
-            cast(caster);
+            cast_through_will(caster);
             EXPECT_TRUE(said(blind ? row.heard : row.seen));
             if (std::string_view(row.seen) != row.heard) {
                 EXPECT_FALSE(said(blind ? row.seen : row.heard));
@@ -357,7 +367,7 @@ TEST_F(DamagingMonsterPowers, EachBlowLeavesItsMarkOnAPlayerWithoutDefences) {
         player.mana = player.max_mana = 200;
         player.skill_willpower = -100;
         const Before before{player.pos(), player.exp, player.stat_current, player.mana};
-        cast(caster);
+        cast_through_will(caster);
         EXPECT_TRUE(row.left(player, before));
     }
 }

@@ -12,17 +12,21 @@
 #include "creature/kinds.h"
 #include "creature/timed_effects.h"
 #include "effect/teleport/teleport.h"
+#include "model/artifact_id.h"
 #include "model/flag_words.h"
 #include "model/object.h"
 #include "model/options.h"
+#include "model/personality.h"
 #include "model/race.h"
 #include "model/realm.h"
+#include "model/slot.h"
 #include "model/song.h"
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/tval.h"
 #include "monster/describe.h"
 #include "monster/monster_test.h"
+#include "monster/placement/placement.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
 #include "monster/turn/turns.h"
@@ -272,7 +276,8 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
         {Trait::cast_acid_bolt, [](creature_record& p) { p.immune_acid = true; }, 0, nullptr},
         {Trait::cast_nether_bolt, [](creature_record& p) { p.resist_counts[Resist::nether] = 1; }, 13, nullptr},
         {Trait::cast_mana_bolt, [](creature_record& p) { p.timed_invulnerable = 10; }, 0, nullptr},
-        {Trait::cast_psycho_spear, [](creature_record& p) { p.timed_invulnerable = 10; }, 100, nullptr},
+        {Trait::cast_psycho_spear, [](creature_record& p) { p.timed_invulnerable = 10; }, 100,
+         "バリアが切り裂かれた！"},
         {Trait::cast_wounds_1, [](creature_record& p) { p.skill_willpower = 1000; }, 0, "しかし効力を跳ね返した！"},
         {Trait::cast_wounds_3, [](creature_record& p) { p.skill_willpower = 1000; }, 0, "しかし効力を跳ね返した！"},
         {Trait::cast_wounds_4, [](creature_record& p) { p.skill_willpower = 1000; }, 0,
@@ -287,6 +292,12 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
             row.give(player);
             const std::string told = cast_told(caster);
             const int lost = full_hp - player.hp;
+            if (contains_text(told, "無敵のバリアを破って攻撃された！")) {
+                // One blow in thirteen breaks through the barrier whole.
+                EXPECT_TRUE(player.timed_invulnerable != 0);
+                EXPECT_EQ(lost, rolled());
+                continue;
+            }
             if (row.percent == 100) {
                 EXPECT_EQ(lost, rolled());
             } else {
@@ -300,6 +311,45 @@ TEST_F(MonsterPowerEffects, DefencesAndTheSavingThrowCutTheHarm) {
             }
         }
     }
+}
+
+TEST_F(MonsterPowerEffects, TheCursesAndTheHandOfDoomCurseWhatThePlayerWearsUnlessSaved) {
+    // The same plain cap in every slot that a curse may pick, so that each draw finds something worn.
+    const int cap = give(Tval::helm, sval::helm::metal_cap);
+    const auto wear_clean_caps = [&] {
+        for (int worn = slot::first_hand; worn <= slot::light; ++worn) player.inventory[worn] = player.inventory[cap];
+    };
+    const auto any_cursed = [&] {
+        for (int worn = slot::first_hand; worn <= slot::light; ++worn) {
+            if (player.inventory[worn].is_cursed()) return true;
+        }
+        return false;
+    };
+    for (const Trait trait :
+         {Trait::cast_wounds_1, Trait::cast_wounds_2, Trait::cast_wounds_3, Trait::cast_doom_hand}) {
+        SCOPED_TRACE(index_of(trait));
+        creature_record& caster = caster_of(trait);
+        // One chance in seven at the least, so forty castings all but always bring a curse.
+        bool cursed = false;
+        for (int cast = 0; cast < 40 && !cursed; ++cast) {
+            refresh_player();
+            wear_clean_caps();
+            const std::string told = cast_told(caster);
+            cursed = any_cursed();
+            EXPECT_EQ(cursed, holds(told, "悪意に満ちた黒いオーラが"));
+        }
+        EXPECT_TRUE(cursed);
+
+        for (int cast = 0; cast < 10; ++cast) {
+            refresh_player();
+            wear_clean_caps();
+            player.skill_willpower = 1000;
+            cast_told(caster);
+            EXPECT_FALSE(any_cursed()) << "through the saving throw";
+        }
+    }
+    player.inventory[cap] = object_record{};
+    for (int worn = slot::first_hand; worn <= slot::light; ++worn) player.inventory[worn] = object_record{};
 }
 
 TEST_F(MonsterPowerEffects, TheSideEffectsOfBoltsAndTheStarBurstHaveTheirOwnDefences) {
@@ -351,6 +401,23 @@ TEST_F(MonsterPowerEffects, ThePressurePointMasterIsNeverSavedAgainst) {
         ASSERT_TRUE(cast_power_of(master, Trait::cast_wounds_4).first);
         EXPECT_LT(player.hp, full_hp);
         EXPECT_GE(player.timed_cut, 10);
+    }
+}
+
+TEST_F(MonsterPowerEffects, AKillingPowerIsCountedInTheLoreOfItsCasterUpToTheCountsEnd) {
+    for (const int before : {0, int{SpeciesLore::max_count}}) {
+        SCOPED_TRACE(before);
+        creature_record& caster = caster_of(Trait::cast_magic_missile);
+        SpeciesLore& lore = species_info[caster.species].lore;
+        lore.player_deaths = static_cast<std::int16_t>(before);
+        refresh_player();
+        player.hp = 1;
+        last_words = false;
+        answer_in_turn({"n"}); // No picture of the screen.
+        cast_told(caster);
+        ASSERT_TRUE(player.is_dead);
+        EXPECT_EQ(lore.player_deaths, std::min(before + 1, int{SpeciesLore::max_count}));
+        player.is_dead = player.leaving_floor = false;
     }
 }
 
@@ -582,19 +649,21 @@ TEST_F(MonsterPowerEffects, ABlueMageLearnsWhatItWatchesOnlyFromThePowersThatTea
         Trait trait;
         bool teaches;
     } cases[] = {
-        {Trait::cast_fear, true},
-        {Trait::cast_blindness, true},
-        {Trait::cast_send_target_off_floor, true},
-        {Trait::cast_amnesia, true},
-        {Trait::cast_pull_target, true},
-        {Trait::cast_send_target_away, true},
-        {Trait::cast_darken_area, true},
-        {Trait::cast_make_traps, true},
-        {Trait::summons_ants, true},
-        {Trait::cast_haste_self, false},
-        {Trait::cast_heal_self, false},
-        {Trait::cast_invulnerability, false},
-        {Trait::cast_long_teleport, false},
+        // The curses, bolts and the spear teach through the blow itself, or through the save that throws it off.
+        {Trait::cast_wounds_1, true},         {Trait::cast_wounds_4, true},
+        {Trait::cast_acid_bolt, true},        {Trait::cast_cold_bolt, true},
+        {Trait::cast_star_burst, true},       {Trait::cast_nether_bolt, true},
+        {Trait::cast_water_bolt, true},       {Trait::cast_mana_bolt, true},
+        {Trait::cast_plasma_bolt, true},      {Trait::cast_ice_bolt, true},
+        {Trait::cast_magic_missile, true},    {Trait::cast_doom_hand, true},
+        {Trait::cast_psycho_spear, true},     {Trait::cast_fear, true},
+        {Trait::cast_blindness, true},        {Trait::cast_confusion, true},
+        {Trait::cast_paralysis, true},        {Trait::cast_send_target_off_floor, true},
+        {Trait::cast_amnesia, true},          {Trait::cast_pull_target, true},
+        {Trait::cast_send_target_away, true}, {Trait::cast_darken_area, true},
+        {Trait::cast_make_traps, true},       {Trait::summons_ants, true},
+        {Trait::cast_haste_self, false},      {Trait::cast_heal_self, false},
+        {Trait::cast_invulnerability, false}, {Trait::cast_long_teleport, false},
         {Trait::cast_animate_dead, false},
     };
     // What a power teaches comes with experience; a player who was once far higher gains no stat for new levels.
@@ -608,6 +677,9 @@ TEST_F(MonsterPowerEffects, ABlueMageLearnsWhatItWatchesOnlyFromThePowersThatTea
             player.action = Action::learning;
             player.level = 50;             // Who learns the deeper powers as readily as the shallow ones.
             player.skill_willpower = 1000; // A landed status power would leave the learner unable to learn.
+            // A stunning, dazzling or confusing blow comes before the damage that teaches it.
+            player.resist_counts[Resist::sound] = player.resist_counts[Resist::light] = 1;
+            player.resists_confusion = true;
             ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
         }
         EXPECT_EQ(player.has_learned_power(power), row.teaches);
@@ -623,10 +695,15 @@ TEST_F(MonsterPowerEffects, PowersOnItselfChangeTheCaster) {
         bool (*done)(const creature_record& caster);
         const char* seen_after;
         const char* heard_after;
+        const char* untold = nullptr; ///< What this case must not tell.
     } cases[] = {
         {Trait::cast_haste_self, "が自分の体に念を送った。", "が何かをつぶやいた。",
          [](creature_record& c) { c.timed_fast = 0; }, [](const creature_record& c) { return c.timed_fast == 100; },
          "の動きが速くなった。", "の動きが速くなった。"},
+        // A caster that is fast already hastens for longer, but nobody sees it speed up.
+        {Trait::cast_haste_self, "が自分の体に念を送った。", "が何かをつぶやいた。",
+         [](creature_record& c) { set_timed_fast(c, 10); },
+         [](const creature_record& c) { return c.timed_fast == 110; }, "", "", "の動きが速くなった。"},
         // Six hit points for each of its 30 levels.
         {Trait::cast_heal_self, "が自分の傷に集中した。", "が何かをつぶやいた。",
          [](creature_record& c) { c.hp = 10, c.max_hp = 1000; }, [](const creature_record& c) { return c.hp == 190; },
@@ -653,6 +730,9 @@ TEST_F(MonsterPowerEffects, PowersOnItselfChangeTheCaster) {
             const std::string told = cast_told(caster);
             EXPECT_TRUE(holds(told, blind ? row.heard : row.seen));
             EXPECT_TRUE(holds(told, blind ? row.heard_after : row.seen_after));
+            if (row.untold != nullptr) {
+                EXPECT_FALSE(holds(told, row.untold));
+            }
             EXPECT_TRUE(row.done(caster)) << (blind ? "blind" : "seeing");
         }
     }
@@ -707,6 +787,38 @@ TEST_F(MonsterPowerEffects, AHexBarrierKeepsTheCasterFromTeleporting) {
         EXPECT_TRUE(holds(told, "のテレポートを邪魔した。"));
         EXPECT_FALSE(holds(told, "消えた。"));
         EXPECT_EQ(caster.pos(), caster_grid);
+    }
+}
+
+TEST_F(MonsterPowerEffects, SomePlayersCryOutWhenTheirMagicIsTakenOrTheyAreSentAway) {
+    constexpr const char* defiant = "「待て、まだ話は終わっていないぞ！」";
+    constexpr const char* vengeful = "「ちくしょう、覚えてろよ！」";
+    const struct {
+        Personality personality;
+        bool rocket_launcher;
+        const char* cry; ///< None for a player who says nothing.
+    } cases[] = {
+        {Personality::ordinary, false, nullptr},
+        {Personality::combat, false, defiant},
+        {Personality::ordinary, true, defiant},
+        {Personality::chargeman, false, vengeful},
+    };
+    for (const Trait trait : {Trait::cast_dispel_effects, Trait::cast_send_target_away}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "trait " << index_of(trait) << " personality " << static_cast<int>(row.personality)
+                         << (row.rocket_launcher ? " armed" : ""));
+            creature_record& caster = caster_of(trait, 30, {}, {6, 38});
+            refresh_player();
+            player.class_index = Class::warrior;
+            const Personality personality = std::exchange(player.personality, row.personality);
+            player.inventory[slot::launcher].name1 = row.rocket_launcher ? artifact_id::rocket_launcher : 0;
+            const std::string told = cast_told(caster);
+            player.personality = personality;
+            player.inventory[slot::launcher].name1 = 0;
+            EXPECT_EQ(contains_text(told, defiant), row.cry == defiant);
+            EXPECT_EQ(contains_text(told, vengeful), row.cry == vengeful);
+        }
     }
 }
 
@@ -774,8 +886,8 @@ TEST_F(MonsterPowerEffects, DarknessFallsAroundTheCasterUnlessItLightsTheWayOfAN
             EXPECT_EQ(cell_at(caster.pos() + Pos{0, 3}).info.has(CellInfo::glowing), ninja);
         }
     }
-    // One that carries darkness, or that light would hurt, darkens even against a ninja.
-    for (const Trait dark : {Trait::darkness_1_awake, Trait::weak_to_light}) {
+    // One that carries darkness, one that light would hurt and the undead darken even against a ninja.
+    for (const Trait dark : {Trait::darkness_1_awake, Trait::weak_to_light, Trait::form_zombie}) {
         creature_record& caster = caster_of(Trait::cast_darken_area, 30, {dark});
         refresh_player();
         player.class_index = Class::ninja;
@@ -985,6 +1097,48 @@ TEST_F(MonsterPowerEffects, TheGrenadierScattersGrenadesAndOtherSpeciesHaveNoSpe
     }
 }
 
+TEST_F(MonsterPowerEffects, TheTwinsSplitOnlyWhereSummoningMayAndNoStrangerTakesTheirHitPoints) {
+    const auto twins_of = [](const creature_record& m) {
+        return m.species == species_id::first_twin || m.species == species_id::second_twin;
+    };
+    for (const int twin : {species_id::first_twin, species_id::second_twin}) species_info[twin].max_alive = 1;
+    species_info[species_id::joined_twins].max_alive = 1;
+
+    // Not in the arena, where the ladder counts each of its foes.
+    clear_monster_list();
+    refresh_player();
+    creature_record& whole = add_monster(caster_grid, species_id::joined_twins);
+    in_arena = true;
+    const bool split_in_arena = cast_power_of(whole, Trait::cast_species_special).first;
+    in_arena = false;
+    EXPECT_FALSE(split_in_arena);
+    EXPECT_EQ(live_monster_count, 1);
+
+    whole.hp = 301;
+    whole.max_hp = 400;
+    EXPECT_TRUE(holds(cast_power_of(whole, Trait::cast_species_special).second, "が分裂した！"));
+    ASSERT_EQ(monsters_where(twins_of), 2);
+    for (const creature_record& half : living_monsters()) {
+        EXPECT_EQ(half.hp, 151);
+        EXPECT_EQ(half.max_hp, 200);
+    }
+
+    // When the joined form cannot come back, the halves are gone and the last monster placed keeps its own.
+    species_info[species_id::joined_twins].max_alive = 0;
+    creature_record& stranger = add_monster(start_ + Pos{2, 0});
+    stranger.hp = stranger.max_hp = 7;
+    last_placed_monster = stranger.list_index;
+    creature_record* half = nullptr;
+    for (creature_record& monster : living_monsters()) {
+        if (twins_of(monster)) half = &monster;
+    }
+    EXPECT_TRUE(holds(cast_power_of(*half, Trait::cast_species_special).second, "が合体した！"));
+    EXPECT_EQ(monsters_where(twins_of), 0);
+    EXPECT_EQ(stranger.hp, 7);
+    EXPECT_EQ(stranger.max_hp, 7);
+    expect_true_books();
+}
+
 TEST_F(MonsterPowerEffects, SomeSpeciesCallTheirOwnKin) {
     const auto of_species = [](int wanted) {
         return [wanted](const Species&, int species) { return species == wanted; };
@@ -1011,7 +1165,12 @@ TEST_F(MonsterPowerEffects, SomeSpeciesCallTheirOwnKin) {
         // Deep callers come up to the first floor for the test.
         species_info[row.caller].trait_levels.gain[index_of(Trait::never_above_depth)] = 0;
         creature_record& caller = add_monster(caster_grid, row.caller);
-        ASSERT_TRUE(cast_power_of(caller, Trait::summons_kin).first);
+        const auto [used, told] = cast_power_of(caller, Trait::summons_kin);
+        ASSERT_TRUE(used);
+        // The guardians' callers name what they call; the rest call their underlings or their fellows.
+        EXPECT_TRUE(holds(told, row.caller == species_id::chaos_patron ? "がダンジョンの主を召喚した。"
+                                : species_info[row.caller].is_unique() ? "は魔法で手下を召喚した。"
+                                                                       : "は魔法で仲間を召喚した。"));
         const int called = monsters_where([&](const creature_record& m) { return &m != &caller; });
         const int fitting = monsters_where(
             [&](const creature_record& m) { return &m != &caller && row.fits(species_info[m.species], m.species); });

@@ -25,10 +25,7 @@
 namespace {
 
 void remember_former_race(creature_record& creature, Race race) {
-    if (!is_real(race)) return;
-    // Only two words are stored, so the races from 32 on share the second.
-    const int number = index_of(race);
-    creature.former_races[std::min(number / 32, 1)] |= 1U << number % 32;
+    if (is_real(race)) creature.remember_former_race(race);
 }
 
 bool is_mortal_race(Race race) {

@@ -287,7 +287,7 @@ void change_second_realm(Realm new_realm) {
     record_play_event(PlayEvent::free_text, 0,
                       format_text("魔法の領域を%sから%sに変更した。", realm_names[old_realm], realm_names[new_realm]));
     player.notice_word |= Notice::reorder;
-    if (old_realm != Realm::none) player.former_realms |= 1U << (index_of(old_realm) - 1);
+    if (old_realm != Realm::none) player.remember_former_realm(old_realm);
     player.second_realm = new_realm;
     player.update_word |= Update::spells;
     process_all_pending(player);

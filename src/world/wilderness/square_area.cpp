@@ -21,8 +21,8 @@ wilderness_square square_or_edge(Pos square) {
 }
 
 void note_town_visited(int town) {
-    std::uint32_t& visited = player_creature.visited_towns;
-    if (town_list.contains(town) && town <= std::numeric_limits<std::uint32_t>::digits) visited |= 1U << (town - 1);
+    const bool has_a_bit = town <= std::numeric_limits<std::uint32_t>::digits;
+    if (town_list.contains(town) && has_a_bit) player_creature.remember_visited_town(town);
 }
 
 void build_town(const wilderness_square& square, AreaPart part) {
