@@ -36,8 +36,9 @@ void reveal_carried_objects(creature_record& creature) {
 bool offer_dumps() {
     while (true) {
         show_message();
-        put_text_at_default(0, 21, "キャラクターの記録をファイルに書き出すことができます。");
-        put_text_at_default(0, 22, "リターンキーでキャラクターを見ます。ESCで中断します。");
+        // The tombstone picture may reach these rows; clear them so that no part of it shows after the text.
+        clear_line_and_put_text(0, 21, "キャラクターの記録をファイルに書き出すことができます。");
+        clear_line_and_put_text(0, 22, "リターンキーでキャラクターを見ます。ESCで中断します。");
         clear_line_and_put_text(0, 23, "ファイルネーム: ");
         const auto name = edit_text_line("", max_dump_name_bytes);
         if (!name) return false;

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <numeric>
 #include <tuple>
 
+#include "core/encoding.h"
+#include "core/file.h"
 #include "core/format.h"
 #include "core/text.h"
+#include "creature/birth/choice_record.h"
 #include "creature/birth/history.h"
 #include "creature/birth/starting_items.h"
+#include "creature/character_name.h"
 #include "creature/class_table.h"
 #include "creature/traits.h"
 #include "model/artifact.h"
@@ -24,6 +29,7 @@
 #include "object/drop.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
+#include "save/play_record.h"
 #include "support/game_test.h"
 #include "town/arena.h"
 
@@ -70,6 +76,25 @@ protected:
     std::deque<Reply> replies;
     creature_record& player = player_creature;
 };
+
+class BirthRecord : public GameTest {};
+
+TEST_F(BirthRecord, TheChoicesStandUnderTheTextOfTheStampedLinesWithoutAStampOfTheirOwn) {
+    savefile_base_name = "Ann";
+    record_play_event(PlayEvent::free_text, 1, "");
+    std::filesystem::remove(play_record_path());
+    record_birth_choices(player);
+
+    File file = open_file_by_name(play_record_path(), "r");
+    const std::string stamped_margin = format_text(" %2d:%02d %20s ", 6, 0, "");
+    int choices = 0;
+    while (const auto line = read_text_line(file)) {
+        if (!contains_text(*line, "を選択した。")) continue;
+        ++choices;
+        EXPECT_EQ(line->find_first_not_of(' '), stamped_margin.size()) << cp932_to_utf8(*line);
+    }
+    EXPECT_GE(choices, 4);
+}
 
 TEST_F(Birth, EverySpeciesIsBornWithoutTouchingTheGame) {
     current_quest = 5;

@@ -128,6 +128,16 @@ TEST_F(GameEnd, ALongCauseTakesTwoRowsAndPushesThePlaceDown) {
     }
 }
 
+TEST_F(GameEnd, TheOfferOfADumpIsNotWrittenOverTheFootOfTheStone) {
+    player.death_cause = "小鬼";
+    show_tombstone(player);
+    answer_in_turn({"\033"});
+    show_death_info(player);
+    ASSERT_GT(last_question.size(), 22U);
+    EXPECT_EQ(last_question[21], "キャラクターの記録をファイルに書き出すことができます。");
+    EXPECT_EQ(last_question[22], "リターンキーでキャラクターを見ます。ESCで中断します。");
+}
+
 TEST_F(GameEnd, ScoresAreRefusedForEachMarkWithItsReason) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { score_file.close(); }, "スコア・ファイルが使用できません。"},

@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Quests, QuestOnItsMap, testing::ValuesIn(own_map_quests
                              return replace_text(info.param.name, " ", "_");
                          });
 
+TEST_F(QuestsByKeys, TheTownBuiltAgainForATakenQuestPutsThePlayerBackAtTheCastleDoor) {
+    play_new_game(Town::reedferry, {
+                                       [&] { type(walk_into("BUILDING_1") + "q"); },
+                                       [&] {
+                                           ASSERT_EQ(quest_list[1].status, QuestStatus::taken);
+                                           EXPECT_TRUE(grid_has(player.pos(), Terrain::bldg));
+                                           type("\033");
+                                       },
+                                   });
+}
+
 constexpr int cull = 3;
 
 TEST_F(QuestsByKeys, ASpeciesQuestCountsKillsAnywhereAndIsRewarded) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr ValueRange base_stat_range = {3, 17};
+constexpr ValueRange base_stat_range = {lowest_stat_value, 17};
 constexpr int first_setting_row = 14;
 constexpr int accept_row = 20;
 constexpr int rounds_between_updates = 5431;

@@ -11,9 +11,11 @@
 
 namespace {
 
+/// The texts carry their own margin, the width of a line's stamp, so they are written without one.
 template <typename... Arguments>
 void note_choice(std::string_view format, const Arguments&... arguments) {
-    record_play_event(PlayEvent::free_text, 0, format_text(format, arguments...));
+    constexpr int unstamped = 1;
+    record_play_event(PlayEvent::free_text, unstamped, format_text(format, arguments...));
 }
 
 void write_section(File& file, std::string_view heading, std::string_view text, std::size_t max_lines) {

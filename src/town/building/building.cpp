@@ -78,6 +78,8 @@ bool serve_one_key(building_record& building) {
 }
 
 void visit_building(building_record& building) {
+    // A quest taken or settled inside rebuilds the town, which puts the player back at this door.
+    player.set_surface_pos(player.pos());
     forget_view_and_light();
     const ScopedValue leaving(leave_building, false);
     {
