@@ -5,10 +5,19 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "model/pos.h"
 #include "model/tval.h"
 
 class ScriptedTerminal;
+
+/// The start of a shortest walk: the first step, as a keypad digit, and how many steps go the same way from here.
+struct Route {
+    int direction = 0;
+    int straight_steps = 0;
+    int length = 0;
+};
 
 /// What sensible play buys in town, and at which shop, by the shop's symbol.
 struct ShoppingItem {
@@ -40,7 +49,12 @@ public:
 private:
     std::string answer_menu(const ScriptedTerminal& screen);
     std::string sensible_command();
+    std::string explore_or_change_floor();
+    std::optional<std::string> leave_floor_keys();
+    std::string take_stair(std::string_view keys);
+    std::string walk_keys(const Route& route);
     std::string store_command(const ScriptedTerminal& screen);
+    std::optional<std::string> fight_keys(int toward_foe);
     std::optional<std::string> rescue_keys();
     std::optional<std::string> throw_at_foe();
     std::optional<std::string> flee_keys();
@@ -54,6 +68,10 @@ private:
     SoakStyle style_;
     int menus_answered_ = 0;
     int prompt_answers_ = 0;
-    std::set<char> shops_visited_; ///< Since the last time below ground.
+    int last_hp_ = 0;
+    int hp_lost_ = 0;                  ///< Hit points lost since the last command.
+    int waited_for_foes_ = 0;          ///< Commands spent waiting in a narrow place for foes to come.
+    std::optional<Pos> last_run_from_; ///< Where the last command started a run, if it did.
+    std::set<char> shops_visited_;     ///< Since the last time below ground.
     std::set<const ShoppingItem*> bought_;
 };
