@@ -21,13 +21,17 @@
 #include "model/object_kind.h"
 #include "model/slot.h"
 #include "model/stat.h"
+#include "model/store.h"
 #include "model/sval.h"
 #include "model/terrain.h"
 #include "monster/monster_list.h"
+#include "object/equipment_slots.h"
 #include "object/make/kind_choice.h"
 #include "object/object_list.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
+#include "town/store/prices.h"
+#include "town/store_stock.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
 
@@ -73,12 +77,15 @@ class FloorMemory {
 public:
     void update() {
         const creature_record& player = player_creature;
-        arrived_ = player.floor_entry_turn != entry_turn_;
+        // A kept floor is known again by its id; the surface and floors that are not kept are new each time. Stairs
+        // take no time, so the floor's own id tells a new floor from the last one as well.
+        const std::int32_t id = player.standing_floor_id != 0 ? player.standing_floor_id : -player.floor_entry_turn;
+        const FloorKey key{dungeon_type, current_level, id};
+        arrived_ = player.floor_entry_turn != entry_turn_ || key != key_;
         if (arrived_) {
             entry_turn_ = player.floor_entry_turn;
-            // A kept floor is known again by its id; the surface and floors that are not kept are new each time.
-            const std::int32_t id = player.standing_floor_id != 0 ? player.standing_floor_id : -entry_turn_;
-            floor_ = &floors_[{dungeon_type, current_level, id}];
+            key_ = key;
+            floor_ = &floors_[key];
             if (floor_->seen.empty()) {
                 floor_->seen.assign(static_cast<std::size_t>(max_floor_height * max_floor_width), false);
                 floor_->visited = floor_->picked_up = floor_->stair_taken = floor_->blocked = floor_->seen;
@@ -131,6 +138,7 @@ private:
     };
     static std::size_t index(Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); }
     std::map<FloorKey, Floor> floors_;
+    FloorKey key_{-1, -1, -1};
     Floor* floor_ = nullptr;
     std::int32_t entry_turn_ = -1;
     bool arrived_ = false;
@@ -148,14 +156,17 @@ bool on_floor(Pos pos) {
     return pos.y > 0 && pos.x > 0 && pos.y < floor_height - 1 && pos.x < floor_width - 1;
 }
 
-/// A grid where at most two others can stand beside the player.
-bool is_narrow(Pos pos) {
-    if (!is_walkable(pos)) return false;
-    const auto open = std::ranges::count_if(neighbour_steps, [pos](Pos step) {
+/// How many grids beside this one could hold a foe.
+int open_neighbours(Pos pos) {
+    return static_cast<int>(std::ranges::count_if(neighbour_steps, [pos](Pos step) {
         const Pos next = pos + step;
         return on_floor(next) && is_walkable(next);
-    });
-    return open <= 2;
+    }));
+}
+
+/// A grid where at most two others can stand beside the player.
+bool is_narrow(Pos pos) {
+    return is_walkable(pos) && open_neighbours(pos) <= 2;
 }
 
 /// A shortest walk over known ground to a grid that `wanted` accepts.
@@ -302,6 +313,22 @@ int visible_foe_count() {
     return count;
 }
 
+/// A step to a free grid beside the player where fewer foes could stand around it than here.
+std::optional<int> narrower_step() {
+    const Pos here = player_creature.pos();
+    std::optional<int> best;
+    int least_room = open_neighbours(here);
+    for (std::size_t way = 0; way < neighbour_steps.size(); ++way) {
+        const Pos next = here + neighbour_steps[way];
+        if (!on_floor(next) || !is_walkable(next) || monster_at(next) != nullptr) continue;
+        if (const int room = open_neighbours(next); room < least_room) {
+            least_room = room;
+            best = neighbour_directions[way];
+        }
+    }
+    return best;
+}
+
 /// How far the nearest foe in sight stands from `pos`.
 int nearest_foe_distance(Pos pos) {
     int nearest = std::numeric_limits<int>::max();
@@ -321,14 +348,14 @@ constexpr int shopping_gold = 50;
 /// In the order of need: oil to throw, then healing, then a way out.
 constexpr ShoppingItem shopping_list[] = {
     {'1', Tval::flask, sval::flask::oil, 6},
-    {'1', Tval::food, sval::food::ration, 4},
+    {'1', Tval::food, sval::food::ration, 8},
     {'4', Tval::potion, sval::potion::cure_light_wounds, 5},
     {'5', Tval::scroll, sval::scroll::short_teleport, 5},
 };
 
 /// A shallow enough floor for a character of this level, which keeps sensible play from diving to its death.
 int depth_for_level(int level) {
-    return level / 2 + 1;
+    return level / 3 + 1;
 }
 
 auto is_kind(Tval tval, int sval) {
@@ -357,6 +384,32 @@ std::optional<char> stock_letter(const ScriptedTerminal& screen, std::string_vie
 
 std::string step_keys(int direction) {
     return std::string(1, static_cast<char>('0' + direction));
+}
+
+/// The shop whose armour sensible play buys for every part of the body that goes bare.
+constexpr char armoury = '2';
+
+/// The slot where armour would go, if it goes where nothing is worn yet and weighs little enough.
+std::optional<int> bare_slot_for(const object_record& object) {
+    const creature_record& player = player_creature;
+    if (!is_armour_tval(object.tval) || object.ac + object.toac <= 0) return std::nullopt;
+    if (player.carried_weight + object.wgt + weight_margin > carrying_capacity(player)) return std::nullopt;
+    const int slot = equip_slot_for_object(player, object);
+    if (slot == slot::none || player.inventory[slot].exists()) return std::nullopt;
+    return slot;
+}
+
+/// The entry of the shop's first page with the most armour for a bare slot that the player can pay for.
+std::optional<int> armour_to_buy(const store_record& store, const ScriptedTerminal& screen) {
+    std::optional<int> best;
+    for (int entry = 0; entry < store.stock_count(); ++entry) {
+        const object_record& object = store.stock[entry];
+        const char letter = static_cast<char>('a' + entry);
+        if (!contains_text(screen.screen_text(), std::string(1, letter) + ") ")) break;
+        if (!bare_slot_for(object) || asking_store_price(object) > player_creature.gold) continue;
+        if (!best || object.ac > store.stock[*best].ac) best = entry;
+    }
+    return best;
 }
 
 } // namespace
@@ -417,6 +470,7 @@ std::string SoakPlayer::sensible_command() {
     }
     if (player.hp * 10 < player.max_hp * 7 || player.mana * 2 < player.max_mana) return "R&\\r";
     if (const auto trying = try_unknown_item()) return *trying;
+    if (const auto wearing = wear_keys()) return *wearing;
     if (const auto shop = walk_to_shop()) return *shop;
     // A floor just entered is seen only once a turn has passed on it.
     if (memory.is_new_floor()) return ",";
@@ -504,7 +558,13 @@ std::optional<std::string> SoakPlayer::fight_keys(int toward_foe) {
     if (player.hp * 3 < player.max_hp) {
         if (const auto escape = flee_keys()) return *escape;
     }
-    if (foe_is_near(1)) return step_keys(toward_foe);
+    if (foe_is_near(1)) {
+        // Surrounded in the open, one steps back into a narrow place, where fewer can reach.
+        if (adjacent_foe_count() >= 2 && !is_narrow(player.pos())) {
+            if (const auto narrow = narrower_step()) return step_keys(*narrow);
+        }
+        return step_keys(toward_foe);
+    }
     // In town only those who come close are fought: the townsfolk are not worth a chase.
     if (current_level == 0 || !foe_is_near(chase_range)) return std::nullopt;
     if (const auto throw_keys = throw_at_foe()) return *throw_keys;
@@ -534,9 +594,7 @@ std::optional<std::string> SoakPlayer::rescue_keys() {
     const bool outmatched = adjacent_foe_count() >= 2 || hp_lost_ * outmatching_blow > player.max_hp;
     const bool badly_hurt = player.hp * 3 < player.max_hp;
     if (!badly_hurt && !(outmatched && player.hp * 2 < player.max_hp)) return std::nullopt;
-    const Pos here = player.pos();
-    if (is_down_stair(here)) return take_stair(">");
-    if (is_up_stair(here) && current_level != 0) return take_stair("<");
+    if (const auto stair = stair_underfoot_keys()) return *stair;
     const auto potion = pack_letter([](const object_record& object) {
         return object.is(Tval::potion, sval::potion::cure_light_wounds) ||
                object.is(Tval::potion, sval::potion::cure_serious_wounds);
@@ -547,10 +605,18 @@ std::optional<std::string> SoakPlayer::rescue_keys() {
     return std::nullopt;
 }
 
+std::optional<std::string> SoakPlayer::stair_underfoot_keys() {
+    // A stair is the surest way out, unless it was just taken: the foes behind it are where they were.
+    const Pos here = player_creature.pos();
+    if (memory.is_new_floor()) return std::nullopt;
+    if (is_down_stair(here)) return take_stair(">");
+    if (is_up_stair(here) && current_level != 0) return take_stair("<");
+    return std::nullopt;
+}
+
 std::optional<std::string> SoakPlayer::flee_keys() {
     const Pos here = player_creature.pos();
-    if (is_up_stair(here)) return take_stair("<");
-    if (is_down_stair(here)) return take_stair(">");
+    if (const auto stair = stair_underfoot_keys()) return *stair;
     const auto stair = route_towards([](Pos pos) { return is_down_stair(pos) || is_up_stair(pos); });
     if (stair && stair->length <= nearby_stair_steps) return step_keys(stair->direction);
     std::optional<int> best;
@@ -582,6 +648,18 @@ std::optional<std::string> SoakPlayer::try_unknown_item() {
     return std::nullopt;
 }
 
+std::optional<std::string> SoakPlayer::wear_keys() {
+    // Armour that could not be put on once is not tried again from the same slot of the pack.
+    const creature_record& player = player_creature;
+    for (int slot = 0; slot < slot::pack_size; ++slot) {
+        const object_record& object = player.inventory[slot];
+        if (object.number == 0 || !bare_slot_for(object)) continue;
+        if (!wear_tried_.insert({slot, object.kind}).second) continue;
+        return "w" + std::string(1, static_cast<char>('a' + slot));
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SoakPlayer::walk_to_shop() {
     if (current_level != 0 || !is_outdoors() || player_creature.gold < shopping_gold || burns_in_daylight())
         return std::nullopt;
@@ -591,6 +669,10 @@ std::optional<std::string> SoakPlayer::walk_to_shop() {
         const auto door = first_step_towards([shop](Pos pos) { return is_shop_entrance(pos, shop); });
         if (!door) continue;
         return step_keys(*door);
+    }
+    if (!shops_visited_.contains(armoury)) {
+        if (const auto door = first_step_towards([](Pos pos) { return is_shop_entrance(pos, armoury); }))
+            return step_keys(*door);
     }
     return std::nullopt;
 }
@@ -607,6 +689,15 @@ std::string SoakPlayer::store_command(const ScriptedTerminal& screen) {
         }
     }
     bought_.clear();
+    if (shop == armoury) {
+        const store_record* store = store_for_entrance(current_town, feature_at(player_creature.pos()).subtype);
+        if (store != nullptr) {
+            if (const auto entry = armour_to_buy(*store, screen)) {
+                const bool asks_amount = store->stock[*entry].number > 1;
+                return "p" + std::string(1, static_cast<char>('a' + *entry)) + (asks_amount ? "1\\r" : "");
+            }
+        }
+    }
     return "\\e";
 }
 

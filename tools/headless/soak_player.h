@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/pos.h"
 #include "model/tval.h"
@@ -57,9 +58,11 @@ private:
     std::optional<std::string> fight_keys(int toward_foe);
     std::optional<std::string> rescue_keys();
     std::optional<std::string> throw_at_foe();
+    std::optional<std::string> stair_underfoot_keys();
     std::optional<std::string> flee_keys();
     std::optional<std::string> try_unknown_item();
     std::optional<std::string> walk_to_shop();
+    std::optional<std::string> wear_keys();
     std::string random_command();
     bool chance(int percent) { return std::uniform_int_distribution(1, 100)(dice_) <= percent; }
     int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(dice_); }
@@ -74,4 +77,5 @@ private:
     std::optional<Pos> last_run_from_; ///< Where the last command started a run, if it did.
     std::set<char> shops_visited_;     ///< Since the last time below ground.
     std::set<const ShoppingItem*> bought_;
+    std::set<std::pair<int, int>> wear_tried_; ///< Pack slots and kinds of armour that were put on, or tried.
 };
