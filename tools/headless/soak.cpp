@@ -304,8 +304,9 @@ void print_class_results(const std::map<int, ClassResults>& by_class) {
 void add_result(std::map<int, ClassResults>& by_class, const std::string& report) {
     ClassResults& results = by_class[field_of(report, "class")];
     ++results.games;
-    results.level_total += field_of(report, "level");
-    if (field_of(report, "level") >= milestone_level) ++results.reached_milestone;
+    const int level = field_of(report, "level");
+    results.level_total += level;
+    if (level >= milestone_level) ++results.reached_milestone;
     results.deepest = std::max(results.deepest, field_of(report, "depth"));
     if (field_of(report, "dead") == 0) return;
     ++results.deaths;

@@ -251,6 +251,10 @@ bool is_up_stair(Pos pos) {
     return feature.has(Terrain::less) && feature.has(Terrain::stairs) && memory.seen(pos);
 }
 
+bool is_any_stair(Pos pos) {
+    return is_down_stair(pos) || is_up_stair(pos);
+}
+
 bool is_shop_entrance(Pos pos, char symbol) {
     const Feature& feature = apparent_feature_at(pos);
     return memory.seen(pos) && feature.has(Terrain::store) && feature.symbol[lighting::normal] == symbol;
@@ -302,9 +306,10 @@ int adjacent_foe_count() {
         neighbour_steps, [here](Pos step) { return on_floor(here + step) && holds_visible_foe(here + step); }));
 }
 
-/// Losing more than this fraction of the maximum in one command is more than a potion mends.
+/// Losing more than one part in this many of the maximum in one command is more than a potion mends.
 constexpr int outmatching_blow = 6;
 
+/// The foes in sight within chase range.
 int visible_foe_count() {
     int count = 0;
     for (const Pos pos : Area::around(player_creature.pos(), chase_range)) {
@@ -525,8 +530,7 @@ std::optional<std::string> SoakPlayer::leave_floor_keys() {
     const Pos here = player_creature.pos();
     if (is_down_stair(here)) return take_stair(">");
     if (is_up_stair(here) && current_level != 0) return take_stair("<");
-    if (const auto stair = route_towards([](Pos pos) { return is_down_stair(pos) || is_up_stair(pos); }))
-        return walk_keys(*stair);
+    if (const auto stair = route_towards(is_any_stair)) return walk_keys(*stair);
     return std::nullopt;
 }
 
@@ -617,7 +621,7 @@ std::optional<std::string> SoakPlayer::stair_underfoot_keys() {
 std::optional<std::string> SoakPlayer::flee_keys() {
     const Pos here = player_creature.pos();
     if (const auto stair = stair_underfoot_keys()) return *stair;
-    const auto stair = route_towards([](Pos pos) { return is_down_stair(pos) || is_up_stair(pos); });
+    const auto stair = route_towards(is_any_stair);
     if (stair && stair->length <= nearby_stair_steps) return step_keys(stair->direction);
     std::optional<int> best;
     int best_distance = nearest_foe_distance(here);

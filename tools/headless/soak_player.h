@@ -13,7 +13,7 @@
 
 class ScriptedTerminal;
 
-/// The start of a shortest walk: the first step, as a keypad digit, and how many steps go the same way from here.
+/// A shortest walk: its first step, as a keypad digit, how many steps go the same way from here, and how many it has.
 struct Route {
     int direction = 0;
     int straight_steps = 0;
