@@ -32,6 +32,7 @@
 #include "support/windowless_start.h"
 #include "town/store/prices.h"
 #include "town/store_stock.h"
+#include "world/floor/saved_floors.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
 
@@ -85,11 +86,11 @@ public:
         if (arrived_) {
             entry_turn_ = player.floor_entry_turn;
             key_ = key;
+            forget_floors_gone();
             floor_ = &floors_[key];
             if (floor_->seen.empty()) {
                 floor_->seen.assign(static_cast<std::size_t>(max_floor_height * max_floor_width), false);
                 floor_->visited = floor_->picked_up = floor_->stair_taken = floor_->blocked = floor_->seen;
-                floor_->door_bumps.assign(floor_->seen.size(), 0);
             }
             // The stair that one arrives on leads back where one came from.
             floor_->stair_taken[index(player.pos())] = true;
@@ -134,9 +135,16 @@ private:
         std::vector<bool> picked_up;
         std::vector<bool> stair_taken;
         std::vector<bool> blocked;
-        std::vector<int> door_bumps;
+        std::map<std::size_t, int> door_bumps;
     };
     static std::size_t index(Pos pos) { return static_cast<std::size_t>(pos.y * max_floor_width + pos.x); }
+    /// Only kept floors can be seen again.
+    void forget_floors_gone() {
+        std::erase_if(floors_, [](const auto& entry) {
+            const std::int32_t id = std::get<2>(entry.first);
+            return id <= 0 || find_saved_floor(id) == nullptr;
+        });
+    }
     std::map<FloorKey, Floor> floors_;
     FloorKey key_{-1, -1, -1};
     Floor* floor_ = nullptr;
