@@ -510,7 +510,7 @@ std::string SoakPlayer::explore_or_change_floor() {
     // One floor too deep is explored before it is left.
     const bool wants_up = current_level > wanted_depth + 1;
     if (wants_down || wants_up) {
-        if (untaken_stair(wants_down)(here)) return take_stair(wants_down ? ">" : "<");
+        if (untaken_stair(wants_down)(here)) return change_floor(wants_down);
         if (chance(60)) {
             if (const auto stair = route_towards(untaken_stair(wants_down))) return walk_keys(*stair);
         }
@@ -524,11 +524,11 @@ std::string SoakPlayer::explore_or_change_floor() {
     // The floor is explored: downwards while the depth allows, to a fresh floor if there is a way to one.
     const bool down_first = current_level <= wanted_depth;
     for (const bool down : {down_first, !down_first}) {
-        if (untaken_stair(down)(here)) return take_stair(down ? ">" : "<");
+        if (untaken_stair(down)(here)) return change_floor(down);
         if (const auto stair = route_towards(untaken_stair(down))) return walk_keys(*stair);
     }
     for (const bool down : {down_first, !down_first}) {
-        if (is_stair(here, down)) return take_stair(down ? ">" : "<");
+        if (is_stair(here, down)) return change_floor(down);
         if (const auto stair = route_towards([down](Pos pos) { return is_stair(pos, down); })) return walk_keys(*stair);
     }
     return step_keys(neighbour_directions[below(8)]);
@@ -540,6 +540,17 @@ std::optional<std::string> SoakPlayer::leave_floor_keys() {
     if (is_up_stair(here) && current_level != 0) return take_stair("<");
     if (const auto stair = route_towards(is_any_stair)) return walk_keys(*stair);
     return std::nullopt;
+}
+
+std::string SoakPlayer::change_floor(bool down) {
+    // One goes down rested, but rests only once on the stair: what breaks the rest would break the next one too.
+    const creature_record& player = player_creature;
+    const Pos here = player.pos();
+    if (down && player.hp < player.max_hp && rested_at_ != here) {
+        rested_at_ = here;
+        return "R&\\r";
+    }
+    return take_stair(down ? ">" : "<");
 }
 
 std::string SoakPlayer::take_stair(std::string_view keys) {

@@ -52,6 +52,7 @@ private:
     std::string sensible_command();
     std::string explore_or_change_floor();
     std::optional<std::string> leave_floor_keys();
+    std::string change_floor(bool down);
     std::string take_stair(std::string_view keys);
     std::string walk_keys(const Route& route);
     std::string store_command(const ScriptedTerminal& screen);
@@ -75,6 +76,7 @@ private:
     int hp_lost_ = 0;                  ///< Hit points lost since the last command.
     int waited_for_foes_ = 0;          ///< Commands spent waiting in a narrow place for foes to come.
     std::optional<Pos> last_run_from_; ///< Where the last command started a run, if it did.
+    std::optional<Pos> rested_at_;     ///< The stair where the player last rested before going down.
     std::set<char> shops_visited_;     ///< Since the last time below ground.
     std::set<const ShoppingItem*> bought_;
     std::set<std::pair<int, int>> wear_tried_; ///< Pack slots and kinds of armour that were put on, or tried.
