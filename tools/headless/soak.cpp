@@ -278,10 +278,14 @@ int field_of(const std::string& report, std::string_view name) {
     return at == std::string::npos ? 0 : std::atoi(report.c_str() + at + name.size() + 1);
 }
 
+/// The level that a sensibly played character should usually reach within a soak's commands.
+constexpr int milestone_level = 10;
+
 /// What the sensible games of one class came to.
 struct ClassResults {
     int games = 0;
     int deaths = 0;
+    int reached_milestone = 0; ///< Games that ended at `milestone_level` or above.
     int level_total = 0;
     int deepest = 0;
     std::map<std::string, int> causes;
@@ -290,8 +294,8 @@ struct ClassResults {
 void print_class_results(const std::map<int, ClassResults>& by_class) {
     for (const auto& [class_index, results] : by_class) {
         std::cout << "class " << class_index << ": games=" << results.games << " deaths=" << results.deaths
-                  << " mean_level=" << results.level_total / std::max(results.games, 1)
-                  << " deepest=" << results.deepest;
+                  << " mean_level=" << results.level_total / std::max(results.games, 1) << " level" << milestone_level
+                  << "+=" << results.reached_milestone << " deepest=" << results.deepest;
         for (const auto& [cause, count] : results.causes) std::cout << " [" << cause << " x" << count << "]";
         std::cout << '\n';
     }
@@ -300,7 +304,9 @@ void print_class_results(const std::map<int, ClassResults>& by_class) {
 void add_result(std::map<int, ClassResults>& by_class, const std::string& report) {
     ClassResults& results = by_class[field_of(report, "class")];
     ++results.games;
-    results.level_total += field_of(report, "level");
+    const int level = field_of(report, "level");
+    results.level_total += level;
+    if (level >= milestone_level) ++results.reached_milestone;
     results.deepest = std::max(results.deepest, field_of(report, "depth"));
     if (field_of(report, "dead") == 0) return;
     ++results.deaths;
