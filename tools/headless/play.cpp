@@ -5,8 +5,10 @@
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "headless/verbs.h"
+#include "model/creature.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
+#include "world/floor/saved_floors.h"
 
 int play_verb(Arguments& arguments) {
     fixed_game_seed = arguments.take_number("--seed", 1);
@@ -16,7 +18,12 @@ int play_verb(Arguments& arguments) {
 
     const ScratchLibrary library(folder);
     static ScriptedTerminal screen;
-    screen.on_keys_exhausted = [] { quit_with_code(); };
+    // The game stops here as a finished game would, without leaving its kept floors beside the savefile: a later
+    // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
+    screen.on_keys_exhausted = [] {
+        remove_saved_floor_files(player_creature);
+        quit_with_code();
+    };
     quit_hook = [](std::optional<std::string_view>) { std::cout << screen.screen_utf8(); };
 
     start_up_without_window(library);
