@@ -137,6 +137,16 @@ void Canvas::grow_image(QSize size) {
     image_ = grown;
 }
 
+/// What lay beyond the window's new edges is gone, as on a desktop: if the window grows again, that part comes back
+/// black until the game draws there, rather than showing what was drawn before.
+void Canvas::forget_beyond(QSize size) {
+    const QSize whole = image_.deviceIndependentSize().toSize();
+    if (whole.width() <= size.width() && whole.height() <= size.height()) return;
+    QPainter painter(&image_);
+    painter.fillRect(QRect(size.width(), 0, whole.width() - size.width(), whole.height()), Qt::black);
+    painter.fillRect(QRect(0, size.height(), size.width(), whole.height() - size.height()), Qt::black);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     grow_image(size());
     QPainter painter(this);
@@ -147,6 +157,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     grow_image(event->size());
+    forget_beyond(event->size());
     const int index = index_;
     const QSize size = event->size();
     QWidget* window = host_.top_level(index);

@@ -42,6 +42,7 @@ protected:
 
 private:
     void grow_image(QSize size);
+    void forget_beyond(QSize size);
 
     QtHost& host_;
     int index_;
