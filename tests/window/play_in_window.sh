@@ -116,6 +116,10 @@ expect_step -1 0 KP_Up
 expect_step 0 1 KP_6
 expect_step 0 -1 KP_4
 
+# A menu left with Escape and entered again from the keyboard gives the keys back to the game after its command.
+press alt+o Escape alt+o s alt+o s
+expect_step 0 1 6
+
 # A held key walks while it is held and stops when it is let go: nothing waits in the queue behind it.
 before=$(player_place)
 xdotool keydown Right

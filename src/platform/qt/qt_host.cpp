@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -515,11 +516,21 @@ void QtHost::fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items) 
         auto* action = new QAction(from_game(item.label), menu);
         action->setCheckable(item.checkable);
         const int command = item.command;
-        QObject::connect(action, &QAction::triggered,
-                         [this, command] { post([command](host::Events& events) { events.menu_command(command); }); });
+        QObject::connect(action, &QAction::triggered, [this, command] {
+            post([command](host::Events& events) { events.menu_command(command); });
+            QTimer::singleShot(0, main_, [this] { take_keys_from_menu_bar(); });
+        });
         actions_[command] = action;
         menu->addAction(action);
     }
+}
+
+/// A menu bar that was entered from the keyboard twice over may keep the keyboard after its command has run, so
+/// that the keys typed next reach neither the bar nor the game; the main window's terminal takes them back.
+void QtHost::take_keys_from_menu_bar() {
+    QWidget* focused = QApplication::focusWidget();
+    if (main_ == nullptr || canvases_[0] == nullptr || focused != main_->menuBar()) return;
+    canvases_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {

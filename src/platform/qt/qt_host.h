@@ -137,6 +137,7 @@ private:
     void deliver_posted();
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
+    void take_keys_from_menu_bar();
 
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
