@@ -149,6 +149,9 @@ rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the terminal kept $rows rows in a larger window"
 
 # Save and quit past the hall of fame; the layout is written beside the program.
+xdotool windowmove "$window" 60 50
+sleep 1
+place=$(xdotool getwindowgeometry "$window" | grep Position)
 press ctrl+x Return Escape
 await_end "saving and quitting"
 grep -qa '^NumRows=24' <(sed -n '/^\[Term-0\]/,/^\[/p' quellmire.INI) && fail "the main window's size was not kept"
@@ -161,6 +164,7 @@ start_game "$savefile"
 sleep 3
 kill -0 "$game" || fail "the saved game did not open"
 xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not come back"
+[[ $(xdotool getwindowgeometry "$window" | grep Position) == "$place" ]] || fail "the main window came back elsewhere than $place"
 rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the main window came back with $rows rows"
 player_place >/dev/null

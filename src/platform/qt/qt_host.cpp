@@ -34,6 +34,9 @@
 namespace qt_host {
 namespace {
 
+/// How long a shown window may wait for its desktop frame before its place is taken as it stands.
+constexpr qint64 frame_wait_ms = 2000;
+
 /// Fixed-pitch Japanese faces whose double-byte characters are exactly twice their single-byte ones.
 const QStringList fallback_faces = {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans Mono CJK JP"};
 
@@ -305,6 +308,7 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
     }
     top_level(window)->move(spec.x, spec.y);
     wanted_places_[window] = QPoint(spec.x, spec.y);
+    unframed_since_[window].invalidate();
     set_client_size(window, spec.client_width, spec.client_height);
     return true;
 }
@@ -349,9 +353,16 @@ void QtHost::settle_places() {
         QWidget* widget = top_level(static_cast<int>(window));
         if (widget == nullptr || !widget->isVisible() || widget->isMaximized()) continue;
         const QRect outer = widget->frameGeometry();
-        const bool framed = outer != widget->geometry();
-        if (outer.topLeft() != *wanted_places_[window] && framed) widget->move(*wanted_places_[window]);
-        if (outer.topLeft() == *wanted_places_[window] || framed) wanted_places_[window].reset();
+        if (outer != widget->geometry()) {
+            if (outer.topLeft() != *wanted_places_[window]) widget->move(*wanted_places_[window]);
+            wanted_places_[window].reset();
+            continue;
+        }
+        // Until the frame is drawn the outer corner is the inner one, so the place cannot be judged yet; a
+        // desktop that draws no frames leaves the window where it was put.
+        QElapsedTimer& unframed = unframed_since_[window];
+        if (!unframed.isValid()) unframed.start();
+        if (unframed.hasExpired(frame_wait_ms)) wanted_places_[window].reset();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QWidget>
@@ -145,6 +146,7 @@ private:
     std::array<Canvas*, 8> canvases_{};
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
+    std::array<QElapsedTimer, 8> unframed_since_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
