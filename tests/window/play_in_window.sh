@@ -180,4 +180,10 @@ press Return
 kill -0 "$game" || fail "the game did not start with a damaged settings file"
 press alt+f x
 await_end "leaving from the menu with a damaged settings file"
+
+# A termination request ends a program that waits for a key, before any key comes.
+start_game
+sleep 2
+kill -TERM "$game"
+await_end "a termination request while waiting for a key"
 echo "the game started, a character was made, walked, was saved and opened again in its layout, and the window was drawn"

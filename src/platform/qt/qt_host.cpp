@@ -37,6 +37,9 @@ namespace {
 /// How long a shown window may wait for its desktop frame before its place is taken as it stands.
 constexpr qint64 frame_wait_ms = 2000;
 
+/// How long a wait for events may go on before a termination request that arrived during it is looked at.
+constexpr int signal_check_ms = 500;
+
 /// Fixed-pitch Japanese faces whose double-byte characters are exactly twice their single-byte ones.
 const QStringList fallback_faces = {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans Mono CJK JP"};
 
@@ -563,7 +566,11 @@ void QtHost::set_menu_item(int command, bool enabled, bool checked) {
 }
 
 void QtHost::pump_events(bool wait) {
-    if (wait && posted_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (wait && posted_.empty()) {
+        // A signal does not end the toolkit's wait, so the wait ends now and then for the game to act on one.
+        QTimer::singleShot(signal_check_ms, qApp, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     settle_places();
     deliver_posted();
