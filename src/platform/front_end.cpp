@@ -239,5 +239,8 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     front_init_done = true;
     open_savefile_from_command_line(savefile);
     show_start_prompt();
-    for (;;) host.pump_events(true);
+    for (;;) {
+        host.pump_events(true);
+        act_on_noted_signals();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/process.h"
 #include "core/sound_request.h"
+#include "game/signals.h"
 #include "object/visual_mappings.h"
 #include "platform/drawing.h"
 #include "platform/front_window.h"
@@ -64,7 +65,11 @@ void react_to_settings() {
 
 int front_request_hook(TermRequest code, int value) {
     switch (code) {
-    case REQ_EVENTS: front_host->pump_events(value != 0); return 0;
+    case REQ_EVENTS:
+        front_host->pump_events(value != 0);
+        // A termination request while the game waits for a key is acted on now, not after the next key.
+        act_on_noted_signals();
+        return 0;
     case REQ_FLUSH:
     case REQ_IDLE: front_host->pump_events(false); return 0;
     case REQ_CLEAR: clear_window_area(); return 0;

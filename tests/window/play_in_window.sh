@@ -116,6 +116,10 @@ expect_step -1 0 KP_Up
 expect_step 0 1 KP_6
 expect_step 0 -1 KP_4
 
+# A menu left with Escape and entered again from the keyboard gives the keys back to the game after its command.
+press alt+o Escape alt+o s alt+o s
+expect_step 0 1 6
+
 # A held key walks while it is held and stops when it is let go: nothing waits in the queue behind it.
 before=$(player_place)
 xdotool keydown Right
@@ -145,6 +149,9 @@ rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the terminal kept $rows rows in a larger window"
 
 # Save and quit past the hall of fame; the layout is written beside the program.
+xdotool windowmove "$window" 60 50
+sleep 1
+place=$(xdotool getwindowgeometry "$window" | grep Position)
 press ctrl+x Return Escape
 await_end "saving and quitting"
 grep -qa '^NumRows=24' <(sed -n '/^\[Term-0\]/,/^\[/p' quellmire.INI) && fail "the main window's size was not kept"
@@ -157,6 +164,7 @@ start_game "$savefile"
 sleep 3
 kill -0 "$game" || fail "the saved game did not open"
 xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not come back"
+[[ $(xdotool getwindowgeometry "$window" | grep Position) == "$place" ]] || fail "the main window came back elsewhere than $place"
 rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the main window came back with $rows rows"
 player_place >/dev/null
@@ -172,4 +180,10 @@ press Return
 kill -0 "$game" || fail "the game did not start with a damaged settings file"
 press alt+f x
 await_end "leaving from the menu with a damaged settings file"
+
+# A termination request ends a program that waits for a key, before any key comes.
+start_game
+sleep 2
+kill -TERM "$game"
+await_end "a termination request while waiting for a key"
 echo "the game started, a character was made, walked, was saved and opened again in its layout, and the window was drawn"

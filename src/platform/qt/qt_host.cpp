@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -32,6 +33,12 @@
 
 namespace qt_host {
 namespace {
+
+/// How long a shown window may wait for its desktop frame before its place is taken as it stands.
+constexpr qint64 frame_wait_ms = 2000;
+
+/// How long a wait for events may go on before a termination request that arrived during it is looked at.
+constexpr int signal_check_ms = 500;
 
 /// Fixed-pitch Japanese faces whose double-byte characters are exactly twice their single-byte ones.
 const QStringList fallback_faces = {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans Mono CJK JP"};
@@ -137,6 +144,16 @@ void Canvas::grow_image(QSize size) {
     image_ = grown;
 }
 
+/// What lay beyond the window's new edges is gone, as on a desktop: if the window grows again, that part comes back
+/// black until the game draws there, rather than showing what was drawn before.
+void Canvas::forget_beyond(QSize size) {
+    const QSize whole = image_.deviceIndependentSize().toSize();
+    if (whole.width() <= size.width() && whole.height() <= size.height()) return;
+    QPainter painter(&image_);
+    painter.fillRect(QRect(size.width(), 0, whole.width() - size.width(), whole.height()), Qt::black);
+    painter.fillRect(QRect(0, size.height(), size.width(), whole.height() - size.height()), Qt::black);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     grow_image(size());
     QPainter painter(this);
@@ -147,6 +164,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     grow_image(event->size());
+    forget_beyond(event->size());
     const int index = index_;
     const QSize size = event->size();
     QWidget* window = host_.top_level(index);
@@ -293,6 +311,7 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
     }
     top_level(window)->move(spec.x, spec.y);
     wanted_places_[window] = QPoint(spec.x, spec.y);
+    unframed_since_[window].invalidate();
     set_client_size(window, spec.client_width, spec.client_height);
     return true;
 }
@@ -337,9 +356,16 @@ void QtHost::settle_places() {
         QWidget* widget = top_level(static_cast<int>(window));
         if (widget == nullptr || !widget->isVisible() || widget->isMaximized()) continue;
         const QRect outer = widget->frameGeometry();
-        const bool framed = outer != widget->geometry();
-        if (outer.topLeft() != *wanted_places_[window] && framed) widget->move(*wanted_places_[window]);
-        if (outer.topLeft() == *wanted_places_[window] || framed) wanted_places_[window].reset();
+        if (outer != widget->geometry()) {
+            if (outer.topLeft() != *wanted_places_[window]) widget->move(*wanted_places_[window]);
+            wanted_places_[window].reset();
+            continue;
+        }
+        // Until the frame is drawn the outer corner is the inner one, so the place cannot be judged yet; a
+        // desktop that draws no frames leaves the window where it was put.
+        QElapsedTimer& unframed = unframed_since_[window];
+        if (!unframed.isValid()) unframed.start();
+        if (unframed.hasExpired(frame_wait_ms)) wanted_places_[window].reset();
     }
 }
 
@@ -504,11 +530,21 @@ void QtHost::fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items) 
         auto* action = new QAction(from_game(item.label), menu);
         action->setCheckable(item.checkable);
         const int command = item.command;
-        QObject::connect(action, &QAction::triggered,
-                         [this, command] { post([command](host::Events& events) { events.menu_command(command); }); });
+        QObject::connect(action, &QAction::triggered, [this, command] {
+            post([command](host::Events& events) { events.menu_command(command); });
+            QTimer::singleShot(0, main_, [this] { take_keys_from_menu_bar(); });
+        });
         actions_[command] = action;
         menu->addAction(action);
     }
+}
+
+/// A menu bar that was entered from the keyboard twice over may keep the keyboard after its command has run, so
+/// that the keys typed next reach neither the bar nor the game; the main window's terminal takes them back.
+void QtHost::take_keys_from_menu_bar() {
+    QWidget* focused = QApplication::focusWidget();
+    if (main_ == nullptr || canvases_[0] == nullptr || focused != main_->menuBar()) return;
+    canvases_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
@@ -530,7 +566,11 @@ void QtHost::set_menu_item(int command, bool enabled, bool checked) {
 }
 
 void QtHost::pump_events(bool wait) {
-    if (wait && posted_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (wait && posted_.empty()) {
+        // A signal does not end the toolkit's wait, so the wait ends now and then for the game to act on one.
+        QTimer::singleShot(signal_check_ms, qApp, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     settle_places();
     deliver_posted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QWidget>
@@ -42,6 +43,7 @@ protected:
 
 private:
     void grow_image(QSize size);
+    void forget_beyond(QSize size);
 
     QtHost& host_;
     int index_;
@@ -136,6 +138,7 @@ private:
     void deliver_posted();
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
+    void take_keys_from_menu_bar();
 
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
@@ -143,6 +146,7 @@ private:
     std::array<Canvas*, 8> canvases_{};
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
+    std::array<QElapsedTimer, 8> unframed_since_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
