@@ -189,11 +189,11 @@ void show_whole_map_scaled() {
     for (int y = 0; y < floor_height; ++y) {
         for (int x = 0; x < floor_width; ++x) {
             const GridAppearance look = grid_appearance(player_creature, {y, x});
-            if (!look.shown.is_tile()) continue;
-            draw_tiles_hook(x, y,
-                            {static_cast<std::uint8_t>(look.shown.colour), static_cast<std::uint8_t>(look.shown.symbol),
-                             static_cast<std::uint8_t>(look.terrain.colour),
-                             static_cast<std::uint8_t>(look.terrain.symbol)});
+            const TermCell cell = {
+                static_cast<std::uint8_t>(look.shown.colour), static_cast<std::uint8_t>(look.shown.symbol),
+                static_cast<std::uint8_t>(look.terrain.colour), static_cast<std::uint8_t>(look.terrain.symbol)};
+            // What would show as text is left black.
+            if (cell.is_picture()) draw_tiles_hook(x, y, cell);
         }
     }
     draw_cursor_hook(player_creature.pos_x, player_creature.pos_y);

@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include "core/text.h"
 #include "platform/front_window.h"
 
 bool create_window_font(front_window& record) {
@@ -20,8 +21,10 @@ void choose_window_font(front_window& record) {
                                  .width = record.font_desc.width,
                                  .weight = record.font_desc.weight};
     if (!front_host->choose_font(window_index(record), request)) return;
-    record.font_desc = {
-        .height = request.height, .width = request.width, .weight = request.weight, .face = request.face};
+    record.font_desc = {.height = request.height,
+                        .width = request.width,
+                        .weight = request.weight,
+                        .face = cut_text(request.face, FontDescription::face_bytes)};
     create_window_font(record);
     record.bizarre = true;
     record.tile_width = record.font_width;

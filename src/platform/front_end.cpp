@@ -9,6 +9,7 @@
 #include "core/path.h"
 #include "core/process.h"
 #include "core/screen_text.h"
+#include "core/text.h"
 #include "creature/character_name.h"
 #include "data/front_end_names.h"
 #include "data/startup.h"
@@ -92,7 +93,7 @@ void create_window_terminal(int index) {
 }
 
 void set_up_font(front_window& record) {
-    record.font_desc.face = record.font_name;
+    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
     create_window_font(record);
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;

@@ -12,6 +12,9 @@
 
 /// What the font dialog and the INI file know of a font.
 struct FontDescription {
+    /// The face name keeps at most this many bytes, cut between whole characters.
+    static constexpr int face_bytes = 32;
+
     int height = 0;
     int width = 0;
     int weight = 0;

@@ -40,11 +40,6 @@ constexpr Flags<CellInfo> transient_cell_bits = CellInfo::player_lit | CellInfo:
                                                 CellInfo::scan_mark | CellInfo::monster_lit | CellInfo::needs_memorise |
                                                 CellInfo::needs_redraw | CellInfo::monster_dark;
 
-[[noreturn]] void refuse(FloorReadError code,
-                         std::string_view note = "保存されたフロアのダンジョンデータが壊れています！") {
-    throw SaveError(static_cast<int>(code), note);
-}
-
 std::uint64_t template_key(const grid_cell& cell) {
     const std::uint16_t info = cell.info.without(transient_cell_bits).word();
     return static_cast<std::uint64_t>(info) << 48 |
@@ -123,7 +118,7 @@ std::vector<CellTemplate> read_templates(SaveStream& stream) {
         stream.u16(cell_template.mimic);
         stream.u16(cell_template.special);
         if (!f_info.contains(cell_template.f_idx) || !f_info.contains(cell_template.mimic)) {
-            refuse(FloorReadError::floor_broken);
+            refuse_floor(FloorReadError::floor_broken);
         }
     }
     return list;
@@ -139,7 +134,7 @@ void read_grid(SaveStream& stream) {
             number += byte;
             if (byte != 255) break;
         }
-        if (number >= templates.size()) refuse(FloorReadError::floor_broken);
+        if (number >= templates.size()) refuse_floor(FloorReadError::floor_broken);
         const CellTemplate& cell_template = templates[number];
         for (int i = 0; i < length && filled < cells; ++i, ++filled) {
             grid_cell& cell = floor_grid[filled / floor_width][filled % floor_width];
@@ -174,14 +169,13 @@ void write_objects(SaveStream& stream, const FloorPacking& packing) {
 void place_read_object(int index) {
     object_record& object = object_list[index];
     if (object.holder != 0) {
-        if (object.holder < 0 || object.holder >= max_m_idx)
-            refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+        if (object.holder < 0 || object.holder >= max_m_idx) refuse_floor(FloorReadError::object_misplaced);
         creature_record& holder = monster_list[object.holder];
         object.next_object = holder.held_objects;
         holder.held_objects = static_cast<std::int16_t>(index);
         return;
     }
-    if (!is_on_floor(object.pos())) refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+    if (!is_on_floor(object.pos())) refuse_floor(FloorReadError::object_misplaced);
     grid_cell& cell = cell_at(object.pos());
     object.next_object = cell.first_object;
     cell.first_object = static_cast<std::int16_t>(index);
@@ -190,13 +184,13 @@ void place_read_object(int index) {
 void read_objects(SaveStream& stream) {
     const std::uint32_t count = stream.constant(0, 2);
     if (count > static_cast<std::uint32_t>(object_list_capacity)) {
-        refuse(FloorReadError::too_many_objects, "アイテムの配列が大きすぎる！");
+        refuse_floor(FloorReadError::too_many_objects);
     }
     for (std::uint32_t slot = 1; slot < count; ++slot) {
         const int index = allocate_object();
-        if (index != static_cast<int>(slot)) refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+        if (index != static_cast<int>(slot)) refuse_floor(FloorReadError::object_misplaced);
         read_save_object(stream, object_list[index]);
-        if (!object_list[index].exists()) refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+        if (!object_list[index].exists()) refuse_floor(FloorReadError::object_misplaced);
         place_read_object(index);
     }
 }
@@ -208,14 +202,14 @@ bool marks_fit(const MonsterMarks& marks) {
 
 void settle_monster(creature_record& monster, int index, const MonsterMarks* marks) {
     if (marks != nullptr) {
-        if (!marks_fit(*marks)) refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
+        if (!marks_fit(*marks)) refuse_floor(FloorReadError::monster_misplaced);
         apply_monster_marks(monster, *marks);
     }
     if (monster.species == 0 || !is_on_floor(monster.pos()) || cell_at(monster.pos()).monster_index != 0) {
-        refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
+        refuse_floor(FloorReadError::monster_misplaced);
     }
     const int governing = true_species_of(monster);
-    if (!species_info.contains(governing)) refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
+    if (!species_info.contains(governing)) refuse_floor(FloorReadError::monster_misplaced);
     monster.list_index = static_cast<std::int16_t>(index);
     cell_at(monster.pos()).monster_index = static_cast<std::int16_t>(index);
     std::uint8_t& alive = species_info[governing].alive_count;
@@ -226,16 +220,16 @@ void settle_monster(creature_record& monster, int index, const MonsterMarks* mar
 void read_monsters(SaveStream& stream, const FloorMarks* marks) {
     const std::uint32_t count = stream.constant(0, 2);
     if (count > static_cast<std::uint32_t>(max_m_idx)) {
-        refuse(FloorReadError::too_many_monsters, "モンスターの配列が大きすぎる！");
+        refuse_floor(FloorReadError::too_many_monsters);
     }
-    if (marks != nullptr && marks->monsters.size() != count) refuse(FloorReadError::floor_broken);
+    if (marks != nullptr && marks->monsters.size() != count) refuse_floor(FloorReadError::floor_broken);
     pet_count = 0;
     for (std::uint32_t slot = 1; slot < count; ++slot) {
         const int index = pop_monster_slot();
-        if (index != static_cast<int>(slot)) refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
+        if (index != static_cast<int>(slot)) refuse_floor(FloorReadError::monster_misplaced);
         creature_record& monster = monster_list[index];
         if (read_save_creature(stream, monster) != CreatureReadError::none) {
-            refuse(FloorReadError::monster_misplaced, "モンスター配置エラー");
+            refuse_floor(FloorReadError::monster_misplaced);
         }
         settle_monster(monster, index, marks != nullptr ? &marks->monsters[slot] : nullptr);
     }
@@ -246,7 +240,7 @@ void check_holders() {
     for (int index = 1; index < object_list_top; ++index) {
         const int holder = object_list[index].holder;
         if (holder != 0 && (holder >= monster_list_end || !monster_exists(monster_list[holder]))) {
-            refuse(FloorReadError::object_misplaced, "アイテム配置エラー");
+            refuse_floor(FloorReadError::object_misplaced);
         }
     }
 }
@@ -263,7 +257,7 @@ void read_header(SaveStream& stream, const saved_floor_record* record) {
                       stored.depth == record->depth && stored.last_visit_turn == record->last_visit_turn &&
                       stored.visit_stamp == record->visit_stamp && stored.upper_floor_id == record->upper_floor_id &&
                       stored.lower_floor_id == record->lower_floor_id;
-    if (!same) refuse(FloorReadError::floor_broken);
+    if (!same) refuse_floor(FloorReadError::floor_broken);
     current_level = record->depth;
 }
 
@@ -285,12 +279,16 @@ Pos floor_frame_fields(SaveStream& stream) {
 void check_frame(Pos player_pos) {
     const bool fits = floor_height > 0 && floor_height <= max_floor_height && floor_width > 0 &&
                       floor_width <= max_floor_width && is_on_floor(player_pos) && breeder_count >= 0;
-    if (!fits) refuse(FloorReadError::floor_broken);
+    if (!fits) refuse_floor(FloorReadError::floor_broken);
     player_creature.set_pos(player_pos);
     monster_generation_level = object_generation_level = base_generation_level;
 }
 
 } // namespace
+
+void refuse_floor(FloorReadError code) {
+    throw SaveError(static_cast<int>(code), "");
+}
 
 void saved_floor_fields(SaveStream& stream, saved_floor_record& record) {
     stream.u16(record.floor_id);

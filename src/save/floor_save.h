@@ -17,6 +17,9 @@ enum class FloorReadError {
     floors_unreadable = 34,
 };
 
+/// Throws the code as a `SaveError`; the reader of the saved-floor section shows the note that goes with it.
+[[noreturn]] void refuse_floor(FloorReadError code);
+
 /// The 17 bytes of a saved-floor record, in both directions.
 void saved_floor_fields(SaveStream& stream, saved_floor_record& record);
 

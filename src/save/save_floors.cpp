@@ -21,6 +21,28 @@ namespace {
 
 enum class StoredFlag : std::uint8_t { stored = 0, lost = 1 };
 
+struct FloorReadNote {
+    FloorReadError code;
+    std::string_view note;
+};
+
+constexpr FloorReadNote floor_read_notes[] = {
+    {FloorReadError::too_many_objects, "アイテムの配列が大きすぎる！"},
+    {FloorReadError::object_misplaced, "アイテム配置エラー"},
+    {FloorReadError::too_many_monsters, "モンスターの配列が大きすぎる！"},
+    {FloorReadError::monster_misplaced, "モンスター配置エラー"},
+    {FloorReadError::floor_broken, "保存されたフロアのダンジョンデータが壊れています！"},
+    {FloorReadError::temporary_file, "テンポラリ・ファイルを作成できません！"},
+    {FloorReadError::player_floor, "Error 183"},
+};
+
+/// What a failed read says, by its code; other codes say nothing.
+void note_floor_read_error(int code) {
+    const auto* entry =
+        std::ranges::find(floor_read_notes, code, [](const FloorReadNote& row) { return static_cast<int>(row.code); });
+    if (entry != std::end(floor_read_notes)) note_load_progress(entry->note);
+}
+
 void write_kept_floor(SaveStream& stream, const saved_floor_record& record, const FloorPacking& packing,
                       std::vector<FloorMarks>& marks) {
     if (record.floor_id == player_creature.standing_floor_id) {
@@ -44,7 +66,7 @@ public:
     const FloorMarks* next(int floor_id) {
         if (marks_ == nullptr) return nullptr;
         if (next_ >= marks_->size() || (*marks_)[next_].floor_id != floor_id) {
-            throw SaveError(static_cast<int>(FloorReadError::floor_broken), "");
+            refuse_floor(FloorReadError::floor_broken);
         }
         return &(*marks_)[next_++];
     }
@@ -55,12 +77,12 @@ private:
 };
 
 void read_floor_table(SaveStream& stream, int count) {
-    if (count > max_saved_floors) throw SaveError(static_cast<int>(FloorReadError::floor_broken), "");
+    if (count > max_saved_floors) refuse_floor(FloorReadError::floor_broken);
     for (int slot = 0; slot < count; ++slot) {
         saved_floor_record& record = saved_floors[slot];
         saved_floor_fields(stream, record);
         if (record.floor_id != 0 && record.file_number != slot) {
-            throw SaveError(static_cast<int>(FloorReadError::floor_broken), "");
+            refuse_floor(FloorReadError::floor_broken);
         }
     }
     std::uint32_t newest = 0;
@@ -76,12 +98,12 @@ void read_kept_floors(SaveStream& stream, MarksInOrder& marks) {
         if (stream.constant(0, 1) != index_of(StoredFlag::stored)) continue;
         read_save_floor(stream, &record, marks.next(record.floor_id));
         if (!save_floor_file(FloorFileMode::nested, record)) {
-            throw SaveError(static_cast<int>(FloorReadError::temporary_file), "テンポラリ・ファイルを作成できません！");
+            refuse_floor(FloorReadError::temporary_file);
         }
     }
     saved_floor_record* own = find_saved_floor(player_creature.standing_floor_id);
     if (own == nullptr || !load_saved_floor(*own, FloorFileMode::nested)) {
-        throw SaveError(static_cast<int>(FloorReadError::player_floor), "Error 183");
+        refuse_floor(FloorReadError::player_floor);
     }
 }
 
@@ -91,7 +113,7 @@ void read_floors(SaveStream& stream, const std::vector<FloorMarks>* marks) {
     note_load_progress(format_text("max_floor_id:%d", max_floor_id));
     stream.u8(dungeon_type);
     note_load_progress(format_text("dungeon_type:%d", dungeon_type));
-    if (!d_info.contains(dungeon_type)) throw SaveError(static_cast<int>(FloorReadError::floor_broken), "");
+    if (!d_info.contains(dungeon_type)) refuse_floor(FloorReadError::floor_broken);
 
     MarksInOrder in_order(marks);
     const int count = static_cast<int>(stream.constant(0, 1));
@@ -131,8 +153,8 @@ int read_save_floors(SaveStream& stream, const std::vector<FloorMarks>* marks) {
             floor_ready = true;
             throw;
         }
-        if (error.what()[0] != '\0') note_load_progress(error.what());
         code = error.code;
+        note_floor_read_error(code);
     }
     floor_ready = true;
     return code;

@@ -110,9 +110,9 @@ void SaveStream::write_sums() {
 
 void SaveStream::check_sums() {
     const std::uint32_t expected_plain = plain_sum_;
-    if (read_bits(4) != expected_plain) throw SaveError(11, "チェックサムがおかしい");
+    if (read_bits(4) != expected_plain) throw SaveError(sums_error_code, "チェックサムがおかしい");
     const std::uint32_t expected_encoded = encoded_sum_;
-    if (read_bits(4) != expected_encoded) throw SaveError(11, "エンコードされたチェックサムがおかしい");
+    if (read_bits(4) != expected_encoded) throw SaveError(sums_error_code, "エンコードされたチェックサムがおかしい");
 }
 
 namespace extension_block {

@@ -19,6 +19,8 @@ struct SaveError : std::runtime_error {
 
 /// The code of a file that ends inside its blocks, or that cannot be read or written.
 inline constexpr int stream_error_code = -1;
+/// The code of a file whose sums differ from its bytes.
+inline constexpr int sums_error_code = 11;
 
 /// The text code of the strings of a savefile.
 enum class SaveTextCode : std::uint8_t { undecided = 0, euc_jp = 2, shift_jis = 3 };

@@ -3,6 +3,14 @@
 // The blocks of the savefile body, each one list of fields for the writer and the reader. A block that finds a
 // number beyond its table or limit throws a `SaveError`.
 
+/// The codes of a block that finds a count beyond what this build holds.
+enum class SaveLimitError {
+    too_many_kinds = 22,     ///< More object kinds than the kind table.
+    world_too_large = 23,    ///< More towns or quests than the tables, or a wilderness larger than the map.
+    too_many_artifacts = 24, ///< More fixed artifacts than the artifact table.
+    too_many_hp_rolls = 25,  ///< More hit-point rolls than levels.
+};
+
 class SaveStream;
 struct FloorPacking;
 struct SavefileExtension;

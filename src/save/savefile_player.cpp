@@ -145,7 +145,8 @@ void hit_point_block(SaveStream& stream) {
     creature_record& player = player_creature;
     const std::uint32_t count = stream.constant(max_creature_level, 2);
     if (count > max_creature_level) {
-        throw SaveError(25, format_text("ヒットポイント配列が大きすぎる(%u)！", count));
+        throw SaveError(static_cast<int>(SaveLimitError::too_many_hp_rolls),
+                        format_text("ヒットポイント配列が大きすぎる(%u)！", count));
     }
     for (std::uint32_t level = 0; level < count; ++level) stream.u16(player.hp_table[level]);
     if (stream.reading() && player.class_index == Class::mindcrafter) player.spells_bonus = 0;

@@ -37,6 +37,10 @@ constexpr int random_quest_span = quest_id::last_random - quest_id::first_random
     throw SaveError(code, note);
 }
 
+[[noreturn]] void refuse(SaveLimitError code, std::string_view note) {
+    refuse(static_cast<int>(code), note);
+}
+
 struct ModeBit {
     std::uint16_t bit;
     bool* variable;
@@ -213,7 +217,7 @@ constexpr std::uint32_t kind_tried_bit = 0x2;
 void object_kind_block(SaveStream& stream) {
     const std::uint32_t count = stream.constant(k_info.count(), 2);
     if (stream.reading() && count > static_cast<std::uint32_t>(k_info.count())) {
-        refuse(22, format_text("アイテムの種類が多すぎる(%u)！", count));
+        refuse(SaveLimitError::too_many_kinds, format_text("アイテムの種類が多すぎる(%u)！", count));
     }
     for (std::uint32_t kind = 0; kind < count; ++kind) {
         ObjectKind& row = k_info[static_cast<int>(kind)];
@@ -228,13 +232,14 @@ void quest_blocks(SaveStream& stream, const SavefileExtension* extension) {
     if (stream.reading()) give_fresh_wilderness_seeds();
     const std::uint32_t towns = stream.constant(town_list.count(), 2);
     if (stream.reading()) {
-        if (towns > static_cast<std::uint32_t>(town_list.count())) refuse(23, format_text("町が多すぎる(%u)！", towns));
+        if (towns > static_cast<std::uint32_t>(town_list.count()))
+            refuse(SaveLimitError::world_too_large, format_text("町が多すぎる(%u)！", towns));
         note_load_progress(format_text("街の記録数を確認:%u", towns));
     }
     const std::uint32_t quests = stream.constant(quest_list.count(), 2);
     if (stream.reading()) {
         if (quests > static_cast<std::uint32_t>(quest_list.count())) {
-            refuse(23, format_text("クエストが多すぎる(%u)！", quests));
+            refuse(SaveLimitError::world_too_large, format_text("クエストが多すぎる(%u)！", quests));
         }
         note_load_progress(format_text("クエストの記録数を確認:%u", quests));
         if (extension != nullptr) apply_quest_extension(*extension);
@@ -257,8 +262,8 @@ void wilderness_block(SaveStream& stream) {
     stream.u32(height);
     if (stream.reading()) {
         if (width < 0 || height < 0 || width > wilderness_width || height > wilderness_height) {
-            refuse(23, format_text("荒野が大きすぎる(X:%u/%u) (Y:%u/%u)！", width, wilderness_width, height,
-                                   wilderness_height));
+            refuse(SaveLimitError::world_too_large, format_text("荒野が大きすぎる(X:%u/%u) (Y:%u/%u)！", width,
+                                                                wilderness_width, height, wilderness_height));
         }
         if (!is_in_wilderness(position)) refuse(stream_error_code, "");
         wilderness_position = position;
@@ -275,7 +280,7 @@ void wilderness_block(SaveStream& stream) {
 void artifact_block(SaveStream& stream) {
     const std::uint32_t count = stream.constant(a_info.count(), 2);
     if (stream.reading() && count > static_cast<std::uint32_t>(a_info.count())) {
-        refuse(24, format_text("伝説のアイテムが多すぎる(%u)！", count));
+        refuse(SaveLimitError::too_many_artifacts, format_text("伝説のアイテムが多すぎる(%u)！", count));
     }
     for (std::uint32_t number = 0; number < count; ++number) {
         Artifact& artifact = a_info[static_cast<int>(number)];

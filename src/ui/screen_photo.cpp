@@ -119,7 +119,8 @@ std::string html_cell(const TermCell& cell) {
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
-    case wall_byte: return cell.colour() == Colour::light_white ? "%" : "#";
+    // The whole attribute, not only its colour.
+    case wall_byte: return cell.attr == index_of(Colour::light_white) ? "%" : "#";
     default: return std::string(1, static_cast<char>(cell.character));
     }
 }

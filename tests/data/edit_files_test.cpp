@@ -154,6 +154,7 @@ TEST_F(EditFiles, AFaultyLineEndsTheProgramAndIsNamed) {
         std::string text;
         int line;
         const char* error;
+        const char* progress = nullptr;
     };
     const Case cases[] = {
         {"f_info.txt", load_feature_table, "# c\n\nN1\n", 3, "文法エラー"},
@@ -178,6 +179,7 @@ TEST_F(EditFiles, AFaultyLineEndsTheProgramAndIsNamed) {
         {"race_info.csv", load_race_table, "ID,WINGS\n", 1, "カラムエラー"},
         {"race_info.csv", load_race_table, "ID,CM\n88,0\n", 2, "古いファイル"},
         {"species_info.csv", load_species_table, "1,a\n", 1, "文法エラー"},
+        {"species_info.csv", load_species_table, "9,a\n", 1, "文法エラー", "[Initialize Monster:9]"},
         {"species_info.csv", load_species_table, "ID,LEV,RARE\n1,2\n", 2, "文法エラー"},
         {"species_info.csv", load_species_table, "ID,FLAG\n1,GHI\n", 2, "文法エラー"},
         {"store_pre_info.csv", load_store_preset_table, "ID,FLAGS\n1,BAKERY\n", 2, "おかしなフラグ存在"},
@@ -189,6 +191,9 @@ TEST_F(EditFiles, AFaultyLineEndsTheProgramAndIsNamed) {
         const std::string shown = messages();
         EXPECT_THAT(shown, HasSubstr(format_text("'%s'ファイルの %d 行目にエラー。", each.file, each.line)));
         EXPECT_THAT(shown, HasSubstr(each.error));
+        if (each.progress != nullptr) {
+            EXPECT_TRUE(screen_shows(each.progress));
+        }
     }
 }
 

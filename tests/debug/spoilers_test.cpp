@@ -114,10 +114,22 @@ TEST_F(Spoilers, ParagraphsBreakOnlyWhereJapaneseAllows) {
     EXPECT_TRUE(result.ends_with("\n\n"));
 }
 
-TEST_F(Spoilers, ATextThatEndsByOverflowingStillEndsWithTwoBlankLines) {
+TEST_F(Spoilers, ALineEndedByTheLastByteOfItsPieceTakesTheNextLineEndAsItsOwn) {
     const std::string exact(74, 'a');
-    const std::string result = wrapped({exact + " ", "\n", "\n"});
-    EXPECT_EQ(result, exact + "\n\n\n");
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string expected;
+    };
+    // The space overflows the full line and is dropped; a second space is handled after it.
+    const Case cases[] = {
+        {{exact + " ", "\n", "\n"}, exact + "\n\n\n"},
+        {{exact + "  ", "\n", "\n"}, exact + "\n\n\n\n"},
+        {{exact + " "}, exact + "\n"},
+        {{exact + "  "}, exact + "\n\n"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(wrapped(each.pieces), each.expected) << each.pieces.front().size() << " " << each.pieces.size();
+    }
 }
 
 TEST_F(Spoilers, TheMonsterTableShowsOddNumbersInItsOwnWay) {

@@ -1,11 +1,14 @@
 #include "game/target/targeting.h"
 
 #include "core/command_state.h"
+#include "core/format.h"
 #include "game/command/map_commands.h"
 #include "game/command/symbol_query.h"
 #include "game/panel.h"
 #include "game/target/direction_prompt.h"
 #include "game/target/look.h"
+#include "model/game_run.h"
+#include "model/grid.h"
 #include "model/options.h"
 #include "model/species.h"
 #include "model/sval.h"
@@ -90,6 +93,18 @@ TEST_F(TargetingTest, LookVisitsThePlayerThenMonstersThenObjectsThenFeatures) {
         type("+");
     }
     EXPECT_FALSE(interactive_target(player, TargetMode::look));
+}
+
+TEST_F(TargetingTest, TheWizardsLookLineGivesTheGridsNumbersInHexadecimal) {
+    wizard_mode = true;
+    grid_cell& cell = cell_at(player.pos());
+    cell.f_idx = feature("DOWN_STAIR");
+    cell.mimic = feature("GRANITE");
+    ASSERT_GT(cell.f_idx, 9);
+    ASSERT_GT(cell.mimic, 9);
+    expect_on_screen_then(format_text(" info:%4x f_idx:%x/%x Dist:", cell.info.word(), cell.f_idx, cell.mimic));
+    type("\033");
+    describe_grid_for_look(player, player.pos(), TargetMode::look, "");
 }
 
 TEST_F(TargetingTest, EnterInThePileListMovesTheTopObjectToTheBottom) {

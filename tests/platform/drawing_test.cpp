@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "model/creature.h"
+#include "model/grid.h"
+#include "model/species.h"
+#include "model/terrain.h"
 #include "platform/drawing.h"
 #include "platform/front_window.h"
+#include "platform/tiles.h"
 #include "platform/window_fixture.h"
+#include "term/key_queue.h"
 #include "term/screen.h"
 
 namespace {
@@ -15,6 +21,8 @@ protected:
     void TearDown() override {
         FrontEndWindows::TearDown();
         bigtile_active = false;
+        graphics_mode_active = false;
+        loaded_tiles.reset();
     }
 
     std::vector<std::string> drawn_texts() const {
@@ -67,6 +75,29 @@ TEST_F(DrawingTest, AFontLargerThanItsCellStartsBeforeTheCell) {
     ASSERT_EQ(host_.texts.size(), 1U);
     EXPECT_EQ(host_.texts[0].x, 2 + 5 * 4 - 2);
     EXPECT_EQ(host_.texts[0].y, 2 + 8 - 4);
+}
+
+TEST_F(DrawingTest, TheWholeMapTakesAGridForATileOnlyWhenItsColourAndCharacterAreBothPictures) {
+    struct Case {
+        int colour;
+        int symbol;
+        std::size_t copies;
+    };
+    const Case cases[] = {{0x81, 0x85, 1}, {0x81, 'a', 0}, {0x01, 0x85, 0}};
+    graphics_mode_active = true;
+    loaded_tiles = TileSet{.tile_width = 8, .tile_height = 16};
+    f_info.reset(1);
+    species_info.reset(1);
+    floor_height = floor_width = 1;
+    player_creature.set_pos({0, 0});
+    for (const Case& look : cases) {
+        species_info[0].current_colour = static_cast<Colour>(look.colour);
+        species_info[0].current_symbol = static_cast<char>(look.symbol);
+        host_.image_targets.clear();
+        term_queue_key('x');
+        show_whole_map_scaled();
+        EXPECT_EQ(host_.image_targets.size(), look.copies) << look.colour << " " << look.symbol;
+    }
 }
 
 } // namespace

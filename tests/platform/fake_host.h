@@ -74,7 +74,12 @@ public:
     std::optional<host::FontCell> set_window_font(int, const host::FontRequest& font) override {
         return host::FontCell{font.face, 8, 16};
     }
-    bool choose_font(int, host::FontRequest&) override { return false; }
+    /// The face that the font dialog gives; without one the dialog is cancelled.
+    std::optional<std::string> chosen_face;
+    bool choose_font(int, host::FontRequest& font) override {
+        if (chosen_face) font.face = *chosen_face;
+        return chosen_face.has_value();
+    }
     void set_menu(const std::vector<host::MenuItem>&) override {}
     void set_menu_item(int, bool, bool) override {}
     void pump_events(bool) override {}

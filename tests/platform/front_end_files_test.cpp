@@ -8,6 +8,7 @@
 #include "data/front_end_names.h"
 #include "platform/bitmap_file.h"
 #include "platform/fake_host.h"
+#include "platform/fonts.h"
 #include "platform/front_end.h"
 #include "platform/front_window.h"
 #include "platform/ini_file.h"
@@ -103,6 +104,33 @@ TEST(Settings, DamagedValuesGiveTheDefaults) {
 TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
     FakeHost host;
     EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");
+}
+
+TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
+    struct Case {
+        std::string font;
+        std::string face;
+    };
+    const std::string gothic = "ＭＳ ゴシック";
+    const Case cases[] = {
+        {std::string(40, 'f'), std::string(32, 'f')},
+        {gothic + gothic + gothic, gothic + gothic + "ＭＳ "},
+        {gothic, gothic},
+    };
+    FakeHost host;
+    front_host = &host;
+    TemporaryFolder folder;
+    for (const Case& each : cases) {
+        ini_file_path = folder.write("q.INI", "[Term-0]\nFont=" + each.font + "\n");
+        create_windows();
+        EXPECT_EQ(window_record(main_window).font_name, each.font);
+        EXPECT_EQ(window_record(main_window).font_desc.face, each.face) << each.font.size();
+        // The font dialog writes into the same description.
+        host.chosen_face = each.font;
+        choose_window_font(window_record(main_window));
+        EXPECT_EQ(window_record(main_window).font_desc.face, each.face) << each.font.size();
+    }
+    front_host = nullptr;
 }
 
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {

@@ -5,6 +5,7 @@
 #include "core/path.h"
 #include "creature/character_name.h"
 #include "model/creature.h"
+#include "model/dungeon.h"
 #include "model/fixed_features.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -17,10 +18,15 @@
 #include "save/creature_save.h"
 #include "save/floor_file.h"
 #include "save/floor_file_body.h"
+#include "save/floor_marks.h"
+#include "save/floor_save.h"
+#include "save/load_notes.h"
 #include "save/object_save.h"
+#include "save/save_floors.h"
 #include "save/save_stream.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
+#include "term/screen.h"
 #include "world/floor/saved_floors.h"
 
 namespace {
@@ -243,6 +249,46 @@ TEST_F(HandMadeFloor, AnObjectHeldByNoMonsterOfTheFloorIsRefused) {
         write_file(plain_with(objects));
         // The file holds no monster at all, so only an object on the floor fits it.
         EXPECT_EQ(load_saved_floor(record(), FloorFileMode::keep_file), holder == 0) << holder;
+    }
+}
+
+TEST_F(SaveLayout, ABrokenFloorSectionIsRefusedWithItsNote) {
+    ASSERT_FALSE(d_info.contains(255));
+    const auto section = [](int dungeon, int count) {
+        Bytes bytes;
+        u16(bytes, 1); // The next floor id.
+        bytes.push_back(static_cast<std::uint8_t>(dungeon));
+        bytes.push_back(static_cast<std::uint8_t>(count));
+        return bytes;
+    };
+    // The table's first record names a floor kept in another slot's file.
+    Bytes slipped_record = section(dungeon_type, max_saved_floors);
+    u16(slipped_record, 1);
+    slipped_record.push_back(5);
+    slipped_record.insert(slipped_record.end(), 14, 0);
+    const std::vector<FloorMarks> other_floor = {FloorMarks{.floor_id = 3}};
+    struct Case {
+        const char* what;
+        Bytes plain;
+        const std::vector<FloorMarks>* marks;
+    };
+    const Case cases[] = {
+        {"more records than the table holds", section(dungeon_type, max_saved_floors + 1), nullptr},
+        {"a record in a slot unlike its file", slipped_record, nullptr},
+        {"a dungeon beyond the table", section(255, 0), nullptr},
+        {"marks of another floor", section(dungeon_type, 0), &other_floor},
+    };
+    for (const Case& each : cases) {
+        term_clear_all();
+        reset_load_notes();
+        int code = 0;
+        const std::string plain(each.plain.begin(), each.plain.end());
+        read_plain_bytes(plain, [&](SaveStream& stream) {
+            code = read_save_floors(stream, each.marks);
+            while (!stream.at_end()) stream.next_byte();
+        });
+        EXPECT_EQ(code, static_cast<int>(FloorReadError::floor_broken)) << each.what;
+        EXPECT_TRUE(screen_shows("保存されたフロアのダンジョンデータが壊れています！")) << each.what;
     }
 }
 

@@ -312,8 +312,8 @@ TEST_F(Savefile, DamageFailsTheLoadAtOnce) {
     const Case cases[] = {
         {"cut in the header", 3, 0, -1},
         {"cut in the floors", body_end / 2, 0, -1},
-        {"a changed word of the generator", whole.size(), 40, 11},
-        {"a changed sum of the extension", whole.size(), whole.size() - 12, 11},
+        {"a changed word of the generator", whole.size(), 40, sums_error_code},
+        {"a changed sum of the extension", whole.size(), whole.size() - 12, sums_error_code},
     };
     for (const Case& damage : cases) {
         std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + damage.keep);

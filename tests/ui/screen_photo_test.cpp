@@ -19,6 +19,8 @@ protected:
         put_text_at(0, 1, Colour::light_red, "赤い<字>&");
         term_set_cell(0, 2, Colour::white, '\x7f');
         term_set_cell(1, 2, Colour::light_white, '\x7f');
+        // Colour 9 as well, but not the attribute 9.
+        term_set_cell(2, 2, 0x89, '\x7f');
     }
 };
 
@@ -62,7 +64,7 @@ TEST_F(ScreenPhoto, TheHtmlDumpTagsEachChangeOfColourOnce) {
     const std::string painted = read_user_file("plain.html");
     EXPECT_NE(painted.find("&lt;字&gt;&amp;"), std::string::npos);
     EXPECT_NE(painted.find("#</font><font color=\"#"), std::string::npos);
-    EXPECT_NE(painted.find(">%</font>"), std::string::npos);
+    EXPECT_NE(painted.find(">%#</font>"), std::string::npos);
 }
 
 TEST_F(ScreenPhoto, ATemplateGivesTheHeaderAndFooter) {

@@ -136,6 +136,26 @@ TEST_F(Floors, CreatedStairsReplaceTheOldOnesToTheSameFloor) {
     EXPECT_EQ(cell_at({1, 1}).f_idx, feature_of('>'));
 }
 
+TEST_F(Floors, TheWayBackLeadsToTheOldFloorWhateverGroundThePlayerArrivesOn) {
+    // Without a staircase back (no up stairs for the ironman), the lost floor's stand-in keeps its ground.
+    ironman_downward = true;
+    const FeatureId ground = feature_of('.');
+    d_info[0].floor_features.fill({ground, 100});
+    for (const bool marked : {false, true}) {
+        f_info[ground].flags.set(Terrain::special, marked);
+        draw_hall(5, 5);
+        init_saved_floor_files(false);
+        const int old_floor = player.standing_floor_id = new_saved_floor();
+        saved_floor_record& lost = *find_saved_floor(new_saved_floor());
+        lost.last_visit_turn = 1;
+        target_floor_id = lost.floor_id;
+        floor_change_mode = FloorChange::down | FloorChange::keep;
+        enter_floor();
+        ASSERT_EQ(cell_at(player.pos()).f_idx, ground) << marked;
+        EXPECT_EQ(cell_at(player.pos()).special, old_floor) << marked;
+    }
+}
+
 TEST_F(Floors, MonstersRecoverOnAStoredFloorAndUniquesThatLeftAreGone) {
     draw_hall(7, 7);
     creature_record& wounded = add_monster({1, 1});

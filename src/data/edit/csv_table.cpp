@@ -62,9 +62,11 @@ void CsvColumns::read_data_row(TableBuild& build, const std::vector<std::string_
     const int number = Scanner(fields[0]).number();
     // Set first, so that the message about a number outside the table names it.
     build.current_record_number = number;
-    build.start_record(number, RecordOrder::any);
     show_parser_status(format_text(progress_, number));
+    // Before the header row no column has a meaning, whatever the row's number.
+    require(header_read_);
+    build.start_record(number, RecordOrder::any);
 
-    require(header_read_ && fields.size() > column_map_.size());
+    require(fields.size() > column_map_.size());
     for (std::size_t i = 0; i < column_map_.size(); ++i) columns_[column_map_[i]].read(build, fields[i + 1]);
 }

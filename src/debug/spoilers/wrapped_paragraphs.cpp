@@ -19,8 +19,8 @@ struct ParagraphWriter {
     File* file = nullptr;
     std::string line;
     std::optional<std::size_t> break_at;
-    /// The last line was ended by a byte after which its piece of text held nothing more to show. It matters only
-    /// while the new line is still empty.
+    /// The byte handled last ended a line, and its piece of text held nothing more to show after it. It matters
+    /// only while the new line is still empty.
     bool finished_at_piece_end = false;
 
     void write_line(std::string_view text) { file->print("%s\n", text); }
@@ -108,10 +108,9 @@ void spoiler_write_wrapped(std::optional<std::string_view> text) {
         if (!trail && !lead && !is_printable(value)) byte = ' ';
         const int room = is_lead_byte(value) ? double_byte_room : byte == ' ' && !trail ? space_room : byte_room;
         const bool breakable = !trail && (byte == ' ' || byte == '(' || (lead && breaks_before(*text, i)));
-        if (!fits(room)) {
-            writer.overflow(byte);
-            writer.finished_at_piece_end = only_blanks_after(*text, i);
-        }
+        const bool overflows = !fits(room);
+        if (overflows) writer.overflow(byte);
+        writer.finished_at_piece_end = overflows && only_blanks_after(*text, i);
         writer.place(byte, breakable);
     }
 }

@@ -59,15 +59,15 @@ bool are_stairs_allowed(StairWay way) {
     return way == StairWay::up ? !ironman_downward : quest_index_for_level(current_level) == 0;
 }
 
+/// The arrival grid leads back to the floor left, whatever ground it is.
 void make_way_back() {
-    const Pos pos = player_creature.pos();
-    grid_cell& cell = cell_at(pos);
+    grid_cell& cell = cell_at(player_creature.pos());
     const std::optional<StairWay> way = floor_change_way();
     if (way && are_stairs_allowed(opposite_of(*way))) {
         cell.f_idx = staircase_feature(opposite_of(*way), floor_change_mode.has(FloorChange::shaft));
     }
     cell.mimic = 0;
-    if (can_link_to_floor(pos)) cell.special = player_creature.standing_floor_id;
+    cell.special = player_creature.standing_floor_id;
 }
 
 void build_floor_of(saved_floor_record& entry) {

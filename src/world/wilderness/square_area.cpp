@@ -64,5 +64,5 @@ void generate_area_at(Pos square, AreaPart part) {
 
     build_terrain_area(part == AreaPart::corners, land.terrain, land.seed);
     if (part != AreaPart::corners && land.road != 0) lay_roads(square);
-    if (part == AreaPart::whole && shows_entrance(land)) place_entrance(land);
+    if (shows_entrance(land)) place_entrance(land);
 }

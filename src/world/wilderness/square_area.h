@@ -2,7 +2,8 @@
 
 #include "model/pos.h"
 
-/// How much of a square is wanted. The first two serve the border of a neighbouring square, and lay terrain only.
+/// How much of a square is wanted. The first two serve the border of a neighbouring square: they lay its ground and
+/// its dungeon entrance without monsters or objects, and the corners without roads.
 enum class AreaPart { corners, edges, whole };
 
 /// Builds a square of the wilderness, a town or open land, on the floor. Beyond the map lies the edge of the world.

@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 #include "world/current_dungeon.h"
+#include "world/generate/arena_levels.h"
 #include "world/generate/cave_level.h"
 #include "world/generate/doors.h"
 #include "world/generate/dungeon_level.h"
@@ -56,6 +57,37 @@ protected:
         return count;
     }
 };
+
+using FightingLevels = GameTest;
+
+TEST_F(FightingLevels, AreLitAndKnownWithTheirWallsMarkedApartFromTheSolidRock) {
+    struct Case {
+        const char* what;
+        void (*build)();
+        Pos exit;
+        std::vector<Pos> walls;
+        std::vector<Pos> solid; ///< Rock, open ground and grids beyond the floor.
+    };
+    const Case cases[] = {
+        {"arena", build_arena_level, {5, 10}, {{0, 0}, {2, 2}, {17, 9}}, {{8, 0}, {8, 5}, {30, 30}}},
+        {"battle", build_battle_level, {1, 10}, {{18, 5}, {6, 24}, {8, 30}}, {{8, 0}, {8, 20}, {8, 5}, {70, 70}}},
+    };
+    for (const Case& level : cases) {
+        SCOPED_TRACE(level.what);
+        build_floor({"#########", "#.......#", "#.......#", "#.....@.#", "#########"});
+        add_monster({3, 4});
+        floor_height = floor_width = 66;
+        level.build();
+        EXPECT_EQ(monster_at({3, 4}), nullptr);
+        EXPECT_EQ(player_creature.pos(), level.exit);
+        for (const Pos pos : whole_grid) {
+            ASSERT_TRUE(cell_at(pos).info.has_all(CellInfo::glowing | CellInfo::remembered)) << pos.y << "," << pos.x;
+        }
+        const auto marks_at = [](Pos pos) { return cell_at(pos).info & building_marks; };
+        for (const Pos pos : level.walls) EXPECT_EQ(marks_at(pos), CellInfo::mark_extra) << pos.y << "," << pos.x;
+        for (const Pos pos : level.solid) EXPECT_EQ(marks_at(pos), CellInfo::mark_solid) << pos.y << "," << pos.x;
+    }
+}
 
 TEST(FeatureTable, SharesAreCutOffOrLeftToTheLast) {
     const auto counts = [](std::uint8_t a, std::uint8_t b, std::uint8_t c) {

@@ -9,6 +9,7 @@
 #include "world/grid_terrain.h"
 #include "world/sight/view.h"
 #include "world/wilderness/overview_map.h"
+#include "world/wilderness/square_area.h"
 #include "world/wilderness/wilderness_map.h"
 
 namespace {
@@ -64,6 +65,27 @@ TEST_F(WildernessTest, ASquareIsTheSameOnEveryVisitAndShowsOnItsNeighboursBorder
     EXPECT_EQ(looks_of({{0, 0}, {0, 0}}), corner);
     visit(square);
     EXPECT_TRUE(looks_of(floor_area()) == whole);
+}
+
+TEST_F(WildernessTest, EveryBuildOfASquareHasItsEntranceInOnePlace) {
+    const Pos square = find_square([](const auto& square) { return square.town == 0 && shows_entrance(square); });
+    const auto entrances = [&square] {
+        std::vector<Pos> found;
+        for (const Pos pos : whole_grid) {
+            if (cell_at(pos).f_idx == terrain_entrance) found.push_back(pos);
+        }
+        for (const Pos pos : found) EXPECT_EQ(cell_at(pos).special, wilderness_at(square).entrance);
+        return found;
+    };
+    floor_height = floor_width = max_floor_height;
+    generate_area_at(square, AreaPart::whole);
+    const std::vector<Pos> whole = entrances();
+    ASSERT_EQ(whole.size(), 1U);
+    for (const AreaPart part : {AreaPart::edges, AreaPart::corners}) {
+        for (const Pos pos : whole_grid) cell_at(pos) = {};
+        generate_area_at(square, part);
+        EXPECT_EQ(entrances(), whole) << index_of(part);
+    }
 }
 
 TEST_F(WildernessTest, ANeighbouringTownNeitherShrinksTheFloorNorCountsAsVisited) {
