@@ -50,6 +50,18 @@ inline constexpr int f24 = 0x87;
 inline constexpr int num_lock = 0x90;
 inline constexpr int scroll_lock = 0x91;
 inline constexpr int left_shift = 0xA0;
+// The punctuation keys of the main block, named by what they type unshifted.
+inline constexpr int semicolon = 0xBA;
+inline constexpr int equals = 0xBB;
+inline constexpr int comma = 0xBC;
+inline constexpr int minus = 0xBD;
+inline constexpr int period = 0xBE;
+inline constexpr int slash = 0xBF;
+inline constexpr int grave = 0xC0;
+inline constexpr int left_bracket = 0xDB;
+inline constexpr int backslash = 0xDC;
+inline constexpr int right_bracket = 0xDD;
+inline constexpr int apostrophe = 0xDE;
 inline constexpr int right_alt = 0xA5;
 } // namespace vk
 
