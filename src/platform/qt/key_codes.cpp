@@ -44,6 +44,11 @@ constexpr PcKey named_keys[] = {
     {Qt::Key_ScrollLock, vk::scroll_lock, 0x46, false},
     {Qt::Key_Menu, vk::applications, 0x5D, true},
     {Qt::Key_Help, vk::help, 0x63, false},
+    // The Japanese keyboard's own keys.
+    {Qt::Key_Zenkaku_Hankaku, vk::kanji, 0x29, false},
+    {Qt::Key_Hiragana_Katakana, vk::kana, 0x70, false},
+    {Qt::Key_Henkan, vk::convert, 0x79, false},
+    {Qt::Key_Muhenkan, vk::nonconvert, 0x7B, false},
 };
 
 /// The punctuation of the main block, by what it types with and without Shift, and the digits by what they type
