@@ -85,6 +85,13 @@ fonts() {
     read -r _ after <<<"$(window_size "$window")"
     ((after > 24 * 20 && after < 24 * 23 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
     expect_step 0 1 6
+
+    # Cancelled, it changes nothing.
+    open_font_dialog
+    press Tab ctrl+a 9 Escape
+    read -r _ again <<<"$(window_size "$window")"
+    ((again == after)) || fail "a cancelled font dialog changed the window from $after to $again pixels high"
+    expect_step 0 -1 4
     press ctrl+x Return Escape
     await_end "saving and quitting after the fonts"
     [[ $(setting Term-0 Font) == "VL Gothic" ]] || fail "the settings file keeps the font '$(setting Term-0 Font)', not VL Gothic"
