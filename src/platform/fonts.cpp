@@ -1,7 +1,19 @@
 #include "platform/fonts.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "platform/front_window.h"
+
+namespace {
+
+/// The share of the screen's height that a first window takes.
+constexpr int screen_share_num = 2;
+constexpr int screen_share_den = 3;
+/// Below this, text cannot be read.
+constexpr int smallest_fitted_size = 8;
+
+} // namespace
 
 bool create_window_font(front_window& record) {
     const FontDescription& font = record.font_desc;
@@ -13,6 +25,26 @@ bool create_window_font(front_window& record) {
     record.font_width = sized ? font.width : cell->width;
     record.font_height = sized ? font.height : cell->height;
     return true;
+}
+
+void fit_font_to_screen(front_window& record) {
+    const host::Display screen = front_host->display();
+    if (screen.available_width <= 0 || screen.available_height <= 0) return;
+    const int wanted_height = screen.available_height * screen_share_num / screen_share_den;
+    const auto fits = [&] {
+        const int width = record.cols * record.font_width + record.border_left + record.border_right;
+        const int height = record.rows * record.font_height + record.border_top + record.border_bottom;
+        return width <= screen.available_width && height <= wanted_height;
+    };
+    // A font's cell is never lower than its size, so the search starts where a cell of the size itself would fit.
+    const int largest = std::max(wanted_height / std::max(record.rows, 1), smallest_fitted_size);
+    for (int size = largest; size >= smallest_fitted_size; --size) {
+        record.font_desc.height = size;
+        if (create_window_font(record) && fits()) return;
+    }
+    // On a screen too small for any, the smallest comes nearest.
+    record.font_desc.height = smallest_fitted_size;
+    create_window_font(record);
 }
 
 void choose_window_font(front_window& record) {

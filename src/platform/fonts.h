@@ -6,5 +6,9 @@ struct front_window;
 /// when it gives both, else the font's own.
 bool create_window_font(front_window& record);
 
+/// With no size of the player's own, the font is made as large as lets the window's cells take about two thirds
+/// of the screen's available height, and never more than the screen; a screen of unknown size keeps the size.
+void fit_font_to_screen(front_window& record);
+
 /// The desktop's font chooser; a chosen font is drawn cell by cell in cells of its own size.
 void choose_window_font(front_window& record);

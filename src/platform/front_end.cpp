@@ -95,6 +95,7 @@ void create_window_terminal(int index) {
 void set_up_font(front_window& record) {
     record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
     create_window_font(record);
+    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
     compute_window_size(record);

@@ -51,6 +51,8 @@ struct front_window {
     int map_cell_height = 0;
     bool map_shown = false;
     FontDescription font_desc;
+    /// The INI file gives the font's size: the player chose it.
+    bool font_size_kept = false;
     bool keep_on_top = false;
 };
 

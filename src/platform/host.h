@@ -94,6 +94,9 @@ enum class MouseAction { press, move, release };
 struct Display {
     int bits_per_pixel = 24;
     bool palette_based = false;
+    /// The part of the screen that windows may take, without the desktop's own panels; 0 when it is not known.
+    int available_width = 0;
+    int available_height = 0;
 };
 
 /// A logical palette held by the host.

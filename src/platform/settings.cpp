@@ -14,6 +14,7 @@ constexpr int max_wallpaper_name = 1023;
 // A font outside these bounds is a damaged file: its cells would not fit any screen.
 constexpr int max_font_size = 128;
 constexpr int max_font_weight = 1000;
+constexpr int no_font_size = -1;
 
 std::string section_of(int index) {
     return format_text("Term-%d", index);
@@ -59,6 +60,7 @@ void load_terminal_settings(const IniFile& ini, int index) {
     record.bizarre = flag(ini, section, "Bizarre", record.bizarre);
     record.font_desc.width = bounded(ini, section, "FontWid", 0, 0, max_font_size);
     record.font_desc.height = bounded(ini, section, "FontHgt", default_font_height, 1, max_font_size);
+    record.font_size_kept = ini.integer(section, "FontHgt", no_font_size) != no_font_size;
     record.font_desc.weight = bounded(ini, section, "FontWgt", 0, 0, max_font_weight);
     record.tile_width = ini.integer(section, "TileWid", record.font_desc.width);
     record.tile_height = ini.integer(section, "TileHgt", record.font_desc.height);

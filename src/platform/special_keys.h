@@ -19,7 +19,11 @@ inline constexpr int control = 0x11;
 inline constexpr int alt = 0x12;
 inline constexpr int pause = 0x13;
 inline constexpr int capital = 0x14;
+inline constexpr int kana = 0x15;
+inline constexpr int kanji = 0x19;
 inline constexpr int escape = 0x1B;
+inline constexpr int convert = 0x1C;
+inline constexpr int nonconvert = 0x1D;
 inline constexpr int space = 0x20;
 inline constexpr int page_up = 0x21;
 inline constexpr int page_down = 0x22;
@@ -50,6 +54,18 @@ inline constexpr int f24 = 0x87;
 inline constexpr int num_lock = 0x90;
 inline constexpr int scroll_lock = 0x91;
 inline constexpr int left_shift = 0xA0;
+// The punctuation keys of the main block, named by what they type unshifted.
+inline constexpr int semicolon = 0xBA;
+inline constexpr int equals = 0xBB;
+inline constexpr int comma = 0xBC;
+inline constexpr int minus = 0xBD;
+inline constexpr int period = 0xBE;
+inline constexpr int slash = 0xBF;
+inline constexpr int grave = 0xC0;
+inline constexpr int left_bracket = 0xDB;
+inline constexpr int backslash = 0xDC;
+inline constexpr int right_bracket = 0xDD;
+inline constexpr int apostrophe = 0xDE;
 inline constexpr int right_alt = 0xA5;
 } // namespace vk
 

@@ -93,7 +93,12 @@ void cells_for_client(int index, int client_width, int client_height, int& cols,
 void WindowEvents::key_down(int, const host::KeyEvent& key) {
     // A held key must not run ahead of the game.
     if (key.repeat && current_terminal->has_keys()) return;
-    if (encode_special_key(key) && key.text.empty()) return;
+    // A key that went in as a trigger types nothing more: what it would type (Delete's 0x7F, a keypad digit,
+    // Alt with a letter) is the trigger's to give through its macro.
+    if (encode_special_key(key)) {
+        skip_next_char = false;
+        return;
+    }
     queue_text(key.text);
 }
 

@@ -101,6 +101,37 @@ TEST(Settings, DamagedValuesGiveTheDefaults) {
     EXPECT_EQ(window_record(2).rows, 3);
 }
 
+TEST(Settings, AFirstMainWindowTakesTwoThirdsOfTheScreensHeight) {
+    struct Case {
+        const char* name;
+        const char* ini;
+        host::Display screen;
+        int font_height;
+    };
+    // The main window's borders are 2 pixels on each side; cells are half the font's size wide, one more high.
+    const Case cases[] = {
+        {"no size yet", "", {.available_width = 1600, .available_height = 960}, 25},
+        {"a narrow screen holds the width", "", {.available_width = 800, .available_height = 1000}, 19},
+        {"a screen too small for any", "", {.available_width = 300, .available_height = 200}, 8},
+        {"a size of the player's", "[Term-0]\nFontHgt=12\n", {.available_width = 1600, .available_height = 960}, 12},
+        {"a screen of unknown size", "", {}, 15},
+    };
+    for (const Case& test : cases) {
+        FakeHost host;
+        host.cells_follow_size = true;
+        host.screen = test.screen;
+        front_host = &host;
+        set_default_window_records();
+        load_global_settings(IniFile::parse(test.ini));
+        front_window& main = window_record(main_window);
+        create_window_font(main);
+        if (!main.font_size_kept) fit_font_to_screen(main);
+        EXPECT_EQ(main.font_desc.height, test.font_height) << test.name;
+        EXPECT_EQ(main.font_height, test.font_height + 1) << test.name;
+        front_host = nullptr;
+    }
+}
+
 TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
     FakeHost host;
     EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/front_window.h"
+#include "platform/special_keys.h"
 #include "platform/window_events.h"
 #include "platform/window_fixture.h"
+#include "term/key_queue.h"
 #include "term/screen.h"
 #include "term/terminal.h"
 
@@ -81,6 +83,39 @@ TEST_F(WindowEventsTest, OnlyASelectionBegunInTheWindowReachesTheClipboard) {
     EXPECT_EQ(host_.clipboard, std::vector<std::string>{"copy"});
     events_.mouse(main_window, host::MouseAction::release, 5 * 8, 3 * 16);
     EXPECT_EQ(host_.clipboard.size(), 1U) << "the selection ended with the first release";
+}
+
+TEST_F(WindowEventsTest, AKeyThatGoesInAsATriggerTypesNothingMore) {
+    struct Case {
+        const char* name;
+        host::KeyEvent key;
+        std::string queued;
+    };
+    const Case cases[] = {
+        {"Delete, which the desktop says types 0x7F",
+         {.virtual_key = vk::delete_key, .scan_code = 0x53, .extended = true, .text = "\x7F"},
+         "\x1Fx53\r"},
+        {"the keypad's 5 with Num Lock on",
+         {.virtual_key = vk::numpad_0 + 5, .scan_code = 0x4C, .text = "5"},
+         "\x1FxK4C\r"},
+        {"Alt with a letter",
+         {.virtual_key = 'Z', .scan_code = 0x2C, .alt = true, .text = "z"},
+         "\x1F"
+         "Ax2C\r"},
+        {"Alt with a letter that types nothing",
+         {.virtual_key = 'Z', .scan_code = 0x2C, .alt = true},
+         "\x1F"
+         "Ax2C\r"},
+        {"a letter", {.virtual_key = 'Z', .scan_code = 0x2C, .text = "z"}, "z"},
+    };
+    for (const Case& test : cases) {
+        events_.key_down(main_window, test.key);
+        // The key after it is typed as it comes.
+        events_.key_down(main_window, {.virtual_key = 'A', .scan_code = 0x1E, .text = "a"});
+        std::string queued;
+        while (const auto key = term_take_key(false)) queued += static_cast<char>(*key);
+        EXPECT_EQ(queued, test.queued + "a") << test.name;
+    }
 }
 
 } // namespace

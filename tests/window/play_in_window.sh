@@ -4,107 +4,14 @@
 # a larger main window, then save and quit. The savefile given on the command line opens the game again in the
 # layout it was left in. Last, a damaged settings file still gives a window that quits cleanly.
 set -euo pipefail
-game_folder=$1
-work=$(mktemp -d)
-game=""
-trap '[[ -n $game ]] && kill "$game" 2>/dev/null; [[ -n ${manager:-} ]] && kill "$manager" 2>/dev/null; [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"' EXIT
-
-cp -r "$game_folder/lib" "$game_folder/quellmire" "$work/"
-[[ -f $game_folder/bg.bmp ]] && cp "$game_folder/bg.bmp" "$work/"
-cd "$work"
-mkdir shots
-# A window manager frames the windows as a desktop does, when there is one.
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    sleep 1
-fi
-
-fail() {
-    echo "$*"
-    cat game.log 2>/dev/null || true
-    exit 1
-}
-
-window=""
-start_game() {
-    # Each run numbers its pictures from 1.
-    rm -f shots/*
-    QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire "$@" >>game.log 2>&1 &
-    game=$!
-    window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --onlyvisible --name '^Quellmire$' 2>/dev/null | head -1) && [[ -n $window ]] && break
-        sleep 0.2
-    done
-    [[ -n $window ]] || fail "the main window did not open"
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-
-# Ends when the game has ended by itself, and fails unless it ended well.
-await_end() {
-    for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -0 "$game" 2>/dev/null && fail "the game did not end: $1"
-    local code=0
-    wait "$game" || code=$?
-    game=""
-    [[ $code == 0 ]] || fail "the game ended with code $code: $1"
-}
-
-# Keys typed ahead are discarded by the birth screens, so each waits a little.
-press() {
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.6
-    done
-}
-
-# Saves a picture and the text of the main window; prints the text's file.
-snapshot() {
-    local name
-    name=$(printf 'shots/shot-%02d' $(($(find shots -name '*.png' | wc -l) + 1)))
-    kill -USR1 "$game"
-    for _ in $(seq 25); do [[ -s $name.png ]] && break; sleep 0.2; done
-    [[ -s $name.png && -f $name.txt ]] || fail "no picture of the window was saved"
-    echo "$name.txt"
-}
-
-# The row and column of the player on the map, as "row column"; columns count the cells of the screen.
-player_place() {
-    local screen row line prefix
-    screen=$(snapshot)
-    row=$(tail -n +2 "$screen" | grep -n '@' | head -1 | cut -d: -f1)
-    [[ -n $row ]] || fail "the player is not on the screen"
-    line=$(sed -n "$((row + 1))p" "$screen" | iconv -f UTF-8 -t CP932)
-    prefix=${line%%@*}
-    echo "$row $(LC_ALL=C; echo ${#prefix})"
-}
-
-# Presses keys and checks that the player moved by the given rows and columns.
-expect_step() {
-    local rows=$1 columns=$2
-    shift 2
-    local before after
-    before=$(player_place)
-    press "$@"
-    after=$(player_place)
-    read -r r0 c0 <<<"$before"
-    read -r r1 c1 <<<"$after"
-    [[ $((r1 - r0)) == "$rows" && $((c1 - c0)) == "$columns" ]] ||
-        fail "$* moved the player from $before to $after, not by $rows $columns"
-}
+source "$(dirname "$0")/window_session.sh" "$1"
 
 cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$game/stat"
 }
 
 start_game
-press alt+f n
-sleep 1
-press a Return Return Return Return Return Return Return Escape Escape Escape Escape Return Return
-sleep 1
-kill -0 "$game" || fail "the game ended during the birth"
+new_character
 
 # The digits through the keymap, the cursor block, the keypad without and with Num Lock.
 expect_step 0 -1 4

@@ -44,6 +44,48 @@ constexpr PcKey named_keys[] = {
     {Qt::Key_ScrollLock, vk::scroll_lock, 0x46, false},
     {Qt::Key_Menu, vk::applications, 0x5D, true},
     {Qt::Key_Help, vk::help, 0x63, false},
+    // The Japanese keyboard's own keys.
+    {Qt::Key_Zenkaku_Hankaku, vk::kanji, 0x29, false},
+    {Qt::Key_Hiragana_Katakana, vk::kana, 0x70, false},
+    {Qt::Key_Henkan, vk::convert, 0x79, false},
+    {Qt::Key_Muhenkan, vk::nonconvert, 0x7B, false},
+};
+
+/// The punctuation of the main block, by what it types with and without Shift, and the digits by what they type
+/// with Shift: with Alt each is a trigger of its own.
+constexpr PcKey punctuation_keys[] = {
+    {Qt::Key_Semicolon, vk::semicolon, 0x27, false},
+    {Qt::Key_Colon, vk::semicolon, 0x27, false},
+    {Qt::Key_Equal, vk::equals, 0x0D, false},
+    {Qt::Key_Plus, vk::equals, 0x0D, false},
+    {Qt::Key_Comma, vk::comma, 0x33, false},
+    {Qt::Key_Less, vk::comma, 0x33, false},
+    {Qt::Key_Minus, vk::minus, 0x0C, false},
+    {Qt::Key_Underscore, vk::minus, 0x0C, false},
+    {Qt::Key_Period, vk::period, 0x34, false},
+    {Qt::Key_Greater, vk::period, 0x34, false},
+    {Qt::Key_Slash, vk::slash, 0x35, false},
+    {Qt::Key_Question, vk::slash, 0x35, false},
+    {Qt::Key_QuoteLeft, vk::grave, 0x29, false},
+    {Qt::Key_AsciiTilde, vk::grave, 0x29, false},
+    {Qt::Key_BracketLeft, vk::left_bracket, 0x1A, false},
+    {Qt::Key_BraceLeft, vk::left_bracket, 0x1A, false},
+    {Qt::Key_Backslash, vk::backslash, 0x2B, false},
+    {Qt::Key_Bar, vk::backslash, 0x2B, false},
+    {Qt::Key_BracketRight, vk::right_bracket, 0x1B, false},
+    {Qt::Key_BraceRight, vk::right_bracket, 0x1B, false},
+    {Qt::Key_Apostrophe, vk::apostrophe, 0x28, false},
+    {Qt::Key_QuoteDbl, vk::apostrophe, 0x28, false},
+    {Qt::Key_Exclam, vk::digit_0 + 1, 0x02, false},
+    {Qt::Key_At, vk::digit_0 + 2, 0x03, false},
+    {Qt::Key_NumberSign, vk::digit_0 + 3, 0x04, false},
+    {Qt::Key_Dollar, vk::digit_0 + 4, 0x05, false},
+    {Qt::Key_Percent, vk::digit_0 + 5, 0x06, false},
+    {Qt::Key_AsciiCircum, vk::digit_0 + 6, 0x07, false},
+    {Qt::Key_Ampersand, vk::digit_0 + 7, 0x08, false},
+    {Qt::Key_Asterisk, vk::digit_0 + 8, 0x09, false},
+    {Qt::Key_ParenLeft, vk::digit_0 + 9, 0x0A, false},
+    {Qt::Key_ParenRight, vk::digit_0, 0x0B, false},
 };
 
 /// What the keypad's keys are with Num Lock on.
@@ -83,7 +125,9 @@ void name_key(host::KeyEvent& pc, int qt_key, bool keypad) {
             return;
         }
     }
-    if (const PcKey* key = find_key(named_keys, qt_key)) {
+    const PcKey* key = find_key(named_keys, qt_key);
+    if (key == nullptr) key = find_key(punctuation_keys, qt_key);
+    if (key != nullptr) {
         pc.virtual_key = key->virtual_key;
         pc.scan_code = key->scan_code;
         pc.extended = key->extended_off_keypad && !keypad;

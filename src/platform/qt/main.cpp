@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +57,16 @@ void watch_for_screenshots(qt_host::QtHost& host) {
     timer->start(100);
 }
 
+/// The game speaks Japanese whatever the desktop's language, and so do the toolkit's own dialogs and buttons.
+void speak_japanese(QApplication& application) {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    auto* translator = new QTranslator(&application);
+    if (translator->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +78,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(report_qt_message);
     QApplication application(argc, argv);
     application.setApplicationName("quellmire");
+    speak_japanese(application);
 
     qt_host::QtHost host;
     watch_for_screenshots(host);

@@ -3,17 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QAudioDevice>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +27,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -42,6 +48,15 @@ constexpr int signal_check_ms = 500;
 
 /// Fixed-pitch Japanese faces whose double-byte characters are exactly twice their single-byte ones.
 const QStringList fallback_faces = {"VL Gothic", "IPAGothic", "IPAexGothic", "Noto Sans Mono CJK JP"};
+
+/// Weights from this one up are drawn bold.
+constexpr int bold_weight = 600;
+
+/// The size at which a face is measured, and the sizes the font dialog offers and shows its sample in.
+constexpr int sample_pixels = 16;
+constexpr int min_pixels = 6;
+constexpr int max_pixels = 128;
+constexpr int max_sample_pixels = 40;
 
 QString from_game(std::string_view cp932) {
     const std::string utf8 = cp932_to_utf8(cp932);
@@ -119,7 +134,106 @@ QIcon game_icon() {
     return QIcon(picture);
 }
 
+/// Tells when a widget takes the keyboard.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject* parent, std::function<void()> focused) : QObject(parent), focused_(std::move(focused)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) focused_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
+/// The face drawn at a size, as a window draws it.
+QFont cell_font(const QString& face, int pixels, bool bold) {
+    QFont font(face);
+    font.setPixelSize(std::max(pixels, 1));
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+/// A face draws Japanese in cells when it is the face itself that draws, its single-byte characters are all as
+/// wide and a double-byte one is exactly two of them.
+bool draws_in_cells(const QString& face) {
+    const QFont font = cell_font(face, sample_pixels, false);
+    if (QFontInfo(font).family() != face) return false;
+    const QFontMetrics metrics(font);
+    const int narrow = metrics.horizontalAdvance('M');
+    return narrow > 0 && metrics.horizontalAdvance('i') == narrow &&
+           metrics.horizontalAdvance(QString::fromUtf8("漢")) == 2 * narrow;
+}
+
+/// The faces that draw Japanese in cells, the game's own first.
+QStringList cell_faces() {
+    QStringList faces;
+    for (const QString& face : fallback_faces) {
+        if (draws_in_cells(face)) faces << face;
+    }
+    for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
+        if (!faces.contains(face) && draws_in_cells(face)) faces << face;
+    }
+    return faces;
+}
+
 } // namespace
+
+FontChooser::FontChooser(const QFont& current, QWidget* owner) : QDialog(owner) {
+    setWindowTitle("フォント");
+    auto* layout = new QGridLayout(this);
+    faces_ = new QListWidget(this);
+    faces_->addItems(cell_faces());
+    const auto in_use = faces_->findItems(current.family(), Qt::MatchExactly);
+    faces_->setCurrentRow(in_use.isEmpty() ? 0 : faces_->row(in_use.front()));
+    size_ = new QSpinBox(this);
+    size_->setRange(min_pixels, max_pixels);
+    size_->setSuffix(" px");
+    size_->setValue(current.pixelSize() > 0 ? current.pixelSize() : QFontInfo(current).pixelSize());
+    bold_ = new QCheckBox("太字", this);
+    bold_->setChecked(current.bold());
+    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc 0123 @#.", this);
+    sample_->setMinimumHeight(max_sample_pixels * 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(new QLabel("フォント名", this), 0, 0);
+    layout->addWidget(faces_, 1, 0, 3, 1);
+    layout->addWidget(new QLabel("サイズ", this), 0, 1);
+    layout->addWidget(size_, 1, 1);
+    layout->addWidget(bold_, 2, 1, Qt::AlignTop);
+    layout->addWidget(new QLabel("見本", this), 4, 0, 1, 2);
+    layout->addWidget(sample_, 5, 0, 1, 2);
+    layout->addWidget(buttons, 6, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(faces_, &QListWidget::currentRowChanged, this, &FontChooser::show_sample);
+    connect(size_, &QSpinBox::valueChanged, this, &FontChooser::show_sample);
+    connect(bold_, &QCheckBox::toggled, this, &FontChooser::show_sample);
+    show_sample();
+    faces_->setFocus();
+}
+
+std::optional<QFont> FontChooser::choose() {
+    if (faces_->count() == 0 || exec() != QDialog::Accepted) return std::nullopt;
+    return chosen();
+}
+
+QFont FontChooser::chosen() const {
+    const QListWidgetItem* face = faces_->currentItem();
+    return cell_font(face != nullptr ? face->text() : QString(), size_->value(), bold_->isChecked());
+}
+
+/// The sample is drawn in the chosen face, no larger than the dialog can hold.
+void FontChooser::show_sample() {
+    QFont font = chosen();
+    font.setPixelSize(std::min(size_->value(), max_sample_pixels));
+    sample_->setFont(font);
+}
 
 Canvas::Canvas(QtHost& host, int index) : host_(host), index_(index) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -339,6 +453,9 @@ void QtHost::set_client_size(int window, int width, int height) {
 
 void QtHost::set_minimum_client_size(int window, int width, int height) {
     canvases_[window]->setMinimumSize(width, height);
+    // The main window takes its terminal's new limit at once, not when its layout next runs, so that a resize that
+    // follows may go below the old limit: a smaller font gives a smaller window.
+    if (window == 0 && main_ != nullptr && main_->layout() != nullptr) main_->layout()->activate();
 }
 
 host::WindowPlace QtHost::window_place(int window) const {
@@ -448,8 +565,12 @@ void QtHost::draw_image(int window, host::ImageId image, host::Rect source, host
 /// Qt draws in true colour on every screen it supports: there are no palettes to build or map.
 host::Display QtHost::display() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return {.bits_per_pixel = screen != nullptr ? screen->depth() : host::Display{}.bits_per_pixel,
-            .palette_based = false};
+    if (screen == nullptr) return {};
+    const QRect available = screen->availableGeometry();
+    return {.bits_per_pixel = screen->depth(),
+            .palette_based = false,
+            .available_width = available.width(),
+            .available_height = available.height()};
 }
 
 std::optional<host::PaletteId> QtHost::create_palette(const std::vector<host::Rgb>&) {
@@ -485,12 +606,7 @@ std::optional<host::FontCell> QtHost::set_window_font(int window, const host::Fo
     if (canvas == nullptr) {
         canvases_[window] = canvas = new Canvas(*this, window);
     }
-    QFont font(face_for(request.face));
-    font.setPixelSize(std::max(request.height, 1));
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setWeight(request.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFont font = cell_font(face_for(request.face), request.height, request.weight >= bold_weight);
     const QFontMetrics metrics(font);
     // A double-byte character must fit two cells.
     const int wide = (metrics.horizontalAdvance(QString::fromUtf8("漢")) + 1) / 2;
@@ -501,15 +617,12 @@ std::optional<host::FontCell> QtHost::set_window_font(int window, const host::Fo
 }
 
 bool QtHost::choose_font(int window, host::FontRequest& request) {
-    bool chosen = false;
-    const QFont current = canvases_[window]->font;
-    const QFont font =
-        QFontDialog::getFont(&chosen, current, top_level(window), QString(), QFontDialog::MonospacedFonts);
-    if (!chosen) return false;
-    request.face = to_game(font.family());
-    request.height = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const std::optional<QFont> font = FontChooser(canvases_[window]->font, top_level(window)).choose();
+    if (!font) return false;
+    request.face = to_game(font->family());
+    request.height = font->pixelSize();
     request.width = 0;
-    request.weight = font.bold() ? 700 : 400;
+    request.weight = font->bold() ? 700 : 400;
     return true;
 }
 
@@ -532,29 +645,39 @@ void QtHost::fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items) 
         const int command = item.command;
         QObject::connect(action, &QAction::triggered, [this, command] {
             post([command](host::Events& events) { events.menu_command(command); });
-            QTimer::singleShot(0, main_, [this] { take_keys_from_menu_bar(); });
+            take_keys_from_menu_bar_soon();
         });
         actions_[command] = action;
         menu->addAction(action);
     }
 }
 
-/// A menu bar that was entered from the keyboard twice over may keep the keyboard after its command has run, so
-/// that the keys typed next reach neither the bar nor the game; the main window's terminal takes them back.
+/// A menu closed with Escape leaves the menu bar holding the keyboard with its title lit, one entered from the
+/// keyboard twice over may keep it after its command has run, and a dialog opened from a menu gives it back to the
+/// bar when it closes, so that the keys typed next reach neither the bar nor the game. Once no menu is open any
+/// more, the main window's terminal takes them back.
 void QtHost::take_keys_from_menu_bar() {
-    QWidget* focused = QApplication::focusWidget();
-    if (main_ == nullptr || canvases_[0] == nullptr || focused != main_->menuBar()) return;
+    if (main_ == nullptr || canvases_[0] == nullptr || QApplication::activePopupWidget() != nullptr) return;
+    if (QApplication::focusWidget() != main_->menuBar()) return;
     canvases_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+/// When the toolkit has finished opening or closing what it is at.
+void QtHost::take_keys_from_menu_bar_soon() {
+    QTimer::singleShot(0, main_, [this] { take_keys_from_menu_bar(); });
 }
 
 void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
     QMenuBar* bar = main_->menuBar();
+    bar->installEventFilter(new FocusWatch(bar, [this] { take_keys_from_menu_bar_soon(); }));
     for (const host::MenuItem& top : menus) {
         QMenu* menu = bar->addMenu(from_game(top.label));
         fill_menu(menu, top.items);
         QObject::connect(menu, &QMenu::aboutToShow, [this] {
             if (events_ != nullptr) events_->menu_opening();
         });
+        // However the menu closes, by Escape, a click elsewhere or a command, the next key goes to the game.
+        QObject::connect(menu, &QMenu::aboutToHide, [this] { take_keys_from_menu_bar_soon(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
@@ -14,7 +15,11 @@
 #include "platform/host.h"
 
 class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
 class QSoundEffect;
+class QSpinBox;
 
 namespace qt_host {
 
@@ -48,6 +53,24 @@ private:
     QtHost& host_;
     int index_;
     QImage image_;
+};
+
+/// The font dialog: the faces that draw Japanese in cells, a size in pixels and bold, opened on the font in use.
+class FontChooser : public QDialog {
+public:
+    FontChooser(const QFont& current, QWidget* owner);
+
+    /// The font chosen, or nothing when the dialog is cancelled.
+    std::optional<QFont> choose();
+
+private:
+    QFont chosen() const;
+    void show_sample();
+
+    QListWidget* faces_ = nullptr;
+    QSpinBox* size_ = nullptr;
+    QCheckBox* bold_ = nullptr;
+    QLabel* sample_ = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -139,6 +162,7 @@ private:
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
     void take_keys_from_menu_bar();
+    void take_keys_from_menu_bar_soon();
 
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;

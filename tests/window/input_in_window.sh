@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Drives the windowed game through one behaviour of its window, given as the second argument:
+#   menus        a menu closed by Escape, by a click elsewhere or by a command gives the next key to the game
+#   keys         Delete erases one character at a prompt; Alt with punctuation, and Alt+Shift with a digit, are
+#                triggers of their own
+#   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
+#                settings file take what is chosen
+#   dialogs      the toolkit's own dialogs speak Japanese
+#   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
+set -euo pipefail
+part=$2
+source "$(dirname "$0")/window_session.sh" "$1"
+
+menus() {
+    start_game
+    new_character
+    press alt+o Escape
+    expect_step 0 -1 4
+    press alt+o Escape alt+w Escape
+    expect_step 0 1 6
+    # Sound on and off again from its menu.
+    press alt+o s
+    expect_step 0 -1 4
+    press alt+o s
+    expect_step 0 1 6
+    # A click on the map closes the menu.
+    local width height
+    read -r width height <<<"$(window_size "$window")"
+    press alt+o
+    xdotool mousemove --window "$window" $((width / 2)) $((height / 2)) click 1
+    sleep 0.6
+    expect_step 0 -1 4
+    press ctrl+x Return Escape
+    await_end "saving and quitting after the menus"
+}
+
+keys() {
+    # Macros for four chords that the window must tell apart: Alt with minus and equals, Alt+Shift with 1 and 2.
+    printf 'A:4\nP:\\x1FAx0C\\r\nA:6\nP:\\x1FAx0D\\r\nA:4\nP:\\x1FSAx02\\r\nA:6\nP:\\x1FSAx03\\r\n' >lib/user/user.prf
+    start_game
+    new_character
+    # A note typed, two steps back, Delete: one character goes.
+    press colon a b c d Left Left Delete
+    local screen
+    screen=$(snapshot)
+    head -1 "$screen" | grep -q 'メモ: abd *$' || fail "Delete at the prompt left: $(head -1 "$screen")"
+    press Return Escape
+
+    expect_step 0 -1 alt+minus
+    expect_step 0 1 alt+equal
+    expect_step 0 -1 alt+shift+1
+    expect_step 0 1 alt+shift+2
+    press ctrl+x Return Escape
+    await_end "saving and quitting after the keys"
+}
+
+# Opens the main window's font dialog and waits for it.
+open_font_dialog() {
+    press alt+w f Return
+    dialog=$(find_window '^フォント$|^Select Font$')
+    [[ -n $dialog ]] || fail "the font dialog did not open"
+}
+
+fonts() {
+    start_game
+    new_character
+    local before after again
+    read -r _ before <<<"$(window_size "$window")"
+
+    # Taken as it opens, the dialog gives the font in use.
+    open_font_dialog
+    import -window root font-dialog.png 2>/dev/null || true
+    press Return
+    [[ -z $(find_window '^フォント$|^Select Font$') ]] || fail "the font dialog did not close"
+    read -r _ after <<<"$(window_size "$window")"
+    ((after > before - 8 && after < before + 8)) ||
+        fail "the font in use, taken again, changed the window from $before to $after pixels high"
+    # The keys go to the game again once the dialog has closed.
+    expect_step 0 -1 4
+
+    # The first face offered, at 20 pixels.
+    open_font_dialog
+    press Home Tab ctrl+a 2 0 Return
+    sleep 1
+    read -r _ after <<<"$(window_size "$window")"
+    ((after > 24 * 20 && after < 24 * 23 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
+    expect_step 0 1 6
+
+    # Cancelled, it changes nothing.
+    open_font_dialog
+    press Tab ctrl+a 9 Escape
+    read -r _ again <<<"$(window_size "$window")"
+    ((again == after)) || fail "a cancelled font dialog changed the window from $after to $again pixels high"
+    expect_step 0 -1 4
+    press ctrl+x Return Escape
+    await_end "saving and quitting after the fonts"
+    [[ $(setting Term-0 Font) == "VL Gothic" ]] || fail "the settings file keeps the font '$(setting Term-0 Font)', not VL Gothic"
+    [[ $(setting Term-0 FontHgt) == 20 ]] || fail "the settings file keeps the size $(setting Term-0 FontHgt), not 20"
+
+    # The next start draws with it.
+    start_game
+    sleep 2
+    read -r _ again <<<"$(window_size "$window")"
+    ((again > after - 8 && again < after + 8)) || fail "the chosen font gave $after pixels, the next start $again"
+    press alt+f x
+    await_end "leaving after the fonts"
+}
+
+dialogs() {
+    start_game
+    sleep 1
+    press alt+f o
+    local dialog
+    dialog=$(find_window '^開く$|^Open$')
+    [[ -n $dialog ]] || fail "the open dialog did not open"
+    import -window root open-dialog.png 2>/dev/null || true
+    [[ $(xdotool getwindowname "$dialog") == 開く ]] || fail "the open dialog is called $(xdotool getwindowname "$dialog")"
+    press Escape
+    press alt+f x
+    await_end "leaving after the open dialog"
+}
+
+first_window() {
+    local screen_width screen_height width height
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    start_game
+    sleep 2
+    read -r width height <<<"$(window_size "$window")"
+    import -window root first-window.png 2>/dev/null || true
+    ((height * 100 >= screen_height * 55 && height * 100 <= screen_height * 72)) ||
+        fail "the first window is $width x $height on a screen of $screen_width x $screen_height"
+    ((width <= screen_width)) || fail "the first window is $width pixels wide on a screen of $screen_width"
+    press alt+f x
+    await_end "leaving the first window"
+    [[ -n $(setting Term-0 FontHgt) ]] || fail "the settings file keeps no font size"
+
+    # A size of the player's holds.
+    sed -i 's/^FontHgt=.*/FontHgt=12/' quellmire.INI
+    start_game
+    sleep 2
+    read -r _ height <<<"$(window_size "$window")"
+    ((height < 24 * 16 + 60)) || fail "a font of 12 pixels in the settings file gave a window $height pixels high"
+    press alt+f x
+    await_end "leaving with a size of the player's"
+}
+
+"$part"
+echo "the window's $part behave as they should"
