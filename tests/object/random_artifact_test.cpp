@@ -2,16 +2,23 @@
 
 #include <set>
 
+#include "core/message.h"
+#include "core/message_log.h"
+#include "core/random.h"
+#include "core/scoped_value.h"
 #include "core/string_pool.h"
 #include "model/object_kind.h"
+#include "model/options.h"
 #include "model/sval.h"
 #include "object/artifact/activation_choice.h"
 #include "object/artifact/activation_id.h"
 #include "object/artifact/artifact_powers.h"
+#include "object/artifact/artifact_theme.h"
 #include "object/artifact/random_activation.h"
 #include "object/describe/activation_text.h"
 #include "object/make/make_object.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -69,6 +76,61 @@ TEST_F(RandomArtifactTest, RequestedArtifactIsShownAndNamed) {
     create_artifact(player, blade, true);
     EXPECT_EQ(get_shared_string(blade.art_name), "《表裏》");
     EXPECT_TRUE(blade.is_fully_known());
+}
+
+TEST_F(RandomArtifactTest, ThePowerCountIsDrawnBeforeTheTheme) {
+    const ScopedValue report(cheat_xtra, true);
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        bool themed = false;
+        {
+            const SimpleRandomMode seeded(seed);
+            random_below(5);
+            themed = one_in(4);
+        }
+        const SimpleRandomMode seeded(seed);
+        object_record blade = make_plain_object(Tval::sword, sval::sword::dagger);
+        type(" \r");
+        create_artifact(player, blade, true);
+        EXPECT_EQ(said("アーティファクトに運の偏りなし。"), !themed);
+        show_message();
+        clear_message_log();
+    }
+}
+
+TEST_F(RandomArtifactTest, AClassThemeTakesTheDrawItsClassIsGiven) {
+    using enum ArtifactTheme;
+    // The other theme comes when a draw below `bound` falls below `below`; a bound of 0 draws nothing.
+    const struct {
+        Class of_class;
+        int bound;
+        int below;
+        ArtifactTheme other;
+        ArtifactTheme usual;
+    } cases[] = {
+        {Class::warrior, 0, 0, none, warrior},           {Class::mage, 0, 0, none, mage},
+        {Class::priest, 0, 0, none, priestly},           {Class::commoner, 0, 0, none, none},
+        {Class::rogue, 100, 25, warrior, rogue},         {Class::sniper, 100, 30, warrior, ranger},
+        {Class::paladin, 100, 40, warrior, priestly},    {Class::red_mage, 100, 40, warrior, mage},
+        {Class::chaos_warrior, 100, 40, warrior, chaos}, {Class::beastmaster, 100, 50, warrior, charisma},
+        {Class::mindcrafter, 5, 2, none, priestly},      {Class::tourist, 5, 2, none, warrior},
+        {Class::imitator, 2, 1, none, ranger},           {Class::mirror_master, 4, 1, rogue, mage},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.of_class));
+        become({.class_index = row.of_class});
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            ArtifactTheme expected = row.usual;
+            {
+                const SimpleRandomMode seeded(seed);
+                if (row.bound != 0 && random_below(row.bound) < row.below) expected = row.other;
+            }
+            const SimpleRandomMode seeded(seed);
+            const RandomMark before;
+            EXPECT_EQ(roll_class_theme(player), expected) << seed;
+            EXPECT_EQ(before.untouched(), row.bound == 0);
+        }
+    }
 }
 
 TEST_F(RandomArtifactTest, EveryActivationThatCanBeRolledRuns) {

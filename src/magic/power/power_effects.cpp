@@ -38,13 +38,15 @@ void strike_and_flee(creature_record& player, Pos grid) {
     }
 }
 
-void drain_life_by_bite(creature_record& player, int direction, int damage, std::string_view foul_taste) {
+void drain_life_by_bite(creature_record& player, int direction, int (*damage_of)(const creature_record& player),
+                        std::string_view foul_taste) {
     stop_song_and_chants();
     if (monster_at(step_from(player.pos(), direction)) == nullptr) {
         show_message("何もない場所に噛みついた！");
         return;
     }
     show_message("あなたはニヤリとして牙をむいた...");
+    const int damage = damage_of(player);
     if (!aim_drain_life_bolt(direction, damage)) {
         show_message(foul_taste);
         return;

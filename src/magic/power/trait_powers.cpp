@@ -118,7 +118,8 @@ bool radiation_burst(creature_record& player) {
 bool draining_bite(creature_record& player) {
     const std::optional<int> direction = ask_plain_direction(player);
     if (!direction) return false;
-    drain_life_by_bite(player, *direction, 2 * player.level, "げぇ！ひどい味だ。");
+    drain_life_by_bite(
+        player, *direction, [](const creature_record& biter) { return 2 * biter.level; }, "げぇ！ひどい味だ。");
     return true;
 }
 
