@@ -105,6 +105,12 @@ bool enchant(Reading& reading, int to_hit, int to_dam, int to_ac) {
     return kept_unless(reading, enchant_chosen_item(reading.player, to_hit, to_dam, to_ac));
 }
 
+bool great_enchant_weapon(Reading& reading) {
+    const int to_hit = roll_die(3);
+    const int to_dam = roll_die(3);
+    return enchant(reading, to_hit, to_dam, 0);
+}
+
 bool treasure(Reading& reading) {
     const bool buried = reveal_buried_treasure(reading.player);
     return reveal_gold(reading.player, range) || buried;
@@ -245,7 +251,7 @@ constexpr std::array<ScrollRow, 55> scroll_rows = {
     [](Reading& r) { return enchant(r, 0, 1, 0); },
     nothing,
     [](Reading& r) { return enchant(r, 0, 0, 3 + random_below(3)); },
-    [](Reading& r) { return enchant(r, roll_die(3), roll_die(3), 0); },
+    great_enchant_weapon,
     [](Reading& r) { return kept_unless(r, recharge_device(r.player, 130)); },
     [](Reading& r) { return kept_unless(r, make_item_mundane(r.player)); },
     [](Reading& r) { return light_surroundings(r.player, roll_dice(2, 8), 2); },

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "creature/healing.h"
 #include "creature/hunger.h"
+#include "creature/timed_effects.h"
 #include "effect/aim.h"
 #include "effect/area/in_view.h"
 #include "effect/teleport/teleport.h"
@@ -18,11 +19,20 @@ namespace {
 
 /// A disarming skill below this never gets away.
 constexpr int escape_skill = 7;
-constexpr int escape_distance = 30;
 
 constexpr int most_food_per_bite = 5000;
 
 } // namespace
+
+int rage_turns() {
+    return 26 + random_below(25);
+}
+
+void fly_into_rage(creature_record& creature) {
+    set_timed_berserk(creature, rage_turns());
+    heal_hit_points(creature, 30);
+    set_timed_afraid(creature, 0);
+}
 
 void strike_and_flee(creature_record& player, Pos grid) {
     if (monster_at(grid) == nullptr) {
@@ -34,7 +44,7 @@ void strike_and_flee(creature_record& player, Pos grid) {
     if (random_below(player.skill_disarm) < escape_skill) {
         show_message("うまく逃げられなかった。");
     } else {
-        teleport_player_by_distance(player, escape_distance);
+        teleport_player_by_distance(player, strike_and_flee_distance);
     }
 }
 

@@ -8,6 +8,15 @@ struct creature_record;
 
 // Effects that more than one kind of power shares.
 
+/// The turns of a fit of rage: 26 to 50.
+int rage_turns();
+
+/// Berserk for `rage_turns`, 30 hit points back and fear gone.
+void fly_into_rage(creature_record& creature);
+
+/// How far a strike and flight teleports.
+inline constexpr int strike_and_flee_distance = 30;
+
 /// Attacks whatever stands on the grid, then tries to teleport away. Without a monster there the turn is spent.
 void strike_and_flee(creature_record& player, Pos grid);
 

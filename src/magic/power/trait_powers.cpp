@@ -197,9 +197,7 @@ bool sense_curses(creature_record& player) {
 }
 
 bool rage_at_will(creature_record& player) {
-    set_timed_berserk(player, 26 + random_below(25));
-    heal_hit_points(player, 30);
-    set_timed_afraid(player, 0);
+    fly_into_rage(player);
     return true;
 }
 

@@ -221,6 +221,8 @@ void give_random_power_artifact_flags(object_record& object) {
     ObjectFlags& flags = object.extra_flags;
     flags = a_info[artifact_id::fickle_scythe].flags;
     for (int count = roll_dice(2, 2); count > 0; --count) flags.set(random_choice(weapon_powers));
-    for (int count = roll_die(2); count > 0; --count) add_random_resist(object);
+    for (int count = roll_die(2); count > 0; --count) {
+        random_below(3) < 2 ? add_random_high_resist(object) : add_random_base_resist(object);
+    }
     for (int count = 2; count > 0; --count) flags.set(random_choice(pval_powers));
 }
