@@ -124,10 +124,12 @@ void roll_creature_hp_table(creature_record& creature) {
     const int lowest = die + (die + 1) * 186 / 8;
     const int highest = die + (die + 1) * 310 / 8;
     const bool full_first_rolls = creature_has_trait(Trait::full_first_hp_rolls, creature);
+    constexpr int first_entry_rolls = 2;
 
     int total = 0;
     do {
-        total = full_first_rolls ? 3 * die : die + roll_die(die) + roll_die(die);
+        total = die;
+        for (int roll = 0; roll < first_entry_rolls; ++roll) total += full_first_rolls ? die : roll_die(die);
         for (int level = 1; level <= max_creature_level; ++level) {
             if (level > 1) total += roll_die(die);
             creature.hp_table[level - 1] = std::min<int>(total, std::numeric_limits<std::int16_t>::max());

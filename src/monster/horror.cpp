@@ -71,8 +71,13 @@ bool saves(const creature_record& viewer, int power) {
     return percent_chance(saving_throw(viewer) - power);
 }
 
+/// The adjective is drawn before the name, which a hallucinating viewer also sees at random.
+void show_face(std::string_view format, const char* adjective, const creature_record& monster) {
+    show_message_formatted(format, adjective, describe_creature(monster));
+}
+
 void laugh_at(creature_record& viewer, const creature_record& monster) {
-    show_message_formatted("%s%sの顔を見てしまった！", random_funny_adjective(), describe_creature(monster));
+    show_face("%s%sの顔を見てしまった！", random_funny_adjective(), monster);
     if (!one_in(3)) return;
     show_message(random_funny_exclamation());
     const int turns = viewer.timed_hallucinating + roll_die(species_info[monster.shown_species].level);
@@ -91,10 +96,10 @@ bool is_shaken_by(creature_record& viewer, const creature_record& monster, int p
         return false;
     }
     if (is_demon_creature(viewer)) {
-        show_message_formatted("%s%sの顔が垣間見えた。", random_choice(cool_adjectives), describe_creature(monster));
+        show_face("%s%sの顔が垣間見えた。", random_choice(cool_adjectives), monster);
         return false;
     }
-    show_message_formatted("%s%sの顔を見てしまった！", random_horrible_adjective(), describe_creature(monster));
+    show_face("%s%sの顔を見てしまった！", random_horrible_adjective(), monster);
     return !wizard_mode && !(is_undead_creature(viewer) && percent_chance(viewer.level + 25));
 }
 

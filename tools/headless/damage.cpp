@@ -167,7 +167,8 @@ private:
         if (below(2) == 0) {
             bytes.erase(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + 1 + below(8)));
         } else {
-            bytes.insert(bytes.begin() + at, 1 + below(8), static_cast<std::uint8_t>(below(256)));
+            const std::size_t count = 1 + below(8);
+            bytes.insert(bytes.begin() + at, count, static_cast<std::uint8_t>(below(256)));
         }
         return bytes;
     }

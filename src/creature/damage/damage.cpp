@@ -56,8 +56,8 @@ int take_hit_points(creature_record& target, DamageKind kind, int amount) {
 
 void lay_blood_curse(const creature_record& dying, CreatureHandle killer) {
     if (dying.race1 != Race::amberite || !killer) return;
-    show_message_formatted("%^sは死の間際に恐ろしい血の呪いを%^sにかけた！",
-                           describe_creature(dying, Describe::true_species),
+    const std::string dying_name = describe_creature(dying, Describe::true_species);
+    show_message_formatted("%^sは死の間際に恐ろしい血の呪いを%^sにかけた！", dying_name,
                            describe_creature(*killer, Describe::true_species));
     curse_worn_item(*killer, 100, 50);
 

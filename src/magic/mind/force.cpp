@@ -75,7 +75,8 @@ bool small_dragon(creature_record& player) {
 }
 
 bool flash(creature_record& player) {
-    const int damage = 1 + random_below(player.level / 2) + 1 + random_below(player.level / 2);
+    int damage = 1 + random_below(player.level / 2);
+    damage += 1 + random_below(player.level / 2);
     light_surroundings(player, damage, player.level / 10 + 1);
     return spend_force(player);
 }
@@ -129,7 +130,8 @@ Pos push_destination(const creature_record& player, Pos from, int direction) {
 void push_monster(creature_record& player, creature_record& monster, int direction, int damage) {
     const std::string name = describe_creature(monster);
     const int level = species_info[monster.species].level;
-    if (1 + random_below(level * 3 / 2) > damage / 2 + random_below(damage / 2)) {
+    const int resistance = 1 + random_below(level * 3 / 2);
+    if (resistance > damage / 2 + random_below(damage / 2)) {
         show_message_formatted("%sは飛ばされなかった。", name);
         return;
     }

@@ -87,7 +87,8 @@ bool short_warp(creature_record& player) {
 }
 
 bool light_mirror(creature_record& player) {
-    const int damage = 1 + random_below(player.level / 2) + 1 + random_below(player.level / 2);
+    int damage = 1 + random_below(player.level / 2);
+    damage += 1 + random_below(player.level / 2);
     light_surroundings(player, damage, player.level / 10 + 1);
     return finish(player);
 }

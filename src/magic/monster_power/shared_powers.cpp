@@ -118,6 +118,12 @@ void pull_to_caster(const PowerCast& cast) {
     teleport_creature_to(*monster, cast.caster.pos(), 100, Teleport::any_terrain);
 }
 
+/// The caster's roll against the target's; the caster's is drawn first.
+bool sends_through_floor(int caster_level, int target_level) {
+    const int attack = caster_level + 1 + random_below(60);
+    return attack >= 1 + random_below(50) + target_level;
+}
+
 void send_off_floor(const PowerCast& cast) {
     creature_record* monster = reachable_target_monster(cast.caster);
     if (monster == nullptr) return;
@@ -125,7 +131,7 @@ void send_off_floor(const PowerCast& cast) {
     const Species& species = species_info[monster->species];
     const bool immune = creature_has_any_trait(*monster, Trait::resists_nexus, Trait::resists_teleport) ||
                         species.has(Trait::quest_monster);
-    if (!immune && cast.level + 1 + random_below(60) >= 1 + random_below(50) + species.level) {
+    if (!immune && sends_through_floor(cast.level, species.level)) {
         teleport_through_floor(*monster);
     } else {
         show_message("しかし効果がなかった！");

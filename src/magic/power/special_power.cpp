@@ -211,7 +211,8 @@ PowerAttempt check_power_usable(const power_entry& entry) {
     const int difficulty = entry.difficulty != 0 ? adjusted_difficulty(player, entry) : 0;
     command_energy = normal_action_energy;
     const int stat = player.stat_current[entry.stat];
-    if (1 + random_below(stat) >= difficulty / 2 + 1 + random_below(difficulty / 2)) return PowerAttempt::use;
+    const int effort = 1 + random_below(stat);
+    if (effort >= difficulty / 2 + 1 + random_below(difficulty / 2)) return PowerAttempt::use;
 
     if (flush_failure) discard_keys_pending = true;
     show_message("充分に集中できなかった。");

@@ -9,7 +9,8 @@ namespace {
 
 /// A bonus of 1 to 20 in two parts, of which ammunition gets only half the second.
 int rolled_bonus(int level, bool halve_second_part) {
-    const int first = level_scaled_bonus(level, 5) + roll_die(5);
+    int first = level_scaled_bonus(level, 5);
+    first += roll_die(5);
     const int second = level_scaled_bonus(level, 10);
     return first + (halve_second_part ? (second + 1) / 2 : second);
 }

@@ -181,7 +181,8 @@ int roll_roughness() {
 void pour_lake(Pos centre, Pos extent, LakeKind kind, int shore, int (*roll_grain)()) {
     for (bool stands = false; !stands;) {
         const FractalShape shape = {roll_grain(), roll_roughness(), shore};
-        const int deep = random_below(shore / 2) + random_below(shore / 2) - 5;
+        int deep = random_below(shore / 2);
+        deep += random_below(shore / 2) - 5;
         stands = build_fractal_lake(HeightMap(centre, extent, shape), {deep, (deep + shore) / 2, shore}, kind);
     }
 }

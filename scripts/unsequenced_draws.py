@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Lists expressions that make two or more random draws in operands whose order C++ leaves open.
+
+`random_below(a) + random_below(b)`, or two draws as arguments of one call, may be evaluated in either order,
+so another compiler could change every seeded floor, town and game. Each draw must be its own statement (or
+stand on either side of &&, ||, ?:, <<, an assignment or a comma of a braced list, which C++ sequences).
+
+A draw is a call of one of the random functions of src/core/random.h, or of a function defined in src/ whose
+body calls one (found again and again until no new name turns up). Prints file:line and the expression for
+each finding and exits 1 when there is one.
+"""
+
+import pathlib
+import re
+import sys
+
+CORE_DRAWS = {
+    "random_below", "roll_die", "roll_dice", "random_between", "random_spread", "one_in", "percent_chance",
+    "random_choice", "random_normal", "divide_random_round",
+}
+
+TOKEN = re.compile(
+    r"""
+    (?P<skip>//[^\n]*|/\*.*?\*/|\s+)
+  | (?P<raw>R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)")
+  | (?P<string>"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')
+  | (?P<word>[A-Za-z_][A-Za-z_0-9]*)
+  | (?P<number>\.?[0-9](?:[0-9A-Za-z_.']|[eEpP][+-])*)
+  | (?P<op>::|->\*?|<<=|>>=|<=>|&&|\|\||<<|>>|[-+*/%^&|<>!=]=|\+\+|--|\.\.\.|[][(){};,.?:~!<>=+*/%^&|-])
+  | (?P<hash>\#[^\n]*(?:\\\n[^\n]*)*)
+    """,
+    re.S | re.X,
+)
+
+SEQUENCING = {"&&", "||", "?", ":", ";", "<<", ">>", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=",
+              ">>=", "return", "co_return", "throw", "case"}
+# Names too common to tell apart without types: the standard algorithms, and members that many classes define.
+AMBIGUOUS = {"find", "find_if", "any_of", "all_of", "none_of", "count", "count_if", "at", "get", "text", "run", "search",
+             "apply", "value", "size", "begin", "end", "insert", "erase", "push_back", "append", "contains"}
+CONTROL = {"if", "while", "for", "switch", "catch"}
+OPENERS = {"(": ")", "[": "]", "{": "}"}
+KEYWORDS_BEFORE_PAREN = {"if", "while", "for", "switch", "return", "sizeof", "alignof", "decltype", "catch",
+                         "static_assert", "noexcept", "alignas", "co_return", "throw", "case", "else", "do"}
+
+
+def tokens(text):
+    """Yields (kind, text, line) for each token of a source file."""
+    line = 1
+    for match in TOKEN.finditer(text):
+        kind = match.lastgroup if match.lastgroup != "delim" else "raw"
+        value = match.group()
+        if kind not in ("skip", "hash"):
+            yield kind, value, line
+        line += value.count("\n")
+
+
+class Group:
+    """A bracketed run of tokens: `opener` is "(", "[", "{" or "" for a whole file."""
+
+    def __init__(self, opener, line):
+        self.opener = opener
+        self.line = line
+        self.items = []  # tokens as (kind, text, line) and nested Groups
+
+
+def parse(token_list):
+    root = Group("", 1)
+    stack = [root]
+    for kind, value, line in token_list:
+        if value in OPENERS:
+            group = Group(value, line)
+            stack[-1].items.append(group)
+            stack.append(group)
+        elif value in (")", "]", "}") and len(stack) > 1:
+            stack.pop()
+        else:
+            stack[-1].items.append((kind, value, line))
+    return root
+
+
+def split(items, separators):
+    parts, current = [], []
+    for item in items:
+        if isinstance(item, tuple) and item[1] in separators:
+            parts.append(current)
+            current = []
+        else:
+            current.append(item)
+    parts.append(current)
+    return parts
+
+
+def split_after_blocks(items):
+    """A block ends a statement even without a semicolon: `void f() {...} int g() {...}`."""
+    parts, current = [], []
+    for item in items:
+        current.append(item)
+        if isinstance(item, Group) and item.opener == "{":
+            parts.append(current)
+            current = []
+    return parts + [current]
+
+
+def source_text(items):
+    out = []
+    for item in items:
+        if isinstance(item, Group):
+            out.append(item.opener + source_text(item.items) + {"(": ")", "[": "]", "{": "}"}[item.opener])
+        else:
+            out.append(item[1])
+    return " ".join(out)
+
+
+def first_line(items):
+    for item in items:
+        return item.line if isinstance(item, Group) else item[2]
+    return 0
+
+
+class Checker:
+    def __init__(self, draws, path):
+        self.draws = draws
+        self.path = path
+        self.findings = []
+
+    def report(self, items, what):
+        text = source_text(items)
+        if len(text) > 160:
+            text = text[:157] + "..."
+        self.findings.append(f"{self.path}:{first_line(items)}: {what}: {text}")
+
+    def sequence(self, items, block=False):
+        """Items whose top-level parts are sequenced one after another; true when any part draws.
+
+        In a block (a function body, a namespace, a file) braces open statements, not values."""
+        drew = False
+        for part in split(items, SEQUENCING | {","}):
+            for statement in (split_after_blocks(part) if block else [part]):
+                drew |= self.expression(statement, block)
+        return drew
+
+    def expression(self, items, block=False):
+        """Items with no sequencing operator at the top: every operand's order is open.
+
+        A chain of member calls, `a.f(x).g(y)`, is one operand: C++ evaluates it from the left."""
+        operands = []  # whether each operand draws
+        chained = False
+        index = 0
+        while index < len(items):
+            item = items[index]
+            drew, width = self.operand(items, index, block)
+            if width == 0:
+                chained = isinstance(item, tuple) and item[1] in (".", "->")
+                index += 1
+                continue
+            if chained and operands:
+                operands[-1] |= drew
+            else:
+                operands.append(drew)
+            chained = False
+            index += width
+        if operands.count(True) > 1:
+            self.report(items, "draws in the operands of one expression")
+        return any(operands)
+
+    def operand(self, items, index, block):
+        """Whether the operand that starts at `items[index]` draws, and how many items it takes (0: not an operand)."""
+        item = items[index]
+        following = items[index + 1] if index + 1 < len(items) else None
+        if isinstance(item, Group):
+            if item.opener == "{":
+                before = items[index - 1] if index >= 1 else None
+                body = block or isinstance(before, Group) or isinstance(before, tuple) and before[1] in (
+                    "else", "do", "try", "mutable", "const", "noexcept")
+                drew = self.sequence(item.items, block=body)
+                return (False, 0) if body else (drew, 1)
+            if item.opener == "(":
+                return self.arguments(item.items), 1
+            return self.sequence(item.items), 1
+        if item[0] != "word" or not isinstance(following, Group):
+            return False, 0
+        if item[1] in CONTROL:
+            # The condition of a statement is sequenced before its body.
+            self.sequence(following.items)
+            return False, 2
+        if following.opener == "(" and item[1] not in KEYWORDS_BEFORE_PAREN:
+            draws_itself = is_free_call(items, index, self.draws)
+            return self.arguments(following.items) or draws_itself, 2
+        return False, 0
+
+    def arguments(self, items):
+        parts = split(items, {","})
+        drawing = [part for part in parts if self.sequence(part)]
+        if len(drawing) > 1:
+            self.report(items, "draws in the arguments of one call")
+        return bool(drawing)
+
+
+def function_bodies(root):
+    """Yields (name, body Group) for each function defined at any depth: a word, its parameters, then braces."""
+    def walk(group):
+        items = group.items
+        for index, item in enumerate(items):
+            if isinstance(item, Group):
+                if item.opener == "{" and index >= 2:
+                    name = function_name(items, index)
+                    if name:
+                        yield name, item
+                yield from walk(item)
+
+    def function_name(items, brace_index):
+        index = brace_index - 1
+        while index >= 0 and isinstance(items[index], tuple) and items[index][1] in (
+                "const", "noexcept", "override", "final", "constexpr", "mutable", "->", "&", "&&") \
+                or index >= 0 and isinstance(items[index], tuple) and items[index][0] == "word" \
+                and isinstance(items[index - 1], tuple) and items[index - 1][1] in ("->", "::"):
+            index -= 1
+        if index < 1 or not isinstance(items[index], Group) or items[index].opener != "(":
+            return None
+        before = items[index - 1]
+        if isinstance(before, tuple) and before[0] == "word" and before[1] not in KEYWORDS_BEFORE_PAREN:
+            return before[1]
+        return None
+
+    yield from walk(root)
+
+
+def is_free_call(items, index, names):
+    """A call of one of `names` that is not a member call (`a.f()`) nor one of the standard library (`std::f()`)."""
+    item = items[index]
+    if not isinstance(item, tuple) or item[0] != "word" or item[1] not in names:
+        return False
+    following = items[index + 1] if index + 1 < len(items) else None
+    if not isinstance(following, Group) or following.opener != "(":
+        return False
+    before = items[index - 1] if index >= 1 else None
+    if isinstance(before, tuple) and before[1] in (".", "->"):
+        return False
+    qualifier = items[index - 2] if index >= 2 else None
+    return not (isinstance(before, tuple) and before[1] == "::" and isinstance(qualifier, tuple) and qualifier[1] == "std")
+
+
+def first_call_in(group, names):
+    items = group.items
+    for index, item in enumerate(items):
+        if isinstance(item, Group):
+            callee = first_call_in(item, names)
+            if callee:
+                return callee
+        elif is_free_call(items, index, names):
+            return item[1]
+    return None
+
+
+def main(arguments):
+    why = None
+    if arguments[:1] == ["--why"]:
+        why, arguments = arguments[1], arguments[2:]
+    roots = [pathlib.Path(argument) for argument in arguments] or [pathlib.Path("src")]
+    files = sorted(path for root in roots for path in ([root] if root.is_file() else root.rglob("*"))
+                   if path.suffix in (".cpp", ".h"))
+    trees = {path: parse(tokens(path.read_text(encoding="utf-8"))) for path in files}
+
+    bodies = [(name, body) for tree in trees.values() for name, body in function_bodies(tree)]
+    draws = set(CORE_DRAWS)
+    reason = {}
+    while True:
+        found = {}
+        for name, body in bodies:
+            if name not in draws and name not in found and name not in AMBIGUOUS:
+                callee = first_call_in(body, draws)
+                if callee:
+                    found[name] = callee
+        if not found:
+            break
+        draws |= set(found)
+        reason.update(found)
+    if why:
+        name = why
+        while name in reason:
+            print(f"{name} calls {reason[name]}")
+            name = reason[name]
+        return 0
+    draws -= {"random_below_time_seeded"}
+
+    findings = []
+    for path, tree in trees.items():
+        checker = Checker(draws, path)
+        checker.sequence(tree.items, block=True)
+        findings += checker.findings
+    for finding in findings:
+        print(finding)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
