@@ -254,7 +254,8 @@ Pos grid_around(const creature_record& player) {
 
 bool purgatory_flame(creature_record& player) {
     constexpr projection_flags flags = PROJ_BEAM | PROJ_PASS_TARGET | PROJ_AFFECT_GRIDS | PROJ_AFFECT_CREATURES;
-    const int beams = 3 + random_below(9) + random_below(9) + random_below(9);
+    int beams = 3;
+    for (int part = 0; part < 3; ++part) beams += random_below(9);
     const int dice = beam_dice(player.level);
     for (int beam = 0; beam < beams; ++beam) {
         // The element, then the grid, then the damage: each beam draws them in this order.
