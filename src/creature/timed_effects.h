@@ -73,3 +73,6 @@ void dispel_timed_effects(creature_record& creature);
 
 /// Ends a sniper's concentration, with a message.
 void break_concentration(creature_record& creature);
+
+/// Redraws the effects and recomputes the bonuses and the monsters' view after a sniper's concentration changed.
+void note_concentration_change(creature_record& creature);

@@ -26,6 +26,13 @@ namespace {
 
 constexpr int max_pile_size = 99;
 
+/// A dropped object lands within this many grids in each direction, and no farther than this squared distance.
+constexpr int landing_reach = 3;
+constexpr int max_landing_distance_squared = 10;
+/// A landing grid scores this, less its squared distance times the weight and less its pile.
+constexpr int best_landing_score = 1000;
+constexpr int distance_weight = 5;
+
 bool can_hold_objects(Pos pos) {
     return is_inner_grid(pos) && grid_has(pos, Terrain::drop) && !cell_at(pos).info.has(CellInfo::placed_feature);
 }
@@ -56,13 +63,15 @@ std::optional<Pos> best_landing_grid(const object_record& object, Pos origin) {
     std::optional<Pos> best;
     int best_score = 0;
     int ties = 0;
-    for (const Pos pos : Area::around(origin, 3)) {
+    for (const Pos pos : Area::around(origin, landing_reach)) {
         const Pos offset = pos - origin;
         const int distance_squared = offset.y * offset.y + offset.x * offset.x;
-        if (distance_squared > 10 || !can_hold_objects(pos) || !projection_reaches(origin, pos)) continue;
+        if (distance_squared > max_landing_distance_squared || !can_hold_objects(pos) ||
+            !projection_reaches(origin, pos))
+            continue;
 
         const int pile_size = objects_at(pos).size() + (stack_that_absorbs(object, pos) != nullptr ? 0 : 1);
-        const int score = 1000 - 5 * distance_squared - pile_size;
+        const int score = best_landing_score - distance_weight * distance_squared - pile_size;
         if (pile_size > max_pile_size || score < best_score) continue;
 
         ties = score > best_score ? 1 : ties + 1;

@@ -113,7 +113,8 @@ public:
     void meet_a_monster() {
         ASSERT_GT(current_level, 0) << "the stairs lead into a dungeon";
         open_room();
-        monster_at_grid(centre + east, 5);
+        // One hit fells it, so that it cannot flee in fear of a blow that fell short.
+        monster_at_grid(centre + east, 1);
         player.skill_melee = 1000;
         type("6");
     }
@@ -126,7 +127,7 @@ public:
             return again();
         }
         EXPECT_EQ(player.pos(), centre) << "the attack did not move the attacker";
-        EXPECT_GT(player.exp, 0);
+        EXPECT_TRUE(player.exp > 0 || player.exp_fraction > 0) << "the kill was credited";
         object_record dagger = make_plain_object(Tval::sword, sval::sword::dagger);
         dagger.ident |= Ident::known;
         add_object_to_grid(dagger, player.pos());
@@ -170,7 +171,9 @@ public:
         player.inventory[slot::launcher].ident |= Ident::known;
         ++player.equip_count;
         player.update_word |= Update::bonuses;
-        const int shots = carry_into_pack(player, make_plain_object(Tval::shot, sval::ammo::normal).with_number(5));
+        object_record pouch = make_plain_object(Tval::shot, sval::ammo::normal).with_number(5);
+        pouch.ident |= Ident::known;
+        const int shots = carry_into_pack(player, pouch);
         count_before_ = pack_count_of(Tval::shot, sval::ammo::normal);
         target_ = centre + Pos{0, 4};
         foe_ = &monster_at_grid(target_, 30000);

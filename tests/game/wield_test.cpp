@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/command_state.h"
 #include "game/command/wield.h"
 #include "model/player_turn.h"
@@ -90,20 +92,23 @@ TEST_F(Wielding, ArmourThatDoesNotFitIsRefusedWithoutTakingTime) {
         int sval;
         int size;
         bool worn;
+        int fit;
+        int body = 100;
     } cases[] = {
-        {Tval::soft_armour, sval::soft_armour::robe, 150, false},
-        {Tval::soft_armour, sval::soft_armour::robe, 149, true},
-        {Tval::soft_armour, sval::soft_armour::robe, 76, true},
-        {Tval::soft_armour, sval::soft_armour::robe, 75, false},
-        {Tval::soft_armour, sval::soft_armour::robe, 0, true},
-        {Tval::cloak, sval::cloak::plain, 20, false},
-        {Tval::cloak, sval::cloak::plain, 21, true},
-        {Tval::cloak, sval::cloak::plain, 400, true},
+        {Tval::soft_armour, sval::soft_armour::robe, 150, false, 150},
+        {Tval::soft_armour, sval::soft_armour::robe, 149, true, 149},
+        {Tval::soft_armour, sval::soft_armour::robe, 76, true, 76},
+        {Tval::soft_armour, sval::soft_armour::robe, 75, false, 75},
+        {Tval::soft_armour, sval::soft_armour::robe, 0, true, 100},
+        {Tval::cloak, sval::cloak::plain, 20, false, 20},
+        {Tval::cloak, sval::cloak::plain, 21, true, 21},
+        {Tval::cloak, sval::cloak::plain, 400, true, 400},
+        {Tval::cloak, sval::cloak::plain, 400, true, std::numeric_limits<std::int16_t>::max(), 1},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.size);
         empty_inventory();
-        player.body_size = 100;
+        player.body_size = static_cast<std::int16_t>(row.body);
         command_energy = 0;
         const int which = give(row.tval, row.sval);
         player.inventory[which].size = static_cast<std::int16_t>(row.size);
@@ -111,6 +116,8 @@ TEST_F(Wielding, ArmourThatDoesNotFitIsRefusedWithoutTakingTime) {
         wield_command();
         EXPECT_EQ(player.inventory[0].exists(), !row.worn);
         EXPECT_EQ(command_energy, row.worn ? normal_action_energy : 0);
+        const int slot = row.tval == Tval::cloak ? slot::cloak : slot::body;
+        EXPECT_EQ(player.slot_fit_percent[slot], row.fit);
     }
 }
 

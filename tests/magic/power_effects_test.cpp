@@ -12,6 +12,7 @@
 #include "model/sval.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 #include "world/current_dungeon.h"
 #include "world/grid_terrain.h"
 
@@ -177,6 +178,16 @@ TEST_F(PowerEffectTest, ShapeDecidesBeforeTheRace) {
     const ScopedValue no_melee(d_info[dungeon_type].flags, d_info[dungeon_type].flags | DungeonFlag::no_melee);
     EXPECT_FALSE(perform_race_or_class_power(power_number::first_racial));
     EXPECT_TRUE(said("なぜか攻撃することができない。"));
+}
+
+TEST_F(PowerEffectTest, ABiteAtNothingDrawsNoDamage) {
+    become({.level = 20});
+    player.shape_kind = Shape::vampire;
+    type("6");
+    const RandomMark before;
+    EXPECT_TRUE(perform_race_or_class_power(power_number::first_racial));
+    EXPECT_TRUE(said("何もない場所に噛みついた！"));
+    EXPECT_TRUE(before.untouched());
 }
 
 TEST_F(PowerEffectTest, YoungDraconianBreathesFireOrCold) {

@@ -1,17 +1,28 @@
 #include "object/artifact/random_artifact.h"
 
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "core/message.h"
+#include "core/message_log.h"
+#include "core/random.h"
+#include "core/scoped_value.h"
 #include "core/string_pool.h"
 #include "model/object_kind.h"
+#include "model/options.h"
 #include "model/sval.h"
 #include "object/artifact/activation_choice.h"
 #include "object/artifact/activation_id.h"
 #include "object/artifact/artifact_powers.h"
+#include "object/artifact/artifact_theme.h"
+#include "object/artifact/random_ability.h"
 #include "object/artifact/random_activation.h"
 #include "object/describe/activation_text.h"
 #include "object/make/make_object.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -69,6 +80,206 @@ TEST_F(RandomArtifactTest, RequestedArtifactIsShownAndNamed) {
     create_artifact(player, blade, true);
     EXPECT_EQ(get_shared_string(blade.art_name), "《表裏》");
     EXPECT_TRUE(blade.is_fully_known());
+}
+
+TEST_F(RandomArtifactTest, ThePowerCountIsDrawnBeforeTheTheme) {
+    const ScopedValue report(cheat_xtra, true);
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        bool themed = false;
+        {
+            const SimpleRandomMode seeded(seed);
+            random_below(5);
+            themed = one_in(4);
+        }
+        const SimpleRandomMode seeded(seed);
+        object_record blade = make_plain_object(Tval::sword, sval::sword::dagger);
+        type(" \r");
+        create_artifact(player, blade, true);
+        EXPECT_EQ(said("アーティファクトに運の偏りなし。"), !themed);
+        show_message();
+        clear_message_log();
+    }
+}
+
+TEST_F(RandomArtifactTest, AClassThemeTakesTheDrawItsClassIsGiven) {
+    using enum ArtifactTheme;
+    // The other theme comes when a draw below `bound` falls below `below`; a bound of 0 draws nothing.
+    const struct {
+        Class of_class;
+        int bound;
+        int below;
+        ArtifactTheme other;
+        ArtifactTheme usual;
+    } cases[] = {
+        {Class::warrior, 0, 0, none, warrior},           {Class::mage, 0, 0, none, mage},
+        {Class::priest, 0, 0, none, priestly},           {Class::commoner, 0, 0, none, none},
+        {Class::rogue, 100, 25, warrior, rogue},         {Class::sniper, 100, 30, warrior, ranger},
+        {Class::paladin, 100, 40, warrior, priestly},    {Class::red_mage, 100, 40, warrior, mage},
+        {Class::chaos_warrior, 100, 40, warrior, chaos}, {Class::beastmaster, 100, 50, warrior, charisma},
+        {Class::mindcrafter, 5, 2, none, priestly},      {Class::tourist, 5, 2, none, warrior},
+        {Class::imitator, 2, 1, none, ranger},           {Class::mirror_master, 4, 1, rogue, mage},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.of_class));
+        become({.class_index = row.of_class});
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            ArtifactTheme expected = row.usual;
+            {
+                const SimpleRandomMode seeded(seed);
+                if (row.bound != 0 && random_below(row.bound) < row.below) expected = row.other;
+            }
+            const SimpleRandomMode seeded(seed);
+            const RandomMark before;
+            EXPECT_EQ(roll_class_theme(player), expected) << seed;
+            EXPECT_EQ(before.untouched(), row.bound == 0);
+        }
+    }
+}
+
+TEST_F(RandomArtifactTest, AThemedActivationTakesItsDrawsInTurn) {
+    using enum ArtifactTheme;
+    using namespace activation_id;
+    struct Step {
+        int activation;
+        int chances;
+        int out_of;
+    };
+    // After the steps, `tail_chances` in `tail_out_of` pick one of a pair (the first with `pair_chances` in
+    // `pair_out_of`), and otherwise `last` comes.
+    const struct {
+        ArtifactTheme theme;
+        std::vector<Step> steps;
+        int tail_chances, tail_out_of, first, pair_chances, pair_out_of, second, last, acceptance;
+    } cases[] = {
+        {priestly,
+         {{control_undead, 1, 13},
+          {banish_evil, 1, 12},
+          {dispel_evil, 1, 11},
+          {protection_from_evil, 1, 10},
+          {great_healing, 1, 9},
+          {healing, 1, 8}},
+         6,
+         7,
+         cure_wounds,
+         5,
+         6,
+         restore_experience,
+         restore_all,
+         101},
+        {necromantic,
+         {{wraith_form, 1, 66}, {dispel_good, 1, 13}, {mass_genocide, 1, 9}, {genocide, 1, 8}, {summon_undead, 1, 13}},
+         8,
+         9,
+         vampiric_drain,
+         5,
+         6,
+         control_undead,
+         great_vampiric_drain,
+         101},
+        {rogue, {{haste, 1, 50}, {sleep_adjacent, 1, 4}}, 2, 3, identify, 7, 8, full_identify, detect_all, 101},
+        {mage, {{summon_elemental, 1, 20}}, 9, 10, telepathy, 4, 5, explosive_rune, summon_phantom, 66},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.theme));
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            std::optional<int> expected;
+            {
+                const SimpleRandomMode seeded(seed);
+                for (const Step& step : row.steps) {
+                    if (random_below(step.out_of) < step.chances) {
+                        expected = step.activation;
+                        break;
+                    }
+                }
+                if (!expected && random_below(row.tail_out_of) < row.tail_chances) {
+                    expected = random_below(row.pair_out_of) < row.pair_chances ? row.first : row.second;
+                } else if (!expected) {
+                    expected = row.last;
+                }
+                if (roll_die(100) >= row.acceptance) continue;
+            }
+            const SimpleRandomMode seeded(seed);
+            object_record object;
+            choose_artifact_activation(row.theme, object);
+            EXPECT_EQ(object.xtra2, *expected) << seed;
+        }
+    }
+}
+
+TEST_F(RandomArtifactTest, EachPowerTableGivesWhatItsDrawNames) {
+    using enum ObjectFlag;
+    // By draw, the flag that it gives; a draw given as `unchecked` goes on with more draws or draws again.
+    constexpr ObjectFlag unchecked = vorpal;
+    const auto spread = [](std::initializer_list<std::pair<ObjectFlag, int>> runs) {
+        std::vector<ObjectFlag> flags;
+        for (const auto& [flag, draws] : runs) flags.insert(flags.end(), draws, flag);
+        return flags;
+    };
+    const struct {
+        const char* name;
+        void (*add)(object_record& object);
+        Tval tval;
+        int sval;
+        std::vector<ObjectFlag> by_draw;
+    } cases[] = {
+        {"stat power, not a weapon", [](object_record& o) { add_artifact_stat_power(o, ArtifactTheme::none); },
+         Tval::ring, sval::ring::levitation,
+         spread({{str, 2},
+                 {int_, 2},
+                 {wis, 2},
+                 {dex, 2},
+                 {con, 2},
+                 {chr, 2},
+                 {stealth, 2},
+                 {search, 2},
+                 {infra, 2},
+                 {speed, 1}})},
+        {"resistance", [](object_record& o) { add_artifact_resistance(o, ArtifactTheme::none); }, Tval::ring,
+         sval::ring::levitation,
+         spread({{unchecked, 4}, {res_acid, 2},  {res_elec, 2},  {res_fire, 2},  {res_cold, 2},   {res_acid, 1},
+                 {res_elec, 1},  {res_fire, 1},  {res_cold, 1},  {res_pois, 2},  {res_fear, 2},   {res_lite, 1},
+                 {res_dark, 1},  {res_blind, 2}, {res_conf, 2},  {res_sound, 2}, {res_shards, 2}, {res_nether, 2},
+                 {res_nexus, 2}, {res_chaos, 2}, {res_disen, 2}, {unchecked, 4}})},
+        {"resistance on a cloak", [](object_record& o) { add_artifact_resistance(o, ArtifactTheme::none); },
+         Tval::cloak, sval::cloak::plain,
+         spread({{unchecked, 38}, {sh_elec, 1}, {sh_fire, 1}, {reflect, 1}, {sh_cold, 1}})},
+        {"misc power", [](object_record& o) { add_artifact_misc_power(o, ArtifactTheme::none); }, Tval::ring,
+         sval::ring::levitation,
+         spread({{sust_str, 1},  {sust_int, 1},    {sust_wis, 1}, {sust_dex, 1},   {sust_con, 1},  {sust_chr, 1},
+                 {free_act, 2},  {hold_life, 1},   {lite, 2},     {levitation, 2}, {free_act, 1},  {see_invis, 3},
+                 {unchecked, 1}, {slow_digest, 2}, {regen, 2},    {teleport, 1},   {unchecked, 6}, {no_magic, 1},
+                 {no_tele, 1},   {warning, 1},     {unchecked, 1}})},
+        {"launcher slay", [](object_record& o) { add_artifact_slay(o, ArtifactTheme::none); }, Tval::launcher,
+         sval::launcher::long_bow, spread({{xtra_shots, 3}, {xtra_might, 3}})},
+        {"random ability", add_random_ability, Tval::ring, sval::ring::levitation,
+         spread({{levitation, 1},
+                 {lite, 1},
+                 {see_invis, 1},
+                 {warning, 1},
+                 {slow_digest, 1},
+                 {regen, 1},
+                 {free_act, 1},
+                 {hold_life, 1},
+                 {unchecked, 2}})},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            int draw = 0;
+            {
+                const SimpleRandomMode seeded(seed);
+                draw = random_below(static_cast<int>(row.by_draw.size()));
+            }
+            const ObjectFlag expected = row.by_draw[draw];
+            if (expected == unchecked) continue;
+            const SimpleRandomMode seeded(seed);
+            object_record object = make_plain_object(row.tval, row.sval);
+            object.extra_flags = {};
+            row.add(object);
+            EXPECT_TRUE(object.extra_flags.has(expected)) << "draw " << draw;
+        }
+    }
 }
 
 TEST_F(RandomArtifactTest, EveryActivationThatCanBeRolledRuns) {

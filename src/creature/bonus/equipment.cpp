@@ -175,15 +175,24 @@ void add_worn_object(BonusRun& run, const Worn& worn) {
 
 } // namespace
 
-void update_slot_fit(creature_record& creature, int which) {
-    if (!is_close_fitting(which) && which != slot::cloak) return;
-    const object_record& object = creature.inventory[which];
+bool is_sized_slot(int which) {
+    return is_close_fitting(which) || which == slot::cloak;
+}
+
+int measure_slot_fit(creature_record& creature, int which, const object_record& object) {
     if (object.size == 0) {
         creature.slot_fit_percent[which] = perfect_fit;
-    } else if (creature.body_size != 0) {
-        const int fit = (object.size + object.size_extra) * perfect_fit / creature.body_size;
-        creature.slot_fit_percent[which] = std::min<int>(fit, std::numeric_limits<std::int16_t>::max());
+        return perfect_fit;
     }
+    if (creature.body_size == 0) return perfect_fit;
+    const int fit = (object.size + object.size_extra) * perfect_fit / creature.body_size;
+    creature.slot_fit_percent[which] =
+        static_cast<std::int16_t>(std::min<int>(fit, std::numeric_limits<std::int16_t>::max()));
+    return fit;
+}
+
+void update_slot_fit(creature_record& creature, int which) {
+    if (is_sized_slot(which)) measure_slot_fit(creature, which, creature.inventory[which]);
 }
 
 void add_equipment(BonusRun& run) {

@@ -17,11 +17,15 @@ void drop_action(creature_record& creature) {
 
 } // namespace
 
+void note_concentration_change(creature_record& creature) {
+    redraw_word |= Redraw::effects;
+    creature.update_word |= Update::bonuses | Update::monsters;
+}
+
 void break_concentration(creature_record& creature) {
     if (creature.concentration == 0) return;
     show_message("集中力が途切れてしまった。");
-    redraw_word |= Redraw::effects;
-    creature.update_word |= Update::bonuses | Update::monsters;
+    note_concentration_change(creature);
     creature.concentration = 0;
     concentration_reset_pending = false;
 }

@@ -260,8 +260,7 @@ int shooting_chance(const creature_record& shooter, const object_record& launche
 void end_concentration(creature_record& shooter) {
     if (shooter.concentration == 0) return;
     shooter.concentration = 0;
-    redraw_word |= Redraw::effects;
-    shooter.update_word |= Update::bonuses | Update::monsters;
+    note_concentration_change(shooter);
 }
 
 } // namespace

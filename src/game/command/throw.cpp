@@ -39,6 +39,7 @@
 #include "monster/pet/relations.h"
 #include "monster/placement/summoning.h"
 #include "object/describe/describe_object.h"
+#include "object/drop.h"
 #include "object/item_count.h"
 #include "object/object_flags.h"
 #include "object/object_list.h"
@@ -56,7 +57,6 @@ constexpr std::array<int, 38> catching_table = {125, 126, 126, 127, 127, 128, 12
                                                 135, 136, 137, 137, 138, 139, 140, 141, 142, 143, 143, 144};
 
 constexpr int random_target_spread = 50;
-constexpr int never_breaks = -1;
 
 bool is_returning_artifact(const object_record& object) {
     return object.name1 == artifact_id::returning_weapon || object.name1 == artifact_id::returning_heroism_weapon;

@@ -9,6 +9,7 @@
 #include "core/prompt.h"
 #include "core/scoped_value.h"
 #include "creature/action.h"
+#include "creature/bonuses.h"
 #include "creature/experience.h"
 #include "creature/hands.h"
 #include "creature/traits.h"
@@ -71,25 +72,15 @@ constexpr FitLine cloak_fit[] = {
     {fit_refused, "どうしてこんな布切れを装備しようと思ったのだろうか？", true},
 };
 
-bool is_sized_slot(int which) {
-    return which == slot::body || which == slot::cloak || which == slot::first_head || which == slot::first_arms ||
-           which == slot::legs;
-}
-
 /// False when the object does not fit and is refused.
 bool check_fit(creature_record& creature, const object_record& object, int which) {
     if (!is_sized_slot(which)) return true;
     const bool cloak = which == slot::cloak;
+    const int ratio = measure_slot_fit(creature, which, object);
     if (object.size == 0) {
-        creature.slot_fit_percent[which] = 100;
         show_message(cloak ? "装備があなたの背丈に合うよう長さと形状を変えた！"
                            : "装備があなたの体格に合うよう大きさを変えた！");
         return true;
-    }
-    int ratio = 100;
-    if (creature.body_size != 0) {
-        ratio = (object.size + object.size_extra) * 100 / creature.body_size;
-        creature.slot_fit_percent[which] = static_cast<std::int16_t>(ratio);
     }
     show_message_formatted("（装備の体格比：%d％）", ratio);
     const std::span<const FitLine> table = cloak ? std::span<const FitLine>(cloak_fit) : armour_fit;

@@ -14,10 +14,15 @@
 #include "effect/teleport/recall.h"
 #include "magic/device/cures.h"
 #include "magic/device/device_powers.h"
+#include "magic/device/rows_by_sval.h"
+#include "magic/device/shared_rows.h"
 #include "model/creature.h"
+#include "model/sval.h"
 #include "world/sight/mapping.h"
 
 namespace {
+
+namespace rod = sval::rod;
 
 /// One zap of a rod or of an absorbed rod power.
 struct RodUse {
@@ -42,11 +47,6 @@ template <effect_type Effect, int Base>
 bool ball(RodUse& use) {
     launch_ball(use.creature, use.direction, Effect, Base + use.level, 2);
     return true;
-}
-
-bool doors_and_stairs(RodUse& use) {
-    const bool doors = reveal_doors(use.creature, default_detection_range);
-    return reveal_stairs(use.creature, default_detection_range) || doors;
 }
 
 bool identify(RodUse& use) {
@@ -78,39 +78,40 @@ bool light(RodUse& use) {
     return true;
 }
 
-constexpr std::array<RodRow, 31> rod_rows = {
-    [](RodUse& use) { return reveal_traps(use.creature, default_detection_range, use.direction == 0); },
-    doors_and_stairs,
-    identify,
-    recall,
-    [](RodUse& use) { return light_surroundings(use.creature, roll_dice(2, 8), 2); },
-    [](RodUse& use) { return map_surroundings(use.creature, default_detection_range), true; },
-    [](RodUse& use) { return reveal_all_nearby(use.creature, default_detection_range), true; },
-    [](RodUse&) { return probe_monsters_in_view(), true; },
-    [](RodUse& use) { return cure_ailments(use.creature, bodily_ailments | Ailment::berserk); },
-    healing,
-    restoration,
-    [](RodUse& use) { return set_timed_fast(use.creature, 16 + random_below(30)); },
-    [](RodUse&) { return project_all_in_view(GF_DISP_ALL, 4); },
-    [](RodUse& use) { return aim_teleport_other_beam(use.direction); },
-    [](RodUse& use) { return aim_bolt_from_player(use.direction, trap_beam, GF_KILL_TRAP, 0); },
-    light,
-    [](RodUse& use) { return aim_sleep_monster_bolt(use.direction); },
-    [](RodUse& use) { return aim_slow_monster_bolt(use.direction); },
-    [](RodUse& use) { return aim_drain_life_bolt(use.direction, 70 + 3 * use.level / 2); },
-    [](RodUse& use) { return aim_polymorph_bolt(use.direction); },
-    bolt<GF_ACID, 6, 7>,
-    bolt<GF_ELEC, 4, 9>,
-    bolt<GF_FIRE, 7, 6>,
-    bolt<GF_COLD, 5, 8>,
-    ball<GF_ACID, 60>,
-    ball<GF_ELEC, 40>,
-    ball<GF_FIRE, 70>,
-    ball<GF_COLD, 50>,
-    [](RodUse& use) { return unleash_random_element(use.creature), true; },
-    [](RodUse& use) { return aim_stone_to_mud_beam(use.direction); },
-    [](RodUse& use) { return provoke_nearby_monsters(&use.creature), true; },
-};
+constexpr auto rod_rows = rows_by_sval<RodRow, rod::aggravate + 1>({
+    {rod::detect_traps,
+     [](RodUse& use) { return reveal_traps(use.creature, default_detection_range, use.direction == 0); }},
+    {rod::detect_doors, [](RodUse& use) { return reveal_doors_and_stairs(use.creature); }},
+    {rod::identify, identify},
+    {rod::recall, recall},
+    {rod::illumination, [](RodUse& use) { return light_surroundings(use.creature, roll_dice(2, 8), 2); }},
+    {rod::mapping, [](RodUse& use) { return map_surroundings(use.creature, default_detection_range), true; }},
+    {rod::detection, [](RodUse& use) { return reveal_all_nearby(use.creature, default_detection_range), true; }},
+    {rod::probing, [](RodUse&) { return probe_monsters_in_view(), true; }},
+    {rod::curing, [](RodUse& use) { return cure_ailments(use.creature, bodily_ailments | Ailment::berserk); }},
+    {rod::healing, healing},
+    {rod::restoration, restoration},
+    {rod::speed, [](RodUse& use) { return set_timed_fast(use.creature, 16 + random_below(30)); }},
+    {rod::pesticide, [](RodUse&) { return project_all_in_view(GF_DISP_ALL, 4); }},
+    {rod::teleport_other, [](RodUse& use) { return aim_teleport_other_beam(use.direction); }},
+    {rod::disarming, [](RodUse& use) { return aim_bolt_from_player(use.direction, trap_beam, GF_KILL_TRAP, 0); }},
+    {rod::light, light},
+    {rod::sleep_monster, [](RodUse& use) { return aim_sleep_monster_bolt(use.direction); }},
+    {rod::slow_monster, [](RodUse& use) { return aim_slow_monster_bolt(use.direction); }},
+    {rod::drain_life, [](RodUse& use) { return aim_drain_life_bolt(use.direction, 70 + 3 * use.level / 2); }},
+    {rod::polymorph, [](RodUse& use) { return aim_polymorph_bolt(use.direction); }},
+    {rod::acid_bolt, bolt<GF_ACID, 6, 7>},
+    {rod::lightning_bolt, bolt<GF_ELEC, 4, 9>},
+    {rod::fire_bolt, bolt<GF_FIRE, 7, 6>},
+    {rod::cold_bolt, bolt<GF_COLD, 5, 8>},
+    {rod::acid_ball, ball<GF_ACID, 60>},
+    {rod::lightning_ball, ball<GF_ELEC, 40>},
+    {rod::fire_ball, ball<GF_FIRE, 70>},
+    {rod::cold_ball, ball<GF_COLD, 50>},
+    {rod::havoc, [](RodUse& use) { return unleash_random_element(use.creature), true; }},
+    {rod::stone_to_mud, [](RodUse& use) { return aim_stone_to_mud_beam(use.direction); }},
+    {rod::aggravate, [](RodUse& use) { return provoke_nearby_monsters(&use.creature), true; }},
+});
 
 } // namespace
 

@@ -30,6 +30,7 @@
 #include "effect/wards.h"
 #include "magic/device/consumables.h"
 #include "magic/device/item_use.h"
+#include "magic/device/rows_by_sval.h"
 #include "magic/device/shared_rows.h"
 #include "magic/realm/chant.h"
 #include "magic/realm/song.h"
@@ -48,6 +49,8 @@
 #include "world/sight/mapping.h"
 
 namespace {
+
+namespace scroll = sval::scroll;
 
 /// One reading of a scroll.
 struct Reading {
@@ -105,14 +108,10 @@ bool enchant(Reading& reading, int to_hit, int to_dam, int to_ac) {
     return kept_unless(reading, enchant_chosen_item(reading.player, to_hit, to_dam, to_ac));
 }
 
-bool treasure(Reading& reading) {
-    const bool buried = reveal_buried_treasure(reading.player);
-    return reveal_gold(reading.player, range) || buried;
-}
-
-bool doors_and_stairs(Reading& reading) {
-    const bool doors = reveal_doors(reading.player, range);
-    return reveal_stairs(reading.player, range) || doors;
+bool great_enchant_weapon(Reading& reading) {
+    const int to_hit = roll_die(3);
+    const int to_dam = roll_die(3);
+    return enchant(reading, to_hit, to_dam, 0);
 }
 
 template <int Base, int Spread>
@@ -223,63 +222,65 @@ bool nothing(Reading&) {
     return false;
 }
 
-constexpr std::array<ScrollRow, 55> scroll_rows = {
-    darkness,
-    aggravate,
-    [](Reading& r) { return curse_worn_armour(r.player); },
-    curse_weapon,
-    [](Reading&) { return summon_in_waves(summon_type::any, 3); },
-    [](Reading&) { return summon_in_waves(summon_type::undead, 3); },
-    summon_pet,
-    [](Reading& r) { return make_traps_around(r.player.pos()); },
-    [](Reading& r) { return teleport(r, 10); },
-    [](Reading& r) { return teleport(r, 100); },
-    [](Reading& r) { return teleport_through_floor(r.player), true; },
-    [](Reading& r) { return kept_unless(r, start_recall_with_random_delay(r.player)); },
-    [](Reading& r) { return kept_unless(r, identify_chosen_item(r.player)); },
-    [](Reading& r) { return kept_unless(r, fully_identify_chosen_item(r.player)); },
-    [](Reading& r) { return remove_curse(r, false); },
-    [](Reading& r) { return remove_curse(r, true), true; },
-    [](Reading& r) { return enchant(r, 0, 0, 1); },
-    [](Reading& r) { return enchant(r, 1, 0, 0); },
-    [](Reading& r) { return enchant(r, 0, 1, 0); },
-    nothing,
-    [](Reading& r) { return enchant(r, 0, 0, 3 + random_below(3)); },
-    [](Reading& r) { return enchant(r, roll_die(3), roll_die(3), 0); },
-    [](Reading& r) { return kept_unless(r, recharge_device(r.player, 130)); },
-    [](Reading& r) { return kept_unless(r, make_item_mundane(r.player)); },
-    [](Reading& r) { return light_surroundings(r.player, roll_dice(2, 8), 2); },
-    [](Reading& r) { return map_surroundings(r.player, range), true; },
-    treasure,
-    [](Reading& r) { return reveal_floor_objects(r.player, range); },
-    [](Reading& r) { return reveal_traps(r.player, range, r.known); },
-    doors_and_stairs,
-    [](Reading& r) { return reveal_invisible_monsters(r.player, range); },
-    nothing,
-    [](Reading& r) { return set_food_level(r.player, food_level::gorged - 1); },
-    bless<7, 12>,
-    bless<13, 24>,
-    bless<25, 48>,
-    confusing_touch,
-    protection_from_evil,
-    [](Reading& r) { return inscribe_warding_glyph(r.player), true; },
-    [](Reading&) { return destroy_doors_around_player(); },
-    nothing,
-    destruction,
-    [](Reading&) { return project_all_in_view(GF_DISP_UNDEAD, 80); },
-    extra_spell,
-    [](Reading&) { return genocide_by_symbol(300, true), true; },
-    [](Reading&) { return genocide_nearby(300, true), true; },
-    acquirement,
-    [](Reading& r) { return drop_good_objects(2 + random_below(2), r.player.pos(), true, false), true; },
-    blast<fire_blast>,
-    blast<ice_blast>,
-    blast<chaos_blast>,
-    rumour,
-    [](Reading& r) { return kept_unless(r, make_chosen_item_artifact()); },
-    [](Reading& r) { return kept_unless(r, reset_recall_depth()); },
-    [](Reading& r) { return summon_kin(r.player, r.player.level, r.player.pos(), Placement::group | Placement::pet); },
-};
+constexpr auto scroll_rows = rows_by_sval<ScrollRow, scroll::summon_kin + 1>(
+    {
+        {scroll::darkness, darkness},
+        {scroll::aggravate_monsters, aggravate},
+        {scroll::curse_armour, [](Reading& r) { return curse_worn_armour(r.player); }},
+        {scroll::curse_weapon, curse_weapon},
+        {scroll::summon_monsters, [](Reading&) { return summon_in_waves(summon_type::any, 3); }},
+        {scroll::summon_undead, [](Reading&) { return summon_in_waves(summon_type::undead, 3); }},
+        {scroll::summon_pet, summon_pet},
+        {scroll::trap_creation, [](Reading& r) { return make_traps_around(r.player.pos()); }},
+        {scroll::short_teleport, [](Reading& r) { return teleport(r, 10); }},
+        {scroll::teleport, [](Reading& r) { return teleport(r, 100); }},
+        {scroll::teleport_level, [](Reading& r) { return teleport_through_floor(r.player), true; }},
+        {scroll::recall, [](Reading& r) { return kept_unless(r, start_recall_with_random_delay(r.player)); }},
+        {scroll::identify, [](Reading& r) { return kept_unless(r, identify_chosen_item(r.player)); }},
+        {scroll::full_identify, [](Reading& r) { return kept_unless(r, fully_identify_chosen_item(r.player)); }},
+        {scroll::remove_curse, [](Reading& r) { return remove_curse(r, false); }},
+        {scroll::remove_heavy_curse, [](Reading& r) { return remove_curse(r, true), true; }},
+        {scroll::enchant_armour, [](Reading& r) { return enchant(r, 0, 0, 1); }},
+        {scroll::enchant_to_hit, [](Reading& r) { return enchant(r, 1, 0, 0); }},
+        {scroll::enchant_to_damage, [](Reading& r) { return enchant(r, 0, 1, 0); }},
+        {scroll::great_enchant_armour, [](Reading& r) { return enchant(r, 0, 0, 3 + random_below(3)); }},
+        {scroll::great_enchant_weapon, great_enchant_weapon},
+        {scroll::recharging, [](Reading& r) { return kept_unless(r, recharge_device(r.player, 130)); }},
+        {scroll::mundanity, [](Reading& r) { return kept_unless(r, make_item_mundane(r.player)); }},
+        {scroll::light, [](Reading& r) { return light_surroundings(r.player, roll_dice(2, 8), 2); }},
+        {scroll::mapping, [](Reading& r) { return map_surroundings(r.player, range), true; }},
+        {scroll::detect_treasure, [](Reading& r) { return reveal_treasure(r.player); }},
+        {scroll::detect_objects, [](Reading& r) { return reveal_floor_objects(r.player, range); }},
+        {scroll::detect_traps, [](Reading& r) { return reveal_traps(r.player, range, r.known); }},
+        {scroll::detect_doors, [](Reading& r) { return reveal_doors_and_stairs(r.player); }},
+        {scroll::detect_invisible, [](Reading& r) { return reveal_invisible_monsters(r.player, range); }},
+        {scroll::satisfy_hunger, [](Reading& r) { return set_food_level(r.player, food_level::gorged - 1); }},
+        {scroll::blessing, bless<7, 12>},
+        {scroll::holy_chant, bless<13, 24>},
+        {scroll::holy_prayer, bless<25, 48>},
+        {scroll::confusing_touch, confusing_touch},
+        {scroll::protection_from_evil, protection_from_evil},
+        {scroll::warding_glyph, [](Reading& r) { return inscribe_warding_glyph(r.player), true; }},
+        {scroll::destroy_doors, [](Reading&) { return destroy_doors_around_player(); }},
+        {scroll::destruction, destruction},
+        {scroll::dispel_undead, [](Reading&) { return project_all_in_view(GF_DISP_UNDEAD, 80); }},
+        {scroll::extra_spell, extra_spell},
+        {scroll::genocide, [](Reading&) { return genocide_by_symbol(300, true), true; }},
+        {scroll::mass_genocide, [](Reading&) { return genocide_nearby(300, true), true; }},
+        {scroll::acquirement, acquirement},
+        {scroll::great_acquirement,
+         [](Reading& r) { return drop_good_objects(2 + random_below(2), r.player.pos(), true, false), true; }},
+        {scroll::fire, blast<fire_blast>},
+        {scroll::ice, blast<ice_blast>},
+        {scroll::chaos, blast<chaos_blast>},
+        {scroll::rumour, rumour},
+        {scroll::artifact_creation, [](Reading& r) { return kept_unless(r, make_chosen_item_artifact()); }},
+        {scroll::reset_recall, [](Reading& r) { return kept_unless(r, reset_recall_depth()); }},
+        {scroll::summon_kin,
+         [](Reading&
+                r) { return summon_kin(r.player, r.player.level, r.player.pos(), Placement::group | Placement::pet); }},
+    },
+    nothing);
 
 void read_shirt() {
     show_message("私は苦労して『グレーター・ヘル=ビースト』を倒した。");

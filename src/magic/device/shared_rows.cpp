@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "creature/timed_effects.h"
+#include "effect/detection.h"
 #include "model/creature.h"
 #include "model/location.h"
 #include "monster/placement/summoning.h"
@@ -30,6 +31,16 @@ Pos random_open_grid_near(const creature_record& creature) {
         pos = random_grid_near(creature.pos(), 4);
     }
     return pos;
+}
+
+bool reveal_doors_and_stairs(creature_record& creature) {
+    const bool doors = reveal_doors(creature, default_detection_range);
+    return reveal_stairs(creature, default_detection_range) || doors;
+}
+
+bool reveal_treasure(creature_record& creature) {
+    const bool buried = reveal_buried_treasure(creature);
+    return reveal_gold(creature, default_detection_range) || buried;
 }
 
 bool resists_poison_fully(const creature_record& creature) {

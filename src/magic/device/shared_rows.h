@@ -18,5 +18,11 @@ bool summon_in_waves(summon_type type, int sides);
 /// stands when none was found.
 Pos random_open_grid_near(const creature_record& creature);
 
+/// Reveals the doors and then the stairs in detection range; true when either was found.
+bool reveal_doors_and_stairs(creature_record& creature);
+
+/// Reveals the buried treasure and then the gold in detection range; true when either was found.
+bool reveal_treasure(creature_record& creature);
+
 /// Whether the creature resists poison, by ability, timed resistance, song or form.
 bool resists_poison_fully(const creature_record& creature);

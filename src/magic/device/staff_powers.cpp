@@ -19,11 +19,15 @@
 #include "effect/teleport/teleport.h"
 #include "magic/device/cures.h"
 #include "magic/device/device_powers.h"
+#include "magic/device/rows_by_sval.h"
 #include "magic/device/shared_rows.h"
 #include "model/creature.h"
+#include "model/sval.h"
 #include "world/sight/mapping.h"
 
 namespace {
+
+namespace staff = sval::staff;
 
 /// One use of a staff or of an absorbed staff power.
 struct StaffUse {
@@ -75,16 +79,6 @@ bool starlight(StaffUse& use) {
     return true;
 }
 
-bool treasure(StaffUse& use) {
-    const bool buried = reveal_buried_treasure(use.player);
-    return reveal_gold(use.player, default_detection_range) || buried;
-}
-
-bool doors_and_stairs(StaffUse& use) {
-    const bool doors = reveal_doors(use.player, default_detection_range);
-    return reveal_stairs(use.player, default_detection_range) || doors;
-}
-
 bool light_cure(StaffUse& use) {
     const bool healed = heal_hit_points(use.player, roll_dice(2, 8));
     return cure_ailments(use.player, Ailment::berserk) || healed;
@@ -131,47 +125,52 @@ bool nothing(StaffUse&) {
     return false;
 }
 
-constexpr std::array<StaffRow, 33> staff_rows = {
-    darkness,
-    slowness,
-    [](StaffUse& use) { return project_all_in_view(GF_OLD_SPEED, use.level); },
-    summoning,
-    [](StaffUse& use) {
-        teleport_player_by_distance(use.player, 100);
-        return true;
-    },
-    identify,
-    remove_curse,
-    starlight,
-    [](StaffUse& use) { return light_surroundings(use.player, roll_dice(2, 8), 2); },
-    [](StaffUse& use) {
-        map_surroundings(use.player, default_detection_range);
-        return true;
-    },
-    treasure,
-    [](StaffUse& use) { return reveal_floor_objects(use.player, default_detection_range); },
-    [](StaffUse& use) { return reveal_traps(use.player, default_detection_range, use.known); },
-    doors_and_stairs,
-    [](StaffUse& use) { return reveal_invisible_monsters(use.player, default_detection_range); },
-    [](StaffUse&) { return false; },
-    light_cure,
-    [](StaffUse& use) { return cure_ailments(use.player, bodily_ailments | Ailment::berserk); },
-    healing,
-    magi,
-    [](StaffUse& use) { return sleep_all_in_view(use.player); },
-    [](StaffUse& use) { return slow_all_in_view(use.player); },
-    [](StaffUse& use) { return set_timed_fast(use.player, 16 + random_below(30)); },
-    [](StaffUse&) { return probe_monsters_in_view(), true; },
-    [](StaffUse&) { return project_all_in_view(GF_DISP_EVIL, 80); },
-    [](StaffUse&) { return project_all_in_view(GF_DISP_ALL, 150); },
-    holiness,
-    [](StaffUse& use) { return genocide_by_symbol(use.absorbed ? use.level + 50 : 200, true), true; },
-    earthquake,
-    [](StaffUse& use) { return obliterate_area(use.player, use.player.pos(), 13 + random_below(5)); },
-    [](StaffUse& use) { return animate_dead_around(&use.player, use.player.pos()); },
-    mana_storm,
-    nothing,
-};
+constexpr auto staff_rows = rows_by_sval<StaffRow, staff::nothing + 1>({
+    {staff::darkness, darkness},
+    {staff::slowness, slowness},
+    {staff::haste_monsters, [](StaffUse& use) { return project_all_in_view(GF_OLD_SPEED, use.level); }},
+    {staff::summoning, summoning},
+    {staff::teleport,
+     [](StaffUse& use) {
+         teleport_player_by_distance(use.player, 100);
+         return true;
+     }},
+    {staff::identify, identify},
+    {staff::remove_curse, remove_curse},
+    {staff::starlight, starlight},
+    {staff::light, [](StaffUse& use) { return light_surroundings(use.player, roll_dice(2, 8), 2); }},
+    {staff::mapping,
+     [](StaffUse& use) {
+         map_surroundings(use.player, default_detection_range);
+         return true;
+     }},
+    {staff::detect_treasure, [](StaffUse& use) { return reveal_treasure(use.player); }},
+    {staff::detect_objects, [](StaffUse& use) { return reveal_floor_objects(use.player, default_detection_range); }},
+    {staff::detect_traps, [](StaffUse& use) { return reveal_traps(use.player, default_detection_range, use.known); }},
+    {staff::detect_doors, [](StaffUse& use) { return reveal_doors_and_stairs(use.player); }},
+    {staff::detect_invisible,
+     [](StaffUse& use) { return reveal_invisible_monsters(use.player, default_detection_range); }},
+    {staff::detect_evil, [](StaffUse&) { return false; }},
+    {staff::cure_light_wounds, light_cure},
+    {staff::curing, [](StaffUse& use) { return cure_ailments(use.player, bodily_ailments | Ailment::berserk); }},
+    {staff::healing, healing},
+    {staff::magi, magi},
+    {staff::sleep_monsters, [](StaffUse& use) { return sleep_all_in_view(use.player); }},
+    {staff::slow_monsters, [](StaffUse& use) { return slow_all_in_view(use.player); }},
+    {staff::speed, [](StaffUse& use) { return set_timed_fast(use.player, 16 + random_below(30)); }},
+    {staff::probing, [](StaffUse&) { return probe_monsters_in_view(), true; }},
+    {staff::dispel_evil, [](StaffUse&) { return project_all_in_view(GF_DISP_EVIL, 80); }},
+    {staff::power, [](StaffUse&) { return project_all_in_view(GF_DISP_ALL, 150); }},
+    {staff::holiness, holiness},
+    {staff::genocide,
+     [](StaffUse& use) { return genocide_by_symbol(use.absorbed ? use.level + 50 : 200, true), true; }},
+    {staff::earthquake, earthquake},
+    {staff::destruction,
+     [](StaffUse& use) { return obliterate_area(use.player, use.player.pos(), 13 + random_below(5)); }},
+    {staff::animate_dead, [](StaffUse& use) { return animate_dead_around(&use.player, use.player.pos()); }},
+    {staff::mana_storm, mana_storm},
+    {staff::nothing, nothing},
+});
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "magic/device/cures.h"
 #include "magic/device/fixed_activation_effects.h"
 #include "magic/device/item_use.h"
+#include "magic/power/power_effects.h"
 #include "model/ego_id.h"
 #include "model/flag_words.h"
 #include "model/player_turn.h"
@@ -79,7 +80,7 @@ void ring_breath(ActivationUse& use) {
 
 void berserk(ActivationUse& use) {
     cure_ailments(use.player, Ailment::fear);
-    set_timed_berserk(use.player, 26 + random_below(25));
+    set_timed_berserk(use.player, rage_turns());
 }
 
 /// Far enough to reach every grid of a floor.

@@ -21,6 +21,7 @@
 #include "game/target/targeting.h"
 #include "magic/mind/mind_power.h"
 #include "magic/mind/mind_power_row.h"
+#include "magic/power/power_effects.h"
 #include "magic/power_info.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
@@ -42,6 +43,8 @@
 namespace {
 
 constexpr int detection_range = 30;
+/// How far the fiery and misty escapes take the ninja.
+constexpr int escape_distance = 30;
 constexpr projection_flags centred_ball_flags =
     PROJ_STOP_AT_CREATURE | PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS | PROJ_AFFECT_CREATURES;
 constexpr int spike_volley = 8;
@@ -99,18 +102,7 @@ bool rise_up(creature_record& player) {
 bool hit_and_away(creature_record& player) {
     const std::optional<int> direction = ask_direction(player);
     if (!direction) return false;
-    const Pos target = step_from(player.pos(), *direction);
-    if (monster_at(target) == nullptr) {
-        show_message("その方向にはモンスターはいません。");
-        show_message();
-        return true;
-    }
-    melee_attack_grid(player, target);
-    if (random_below(player.skill_disarm) < 7) {
-        show_message("うまく逃げられなかった。");
-    } else {
-        vanish(player, 30);
-    }
+    strike_and_flee(player, step_from(player.pos(), *direction));
     return true;
 }
 
@@ -133,7 +125,7 @@ bool floating(creature_record& player) {
 bool hide_in_flame(creature_record& player) {
     launch_projection(&player, player.level / 10 + 2, player.pos(), kaen_damage(player.level), GF_FIRE,
                       centred_ball_flags);
-    vanish(player, 30);
+    vanish(player, escape_distance);
     set_timed_resist_fire(player, player.level);
     return true;
 }
@@ -244,7 +236,7 @@ bool hide_in_mist(creature_record& player) {
     const int radius = player.level / 5 + 2;
     for (const effect_type effect : {GF_POIS, GF_OLD_DRAIN, GF_CONFUSION})
         launch_projection(&player, radius, player.pos(), damage, effect, centred_ball_flags);
-    vanish(player, 30);
+    vanish(player, escape_distance);
     return true;
 }
 
@@ -262,7 +254,8 @@ Pos grid_around(const creature_record& player) {
 
 bool purgatory_flame(creature_record& player) {
     constexpr projection_flags flags = PROJ_BEAM | PROJ_PASS_TARGET | PROJ_AFFECT_GRIDS | PROJ_AFFECT_CREATURES;
-    const int beams = 3 + random_below(9) + random_below(9) + random_below(9);
+    int beams = 3;
+    for (int part = 0; part < 3; ++part) beams += random_below(9);
     const int dice = beam_dice(player.level);
     for (int beam = 0; beam < beams; ++beam) {
         // The element, then the grid, then the damage: each beam draws them in this order.
@@ -285,7 +278,7 @@ std::string long_vanish_info(const creature_record& player) {
     return format_text(" %s%d", info_label::range, player.level * 5);
 }
 std::string hit_and_away_info(const creature_record&) {
-    return format_text(" %s30", info_label::range);
+    return format_text(" %s%d", info_label::range, strike_and_flee_distance);
 }
 std::string floating_info(const creature_record&) {
     return format_text(" %s20+d20", info_label::duration);

@@ -71,7 +71,6 @@ int rocket_demon_count() {
 // Each unique that does not come is replaced by a greater undead.
 bool imitate_summons(creature_record& imitator, MonsterPower power) {
     const int rocket_demons = power == summon_rocket_demons ? rocket_demon_count() : 0;
-    const placement_mode chance = chance_mode(imitator);
     if (!interactive_target(imitator, TargetMode::target)) return false;
     if (power == MonsterPower::summon_kin) {
         show_message("援軍を召喚した。");
@@ -88,6 +87,9 @@ bool imitate_summons(creature_record& imitator, MonsterPower power) {
     if (row == std::ranges::end(imitated_summons)) return true;
     show_message(row->message);
     const placement_mode royal = pet_group | Placement::allow_unique;
+    // The summons that may bring a unique decide it once, for every monster of the casting.
+    const bool chance_needed = row->mode == SummonMode::chance_pets || power == summon_uniques;
+    const placement_mode chance = chance_needed ? chance_mode(imitator) : pet_group;
     const placement_mode mode = row->mode == SummonMode::pets         ? pet_group
                                 : row->mode == SummonMode::royal_pets ? royal
                                                                       : chance;

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "creature/healing.h"
 #include "creature/hunger.h"
+#include "creature/timed_effects.h"
 #include "effect/aim.h"
 #include "effect/area/in_view.h"
 #include "effect/teleport/teleport.h"
@@ -18,11 +19,20 @@ namespace {
 
 /// A disarming skill below this never gets away.
 constexpr int escape_skill = 7;
-constexpr int escape_distance = 30;
 
 constexpr int most_food_per_bite = 5000;
 
 } // namespace
+
+int rage_turns() {
+    return 26 + random_below(25);
+}
+
+void fly_into_rage(creature_record& creature) {
+    set_timed_berserk(creature, rage_turns());
+    heal_hit_points(creature, 30);
+    set_timed_afraid(creature, 0);
+}
 
 void strike_and_flee(creature_record& player, Pos grid) {
     if (monster_at(grid) == nullptr) {
@@ -34,17 +44,19 @@ void strike_and_flee(creature_record& player, Pos grid) {
     if (random_below(player.skill_disarm) < escape_skill) {
         show_message("うまく逃げられなかった。");
     } else {
-        teleport_player_by_distance(player, escape_distance);
+        teleport_player_by_distance(player, strike_and_flee_distance);
     }
 }
 
-void drain_life_by_bite(creature_record& player, int direction, int damage, std::string_view foul_taste) {
+void drain_life_by_bite(creature_record& player, int direction, int (*damage_of)(const creature_record& player),
+                        std::string_view foul_taste) {
     stop_song_and_chants();
     if (monster_at(step_from(player.pos(), direction)) == nullptr) {
         show_message("何もない場所に噛みついた！");
         return;
     }
     show_message("あなたはニヤリとして牙をむいた...");
+    const int damage = damage_of(player);
     if (!aim_drain_life_bolt(direction, damage)) {
         show_message(foul_taste);
         return;

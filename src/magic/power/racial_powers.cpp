@@ -53,6 +53,11 @@ bool demon_breath(creature_record& player) {
     return breathe(player, breath, 3 * player.level, ask_aim_direction(player));
 }
 
+int vampire_bite_damage(const creature_record& player) {
+    const int level = player.level;
+    return level + (1 + random_below(level)) * std::max(level / 10, 1);
+}
+
 bool vampire_bite(creature_record& player) {
     if (dungeon_has(DungeonFlag::no_melee)) {
         show_message("なぜか攻撃することができない。");
@@ -60,9 +65,7 @@ bool vampire_bite(creature_record& player) {
     }
     const std::optional<int> direction = ask_direction(player);
     if (!direction) return false;
-    const int level = player.level;
-    const int damage = level + (1 + random_below(level)) * std::max(level / 10, 1);
-    drain_life_by_bite(player, *direction, damage, "げぇ。ひどい味だ。");
+    drain_life_by_bite(player, *direction, vampire_bite_damage, "げぇ。ひどい味だ。");
     return true;
 }
 
@@ -85,7 +88,7 @@ bool survey_surroundings(creature_record& player, int) {
 }
 
 bool cook_ration(creature_record& player, int) {
-    drop_object_near(make_plain_object(Tval::food, sval::food::ration), -1, player.pos());
+    drop_object_near(make_plain_object(Tval::food, sval::food::ration), never_breaks, player.pos());
     show_message("食事を料理して作った。");
     return true;
 }

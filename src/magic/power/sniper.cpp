@@ -14,6 +14,7 @@
 #include "core/sound_request.h"
 #include "core/text.h"
 #include "creature/pending.h"
+#include "creature/timed_effects.h"
 #include "creature/traits.h"
 #include "game/command/fire.h"
 #include "model/creature.h"
@@ -70,15 +71,10 @@ bool is_available(const SniperTechnique& technique) {
     return is_learned(technique) && technique.cost <= player.concentration;
 }
 
-void note_concentration_changed() {
-    redraw_word.set(Redraw::effects);
-    player.update_word.set(Update::bonuses | Update::monsters);
-}
-
 bool raise_concentration() {
     if (player.concentration < max_concentration(player)) ++player.concentration;
     show_message_formatted("集中した。(集中度 %d)", player.concentration);
-    note_concentration_changed();
+    note_concentration_change(player);
     concentration_reset_pending = false;
     return true;
 }
@@ -87,23 +83,32 @@ bool offers(const SniperTechnique& technique, bool browse) {
     return browse ? is_learned(technique) : is_available(technique);
 }
 
+/// The menu's header row and its column; technique i takes the row below the header plus i.
+constexpr int menu_row = 1;
+constexpr int menu_column = 20;
+
 void draw_menu(bool browse) {
-    erase_row(1, 20);
-    put_text_at_default(25, 1, "名前");
-    if (browse) put_text_at_default(55, 1, "Lv   集中度");
+    erase_row(menu_row, menu_column);
+    put_text_at_default(25, menu_row, "名前");
+    if (browse) put_text_at_default(55, menu_row, "Lv   集中度");
     for (int index = 0; index < static_cast<int>(techniques.size()); ++index) {
         const SniperTechnique& technique = techniques[index];
         if (!is_learned(technique)) continue;
         const char letter = static_cast<char>('a' + index);
         if (browse) {
             put_text_at_default(
-                20, 2 + index,
+                menu_column, menu_row + 1 + index,
                 format_text("  %c) %-30s%2d %4d", letter, technique.name, technique.level, technique.cost));
         } else if (is_available(technique)) {
-            put_text_at_default(20, 2 + index, format_text("  %c) %-30s", letter, technique.name));
+            put_text_at_default(menu_column, menu_row + 1 + index, format_text("  %c) %-30s", letter, technique.name));
         }
     }
     erase_row(18);
+}
+
+/// Takes the menu off a browsing screen, leaving the description below it.
+void erase_menu() {
+    for (int row = menu_row; row <= menu_row + static_cast<int>(techniques.size()); ++row) erase_row(row, menu_column);
 }
 
 /// The last letter of the prompt: the highest technique that may be picked.
@@ -142,7 +147,7 @@ std::optional<int> read_technique_choice(bool browse) {
             if (shown) {
                 list_screen.reset();
                 shown = false;
-                if (browse) erase_rows_from(1);
+                if (browse) erase_menu();
             } else {
                 show_list();
             }

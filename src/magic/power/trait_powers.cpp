@@ -118,7 +118,8 @@ bool radiation_burst(creature_record& player) {
 bool draining_bite(creature_record& player) {
     const std::optional<int> direction = ask_plain_direction(player);
     if (!direction) return false;
-    drain_life_by_bite(player, *direction, 2 * player.level, "げぇ！ひどい味だ。");
+    drain_life_by_bite(
+        player, *direction, [](const creature_record& biter) { return 2 * biter.level; }, "げぇ！ひどい味だ。");
     return true;
 }
 
@@ -196,9 +197,7 @@ bool sense_curses(creature_record& player) {
 }
 
 bool rage_at_will(creature_record& player) {
-    set_timed_berserk(player, 26 + random_below(25));
-    heal_hit_points(player, 30);
-    set_timed_afraid(player, 0);
+    fly_into_rage(player);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "effect/item/identify.h"
 #include "effect/item/transmute.h"
 #include "effect/self_knowledge/self_knowledge.h"
+#include "magic/power/power_effects.h"
 #include "magic/realm/book_spell.h"
 #include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
@@ -23,9 +24,7 @@
 namespace {
 
 bool cast_berserk(creature_record& caster) {
-    set_timed_berserk(caster, spell_duration(25, 25));
-    heal_hit_points(caster, 30);
-    set_timed_afraid(caster, 0);
+    fly_into_rage(caster);
     return true;
 }
 
@@ -87,7 +86,9 @@ bool cast_strip_magic(creature_record& caster) {
 }
 
 bool cast_enchant_weapon(creature_record& caster) {
-    return enchant_chosen_item(caster, random_below(4) + 1, random_below(4) + 1, 0);
+    const int to_hit = random_below(4) + 1;
+    const int to_dam = random_below(4) + 1;
+    return enchant_chosen_item(caster, to_hit, to_dam, 0);
 }
 
 bool cast_enchant_armour(creature_record& caster) {

@@ -16,10 +16,20 @@ using Theme = ArtifactTheme;
 constexpr int certain = 101;
 constexpr int highest_activation_number = 255;
 
+/// Taken with `chances` in `out_of`. A candidate with a partner then draws again between the two: its own
+/// activation with `own_chances` in `own_out_of`, else the partner's.
 struct Candidate {
     int activation;
     int chances = 1;
     int out_of = 1;
+    int partner = 0;
+    int own_chances = 1;
+    int own_out_of = 1;
+
+    int pick() const {
+        if (partner == 0 || random_below(own_out_of) < own_chances) return activation;
+        return partner;
+    }
 };
 
 struct ThemeActivations {
@@ -41,21 +51,19 @@ const ThemeActivations theme_activations[] = {
       {protection_from_evil, 1, 10},
       {great_healing, 1, 9},
       {healing, 1, 8},
-      {restore_all, 1, 7},
-      {cure_wounds, 5, 6},
-      {restore_experience}}},
+      {cure_wounds, 6, 7, restore_experience, 5, 6},
+      {restore_all}}},
     {Theme::necromantic,
      {{wraith_form, 1, 66},
       {dispel_good, 1, 13},
       {mass_genocide, 1, 9},
       {genocide, 1, 8},
       {summon_undead, 1, 13},
-      {great_vampiric_drain, 1, 9},
-      {vampiric_drain, 5, 6},
-      {control_undead}}},
+      {vampiric_drain, 8, 9, control_undead, 5, 6},
+      {great_vampiric_drain}}},
     {Theme::law, {{banish_evil, 1, 8}, {protection_from_evil, 3, 4}, {dispel_evil}}},
-    {Theme::rogue, {{haste, 1, 50}, {sleep_adjacent, 1, 4}, {detect_all, 1, 3}, {identify, 7, 8}, {full_identify}}},
-    {Theme::mage, {{summon_elemental, 1, 20}, {summon_phantom, 1, 10}, {telepathy, 4, 5}, {explosive_rune}}, 66},
+    {Theme::rogue, {{haste, 1, 50}, {sleep_adjacent, 1, 4}, {identify, 2, 3, full_identify, 7, 8}, {detect_all}}},
+    {Theme::mage, {{summon_elemental, 1, 20}, {telepathy, 9, 10, explosive_rune, 4, 5}, {summon_phantom}}, 66},
     {Theme::warrior, {{heroism, 99, 100}, {invulnerability}}, 80},
     {Theme::ranger,
      {{charm_animals, 1, 20},
@@ -103,8 +111,9 @@ std::optional<int> roll_theme_activation(Theme theme) {
 
     const auto chosen = std::ranges::find_if(
         row->candidates, [](const Candidate& candidate) { return random_below(candidate.out_of) < candidate.chances; });
+    const int activation = chosen->pick();
     if (!is_accepted(row->acceptance)) return std::nullopt;
-    return chosen->activation;
+    return activation;
 }
 
 int acceptance_of(int activation) {

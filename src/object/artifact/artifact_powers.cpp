@@ -131,9 +131,9 @@ constexpr Preference slay_preferences[] = {
     {Theme::ranger, slay_animal},
 };
 
-/// Sets a flag that seldom tolerates its rivals beside it.
+/// Sets a flag that seldom tolerates its rivals beside it: they go with six chances in seven.
 void add_exclusive_flag(object_record& object, ObjectFlag flag, std::initializer_list<ObjectFlag> rivals) {
-    if (!one_in(7)) {
+    if (random_below(7) < 6) {
         for (const ObjectFlag rival : rivals) object.extra_flags.clear(rival);
     }
     object.extra_flags.set(flag);
@@ -191,30 +191,27 @@ struct Power {
     Test fits = always;
 };
 
+/// Objects other than weapons draw only from the rows before tunnelling.
 constexpr Power stat_powers[] = {
-    {2, gain<str>},
-    {2, gain<int_>},
-    {2, gain<wis>},
-    {2, gain<dex>},
-    {2, gain<con>},
-    {2, gain<chr>},
-    {2, gain<stealth>},
-    {2, gain<search>},
-    {2, gain<infra>},
-    {1, gain<speed>},
-    {2, gain<tunnel>, is_weapon_or_ammo},
-    {2, gain<blows>, can_add_blows},
+    {2, gain<str>},   {2, gain<int_>},  {2, gain<wis>},     {2, gain<dex>},
+    {2, gain<con>},   {2, gain<chr>},   {2, gain<stealth>}, {2, gain<search>},
+    {2, gain<infra>}, {1, gain<speed>}, {2, gain<tunnel>},  {2, gain<blows>, can_add_blows},
 };
+constexpr std::size_t stat_powers_of_any_object = 10;
 
 constexpr Power resistance_powers[] = {
     {1, gain<im_acid>, by_chance<1, 12>},
     {1, gain<im_elec>, by_chance<1, 12>},
     {1, gain<im_cold>, by_chance<1, 12>},
     {1, gain<im_fire>, by_chance<1, 12>},
-    {3, gain<res_acid>},
-    {3, gain<res_elec>},
-    {3, gain<res_fire>},
-    {3, gain<res_cold>},
+    {2, gain<res_acid>},
+    {2, gain<res_elec>},
+    {2, gain<res_fire>},
+    {2, gain<res_cold>},
+    {1, gain<res_acid>},
+    {1, gain<res_elec>},
+    {1, gain<res_fire>},
+    {1, gain<res_cold>},
     {2, gain<res_pois>},
     {2, gain<res_fear>},
     {1, gain<res_lite>},
@@ -229,16 +226,32 @@ constexpr Power resistance_powers[] = {
     {2, gain<res_disen>},
     {1, gain<sh_elec>, can_have_aura},
     {1, gain<sh_fire>, can_have_aura},
-    {1, gain<sh_cold>, can_have_aura},
     {1, gain<reflect>, can_reflect},
+    {1, gain<sh_cold>, can_have_aura},
 };
 
 constexpr Power misc_powers[] = {
-    {1, gain<sust_str>},      {1, gain<sust_int>},   {1, gain<sust_wis>},  {1, gain<sust_dex>},
-    {1, gain<sust_con>},      {1, gain<sust_chr>},   {3, gain<free_act>},  {1, gain<hold_life>},
-    {2, gain<lite>},          {2, gain<levitation>}, {3, gain<see_invis>}, {1, gain_broad_sense},
-    {2, gain<slow_digest>},   {2, gain<regen>},      {1, gain<teleport>},  {3, gain_armour_bonus, is_not_armour},
-    {3, gain_combat_bonuses}, {1, gain<no_magic>},   {1, gain<no_tele>},   {1, gain<warning>},
+    {1, gain<sust_str>},
+    {1, gain<sust_int>},
+    {1, gain<sust_wis>},
+    {1, gain<sust_dex>},
+    {1, gain<sust_con>},
+    {1, gain<sust_chr>},
+    {2, gain<free_act>},
+    {1, gain<hold_life>},
+    {2, gain<lite>},
+    {2, gain<levitation>},
+    {1, gain<free_act>},
+    {3, gain<see_invis>},
+    {1, gain_broad_sense},
+    {2, gain<slow_digest>},
+    {2, gain<regen>},
+    {1, gain<teleport>},
+    {3, gain_armour_bonus, is_not_armour},
+    {3, gain_combat_bonuses},
+    {1, gain<no_magic>},
+    {1, gain<no_tele>},
+    {1, gain<warning>},
     {1, gain_racial_senses},
 };
 
@@ -276,7 +289,9 @@ void add_power(object_record& object, Theme theme, std::span<const Preference> p
 } // namespace
 
 void add_artifact_stat_power(object_record& object, ArtifactTheme theme) {
-    add_power(object, theme, stat_preferences, stat_powers);
+    const std::span<const Power> powers = stat_powers;
+    add_power(object, theme, stat_preferences,
+              is_weapon_or_ammo(object) ? powers : powers.first(stat_powers_of_any_object));
 }
 
 void add_artifact_resistance(object_record& object, ArtifactTheme theme) {
@@ -294,7 +309,7 @@ void add_artifact_misc_power(object_record& object, ArtifactTheme theme) {
 
 void add_artifact_slay(object_record& object, ArtifactTheme theme) {
     if (object.tval == Tval::launcher) {
-        add_exclusive_flag(object, random_choice({xtra_shots, xtra_might}), {xtra_shots, xtra_might});
+        add_exclusive_flag(object, random_below(6) < 3 ? xtra_shots : xtra_might, {xtra_shots, xtra_might});
     } else {
         add_power(object, theme, slay_preferences, slay_powers);
     }

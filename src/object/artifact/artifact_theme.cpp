@@ -9,10 +9,16 @@ namespace {
 
 using Theme = ArtifactTheme;
 
+/// The other theme comes when a draw below `of` falls below `in`; a class without one draws nothing.
+struct OtherChance {
+    int in = 0;
+    int of = 0;
+};
+
 struct ClassTheme {
     Class of_class;
     Theme usual;
-    int other_percent = 0;
+    OtherChance chance = {};
     Theme other = Theme::warrior;
 };
 
@@ -28,23 +34,23 @@ constexpr ClassTheme class_themes[] = {
     {Class::sorcerer, Theme::mage},
     {Class::magic_eater, Theme::mage},
     {Class::blue_mage, Theme::mage},
-    {Class::rogue, Theme::rogue, 25},
-    {Class::ninja, Theme::rogue, 25},
-    {Class::ranger, Theme::ranger, 30},
-    {Class::sniper, Theme::ranger, 30},
-    {Class::paladin, Theme::priestly, 40},
-    {Class::warrior_mage, Theme::mage, 40},
-    {Class::red_mage, Theme::mage, 40},
-    {Class::chaos_warrior, Theme::chaos, 40},
-    {Class::mindcrafter, Theme::priestly, 40, Theme::none},
-    {Class::bard, Theme::priestly, 40, Theme::none},
+    {Class::rogue, Theme::rogue, {25, 100}},
+    {Class::ninja, Theme::rogue, {25, 100}},
+    {Class::ranger, Theme::ranger, {30, 100}},
+    {Class::sniper, Theme::ranger, {30, 100}},
+    {Class::paladin, Theme::priestly, {40, 100}},
+    {Class::warrior_mage, Theme::mage, {40, 100}},
+    {Class::red_mage, Theme::mage, {40, 100}},
+    {Class::chaos_warrior, Theme::chaos, {40, 100}},
+    {Class::mindcrafter, Theme::priestly, {2, 5}, Theme::none},
+    {Class::bard, Theme::priestly, {2, 5}, Theme::none},
     {Class::priest, Theme::priestly},
     {Class::monk, Theme::priestly},
     {Class::forcetrainer, Theme::priestly},
-    {Class::tourist, Theme::warrior, 40, Theme::none},
-    {Class::imitator, Theme::ranger, 50, Theme::none},
-    {Class::beastmaster, Theme::charisma, 50},
-    {Class::mirror_master, Theme::mage, 25, Theme::rogue},
+    {Class::tourist, Theme::warrior, {2, 5}, Theme::none},
+    {Class::imitator, Theme::ranger, {1, 2}, Theme::none},
+    {Class::beastmaster, Theme::charisma, {50, 100}},
+    {Class::mirror_master, Theme::mage, {1, 4}, Theme::rogue},
 };
 
 } // namespace
@@ -52,5 +58,6 @@ constexpr ClassTheme class_themes[] = {
 ArtifactTheme roll_class_theme(const creature_record& creature) {
     const auto* row = std::ranges::find(class_themes, creature.class_index, &ClassTheme::of_class);
     if (row == std::end(class_themes)) return Theme::none;
-    return percent_chance(row->other_percent) ? row->other : row->usual;
+    const OtherChance& chance = row->chance;
+    return chance.of != 0 && random_below(chance.of) < chance.in ? row->other : row->usual;
 }

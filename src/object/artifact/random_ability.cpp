@@ -42,7 +42,9 @@ void add_random_esp(object_record& object) {
 }
 
 void add_random_ability(object_record& object) {
-    if (one_in(5)) return add_random_esp(object);
-    object.extra_flags.set(
-        random_choice({levitation, lite, see_invis, warning, slow_digest, regen, free_act, hold_life}));
+    // Each ability has one chance in ten; the draws left over give a sense.
+    constexpr std::array abilities = {levitation, lite, see_invis, warning, slow_digest, regen, free_act, hold_life};
+    const int draw = random_below(10);
+    if (draw >= static_cast<int>(abilities.size())) return add_random_esp(object);
+    object.extra_flags.set(abilities[draw]);
 }

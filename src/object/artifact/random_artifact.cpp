@@ -30,8 +30,8 @@ constexpr int max_artifact_name_length = 79;
 
 enum class NameTier { cursed, low, medium, high };
 
-int roll_power_count(bool is_cursed) {
-    int powers = 2 + random_below(5);
+/// Grows the first count of powers, drawn before anything else of the artifact.
+int grow_power_count(int powers, bool is_cursed) {
     while (one_in(powers) || one_in(7) || one_in(10)) ++powers;
     if (is_cursed) return powers / 2;
     return one_in(12) ? 2 * powers : powers;
@@ -47,11 +47,11 @@ void boost_dice(object_record& object, bool is_cursed) {
 }
 
 /// True when one of the powers takes its strength from `pval`.
-bool add_powers(object_record& object, ArtifactTheme theme, bool is_cursed) {
+bool add_powers(object_record& object, int powers, ArtifactTheme theme, bool is_cursed) {
     const bool is_weapon = is_weapon_or_ammo_tval(object.tval);
     const bool has_dice = is_weapon && object.tval != Tval::launcher;
     bool uses_pval = false;
-    for (int powers = roll_power_count(is_cursed); powers > 0; --powers) {
+    for (; powers > 0; --powers) {
         const int draw = random_below(is_weapon ? 7 : 5);
         if (draw < 2) {
             add_artifact_stat_power(object, theme);
@@ -173,6 +173,7 @@ void report_theme(ArtifactTheme theme) {
 } // namespace
 
 bool create_artifact(creature_record& creature, object_record& object, bool requested) {
+    const int first_power_count = 2 + random_below(5);
     object.name1 = 0;
     object.name2 = 0;
     object.extra_flags |= k_info[object.kind].flags;
@@ -182,7 +183,8 @@ bool create_artifact(creature_record& creature, object_record& object, bool requ
     const bool is_cursed_jewel = is_one_of(object.tval, Tval::amulet, Tval::ring) && object.is_cursed();
     const bool is_cursed = is_cursed_jewel || (!requested && one_in(13));
 
-    if (add_powers(object, theme, is_cursed) || object.pval != 0) roll_pval(object);
+    const int powers = grow_power_count(first_power_count, is_cursed);
+    if (add_powers(object, powers, theme, is_cursed) || object.pval != 0) roll_pval(object);
     raise_bonuses(object);
     object.extra_flags |= ignore_element_flags;
 
@@ -219,6 +221,8 @@ void give_random_power_artifact_flags(object_record& object) {
     ObjectFlags& flags = object.extra_flags;
     flags = a_info[artifact_id::fickle_scythe].flags;
     for (int count = roll_dice(2, 2); count > 0; --count) flags.set(random_choice(weapon_powers));
-    for (int count = roll_die(2); count > 0; --count) add_random_resist(object);
+    for (int count = roll_die(2); count > 0; --count) {
+        random_below(3) < 2 ? add_random_high_resist(object) : add_random_base_resist(object);
+    }
     for (int count = 2; count > 0; --count) flags.set(random_choice(pval_powers));
 }

@@ -9,6 +9,7 @@
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -152,6 +153,17 @@ TEST_F(MonsterPowers, AFailedImitationStillUsesUpTheEntry) {
     EXPECT_TRUE(said("ものまねに失敗した！"));
     EXPECT_EQ(player.imitation_count, 0);
     EXPECT_EQ(command_energy, 100);
+}
+
+TEST_F(MonsterPowers, ACancelledSummonsTargetDrawsNothingButTheRocketDemonCount) {
+    become_class(Class::imitator, 40);
+    for (int power = index_of(MonsterPower::summon_kin); power <= index_of(MonsterPower::summon_uniques); ++power) {
+        SCOPED_TRACE(power);
+        answer_in_turn({"\033"});
+        const RandomMark before;
+        EXPECT_FALSE(cast_imitated_spell(player, static_cast<MonsterPower>(power)));
+        EXPECT_EQ(before.untouched(), power != index_of(MonsterPower::summon_rocket_demons));
+    }
 }
 
 } // namespace

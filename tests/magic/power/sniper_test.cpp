@@ -1,7 +1,9 @@
 #include "magic/power/sniper.h"
 
 #include "core/message.h"
+#include "core/scoped_value.h"
 #include "model/creature.h"
+#include "model/options.h"
 #include "model/player_turn.h"
 #include "model/species.h"
 #include "model/sval.h"
@@ -73,6 +75,16 @@ TEST_F(Sniper, ConcentrationScalesShownDamage) {
     EXPECT_EQ(concentration_shot_damage(player, 17), 17);
     player.concentration = 5;
     EXPECT_EQ(concentration_shot_damage(player, 20), 30);
+}
+
+TEST_F(Sniper, HidingTheListWhileBrowsingKeepsTheDescription) {
+    const ScopedValue list_on_demand(always_show_list, false);
+    answer_in_turn({"a", "*", "*", "\033"});
+    show_sniper_techniques();
+    const auto shows = [&](int y, std::string_view text) { return last_question[y].find(text) != std::string::npos; };
+    EXPECT_TRUE(shows(19, "精神を集中する。"));
+    EXPECT_FALSE(shows(1, "名前"));
+    EXPECT_FALSE(shows(2, "精神集中"));
 }
 
 TEST_F(Sniper, RefusedWhileDazed) {
