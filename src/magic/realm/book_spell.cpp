@@ -1,6 +1,7 @@
 #include "magic/realm/book_spell.h"
 
 #include "core/flags.h"
+#include "effect/area/in_view.h"
 #include "effect/area/lighting.h"
 #include "effect/detection.h"
 #include "effect/projection/projection.h"
@@ -26,6 +27,11 @@ void terrify(creature_record& caster, int direction) {
     aim_scare_monster_bolt(direction, caster.level);
     aim_bolt_from_player(direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE, GF_STUN,
                          caster.level);
+}
+
+void dispel_twice_in_view(effect_type first, effect_type second, int sides) {
+    project_all_in_view(first, roll_die(sides));
+    project_all_in_view(second, roll_die(sides));
 }
 
 void stone_to_mud(creature_record&, int direction) {

@@ -44,6 +44,9 @@ std::string ball_bonus_info(const creature_record& caster) {
 /// A bolt that frightens and then stuns, both with the caster's level.
 void terrify(creature_record& caster, int direction);
 
+/// Two dispels of all in view, each with its own roll of one die of `sides`, the first rolled first.
+void dispel_twice_in_view(effect_type first, effect_type second, int sides);
+
 /// The direction of an aimed spell; none when the player cancelled.
 std::optional<int> aim_spell(creature_record& caster);
 

@@ -127,8 +127,7 @@ std::string one_die_info(const creature_record& caster) {
 }
 
 bool cast_exorcism(creature_record& caster) {
-    project_all_in_view(GF_DISP_UNDEAD, random_below(caster.level) + 1);
-    project_all_in_view(GF_DISP_DEMON, random_below(caster.level) + 1);
+    dispel_twice_in_view(GF_DISP_UNDEAD, GF_DISP_DEMON, caster.level);
     project_all_in_view(GF_TURN_EVIL, caster.level);
     return true;
 }
@@ -182,8 +181,7 @@ std::string twice_level_power_info(const creature_record& caster) {
 }
 
 bool cast_banish_undead_and_demons(creature_record& caster) {
-    project_all_in_view(GF_DISP_UNDEAD, random_below(caster.level * 4) + 1);
-    project_all_in_view(GF_DISP_DEMON, random_below(caster.level * 4) + 1);
+    dispel_twice_in_view(GF_DISP_UNDEAD, GF_DISP_DEMON, caster.level * 4);
     return true;
 }
 

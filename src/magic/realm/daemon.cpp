@@ -138,8 +138,7 @@ std::string nether_wave_info(const creature_record& caster) {
 }
 
 bool cast_nether_wave(creature_record& caster) {
-    project_all_in_view(GF_DISP_ALL, random_below(caster.level * 2) + 1);
-    project_all_in_view(GF_DISP_GOOD, random_below(caster.level * 2) + 1);
+    dispel_twice_in_view(GF_DISP_ALL, GF_DISP_GOOD, caster.level * 2);
     return true;
 }
 

@@ -290,8 +290,7 @@ std::string dispelling_info(const creature_record& bard) {
 }
 
 void dispel_in_view(creature_record& bard) {
-    project_all_in_view(GF_DISP_ALL, random_below(bard.level * 3) + 1);
-    project_all_in_view(GF_DISP_EVIL, random_below(bard.level * 3) + 1);
+    dispel_twice_in_view(GF_DISP_ALL, GF_DISP_EVIL, bard.level * 3);
 }
 
 void lull_in_view(creature_record& bard) {
