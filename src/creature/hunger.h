@@ -14,3 +14,7 @@ inline constexpr int most = 20000;
 
 /// True when the state of the stomach changed.
 bool set_food_level(creature_record& creature, int value);
+
+/// Feeds a drinker of life on what it drained: a hundred for each point, yet never more than 5000 at once, nor
+/// as far as gorged; one already gorged takes nothing.
+void feed_on_drained_life(creature_record& drinker, int drained);

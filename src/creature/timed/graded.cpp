@@ -146,3 +146,11 @@ bool set_food_level(creature_record& creature, int value) {
     creature.food = value;
     return finish_grade_change(creature, change, Redraw::hunger);
 }
+
+void feed_on_drained_life(creature_record& drinker, int drained) {
+    constexpr int food_per_point = 100;
+    constexpr int most_food_at_once = 5000;
+    if (drinker.food >= food_level::gorged) return;
+    set_food_level(drinker, std::min(drinker.food + std::min(food_per_point * drained, most_food_at_once),
+                                     food_level::gorged - 1));
+}

@@ -1,7 +1,5 @@
 #include "magic/power/power_effects.h"
 
-#include <algorithm>
-
 #include "core/message.h"
 #include "core/random.h"
 #include "creature/healing.h"
@@ -19,8 +17,6 @@ namespace {
 
 /// A disarming skill below this never gets away.
 constexpr int escape_skill = 7;
-
-constexpr int most_food_per_bite = 5000;
 
 } // namespace
 
@@ -66,10 +62,7 @@ void drain_life_by_bite(creature_record& player, int direction, int (*damage_of)
     } else {
         show_message("あなたは空腹ではありません。");
     }
-    if (player.food < food_level::gorged) {
-        set_food_level(player,
-                       std::min(player.food + std::min(100 * damage, most_food_per_bite), food_level::gorged - 1));
-    }
+    feed_on_drained_life(player, damage);
 }
 
 bool probe_foes(creature_record&, int) {

@@ -1,4 +1,3 @@
-#include "core/format.h"
 #include "core/message.h"
 #include "core/random.h"
 #include "creature/healing.h"
@@ -12,7 +11,6 @@
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
 #include "effect/teleport/teleport.h"
-#include "game/target/direction_prompt.h"
 #include "magic/realm/book_spell.h"
 #include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
@@ -24,51 +22,13 @@
 
 namespace {
 
-int level_of(const creature_record& caster) {
-    return caster.level;
-}
-
-int lightning_dice(const creature_record& caster) {
-    return 3 + (caster.level - 1) / 5;
-}
-
-std::string lightning_info(const creature_record& caster) {
-    return format_text("%s%dd%d", "損傷:", lightning_dice(caster), 3);
-}
-
-bool cast_lightning(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_or_beam_by_chance(*direction, GF_ELEC, roll_dice(lightning_dice(caster), 3),
-                               caster_power_level(caster) - 10);
-    return true;
-}
-
-/// A beam whose effect and damage do not depend on the caster.
-template <effect_type effect, int (*damage)(const creature_record&)>
-bool cast_beam(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, beam_flags, effect, damage(caster));
-    return true;
-}
-
-int jam_strength(const creature_record&) {
-    return random_below(30) + 21;
+void lock_door(creature_record&, int direction) {
+    aim_bolt_from_player(direction, beam_flags, GF_JAM_DOOR, random_below(30) + 21);
 }
 
 bool cast_detect_invisible(creature_record& caster) {
     reveal_invisible_monsters(caster, default_detection_range);
     return true;
-}
-
-std::string light_info(const creature_record& caster) {
-    return format_text("%s%dd%d", "損傷:", 2, caster.level / 2);
-}
-
-template <int dice, int sides>
-std::string heal_info(const creature_record&) {
-    return format_text("%s%dd%d", "回復:", dice, sides);
 }
 
 bool cast_cure_light(creature_record& caster) {
@@ -104,27 +64,9 @@ bool cast_cure_serious(creature_record& caster) {
     return true;
 }
 
-std::string stone_to_mud_info(const creature_record&) {
-    return format_text("%s%dd%d%+d", "損傷:", 1, 30, 20);
-}
-
-bool cast_stone_to_mud(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_stone_to_mud_beam(*direction);
-    return true;
-}
-
-std::string light_beam_info(const creature_record&) {
-    return format_text("%s%dd%d", "損傷:", 6, 8);
-}
-
-bool cast_light_beam(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
+void light_beam(creature_record&, int direction) {
     show_message("光線が放たれた。");
-    aim_weak_light_beam(*direction);
-    return true;
+    aim_weak_light_beam(direction);
 }
 
 bool cast_conjure_elemental(creature_record& caster) {
@@ -140,59 +82,53 @@ int element_ball_damage(const creature_record& caster) {
 }
 
 std::string element_ball_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", element_ball_damage(caster));
+    return spell_info_damage(0, 0, element_ball_damage(caster));
 }
 
-bool cast_element_ball(creature_record& caster) {
+void element_ball(creature_record& caster, int direction) {
     constexpr effect_type elements[] = {GF_FIRE, GF_ELEC, GF_COLD, GF_ACID};
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    launch_ball(caster, *direction, elements[random_below(4)], element_ball_damage(caster), 2);
-    return true;
-}
-
-bool cast_clairvoyance(creature_record& caster) {
-    light_whole_level(caster, false);
-    if (!caster.telepathy) set_timed_telepathy(caster, random_below(30) + 26);
-    return true;
+    launch_ball(caster, direction, elements[random_below(4)], element_ball_damage(caster), 2);
 }
 
 constexpr RealmSpells arcane_spells = {{
-    {"電撃", "電撃の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", lightning_info, cast_lightning},
-    {"魔法の施錠", "扉を魔法で固く閉ざす。", nullptr, cast_beam<GF_JAM_DOOR, jam_strength>},
+    {"電撃", "電撃の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", dice_info<missile_count, 3>,
+     aimed<dice_bolt_or_beam<GF_ELEC, missile_count, 3, 10>>},
+    {"魔法の施錠", "扉を魔法で固く閉ざす。", nullptr, aimed<lock_door>},
     {"透明体感知", "周りにいる、姿の見えない怪物を探り当てる。", detection_radius_info, cast_detect_invisible},
     {"モンスター感知", "周りにいる、目に見える怪物を探り当てる。", detection_radius_info, cast_detect_monsters},
-    {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, 10>, cast_teleport<0, 10>},
-    {"ライト・エリア", "光の球で辺りを照らし、部屋なら部屋全体を明るくする。", light_info, light_area},
-    {"罠と扉 破壊", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_destroy_doors},
-    {"軽傷の治癒", "傷を少し癒し、出血を少し止める。", heal_info<2, 8>, cast_cure_light},
+    {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, short_teleport_distance>,
+     cast_teleport<0, short_teleport_distance>},
+    {"ライト・エリア", "光の球で辺りを照らし、部屋なら部屋全体を明るくする。", light_area_info, light_area},
+    {"罠と扉 破壊", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, aimed<destroy_doors>},
+    {"軽傷の治癒", "傷を少し癒し、出血を少し止める。", healing_info<2, 8>, cast_cure_light},
     {"罠と扉 感知", "周りの罠、扉、階段のありかを探り当てる。", detection_radius_info, detect_traps_doors_and_stairs},
     {"燃素", "手にしたランタンや松明に燃料を満たす。", nullptr, cast_phlogiston},
     {"財宝感知", "周りの財宝や、壁に埋もれた鉱脈を探り当てる。", detection_radius_info, cast_detect_treasure},
     {"魔法 感知", "周りにある、魔法の掛かった品物を探り当てる。", detection_radius_info, cast_detect_magic},
     {"アイテム感知", "周りの床に落ちている品物を探り当てる。", detection_radius_info, cast_detect_objects},
     {"解毒", "体に回った毒をすっかり消す。", nullptr, cast_cure_poison},
-    {"耐冷", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_cold, 20, 20>},
-    {"耐火", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_fire, 20, 20>},
-    {"耐電", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_elec, 20, 20>},
-    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_acid, 20, 20>},
-    {"重傷の治癒", "傷をかなり癒し、深い出血も和らげる。", heal_info<4, 8>, cast_cure_serious},
-    {"テレポート", "遠く離れたどこかへ瞬時に移る。", range_info<5, 0>, cast_teleport<5, 0>},
+    {"耐冷", "しばらくの間、冷気に耐える体になる。身につけた装備の耐性とも重なる。", resistance_info,
+     cast_timed_boost<set_timed_resist_cold, resistance_base, resistance_sides>},
+    {"耐火", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", resistance_info,
+     cast_timed_boost<set_timed_resist_fire, resistance_base, resistance_sides>},
+    {"耐電", "しばらくの間、電撃に耐える体になる。身につけた装備の耐性とも重なる。", resistance_info,
+     cast_timed_boost<set_timed_resist_elec, resistance_base, resistance_sides>},
+    {"耐酸", "しばらくの間、酸に耐える体になる。身につけた装備の耐性とも重なる。", resistance_info,
+     cast_timed_boost<set_timed_resist_acid, resistance_base, resistance_sides>},
+    {"重傷の治癒", "傷をかなり癒し、深い出血も和らげる。", healing_info<4, 8>, cast_cure_serious},
+    {"テレポート", "遠く離れたどこかへ瞬時に移る。", range_info<long_teleport_per_level, 0>,
+     cast_teleport<long_teleport_per_level, 0>},
     {"鑑定", "品物一つの正体を見極める。", nullptr, cast_identify},
-    {"岩石溶解", "岩の壁を一列、泥に変えて道を開く。", stone_to_mud_info, cast_stone_to_mud},
-    {"閃光", "弱い光の光線を放つ。光に弱い怪物にはよく効く。", light_beam_info, cast_light_beam},
+    {"岩石溶解", "岩の壁を一列、泥に変えて道を開く。", stone_to_mud_info, aimed<stone_to_mud>},
+    {"閃光", "弱い光の光線を放つ。光に弱い怪物にはよく効く。", weak_light_beam_info, aimed<light_beam>},
     {"空腹充足", "空腹をすっかり満たす。", nullptr, cast_satisfy_hunger},
     {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>,
      cast_timed_boost<set_timed_see_invisible, 24, 24>},
     {"エレメンタル召喚", "味方になる精霊を一体呼び出す。", nullptr, cast_conjure_elemental},
     {"テレポート・レベル", "床か天井を抜けて、一つ上か下の階へ移る。", nullptr, cast_level_teleport},
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,
-     cast_beam<GF_AWAY_ALL, level_of>},
-    {"元素の球", "炎、電撃、冷気、酸のうち、どれが出るかわからない球を放つ。", element_ball_info, cast_element_ball},
+     aimed<teleport_monster_beam>},
+    {"元素の球", "炎、電撃、冷気、酸のうち、どれが出るかわからない球を放つ。", element_ball_info, aimed<element_ball>},
     {"全感知", "周りの怪物、罠、扉、階段、財宝、品物をまとめて探り当てる。", detection_radius_info,
      cast_detect_everything},
     {"帰還の呪文", "しばらく後、ダンジョンからは地上へ、地上からは潜った最も深い階へ帰る。", delay_info, cast_recall},

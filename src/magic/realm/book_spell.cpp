@@ -1,10 +1,12 @@
 #include "magic/realm/book_spell.h"
 
 #include "core/flags.h"
+#include "effect/area/in_view.h"
 #include "effect/area/lighting.h"
 #include "effect/detection.h"
 #include "effect/projection/projection.h"
 #include "game/target/direction_prompt.h"
+#include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 
 int ball_bonus(const creature_record& caster) {
@@ -19,6 +21,33 @@ std::optional<int> aim_spell(creature_record& caster) {
 
 bool centred_ball(creature_record& caster, effect_type effect, int damage, int radius, projection_flags flags) {
     return launch_projection(&caster, radius, caster.pos(), damage, effect, flags);
+}
+
+void terrify(creature_record& caster, int direction) {
+    aim_scare_monster_bolt(direction, caster.level);
+    aim_bolt_from_player(direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE, GF_STUN,
+                         caster.level);
+}
+
+void dispel_twice_in_view(effect_type first, effect_type second, int sides) {
+    project_all_in_view(first, roll_die(sides));
+    project_all_in_view(second, roll_die(sides));
+}
+
+void stone_to_mud(creature_record&, int direction) {
+    aim_stone_to_mud_beam(direction);
+}
+
+std::string stone_to_mud_info(const creature_record&) {
+    return spell_info_damage(1, 30, 20);
+}
+
+std::string weak_light_beam_info(const creature_record&) {
+    return spell_info_damage(6, 8, 0);
+}
+
+void teleport_monster_beam(creature_record& caster, int direction) {
+    aim_bolt_from_player(direction, beam_flags, GF_AWAY_ALL, caster.level);
 }
 
 std::string missile_info(const creature_record& caster) {
@@ -37,12 +66,16 @@ std::string double_level_power_info(const creature_record& caster) {
     return spell_info_power(2 * caster.level);
 }
 
+std::string quadruple_level_power_info(const creature_record& caster) {
+    return spell_info_power(4 * caster.level);
+}
+
 std::string delay_info(const creature_record&) {
     return spell_info_delay();
 }
 
-std::string twenty_turns_info(const creature_record&) {
-    return spell_info_duration(20, 20);
+std::string resistance_info(const creature_record&) {
+    return spell_info_duration(resistance_base, resistance_sides);
 }
 
 std::string light_area_info(const creature_record& caster) {

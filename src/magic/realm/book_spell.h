@@ -18,13 +18,34 @@ constexpr int missile_dice(int level) {
     return 3 + (level - 1) / 5;
 }
 
+inline int missile_count(const creature_record& caster) {
+    return missile_dice(caster.level);
+}
+
 /// Dice that grow by one every four levels past the fifth; below the fifth they shrink.
 constexpr int bolt_dice(int base, int level) {
     return base + (level - 5) / 4;
 }
 
+/// The radius of the orbs and bursts that widen once, at the thirtieth level.
+constexpr int orb_radius(int level) {
+    return level >= 30 ? 3 : 2;
+}
+
 /// What a magic ball adds to its dice: more for those who do nothing but cast.
 int ball_bonus(const creature_record& caster);
+
+/// The info of a ball of dice that adds the caster's ball bonus.
+template <int Dice, int Sides>
+std::string ball_bonus_info(const creature_record& caster) {
+    return spell_info_damage(Dice, Sides, ball_bonus(caster));
+}
+
+/// A bolt that frightens and then stuns, both with the caster's level.
+void terrify(creature_record& caster, int direction);
+
+/// Two dispels of all in view, each with its own roll of one die of `sides`, the first rolled first.
+void dispel_twice_in_view(effect_type first, effect_type second, int sides);
 
 /// The direction of an aimed spell; none when the player cancelled.
 std::optional<int> aim_spell(creature_record& caster);
@@ -59,18 +80,50 @@ std::string bolt_info(const creature_record& caster) {
     return spell_info_damage(bolt_dice(BaseDice, caster.level), 8, 0);
 }
 
+/// A bolt of the caster's dice that becomes a beam by chance, the chance being the caster's power less `BeamMalus`.
+template <effect_type Effect, int (*Dice)(const creature_record&), int Sides, int BeamMalus>
+void dice_bolt_or_beam(creature_record& caster, int direction) {
+    aim_bolt_or_beam_by_chance(direction, Effect, roll_dice(Dice(caster), Sides),
+                               caster_power_level(caster) - BeamMalus);
+}
+
+template <int (*Dice)(const creature_record&), int Sides>
+std::string dice_info(const creature_record& caster) {
+    return spell_info_damage(Dice(caster), Sides, 0);
+}
+
+template <int Dice, int Sides>
+std::string healing_info(const creature_record&) {
+    return spell_info_healing(Dice, Sides);
+}
+
+template <int Amount>
+std::string fixed_healing_info(const creature_record&) {
+    return spell_info_healing(0, Amount);
+}
+
+/// The beam that turns a wall to mud, and the weak light beam: their damage is fixed.
+void stone_to_mud(creature_record& caster, int direction);
+std::string stone_to_mud_info(const creature_record& caster);
+std::string weak_light_beam_info(const creature_record& caster);
+
 /// A beam of nd8 that always goes through.
 template <effect_type Effect, int BaseDice>
 void beam(creature_record&, int direction) {
     aim_bolt_from_player(direction, beam_flags, Effect, roll_dice(bolt_dice(BaseDice, player_creature.level), 8));
 }
 
+/// A beam that sends the monsters it touches away, with the caster's level as its power.
+void teleport_monster_beam(creature_record& caster, int direction);
+
 std::string missile_info(const creature_record& caster);
 std::string detection_radius_info(const creature_record& caster);
 std::string level_power_info(const creature_record& caster);
 std::string double_level_power_info(const creature_record& caster);
+std::string quadruple_level_power_info(const creature_record& caster);
 std::string delay_info(const creature_record& caster);
-std::string twenty_turns_info(const creature_record& caster);
+/// The usual span of a resistance.
+std::string resistance_info(const creature_record& caster);
 std::string light_area_info(const creature_record& caster);
 std::string random_effect_info(const creature_record& caster);
 /// The radius of a ball of one square.

@@ -24,21 +24,8 @@ namespace {
 
 // Bolts, beams and balls sent at a monster.
 
-void magic_missile(creature_record& caster, int direction) {
-    aim_bolt_or_beam_by_chance(direction, GF_MISSILE, roll_dice(missile_dice(caster.level), 4),
-                               caster_power_level(caster) - 10);
-}
-
-int mana_burst_radius(int level) {
-    return level >= 30 ? 3 : 2;
-}
-
 void mana_burst(creature_record& caster, int direction) {
-    launch_ball(caster, direction, GF_MISSILE, roll_dice(3, 5) + ball_bonus(caster), mana_burst_radius(caster.level));
-}
-
-std::string mana_burst_info(const creature_record& caster) {
-    return spell_info_damage(3, 5, ball_bonus(caster));
+    launch_ball(caster, direction, GF_MISSILE, roll_dice(3, 5) + ball_bonus(caster), orb_radius(caster.level));
 }
 
 void fist_of_force(creature_record& caster, int direction) {
@@ -67,10 +54,6 @@ int logrus_radius(int level) {
 
 int disintegration_radius(int level) {
     return 3 + level / 40;
-}
-
-void teleport_away(creature_record& caster, int direction) {
-    aim_bolt_from_player(direction, beam_flags, GF_AWAY_ALL, caster.level);
 }
 
 void polymorph_other(creature_record&, int direction) {
@@ -209,21 +192,23 @@ bool polymorph_own_body(creature_record& caster) {
 }
 
 constexpr RealmSpells chaos_spells = {{
-    {"マジック・ミサイル", "弱い魔法の矢を放つ。", missile_info, aimed<magic_missile>},
+    {"マジック・ミサイル", "弱い魔法の矢を放つ。", missile_info,
+     aimed<dice_bolt_or_beam<GF_MISSILE, missile_count, 4, 10>>},
     {"トラップ/ドア破壊", "すぐ隣の罠と扉を壊す。", radius_one_info, destroy_traps_and_doors},
     {"閃光", "閃光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"混乱の手", "手に混沌の光を宿し、次に殴った相手を混乱させる。", nullptr, touch_of_confusion},
-    {"魔力炸裂", "魔力の球を放つ。", mana_burst_info, aimed<mana_burst>},
+    {"魔力炸裂", "魔力の球を放つ。", ball_bonus_info<3, 5>, aimed<mana_burst>},
     {"ファイア・ボルト", "炎の矢を放つ。時に光線となって貫く。", bolt_info<8>, aimed<bolt_or_beam<GF_FIRE, 8, 0>>},
     {"力の拳", "ごく小さな分解の球を放つ。", bolt_info<8>, aimed<fist_of_force>},
-    {"テレポート", "遠くへ瞬時に移る。", range_info<5, 0>, cast_teleport_self},
+    {"テレポート", "遠くへ瞬時に移る。", range_info<long_teleport_per_level, 0>,
+     cast_teleport<long_teleport_per_level, 0>},
     {"ワンダー", "何が起こるか分からない力を放つ。", random_effect_info, aimed<wonder>},
     {"カオス・ボルト", "混沌の矢を放つ。時に光線となって貫く。", bolt_info<10>, aimed<bolt_or_beam<GF_CHAOS, 10, 0>>},
     {"ソニック・ブーム", "自分を中心に轟音の球を起こす。", sonic_boom_info, sonic_boom},
     {"破滅の矢", "純粋な魔力の光線を放つ。", bolt_info<11>, aimed<beam<GF_MANA, 11>>},
     {"ファイア・ボール", "炎の球を放つ。", level_damage_info<1, 55>,
      aimed<level_ball<GF_FIRE, 1, 55, fixed_radius<2>>>},
-    {"テレポート・アウェイ", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_away>},
+    {"テレポート・アウェイ", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_monster_beam>},
     {"破壊の言葉", "周りの品物、怪物、地形をまとめて打ち砕く。", nullptr, cast_destruction},
     {"ログルス発動", "巨大な混沌の球を放つ。", level_damage_info<2, 99>,
      aimed<level_ball<GF_CHAOS, 2, 99, logrus_radius>>},

@@ -44,32 +44,13 @@
 
 namespace {
 
-int punishment_dice(const creature_record& caster) {
-    return 3 + (caster.level - 1) / 5;
-}
-
-std::string punishment_info(const creature_record& caster) {
-    return format_text("%s%dd%d", "損傷:", punishment_dice(caster), 4);
-}
-
-bool cast_punishment(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_or_beam_by_chance(*direction, GF_ELEC, roll_dice(punishment_dice(caster), 4),
-                               caster_power_level(caster) - 10);
-    return true;
-}
-
 bool cast_remove_fear(creature_record& caster) {
     set_timed_afraid(caster, 0);
     return true;
 }
 
-bool cast_scare(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_scare_monster_bolt(*direction, caster.level);
-    return true;
+void scare(creature_record& caster, int direction) {
+    aim_scare_monster_bolt(direction, caster.level);
 }
 
 bool cast_sanctuary(creature_record&) {
@@ -98,11 +79,8 @@ std::string stardust_info(const creature_record& caster) {
     return format_text("損傷:各%dd%d", stardust_dice(caster), 2);
 }
 
-bool cast_stardust(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    scatter_light_bolts_at_target(caster, *direction, stardust_dice(caster));
-    return true;
+void stardust(creature_record& caster, int direction) {
+    scatter_light_bolts_at_target(caster, direction, stardust_dice(caster));
 }
 
 bool cast_purify(creature_record& caster) {
@@ -118,11 +96,8 @@ std::string hundred_power_info(const creature_record&) {
 
 /// A ball that bursts on its target alone.
 template <effect_type effect, int (*damage)(const creature_record&)>
-bool cast_burst(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    burst_ball_at_target(caster, *direction, effect, damage(caster), 0);
-    return true;
+void burst(creature_record& caster, int direction) {
+    burst_ball_at_target(caster, direction, effect, damage(caster), 0);
 }
 
 int hundred(const creature_record&) {
@@ -142,21 +117,17 @@ std::string holy_orb_info(const creature_record& caster) {
     return spell_info_damage(3, 6, holy_orb_bonus(caster));
 }
 
-bool cast_holy_orb(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    launch_ball(caster, *direction, GF_HOLY_FIRE, holy_orb_bonus(caster) + roll_dice(3, 6), caster.level >= 30 ? 3 : 2);
-    return true;
+void holy_orb(creature_record& caster, int direction) {
+    launch_ball(caster, direction, GF_HOLY_FIRE, holy_orb_bonus(caster) + roll_dice(3, 6), orb_radius(caster.level));
 }
 
 template <int sides_per_level>
 std::string one_die_info(const creature_record& caster) {
-    return format_text("%s%dd%d", "損傷:", 1, caster.level * sides_per_level);
+    return spell_info_damage(1, caster.level * sides_per_level, 0);
 }
 
 bool cast_exorcism(creature_record& caster) {
-    project_all_in_view(GF_DISP_UNDEAD, random_below(caster.level) + 1);
-    project_all_in_view(GF_DISP_DEMON, random_below(caster.level) + 1);
+    dispel_twice_in_view(GF_DISP_UNDEAD, GF_DISP_DEMON, caster.level);
     project_all_in_view(GF_TURN_EVIL, caster.level);
     return true;
 }
@@ -170,15 +141,16 @@ bool cast_protection_from_evil(creature_record& caster) {
     return true;
 }
 
-std::string judgement_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", caster.level * 5);
+int judgement_damage(const creature_record& caster) {
+    return caster.level * 5;
 }
 
-bool cast_judgement_thunder(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, bolt_flags, GF_ELEC, caster.level * 5);
-    return true;
+std::string judgement_info(const creature_record& caster) {
+    return spell_info_damage(0, 0, judgement_damage(caster));
+}
+
+void judgement_thunder(creature_record& caster, int direction) {
+    aim_bolt_from_player(direction, bolt_flags, GF_ELEC, judgement_damage(caster));
 }
 
 std::string holy_word_info(const creature_record& caster) {
@@ -209,8 +181,7 @@ std::string twice_level_power_info(const creature_record& caster) {
 }
 
 bool cast_banish_undead_and_demons(creature_record& caster) {
-    project_all_in_view(GF_DISP_UNDEAD, random_below(caster.level * 4) + 1);
-    project_all_in_view(GF_DISP_DEMON, random_below(caster.level * 4) + 1);
+    dispel_twice_in_view(GF_DISP_UNDEAD, GF_DISP_DEMON, caster.level * 4);
     return true;
 }
 
@@ -253,14 +224,11 @@ int starburst_damage(const creature_record& caster) {
 }
 
 std::string starburst_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", starburst_damage(caster));
+    return spell_info_damage(0, 0, starburst_damage(caster));
 }
 
-bool cast_starburst(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    launch_ball(caster, *direction, GF_LITE, starburst_damage(caster), 4);
-    return true;
+void starburst(creature_record& caster, int direction) {
+    launch_ball(caster, direction, GF_LITE, starburst_damage(caster), 4);
 }
 
 bool cast_summon_angel(creature_record& caster) {
@@ -327,35 +295,36 @@ bool cast_crusade(creature_record& caster) {
 }
 
 constexpr RealmSpells crusade_spells = {{
-    {"懲罰", "裁きの電撃を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", punishment_info, cast_punishment},
+    {"懲罰", "裁きの電撃を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", missile_info,
+     aimed<dice_bolt_or_beam<GF_ELEC, missile_count, 4, 10>>},
     {"邪悪存在感知", "周りにいる邪悪な怪物を探り当てる。", detection_radius_info, cast_detect_evil},
     {"恐怖除去", "心から恐れを取り除く。", nullptr, cast_remove_fear},
-    {"威圧", "怪物一体を睨みつけて怯えさせる。", level_power_info, cast_scare},
+    {"威圧", "怪物一体を睨みつけて怯えさせる。", level_power_info, aimed<scare>},
     {"聖域", "隣にいる怪物をみな眠らせる。", level_power_info, cast_sanctuary},
     {"入口", "少し離れたどこかへ瞬時に移る。", portal_info, cast_portal},
-    {"スターダスト", "狙った辺りに、星屑のような光の矢をいくつも降らせる。", stardust_info, cast_stardust},
+    {"スターダスト", "狙った辺りに、星屑のような光の矢をいくつも降らせる。", stardust_info, aimed<stardust>},
     {"身体浄化", "出血、毒、朦朧をまとめて治す。", nullptr, cast_purify},
     {"邪悪飛ばし", "邪悪な怪物一体をどこかへ飛ばす。耐えられることもある。", hundred_power_info,
-     cast_burst<GF_AWAY_EVIL, hundred>},
-    {"聖なる光球", "聖なる力の球を放つ。邪悪な者ほど深く傷つく。", holy_orb_info, cast_holy_orb},
+     aimed<burst<GF_AWAY_EVIL, hundred>>},
+    {"聖なる光球", "聖なる力の球を放つ。邪悪な者ほど深く傷つく。", holy_orb_info, aimed<holy_orb>},
     {"悪魔払い", "見えているアンデッドと悪魔を傷つけ、邪悪な者を怯えさせる。", one_die_info<1>, cast_exorcism},
     {"解呪", "身につけた武器と防具から、軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
     {"透明視認", "しばらくの間、姿を隠したものが目に映る。", duration_info<24, 24>,
      cast_timed_boost<set_timed_see_invisible, 24, 24>},
     {"対邪悪結界", "邪悪な怪物の攻撃を退ける守りを、しばらく身にまとう。", protection_info, cast_protection_from_evil},
-    {"裁きの雷", "強烈な雷の矢を放つ。", judgement_info, cast_judgement_thunder},
+    {"裁きの雷", "強烈な雷の矢を放つ。", judgement_info, aimed<judgement_thunder>},
     {"聖なる御言葉", "見えている邪悪な怪物を傷つけ、自分の傷を癒して恐れ、毒、朦朧、出血を治す。", holy_word_info,
      cast_holy_word},
-    {"開かれた道", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, cast_destroy_doors},
+    {"開かれた道", "まっすぐ並んだ罠と扉を、光線で一度に壊す。", nullptr, aimed<destroy_doors>},
     {"封魔", "邪悪な怪物一体をその場に縛りつけ、動けなくする。", twice_level_power_info,
-     cast_burst<GF_STASIS_EVIL, twice_level>},
+     aimed<burst<GF_STASIS_EVIL, twice_level>>},
     {"聖なるオーラ", "しばらくの間、触れた邪悪な者を焼く聖なる光をまとう。", duration_info<20, 20>,
      cast_timed_boost<set_timed_holy_aura, 20, 20>},
     {"アンデッド&悪魔退散", "見えているアンデッドと悪魔をみな傷つける。", one_die_info<4>,
      cast_banish_undead_and_demons},
     {"邪悪退散", "見えている邪悪な怪物をみな傷つける。", one_die_info<4>, cast_dispel_evil},
     {"聖なる刃", "飾りのない武器一つを、邪悪を討つ聖なる武器に変える。", nullptr, cast_holy_blade},
-    {"スターバースト", "まばゆい光の巨大な球を放つ。", starburst_info, cast_starburst},
+    {"スターバースト", "まばゆい光の巨大な球を放つ。", starburst_info, aimed<starburst>},
     {"天使召喚", "天使を一体呼び出す。従わずに襲ってくることもある。", nullptr, cast_summon_angel},
     {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", duration_info<25, 25>,
      cast_heroism},

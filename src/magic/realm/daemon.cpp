@@ -28,39 +28,6 @@
 
 namespace {
 
-template <int base>
-int nether_dice(const creature_record& caster) {
-    return bolt_dice(base, caster.level);
-}
-
-int missile_count(const creature_record& caster) {
-    return missile_dice(caster.level);
-}
-
-template <int (*dice)(const creature_record&), int sides>
-std::string dice_info(const creature_record& caster) {
-    return format_text("%s%dd%d", "損傷:", dice(caster), sides);
-}
-
-/// A bolt that may become a beam; `beam_malus` is taken off the caster's chance of a beam.
-template <effect_type effect, int (*dice)(const creature_record&), int sides, int beam_malus>
-bool cast_bolt_or_beam(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_or_beam_by_chance(*direction, effect, roll_dice(dice(caster), sides),
-                               caster_power_level(caster) - beam_malus);
-    return true;
-}
-
-bool cast_terror(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_scare_monster_bolt(*direction, caster.level);
-    aim_bolt_from_player(*direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE, GF_STUN,
-                         caster.level);
-    return true;
-}
-
 bool cast_ancient_ghost(creature_record& caster) {
     if (!summon_by_type(nullptr, caster.pos(), caster.level * 3 / 2, summon_type::ancient_wraith,
                         Placement::pet | Placement::group)) {
@@ -69,22 +36,15 @@ bool cast_ancient_ghost(creature_record& caster) {
     return true;
 }
 
-std::string hellfire_info(const creature_record& caster) {
-    return spell_info_damage(3, 6, ball_bonus(caster));
-}
-
 /// A ball whose damage and radius depend on the caster.
 template <effect_type effect, int (*damage)(const creature_record&), int (*radius)(const creature_record&)>
-bool cast_ball(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    launch_ball(caster, *direction, effect, damage(caster), radius(caster));
-    return true;
+void ball(creature_record& caster, int direction) {
+    launch_ball(caster, direction, effect, damage(caster), radius(caster));
 }
 
 template <int (*damage)(const creature_record&)>
 std::string ball_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", damage(caster));
+    return spell_info_damage(0, 0, damage(caster));
 }
 
 int hellfire_damage(const creature_record& caster) {
@@ -92,14 +52,11 @@ int hellfire_damage(const creature_record& caster) {
 }
 
 int hellfire_radius(const creature_record& caster) {
-    return caster.level >= 30 ? 3 : 2;
+    return orb_radius(caster.level);
 }
 
-bool cast_dominate_demon(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES, GF_CONTROL_DEMON, caster.level);
-    return true;
+void dominate_demon(creature_record& caster, int direction) {
+    aim_bolt_from_player(direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES, GF_CONTROL_DEMON, caster.level);
 }
 
 int fire_ball_damage(const creature_record& caster) {
@@ -136,7 +93,7 @@ bool cast_summon_demon(creature_record& caster) {
 }
 
 bool cast_devil_cloak(creature_record& caster) {
-    const int turns = random_below(20) + 21;
+    const int turns = resistance_turns();
     set_timed_resist_fire(caster, turns);
     set_timed_resist_cold(caster, turns);
     set_timed_fire_aura(caster, turns);
@@ -149,7 +106,7 @@ int lava_damage(const creature_record& caster) {
 }
 
 std::string lava_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", lava_damage(caster) / 2);
+    return spell_info_damage(0, 0, lava_damage(caster) / 2);
 }
 
 bool cast_lava_flow(creature_record& caster) {
@@ -181,8 +138,7 @@ std::string nether_wave_info(const creature_record& caster) {
 }
 
 bool cast_nether_wave(creature_record& caster) {
-    project_all_in_view(GF_DISP_ALL, random_below(caster.level * 2) + 1);
-    project_all_in_view(GF_DISP_GOOD, random_below(caster.level * 2) + 1);
+    dispel_twice_in_view(GF_DISP_ALL, GF_DISP_GOOD, caster.level * 2);
     return true;
 }
 
@@ -190,12 +146,9 @@ int nexus_ball_damage(const creature_record& caster) {
     return caster.level * 2 + 100;
 }
 
-bool cast_hand_of_doom(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
+void hand_of_doom(creature_record& caster, int direction) {
     show_message("<破滅の手>を放った！");
-    burst_ball_at_target(caster, *direction, GF_HAND_DOOM, caster.level * 2, 0);
-    return true;
+    burst_ball_at_target(caster, direction, GF_HAND_DOOM, caster.level * 2, 0);
 }
 
 std::string insanity_info(const creature_record& caster) {
@@ -223,16 +176,15 @@ int nether_storm_radius(const creature_record& caster) {
     return caster.level / 5;
 }
 
+constexpr int blood_curse_damage = 600;
+
 std::string blood_curse_info(const creature_record&) {
-    return format_text("%s%d", "損傷:", 600);
+    return spell_info_damage(0, 0, blood_curse_damage);
 }
 
-bool cast_blood_curse(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    burst_ball_at_target(caster, *direction, GF_BLOOD_CURSE, 600, 0);
+void blood_curse(creature_record& caster, int direction) {
+    burst_ball_at_target(caster, direction, GF_BLOOD_CURSE, blood_curse_damage, 0);
     damage_creature(nullptr, caster, DamageKind::fatigue, random_below(30) + 21, "血の呪い");
-    return true;
 }
 
 bool cast_demon_lord_form(creature_record& caster) {
@@ -241,51 +193,51 @@ bool cast_demon_lord_form(creature_record& caster) {
 }
 
 constexpr RealmSpells daemon_spells = {{
-    {"マジック・ミサイル", "弱い魔法の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。",
-     dice_info<missile_count, 4>, cast_bolt_or_beam<GF_MISSILE, missile_count, 4, 10>},
+    {"マジック・ミサイル", "弱い魔法の矢を放つ。腕が上がるほど、光線となって並んだ敵を貫きやすい。", missile_info,
+     aimed<dice_bolt_or_beam<GF_MISSILE, missile_count, 4, 10>>},
     {"無生命感知", "周りにいる、命を持たない怪物を探り当てる。", detection_radius_info, cast_detect_nonliving},
     {"邪なる祝福", "闇の加護を受け、しばらく当てやすく守りも固くなる。", duration_info<12, 12>,
      cast_timed_boost<set_timed_blessed, 12, 12>},
-    {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_fire, 20, 20>},
-    {"恐慌", "怪物一体を怯えさせ、朦朧とさせる。", level_power_info, cast_terror},
-    {"地獄の矢", "地獄の力の矢を放つ。光線となって並んだ敵を貫くこともある。", dice_info<nether_dice<6>, 8>,
-     cast_bolt_or_beam<GF_NETHER, nether_dice<6>, 8, 0>},
+    {"耐火炎", "しばらくの間、炎に耐える体になる。身につけた装備の耐性とも重なる。", resistance_info,
+     cast_timed_boost<set_timed_resist_fire, resistance_base, resistance_sides>},
+    {"恐慌", "怪物一体を怯えさせ、朦朧とさせる。", level_power_info, aimed<terrify>},
+    {"地獄の矢", "地獄の力の矢を放つ。光線となって並んだ敵を貫くこともある。", bolt_info<6>,
+     aimed<bolt_or_beam<GF_NETHER, 6, 0>>},
     {"古代の死霊召喚", "古の死霊を呼び出し、従わせる。", nullptr, cast_ancient_ghost},
-    {"地獄の焔", "邪悪な炎の球を放つ。善良な者ほど深く焼かれる。", hellfire_info,
-     cast_ball<GF_HELL_FIRE, hellfire_damage, hellfire_radius>},
-    {"デーモン支配", "悪魔一体を意のままに従わせようとする。", level_power_info, cast_dominate_demon},
+    {"地獄の焔", "邪悪な炎の球を放つ。善良な者ほど深く焼かれる。", ball_bonus_info<3, 6>,
+     aimed<ball<GF_HELL_FIRE, hellfire_damage, hellfire_radius>>},
+    {"デーモン支配", "悪魔一体を意のままに従わせようとする。", level_power_info, aimed<dominate_demon>},
     {"ビジョン", "周りの地形を頭の中に描き出す。", detection_radius_info, cast_magic_mapping},
-    {"耐地獄", "しばらくの間、地獄の力に耐える体になる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_nether, 20, 20>},
-    {"プラズマ・ボルト", "プラズマの矢を放つ。光線となって並んだ敵を貫くこともある。", dice_info<nether_dice<11>, 8>,
-     cast_bolt_or_beam<GF_PLASMA, nether_dice<11>, 8, 0>},
+    {"耐地獄", "しばらくの間、地獄の力に耐える体になる。", resistance_info,
+     cast_timed_boost<set_timed_resist_nether, resistance_base, resistance_sides>},
+    {"プラズマ・ボルト", "プラズマの矢を放つ。光線となって並んだ敵を貫くこともある。", bolt_info<11>,
+     aimed<bolt_or_beam<GF_PLASMA, 11, 0>>},
     {"ファイア・ボール", "炎の球を放つ。", ball_info<fire_ball_damage>,
-     cast_ball<GF_FIRE, fire_ball_damage, fixed_radius<2>>},
+     aimed<ball<GF_FIRE, fire_ball_damage, fixed_radius<2>>>},
     {"炎の刃", "手にした武器に炎の力を宿す。", nullptr, cast_fire_brand},
     {"地獄球", "大きな地獄の力の球を放つ。", ball_info<nether_ball_damage>,
-     cast_ball<GF_NETHER, nether_ball_damage, nether_ball_radius>},
+     aimed<ball<GF_NETHER, nether_ball_damage, nether_ball_radius>>},
     {"デーモン召喚", "悪魔を一体呼び出す。従わずに襲ってくることもある。", nullptr, cast_summon_demon},
     {"悪魔の目", "しばらくの間、心の声で周りの怪物の居場所がわかる。", duration_info<30, 25>, cast_telepathy},
-    {"悪魔のクローク", "恐れを払い、しばらく炎と冷気に耐え、炎の衣をまとう。", duration_info<20, 20>, cast_devil_cloak},
+    {"悪魔のクローク", "恐れを払い、しばらく炎と冷気に耐え、炎の衣をまとう。", resistance_info, cast_devil_cloak},
     {"溶岩流", "自分を中心に炎を噴き上げ、足元の床を溶岩に変える。", lava_info, cast_lava_flow},
     {"プラズマ球", "プラズマの球を放つ。", ball_info<plasma_ball_damage>,
-     cast_ball<GF_PLASMA, plasma_ball_damage, plasma_ball_radius>},
+     aimed<ball<GF_PLASMA, plasma_ball_damage, plasma_ball_radius>>},
     {"悪魔変化", "しばらくの間、悪魔の姿に変わる。", demon_form_info, cast_demon_form},
     {"地獄の波動", "見えている怪物をみな傷つけ、善良な者はさらに痛めつける。", nether_wave_info, cast_nether_wave},
     {"サキュバスの接吻", "因果を乱す巨大な球を放つ。", ball_info<nexus_ball_damage>,
-     cast_ball<GF_NEXUS, nexus_ball_damage, fixed_radius<4>>},
-    {"破滅の手", "破滅の手を放ち、怪物の命を大きく削る。耐えられることもある。", nullptr, cast_hand_of_doom},
+     aimed<ball<GF_NEXUS, nexus_ball_damage, fixed_radius<4>>>},
+    {"破滅の手", "破滅の手を放ち、怪物の命を大きく削る。耐えられることもある。", nullptr, aimed<hand_of_doom>},
     {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", duration_info<25, 25>,
      cast_heroism},
-    {"不滅の肉体", "しばらくの間、時の流れの乱れに耐える体になる。", duration_info<20, 20>,
-     cast_timed_boost<set_timed_resist_time, 20, 20>},
+    {"不滅の肉体", "しばらくの間、時の流れの乱れに耐える体になる。", resistance_info,
+     cast_timed_boost<set_timed_resist_time, resistance_base, resistance_sides>},
     {"狂気の円環", "自分の周りに混沌と混乱と魅了の渦を巻き起こす。", insanity_info, cast_insanity_circle},
     {"ペット爆破", "連れている仲間をすべて爆発させる。", nullptr, cast_explode_pets},
     {"グレーターデーモン召喚", "人の死体を生贄に捧げ、上級の悪魔を呼び出す。", nullptr, sacrifice_corpse_for_demon},
     {"地獄嵐", "途方もなく大きな地獄の力の球を放つ。", ball_info<nether_storm_damage>,
-     cast_ball<GF_NETHER, nether_storm_damage, nether_storm_radius>},
-    {"血の呪い", "自らの血を代償に、怪物一体に恐ろしい呪いをかける。", blood_curse_info, cast_blood_curse},
+     aimed<ball<GF_NETHER, nether_storm_damage, nether_storm_radius>>},
+    {"血の呪い", "自らの血を代償に、怪物一体に恐ろしい呪いをかける。", blood_curse_info, aimed<blood_curse>},
     {"魔王変化", "しばらくの間、魔王の姿に変わる。", duration_info<15, 15>, cast_demon_lord_form},
 }};
 

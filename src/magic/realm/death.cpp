@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "core/format.h"
 #include "core/message.h"
@@ -20,6 +19,7 @@
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "magic/realm/wild_magic.h"
 #include "model/creature.h"
 #include "model/summon_type.h"
@@ -29,10 +29,6 @@ namespace {
 
 /// A bolt that stops at the first creature and touches nothing else.
 constexpr projection_flags creature_bolt_flags = PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE;
-
-/// The most food that one drain can give, and the fullest that it leaves the drinker.
-constexpr int most_drained_food = 5000;
-constexpr int fullest_after_drain = food_level::gorged - 1;
 
 int fury_turns() {
     return 26 + random_below(25);
@@ -67,21 +63,12 @@ void black_sleep(creature_record&, int direction) {
     aim_sleep_monster_bolt(direction);
 }
 
-void horrify(creature_record& caster, int direction) {
-    aim_scare_monster_bolt(direction, caster.level);
-    aim_bolt_from_player(direction, creature_bolt_flags, GF_STUN, caster.level);
-}
-
 void enslave_undead(creature_record& caster, int direction) {
     aim_bolt_from_player(direction, PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES, GF_CONTROL_UNDEAD, caster.level);
 }
 
 void orb_of_entropy(creature_record& caster, int direction) {
-    launch_ball(caster, direction, GF_OLD_DRAIN, roll_dice(3, 6) + ball_bonus(caster), caster.level >= 30 ? 3 : 2);
-}
-
-std::string orb_of_entropy_info(const creature_record& caster) {
-    return spell_info_damage(3, 6, ball_bonus(caster));
+    launch_ball(caster, direction, GF_OLD_DRAIN, roll_dice(3, 6) + ball_bonus(caster), orb_radius(caster.level));
 }
 
 bool cloud_kill(creature_record& caster) {
@@ -124,18 +111,13 @@ std::string hellfire_info(const creature_record&) {
 
 // Drinking life.
 
-void feed_on(creature_record& caster, int amount) {
-    if (caster.food >= food_level::gorged) return;
-    set_food_level(caster, std::min(caster.food + std::min(100 * amount, most_drained_food), fullest_after_drain));
-}
-
 bool vampiric_drain(creature_record& caster) {
     const int amount = roll_die(2 * caster.level) + 2 * caster.level;
     const std::optional<int> direction = aim_spell(caster);
     if (!direction) return false;
     if (aim_drain_life_bolt(*direction, amount)) {
         heal_hit_points(caster, amount);
-        feed_on(caster, amount);
+        feed_on_drained_life(caster, amount);
     }
     return true;
 }
@@ -212,7 +194,7 @@ bool esoteria(creature_record& caster) {
 // The caster's own body.
 
 bool resist_poison(creature_record& caster) {
-    set_timed_resist_poison(caster, 21 + random_below(20));
+    set_timed_resist_poison(caster, resistance_turns());
     return true;
 }
 
@@ -273,10 +255,10 @@ constexpr RealmSpells death_spells = {{
     {"邪悪感知", "近くにいる邪悪な怪物を感知する。", detection_radius_info, cast_detect_evil},
     {"悪臭雲", "毒の球を放つ。", stinking_cloud_info, aimed<stinking_cloud>},
     {"黒い眠り", "怪物一体を眠らせる。", level_power_info, aimed<black_sleep>},
-    {"耐毒", "しばらくの間、毒から身を守る力を得る。", twenty_turns_info, resist_poison},
-    {"恐慌", "怪物一体を怯えさせ、朦朧とさせる。", level_power_info, aimed<horrify>},
+    {"耐毒", "しばらくの間、毒から身を守る力を得る。", resistance_info, resist_poison},
+    {"恐慌", "怪物一体を怯えさせ、朦朧とさせる。", level_power_info, aimed<terrify>},
     {"アンデッド従属", "不死の者一体を従わせようとする。", level_power_info, aimed<enslave_undead>},
-    {"エントロピーの球", "生命を蝕む球を放つ。生きている者にだけ効く。", orb_of_entropy_info, aimed<orb_of_entropy>},
+    {"エントロピーの球", "生命を蝕む球を放つ。生きている者にだけ効く。", ball_bonus_info<3, 6>, aimed<orb_of_entropy>},
     {"地獄の矢", "地獄の力の矢を放つ。時に光線となって貫く。", bolt_info<8>, aimed<bolt_or_beam<GF_NETHER, 8, 0>>},
     {"殺戮雲", "自分を中心に毒の球を起こす。", cloud_kill_info, cloud_kill},
     {"モンスター消滅", "怪物一体を消し去る。経験も品物も得られない。", genocide_info, aimed<erase_monster>},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/format.h"
 #include "core/message.h"
 #include "core/random.h"
 #include "creature/action.h"
@@ -69,11 +68,11 @@ void stinking_mist(creature_record& caster) {
 }
 
 std::string sense_info(const creature_record&) {
-    return format_text("範囲:%d", 20);
+    return spell_info_range(20);
 }
 
 std::string endurance_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", std::min(2 * caster.revenge_damage(), 200));
+    return spell_info_damage(0, 0, std::min(2 * caster.revenge_damage(), 200));
 }
 
 std::string serious_healing_info(const creature_record&) {
@@ -176,7 +175,7 @@ void word_of_stun(creature_record& caster) {
 }
 
 std::string revenge_info(const creature_record& caster) {
-    return format_text("%s%d", "損傷:", caster.revenge_damage());
+    return spell_info_damage(0, 0, caster.revenge_damage());
 }
 
 constexpr std::array<HexSpell, spells_per_realm> hex_spells = {{

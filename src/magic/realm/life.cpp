@@ -20,6 +20,7 @@
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 #include "monster/monster_list.h"
 #include "world/sight/mapping.h"
@@ -60,16 +61,6 @@ bool heal_fixed(creature_record& caster) {
     return true;
 }
 
-template <int Dice, int Sides>
-std::string healing_info(const creature_record&) {
-    return spell_info_healing(Dice, Sides);
-}
-
-template <int Amount>
-std::string fixed_healing_info(const creature_record&) {
-    return spell_info_healing(0, Amount);
-}
-
 // Blessings and protection.
 
 bool bless(creature_record& caster) {
@@ -82,8 +73,8 @@ std::string bless_info(const creature_record&) {
 }
 
 bool resist_heat_and_cold(creature_record& caster) {
-    set_timed_resist_cold(caster, 21 + random_below(20));
-    set_timed_resist_fire(caster, 21 + random_below(20));
+    set_timed_resist_cold(caster, resistance_turns());
+    set_timed_resist_fire(caster, resistance_turns());
     return true;
 }
 
@@ -129,11 +120,8 @@ int mortal_wound_dice(int level) {
 }
 
 template <int (*Dice)(int), int Sides>
-bool wound(creature_record& caster) {
-    const std::optional<int> direction = aim_spell(caster);
-    if (!direction) return false;
-    burst_ball_at_target(caster, *direction, GF_WOUNDS, roll_dice(Dice(caster.level), Sides), 0);
-    return true;
+void wound(creature_record& caster, int direction) {
+    burst_ball_at_target(caster, direction, GF_WOUNDS, roll_dice(Dice(caster.level), Sides), 0);
 }
 
 template <int (*Dice)(int), int Sides>
@@ -189,16 +177,18 @@ bool restoration(creature_record& caster) {
 constexpr RealmSpells life_spells = {{
     {"軽傷の治癒", "傷口をふさぎ、体力をわずかに取り戻す。", healing_info<2, 10>, cure_light_wounds},
     {"祝福", "しばらくの間、神の加護で攻撃が当たりやすくなり、守りも固くなる。", bless_info, bless},
-    {"軽傷", "狙った相手一体の体に小さな傷を刻む。", wound_info<light_wound_dice, 4>, wound<light_wound_dice, 4>},
+    {"軽傷", "狙った相手一体の体に小さな傷を刻む。", wound_info<light_wound_dice, 4>,
+     aimed<wound<light_wound_dice, 4>>},
     {"光の召喚", "聖なる光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"罠 & 隠し扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"重傷の治癒", "体力をほどほどに取り戻し、出血を和らげる。", healing_info<4, 10>, cure_serious_wounds},
     {"解毒", "体を蝕む毒を消し去る。", nullptr, cast_cure_poison},
     {"空腹充足", "祈りによって腹を満たす。", nullptr, cast_satisfy_hunger},
     {"解呪", "身に着けた品から軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
-    {"重傷", "狙った相手一体に深い傷を負わせる。", wound_info<serious_wound_dice, 8>, wound<serious_wound_dice, 8>},
+    {"重傷", "狙った相手一体に深い傷を負わせる。", wound_info<serious_wound_dice, 8>,
+     aimed<wound<serious_wound_dice, 8>>},
     {"致命傷の治癒", "体力を大きく取り戻し、傷と朦朧をすっかり癒す。", healing_info<8, 10>, cure_critical_wounds},
-    {"耐熱耐寒", "しばらくの間、炎と冷気から身を守る力を得る。", twenty_turns_info, resist_heat_and_cold},
+    {"耐熱耐寒", "しばらくの間、炎と冷気から身を守る力を得る。", resistance_info, resist_heat_and_cold},
     {"周辺感知", "周りの地形を心に思い描く。", detection_radius_info, cast_magic_mapping},
     {"パニック・アンデッド", "見えている不死の者どもを怯えさせる。", nullptr, scare_undead},
     {"体力回復", "強い癒しの力で体力を大きく取り戻し、傷と朦朧も治す。", fixed_healing_info<300>, heal_fixed<300>},
@@ -209,7 +199,7 @@ constexpr RealmSpells life_spells = {{
     {"アンデッド退散", "見えている不死の者すべてを聖なる力で打つ。", dispel_undead_info, dispel_undead},
     {"凪の刻", "安らぎの時を呼び、見えている怪物たちを従わせようとする。", double_level_power_info, cast_charm_all},
     {"致命傷", "狙った相手一体に命にかかわる傷を負わせる。", wound_info<mortal_wound_dice, 15>,
-     wound<mortal_wound_dice, 15>},
+     aimed<wound<mortal_wound_dice, 15>>},
     {"帰還の詔", "しばらくすると、地上からは潜った最も深い階へ、迷宮からは地上へと運ばれる。", delay_info, cast_recall},
     {"真実の祭壇", "しばらくすると、今いる階が新しく作り直される。", delay_info, cast_alter_reality},
     {"真・結界", "足元とその周り八方に聖なる紋章を描き、怪物の通行と召喚を阻む。", radius_one_info, warding_true},

@@ -22,6 +22,7 @@
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/spell_entry.h"
 #include "magic/realm/spell_info.h"
+#include "magic/realm/timed_spell.h"
 #include "model/creature.h"
 #include "model/grid.h"
 #include "model/summon_type.h"
@@ -69,36 +70,25 @@ void sunlight_ray(creature_record&, int direction) {
     aim_weak_light_beam(direction);
 }
 
-std::string sunlight_ray_info(const creature_record&) {
-    return spell_info_damage(6, 8, 0);
-}
-
 // Attacks.
 
 int lightning_range(int level) {
     return level / 6 + 2;
 }
 
+void lightning_beam(creature_record& caster, int direction) {
+    projection_range_override = lightning_range(caster.level);
+    aim_bolt_from_player(direction, beam_flags, GF_ELEC, roll_dice(missile_dice(caster.level), 4));
+}
+
 /// The short beam: the range is held down for its aim and its flight, and never beyond.
 bool lightning(creature_record& caster) {
     const ScopedValue range(projection_range_override, lightning_range(caster.level));
-    const std::optional<int> direction = aim_spell(caster);
-    if (!direction) return false;
-    projection_range_override = lightning_range(caster.level);
-    aim_bolt_from_player(*direction, beam_flags, GF_ELEC, roll_dice(missile_dice(caster.level), 4));
-    return true;
+    return aimed<lightning_beam>(caster);
 }
 
 std::string lightning_info(const creature_record& caster) {
     return format_text("%s%dd%d %s%d", "損傷:", missile_dice(caster.level), 4, "射程", lightning_range(caster.level));
-}
-
-void stone_to_mud(creature_record&, int direction) {
-    aim_stone_to_mud_beam(direction);
-}
-
-std::string stone_to_mud_info(const creature_record&) {
-    return spell_info_damage(1, 30, 20);
 }
 
 template <int Base>
@@ -186,24 +176,12 @@ bool cure_wounds_and_poison(creature_record& caster) {
     return true;
 }
 
-std::string cure_wounds_info(const creature_record&) {
-    return spell_info_healing(2, 8);
-}
-
 bool herbal_healing(creature_record& caster) {
     heal_hit_points(caster, 500);
     set_timed_stun(caster, 0);
     set_timed_cut(caster, 0);
     set_timed_poisoned(caster, 0);
     return true;
-}
-
-std::string herbal_healing_info(const creature_record&) {
-    return spell_info_healing(0, 500);
-}
-
-int resistance_turns() {
-    return 21 + random_below(20);
 }
 
 bool resist_environment(creature_record& caster) {
@@ -220,15 +198,6 @@ bool resistance_true(creature_record& caster) {
     set_timed_resist_cold(caster, resistance_turns());
     set_timed_resist_poison(caster, resistance_turns());
     return true;
-}
-
-bool stone_skin(creature_record& caster) {
-    set_timed_stone_skin(caster, 21 + random_below(30));
-    return true;
-}
-
-std::string stone_skin_info(const creature_record&) {
-    return spell_info_duration(20, 30);
 }
 
 bool rustproof(creature_record& caster) {
@@ -274,19 +243,20 @@ constexpr RealmSpells nature_spells = {{
     {"食糧生成", "食べ物をひとつ作り出す。", nullptr, produce_food},
     {"日の光", "日の光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, daylight},
     {"動物習し", "動物一体を手なずけようとする。", level_power_info, aimed<charm_animal>},
-    {"環境への耐性", "しばらくの間、冷気、炎、電撃から身を守る力を得る。", twenty_turns_info, resist_environment},
-    {"傷と毒治療", "傷と毒を治し、体力をわずかに取り戻す。", cure_wounds_info, cure_wounds_and_poison},
+    {"環境への耐性", "しばらくの間、冷気、炎、電撃から身を守る力を得る。", resistance_info, resist_environment},
+    {"傷と毒治療", "傷と毒を治し、体力をわずかに取り戻す。", healing_info<2, 8>, cure_wounds_and_poison},
     {"岩石溶解", "壁ひとつを溶かして床に変える。", stone_to_mud_info, aimed<stone_to_mud>},
     {"アイス・ボルト", "冷気の矢を放つ。時に光線となって貫く。", bolt_info<3>, aimed<bolt_or_beam<GF_COLD, 3, -10>>},
     {"自然の覚醒", "周りの地形、罠、扉、階段、怪物を知る。", detection_radius_info, nature_awareness},
     {"ファイア・ボルト", "炎の矢を放つ。時に光線となって貫く。", bolt_info<5>, aimed<bolt_or_beam<GF_FIRE, 5, -10>>},
-    {"太陽光線", "光の光線を放つ。光を嫌う怪物によく効く。", sunlight_ray_info, aimed<sunlight_ray>},
+    {"太陽光線", "光の光線を放つ。光を嫌う怪物によく効く。", weak_light_beam_info, aimed<sunlight_ray>},
     {"足かせ", "見えている怪物すべての動きを鈍らせる。", level_power_info, entangle},
     {"動物召喚", "動物を一体呼び出して従える。", nullptr, summon_animal},
-    {"薬草治療", "体力を大きく取り戻し、傷、朦朧、毒を治す。", herbal_healing_info, herbal_healing},
+    {"薬草治療", "体力を大きく取り戻し、傷、朦朧、毒を治す。", fixed_healing_info<500>, herbal_healing},
     {"階段生成", "足元に階段を作る。", nullptr, stair_building},
-    {"肌石化", "しばらくの間、肌を石のように固くして守りを高める。", stone_skin_info, stone_skin},
-    {"真・耐性", "しばらくの間、酸、電撃、炎、冷気、毒から身を守る力を得る。", twenty_turns_info, resistance_true},
+    {"肌石化", "しばらくの間、肌を石のように固くして守りを高める。", duration_info<20, 30>,
+     cast_timed_boost<set_timed_stone_skin, 20, 30>},
+    {"真・耐性", "しばらくの間、酸、電撃、炎、冷気、毒から身を守る力を得る。", resistance_info, resistance_true},
     {"森林創造", "周りに木を生やす。", nullptr, create_forest},
     {"動物友和", "見えている動物すべてを手なずけようとする。", double_level_power_info, animal_friendship},
     {"試金石", "品物ひとつの力を余すところなく知る。", nullptr, cast_full_identify},

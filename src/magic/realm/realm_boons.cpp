@@ -16,7 +16,7 @@
 #include "effect/teleport/jump.h"
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
-#include "game/target/direction_prompt.h"
+#include "magic/realm/timed_spell.h"
 #include "magic/realm/trump.h"
 #include "world/sight/mapping.h"
 
@@ -29,11 +29,6 @@ bool cast_heroism(creature_record& caster) {
 
 bool cast_lift_curses(creature_record& caster, bool heavy_too) {
     if (lift_curses_from_equipment(caster, heavy_too) > 0) show_message("誰かに見守られているような気がする。");
-    return true;
-}
-
-bool cast_teleport_self(creature_record& caster) {
-    teleport_player_by_distance(caster, 5 * caster.level);
     return true;
 }
 
@@ -111,14 +106,22 @@ bool cast_cure_poison(creature_record& caster) {
 }
 
 bool cast_telepathy(creature_record& caster) {
-    set_timed_telepathy(caster, random_below(30) + 26);
+    set_timed_telepathy(caster, spell_duration(telepathy_base, telepathy_sides));
     return true;
 }
 
-bool cast_destroy_doors(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, PROJ_BEAM | PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS, GF_KILL_DOOR, 0);
+bool cast_clairvoyance(creature_record& caster) {
+    light_whole_level(caster, false);
+    if (!caster.telepathy) cast_telepathy(caster);
+    return true;
+}
+
+void destroy_doors(creature_record&, int direction) {
+    aim_bolt_from_player(direction, PROJ_BEAM | PROJ_AFFECT_GRIDS | PROJ_AFFECT_OBJECTS, GF_KILL_DOOR, 0);
+}
+
+bool cast_banish_all(creature_record& caster) {
+    project_all_in_view(GF_AWAY_ALL, 4 * caster.level);
     return true;
 }
 

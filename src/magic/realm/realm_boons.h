@@ -23,8 +23,9 @@ bool cast_teleport(creature_record& caster) {
     return true;
 }
 
-/// Teleports the caster five squares a level.
-bool cast_teleport_self(creature_record& caster);
+/// The short teleport goes ten squares whatever the level; the long one five a level.
+inline constexpr int short_teleport_distance = 10;
+inline constexpr int long_teleport_per_level = 5;
 /// Asks first, then takes the caster through the floor or the ceiling.
 bool cast_level_teleport(creature_record& caster);
 /// Teleports the caster to a grid of its choice.
@@ -47,11 +48,17 @@ bool cast_self_knowledge(creature_record& caster);
 /// Fills the caster up, short of being gorged.
 bool cast_satisfy_hunger(creature_record& caster);
 bool cast_cure_poison(creature_record& caster);
-/// Telepathy for 26 to 55 turns.
+/// Telepathy lasts a die of 30 turns more than 25.
+inline constexpr int telepathy_base = 25;
+inline constexpr int telepathy_sides = 30;
 bool cast_telepathy(creature_record& caster);
+/// Lights the whole floor, and gives telepathy for a while to one who lacks it.
+bool cast_clairvoyance(creature_record& caster);
 
 /// A beam that destroys the doors and traps in a line.
-bool cast_destroy_doors(creature_record& caster);
+void destroy_doors(creature_record& caster, int direction);
+/// Sends away every monster in view, with four times the caster's level.
+bool cast_banish_all(creature_record& caster);
 /// Charms every monster in view, with twice the caster's level.
 bool cast_charm_all(creature_record& caster);
 /// Destroys everything within 13 to 16 squares of the caster.

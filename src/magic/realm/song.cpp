@@ -95,11 +95,8 @@ std::string shatter_info(const creature_record& bard) {
     return spell_info_dice("損傷:", shatter_dice(bard), 4);
 }
 
-bool cast_shatter(creature_record& bard) {
-    const auto direction = aim_spell(bard);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, bolt_flags, GF_SOUND, roll_dice(shatter_dice(bard), 4));
-    return true;
+void shatter(creature_record& bard, int direction) {
+    aim_bolt_from_player(direction, bolt_flags, GF_SOUND, roll_dice(shatter_dice(bard), 4));
 }
 
 std::string stun_info(const creature_record& bard) {
@@ -293,8 +290,7 @@ std::string dispelling_info(const creature_record& bard) {
 }
 
 void dispel_in_view(creature_record& bard) {
-    project_all_in_view(GF_DISP_ALL, random_below(bard.level * 3) + 1);
-    project_all_in_view(GF_DISP_EVIL, random_below(bard.level * 3) + 1);
+    dispel_twice_in_view(GF_DISP_ALL, GF_DISP_EVIL, bard.level * 3);
 }
 
 void lull_in_view(creature_record& bard) {
@@ -310,11 +306,8 @@ std::string storm_info(const creature_record& bard) {
     return spell_info_dice("損傷:", storm_dice(bard), 10);
 }
 
-bool cast_sound_storm(creature_record& bard) {
-    const auto direction = aim_spell(bard);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, beam_flags, GF_SOUND, roll_dice(storm_dice(bard), 10));
-    return true;
+void sound_storm(creature_record& bard, int direction) {
+    aim_bolt_from_player(direction, beam_flags, GF_SOUND, roll_dice(storm_dice(bard), 10));
 }
 
 bool cast_another_world(creature_record& bard) {
@@ -389,11 +382,8 @@ std::string sauron_info(const creature_record& bard) {
     return spell_info_dice("損傷:", sauron_dice(bard), 10);
 }
 
-bool cast_sauron_sorcery(creature_record& bard) {
-    const auto direction = aim_spell(bard);
-    if (!direction) return false;
-    launch_ball(bard, *direction, GF_SOUND, roll_dice(sauron_dice(bard), 10), 0);
-    return true;
+void sauron_sorcery(creature_record& bard, int direction) {
+    launch_ball(bard, direction, GF_SOUND, roll_dice(sauron_dice(bard), 10), 0);
 }
 
 /// Invulnerability changes how the bard and the monsters around are drawn.
@@ -420,7 +410,7 @@ constexpr RealmSpells music_spells = {{
      slow_in_view},
     {"祝福の歌", "歌のあいだ、加護を受けて当てやすく、守りも固くなる。", nullptr, cast_song<1>, nullptr,
      blessing_fades},
-    {"崩壊の音色", "轟く音の矢を一本放つ。", shatter_info, cast_shatter},
+    {"崩壊の音色", "轟く音の矢を一本放つ。", shatter_info, aimed<shatter>},
     {"朦朧の旋律", "見えている怪物をみな、歌のあいだ朦朧とさせ続ける。", stun_info, cast_song<3>, nullptr, nullptr,
      stun_in_view},
     {"生命の流れ", "歌のあいだ、少しずつ傷が癒え続ける。", life_info, cast_song<4>, nullptr, nullptr, flow_of_life},
@@ -454,7 +444,7 @@ constexpr RealmSpells music_spells = {{
      cast_song<20>, nullptr, nullptr, dispel_in_view},
     {"サルマンの甘言", "見えている怪物をみな、歌のあいだ遅くし、眠りへ誘い続ける。", level_power_info, cast_song<21>,
      nullptr, nullptr, lull_in_view},
-    {"嵐の音色", "轟音の光線を放ち、並んだ敵をまとめて打つ。", storm_info, cast_sound_storm},
+    {"嵐の音色", "轟音の光線を放ち、並んだ敵をまとめて打つ。", storm_info, aimed<sound_storm>},
     {"もう一つの世界", "少し後、今いる階がまるごと作り変わる。", delay_info, cast_another_world},
     {"破壊の旋律", "歌のあいだ、周りの大地を揺らし続ける。", quake_info, cast_song<24>, nullptr, nullptr, quake_around},
     {"停滞の歌", "見えている怪物をみな、歌のあいだその場に縛りつけ続ける。", stasis_info, cast_song<25>, nullptr,
@@ -465,7 +455,7 @@ constexpr RealmSpells music_spells = {{
     {"ヤヴァンナの助け", "歌のあいだ、大きく傷が癒え、朦朧と出血も治り続ける。", great_life_info, cast_song<28>,
      nullptr, nullptr, great_life},
     {"再生の歌", "下がった能力と経験値をすべて元に戻す。", nullptr, cast_restoration},
-    {"サウロンの魔術", "狙った一体に、途方もない音の力を叩きつける。", sauron_info, cast_sauron_sorcery},
+    {"サウロンの魔術", "狙った一体に、途方もない音の力を叩きつける。", sauron_info, aimed<sauron_sorcery>},
     {"フィンゴルフィンの挑戦", "歌のあいだ、ほとんどの攻撃を受けつけない。", nullptr, cast_challenge, nullptr,
      challenge_fades},
 }};

@@ -39,31 +39,7 @@ bool probing(creature_record&) {
     return true;
 }
 
-int telepathy_turns() {
-    return 26 + random_below(30);
-}
-
-bool sense_minds(creature_record& caster) {
-    set_timed_telepathy(caster, telepathy_turns());
-    return true;
-}
-
-bool clairvoyance(creature_record& caster) {
-    light_whole_level(caster, false);
-    if (!caster.telepathy) set_timed_telepathy(caster, telepathy_turns());
-    return true;
-}
-
 // Moving oneself.
-
-bool phase_door(creature_record& caster) {
-    teleport_player_by_distance(caster, 10);
-    return true;
-}
-
-std::string phase_door_info(const creature_record&) {
-    return spell_info_range(10);
-}
 
 bool town_teleport(creature_record& caster) {
     return choose_town_teleport(caster);
@@ -87,10 +63,6 @@ void slow_monster(creature_record&, int direction) {
     aim_slow_monster_bolt(direction);
 }
 
-void teleport_monster(creature_record& caster, int direction) {
-    aim_bolt_from_player(direction, beam_flags, GF_AWAY_ALL, caster.level);
-}
-
 void charm_monster(creature_record& caster, int direction) {
     aim_charm_monster_bolt(direction, caster.level);
 }
@@ -98,15 +70,6 @@ void charm_monster(creature_record& caster, int direction) {
 bool mass_sleep(creature_record& caster) {
     sleep_all_in_view(caster);
     return true;
-}
-
-bool banish_all(creature_record& caster) {
-    project_all_in_view(GF_AWAY_ALL, 4 * caster.level);
-    return true;
-}
-
-std::string quadruple_level_power_info(const creature_record& caster) {
-    return spell_info_power(4 * caster.level);
 }
 
 // Items, wards and the caster's own state.
@@ -156,25 +119,28 @@ std::string globe_info(const creature_record&) {
 
 constexpr RealmSpells sorcery_spells = {{
     {"モンスター感知", "近くにいる目に見える怪物を感知する。", detection_radius_info, cast_detect_monsters},
-    {"ショート・テレポート", "近くへ瞬時に移る。", phase_door_info, phase_door},
+    {"ショート・テレポート", "近くへ瞬時に移る。", range_info<0, short_teleport_distance>,
+     cast_teleport<0, short_teleport_distance>},
     {"罠と扉感知", "近くにある罠、扉、階段のありかを知る。", detection_radius_info, detect_traps_doors_and_stairs},
     {"ライト・エリア", "光で周りを照らす。部屋の中ならその部屋がずっと明るくなる。", light_area_info, light_area},
     {"パニック・モンスター", "怪物一体の頭を混乱させる。", confuse_info, aimed<confuse_monster>},
-    {"テレポート", "遠くへ瞬時に移る。", range_info<5, 0>, cast_teleport_self},
+    {"テレポート", "遠くへ瞬時に移る。", range_info<long_teleport_per_level, 0>,
+     cast_teleport<long_teleport_per_level, 0>},
     {"スリープ・モンスター", "怪物一体を眠らせる。", level_power_info, aimed<sleep_monster>},
     {"魔力充填", "杖や魔法棒に魔力を込め直し、ロッドの充填を早める。", quadruple_level_power_info, recharging},
     {"魔法の地図", "周りの地形を心に思い描く。", detection_radius_info, cast_magic_mapping},
     {"鑑定", "品物ひとつの正体を見抜く。", nullptr, cast_identify},
     {"スロウ・モンスター", "怪物一体の動きを鈍らせる。", level_power_info, aimed<slow_monster>},
     {"周辺スリープ", "見えている怪物すべてを眠らせる。", level_power_info, mass_sleep},
-    {"テレポート・モンスター", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_monster>},
+    {"テレポート・モンスター", "光線に触れた怪物をどこかへ飛ばす。", level_power_info, aimed<teleport_monster_beam>},
     {"スピード", "しばらくの間、素早く動けるようになる。", haste_info, haste_self},
     {"真・感知", "近くの怪物、罠、扉、階段、財宝、品物のすべてを知る。", detection_radius_info, cast_detect_everything},
     {"真・鑑定", "品物ひとつの力を余すところなく知る。", nullptr, cast_full_identify},
     {"物体と財宝感知", "近くに落ちている品物と、財宝のありかを知る。", detection_radius_info,
      detect_objects_and_treasure},
     {"チャーム・モンスター", "怪物一体を手なずけようとする。", level_power_info, aimed<charm_monster>},
-    {"精神感知", "しばらくの間、心を持つ者の居場所が分かるようになる。", duration_info<25, 30>, sense_minds},
+    {"精神感知", "しばらくの間、心を持つ者の居場所が分かるようになる。", duration_info<telepathy_base, telepathy_sides>,
+     cast_telepathy},
     {"街移動", "地上にいるとき、別の街へ移る。", nullptr, town_teleport},
     {"自己分析", "今の自分の状態をすべて知る。", nullptr, cast_self_knowledge},
     {"テレポート・レベル", "すぐに上か下の階へ移る。", nullptr, cast_level_teleport},
@@ -184,11 +150,11 @@ constexpr RealmSpells sorcery_spells = {{
     {"調査", "見えている怪物の善悪、体力、速さ、正体を知る。", nullptr, probing},
     {"爆発のルーン", "足元に、怪物が踏むと爆発するルーンを描く。", explosive_rune_info, explosive_rune},
     {"念動力", "離れた所にある品物を手元に引き寄せる。", telekinesis_info, aimed<telekinesis>},
-    {"千里眼", "この階全体を照らして品物をすべて知り、しばらく心を持つ者の居場所も分かる。", duration_info<25, 30>,
-     clairvoyance},
+    {"千里眼", "この階全体を照らして品物をすべて知り、しばらく心を持つ者の居場所も分かる。",
+     duration_info<telepathy_base, telepathy_sides>, cast_clairvoyance},
     {"魅了の視線", "見えている怪物すべてを手なずけようとする。", double_level_power_info, cast_charm_all},
     {"錬金術", "品物ひとつを金に変える。", nullptr, alchemy},
-    {"怪物追放", "見えている怪物すべてをどこかへ飛ばす。", quadruple_level_power_info, banish_all},
+    {"怪物追放", "見えている怪物すべてをどこかへ飛ばす。", quadruple_level_power_info, cast_banish_all},
     {"無傷の球", "しばらくの間、あらゆる傷を受けなくなる。切れた後は少しの間動けない。", globe_info,
      globe_of_invulnerability},
 }};

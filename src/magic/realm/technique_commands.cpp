@@ -34,6 +34,12 @@ namespace {
 constexpr const char* technique_noun = "必殺剣";
 constexpr std::string_view technique_letters = "abcdefghijklmnopqrstuvwxyz012345";
 
+/// The list's two columns: the first sixteen places on the left, the rest on the right, one row lower.
+constexpr int list_left_column = 15;
+constexpr int list_right_column = 45;
+constexpr int places_per_column = 16;
+constexpr int list_row_cycle = places_per_column + 1;
+
 spell_row technique_row(int technique) {
     return realm_spell_row(Class::samurai, Realm::hissatsu, technique);
 }
@@ -47,22 +53,15 @@ bool may_use_technique(const creature_record& samurai, int technique) {
     return knows_technique(samurai, technique) && technique_row(technique).level <= samurai.level;
 }
 
-/// The technique of a key: its letter, or none.
-std::optional<int> technique_of_key(int key) {
-    const auto found = technique_letters.find(static_cast<char>(is_upper(key) ? to_lower(key) : key));
-    if (key == 0 || found == std::string_view::npos) return std::nullopt;
-    return static_cast<int>(found);
-}
-
 /// Where a technique stands in the list: by its number, so that those not learned leave gaps.
 Pos list_position(int technique) {
     const int place = technique + 1;
-    const bool right = place > 16;
-    return {place % 17 + 1 + (right ? 1 : 0), right ? 45 : 15};
+    const bool right = place > places_per_column;
+    return {place % list_row_cycle + 1 + (right ? 1 : 0), right ? list_right_column : list_left_column};
 }
 
 void draw_technique_list(creature_record& samurai, std::optional<int> cursor) {
-    clear_line_and_put_text(15, 1, "名前              Lv  MP      名前              Lv  MP ");
+    clear_line_and_put_text(list_left_column, 1, "名前              Lv  MP      名前              Lv  MP ");
     for (int technique = 0; technique < spells_per_realm; ++technique) {
         if (!may_use_technique(samurai, technique)) continue;
         const Pos at = list_position(technique);
@@ -75,26 +74,32 @@ void draw_technique_list(creature_record& samurai, std::optional<int> cursor) {
     }
 }
 
-/// The next or previous learned technique from `from`, round the list.
-int step_cursor(const creature_record& samurai, int from, int step) {
+/// The next or previous technique after `from`, round the list, that the samurai may use; none when there is none.
+std::optional<int> step_cursor(const creature_record& samurai, int from, int step) {
     for (int moved = 1; moved <= spells_per_realm; ++moved) {
         const int technique = ((from + step * moved) % spells_per_realm + spells_per_realm) % spells_per_realm;
         if (may_use_technique(samurai, technique)) return technique;
     }
-    return from;
+    return std::nullopt;
 }
 
+/// With nothing to put the cursor on, the menu rings and leaves at once.
 std::optional<int> read_cursor_choice(creature_record& samurai, const std::string& prompt, const SavedScreen& screen) {
-    int cursor = step_cursor(samurai, spells_per_realm - 1, 1);
+    const std::optional<int> first = step_cursor(samurai, spells_per_realm - 1, 1);
+    if (!first) {
+        beep_and_discard_keys();
+        return std::nullopt;
+    }
+    int cursor = *first;
     while (true) {
         draw_technique_list(samurai, cursor);
         const std::optional<int> key = ask_for_key(prompt);
         if (!key || *key == '0') return std::nullopt;
         if (is_one_of(*key, key::enter, key::line_feed, 'x', 'X')) return cursor;
-        if (is_one_of(*key, '2', 'j', 'J')) cursor = step_cursor(samurai, cursor, 1);
-        if (is_one_of(*key, '8', 'k', 'K')) cursor = step_cursor(samurai, cursor, -1);
+        if (is_one_of(*key, '2', 'j', 'J')) cursor = step_cursor(samurai, cursor, 1).value_or(cursor);
+        if (is_one_of(*key, '8', 'k', 'K')) cursor = step_cursor(samurai, cursor, -1).value_or(cursor);
         if (is_one_of(*key, '4', 'h', 'H', '6', 'l', 'L')) {
-            const int across = cursor < 16 ? cursor + 16 : cursor - 16;
+            const int across = cursor < places_per_column ? cursor + places_per_column : cursor - places_per_column;
             if (may_use_technique(samurai, across)) cursor = across;
         }
         screen.restore_and_keep();
@@ -125,6 +130,15 @@ std::optional<int> read_letter_choice(creature_record& samurai, const std::strin
     }
 }
 
+} // namespace
+
+std::optional<int> technique_of_key(int key) {
+    if (!is_printable(key)) return std::nullopt;
+    const auto found = technique_letters.find(static_cast<char>(to_lower(key)));
+    if (found == std::string_view::npos) return std::nullopt;
+    return static_cast<int>(found);
+}
+
 std::optional<int> choose_technique(creature_record& samurai) {
     if (const std::optional<int> repeated = pop_repeat_key()) {
         if (*repeated >= 0 && *repeated < spells_per_realm && technique_row(*repeated).level <= samurai.level) {
@@ -146,6 +160,8 @@ std::optional<int> choose_technique(creature_record& samurai) {
     refresh_spell_windows();
     return chosen;
 }
+
+namespace {
 
 bool wields_a_weapon(const creature_record& samurai) {
     return std::ranges::any_of(std::array{slot::first_hand, slot::second_hand},

@@ -12,6 +12,14 @@ inline int spell_duration(int base, int sides) {
     return random_below(sides) + base + 1;
 }
 
+/// A resistance from a spell lasts 21 to 40 turns.
+inline constexpr int resistance_base = 20;
+inline constexpr int resistance_sides = 20;
+
+inline int resistance_turns() {
+    return spell_duration(resistance_base, resistance_sides);
+}
+
 /// The setter of a timed effect, which takes the turns and whether a running effect may be shortened.
 using TimedSetter = bool (*)(creature_record& creature, int turns, bool force);
 

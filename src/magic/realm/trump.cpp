@@ -129,22 +129,12 @@ bool cast_reset_recall(creature_record&) {
     return reset_recall_depth();
 }
 
-bool cast_teleport_other(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    aim_bolt_from_player(*direction, beam_flags, GF_AWAY_ALL, caster.level);
-    return true;
-}
-
 std::string fetch_info(const creature_record& caster) {
     return spell_info_weight(caster.level * 15);
 }
 
-bool cast_fetch(creature_record& caster) {
-    const auto direction = ask_aim_direction(caster);
-    if (!direction) return false;
-    fetch_object(caster, *direction, caster.level * 15, false);
-    return true;
+void fetch(creature_record& caster, int direction) {
+    fetch_object(caster, direction, caster.level * 15, false);
 }
 
 bool cast_kamikaze_card(creature_record& caster) {
@@ -175,15 +165,6 @@ bool cast_haste_monster(creature_record& caster) {
     return true;
 }
 
-std::string banish_info(const creature_record& caster) {
-    return spell_info_power(caster.level * 4);
-}
-
-bool cast_banish_all(creature_record& caster) {
-    project_all_in_view(GF_AWAY_ALL, caster.level * 4);
-    return true;
-}
-
 bool cast_swap_places(creature_record& caster) {
     std::optional<int> direction;
     {
@@ -206,7 +187,7 @@ int monster_healing(const creature_record& caster) {
 }
 
 std::string heal_monster_info(const creature_record& caster) {
-    return format_text("%s%d", "回復:", monster_healing(caster));
+    return spell_info_healing(0, monster_healing(caster));
 }
 
 bool cast_heal_monster(creature_record& caster) {
@@ -234,18 +215,20 @@ bool cast_ancient_dragon_card(creature_record& caster) {
 }
 
 constexpr RealmSpells trump_spells = {{
-    {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, 10>, cast_teleport<0, 10>},
+    {"ショート・テレポート", "すぐ近くのどこかへ瞬時に移る。", range_info<0, short_teleport_distance>,
+     cast_teleport<0, short_teleport_distance>},
     {"蜘蛛のカード", "蜘蛛の描かれたカードから蜘蛛の群れを呼び出す。", nullptr, cast_card<spider_card>,
      fail_card<spider_card>},
     {"シャッフル", "カードを一枚引き、その絵柄が告げる何かが起こる。良い札ばかりではない。", random_effect_info,
      cast_shuffle},
     {"フロア・リセット", "帰還の呪文が戻る先の階を選び直す。", nullptr, cast_reset_recall},
     {"テレポート", "遠く離れたどこかへ瞬時に移る。", range_info<4, 0>, cast_teleport<4, 0>},
-    {"感知のカード", "しばらくの間、心の声で周りの怪物の居場所がわかる。", duration_info<25, 30>, cast_telepathy},
+    {"感知のカード", "しばらくの間、心の声で周りの怪物の居場所がわかる。",
+     duration_info<telepathy_base, telepathy_sides>, cast_telepathy},
     {"テレポート・モンスター", "当たった怪物をどこかへ飛ばす光線を放つ。耐えられることもある。", level_power_info,
-     cast_teleport_other},
+     aimed<teleport_monster_beam>},
     {"動物のカード", "動物のカードから、獣を一匹呼び出す。", nullptr, cast_card<animal_card>, fail_card<animal_card>},
-    {"移動のカード", "離れた所にある品物を一つ、足元へ引き寄せる。重すぎる物は動かない。", fetch_info, cast_fetch},
+    {"移動のカード", "離れた所にある品物を一つ、足元へ引き寄せる。重すぎる物は動かない。", fetch_info, aimed<fetch>},
     {"カミカゼのカード", "近づくと爆発したり増えたりする怪物を、狙った場所に呼び出す。", nullptr, cast_kamikaze_card,
      fail_card<kamikaze_card>},
     {"幻霊召喚", "仕えてくれる幽霊を一体呼び出す。", nullptr, cast_phantom_servant},
@@ -253,7 +236,8 @@ constexpr RealmSpells trump_spells = {{
     {"テレポート・レベル", "床か天井を抜けて、一つ上か下の階へ移る。", nullptr, cast_level_teleport},
     {"次元の扉", "扉を開き、そう遠くない好きな場所へ移る。", dimension_door_info, cast_dimension_door},
     {"帰還の呪文", "しばらく後、ダンジョンからは地上へ、地上からは潜った最も深い階へ帰る。", delay_info, cast_recall},
-    {"怪物追放", "見えている怪物をみなどこかへ飛ばす。耐えられることもある。", banish_info, cast_banish_all},
+    {"怪物追放", "見えている怪物をみなどこかへ飛ばす。耐えられることもある。", quadruple_level_power_info,
+     cast_banish_all},
     {"位置交換のカード", "狙った怪物と自分の居場所を入れ替える。", nullptr, cast_swap_places},
     {"アンデッドのカード", "死者のカードから、アンデッドを一体呼び出す。", nullptr, cast_card<undead_card>,
      fail_card<undead_card>},

@@ -306,7 +306,8 @@ std::optional<Pos> meteor_grid(const creature_record& creature) {
 
 void wild_magic_effect(creature_record& creature, int spell) {
     const summon_type summons = static_cast<summon_type>(index_of(summon_type::mold) + random_below(6));
-    const int roll = random_below(spell) + random_below(8) + 2;
+    const int spell_part = random_below(spell);
+    const int roll = spell_part + random_below(8) + 2;
     row_for(wild_effects, roll, &WildEffect::last_roll).act(creature, spell, summons);
 }
 

@@ -39,6 +39,21 @@ TEST(BookRealms, InfoLinesFollowTheCastersLevel) {
         {Realm::death, 27, Class::mage, 30, "期間:25+1d25"},
         {Realm::death, 21, Class::mage, 30, "損傷:3*100"},
         {Realm::death, 10, Class::mage, 30, "損傷:60"},
+        // Lines that several realms build alike.
+        {Realm::life, 11, Class::priest, 30, "期間:20+1d20"},
+        {Realm::sorcery, 1, Class::mage, 30, "範囲:10"},
+        {Realm::sorcery, 5, Class::mage, 30, "範囲:150"},
+        {Realm::sorcery, 18, Class::mage, 30, "期間:25+1d30"},
+        {Realm::sorcery, 27, Class::mage, 30, "期間:25+1d30"},
+        {Realm::sorcery, 30, Class::mage, 30, "効力:120"},
+        {Realm::nature, 7, Class::ranger, 30, "回復:2d8"},
+        {Realm::nature, 8, Class::ranger, 30, "損傷:1d30+20"},
+        {Realm::nature, 12, Class::ranger, 30, "損傷:6d8"},
+        {Realm::nature, 15, Class::ranger, 30, "回復:500"},
+        {Realm::nature, 17, Class::ranger, 30, "期間:20+1d30"},
+        {Realm::chaos, 0, Class::mage, 1, "損傷:3d4"},
+        {Realm::death, 5, Class::mage, 30, "期間:20+1d20"},
+        {Realm::death, 8, Class::mage, 30, "損傷:3d6+45"},
     };
     creature_record caster;
     expect_info_lines(caster, cases);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "core/command_state.h"
+#include "core/input_options.h"
 #include "core/message.h"
+#include "core/scoped_value.h"
 #include "magic/realm/realm_functions.h"
 #include "magic/realm/technique_commands.h"
 #include "model/creature.h"
@@ -151,6 +157,57 @@ TEST_F(Techniques, UpperCaseAsksFirstAndNoReturnsToTheMenu) {
     command_use_technique();
     EXPECT_TRUE(said("攻撃は空を切った。"));
     EXPECT_EQ(command_energy, 100);
+}
+
+TEST_F(Techniques, TheMenuChoosesOnlyALearnedTechniqueThatTheLevelAllows) {
+    struct Case {
+        const char* what;
+        bool from_menu;
+        int level;
+        std::uint32_t learned;
+        std::vector<std::string> keys;
+        std::optional<int> chosen;
+        int bells;
+    };
+    const Case cases[] = {
+        {"a letter", false, 50, 0xffffffff, {"d"}, 3, 0},
+        {"a digit", false, 50, 0xffffffff, {"5"}, 31, 0},
+        {"a letter not learned", false, 50, 0x1, {"b", "\033"}, std::nullopt, 1},
+        {"a letter above the level", false, 1, 0x3, {"b", "a"}, 0, 1},
+        {"a key that is no letter", false, 50, 0xffffffff, {"!", "a"}, 0, 1},
+        {"the cursor starts on the first", true, 1, 0x3, {"\r"}, 0, 0},
+        {"the cursor skips what is not learned", true, 6, 0xd, {"2", "\r"}, 2, 0},
+        {"the cursor skips what the level forbids", true, 6, 0xd, {"2", "2", "x"}, 0, 0},
+        {"the cursor goes up round the list", true, 6, 0xd, {"8", "\r"}, 2, 0},
+        {"the cursor crosses to the other column", true, 50, 0xffffffff, {"6", "\r"}, 16, 0},
+        {"'0' leaves the cursor menu", true, 50, 0xffffffff, {"0"}, std::nullopt, 0},
+        // Last: the key typed for it stays unread.
+        {"nothing the level allows", true, 1, 0x2, {"\r"}, std::nullopt, 1},
+    };
+    const ScopedValue bell(ring_bell, true);
+    for (const Case& c : cases) {
+        const ScopedValue menu(command_from_menu, c.from_menu);
+        player.level = static_cast<std::int16_t>(c.level);
+        player.spell_learned_bits[0] = c.learned;
+        beeps = 0;
+        answer_in_turn(c.keys);
+        EXPECT_EQ(choose_technique(player), c.chosen) << c.what;
+        EXPECT_EQ(beeps, c.bells) << c.what;
+    }
+}
+
+TEST_F(Techniques, OnlyTheKeysOfTheTableNameATechnique) {
+    const std::pair<int, std::optional<int>> cases[] = {{'a', 0},
+                                                        {'B', 1},
+                                                        {'z', 25},
+                                                        {'0', 26},
+                                                        {'5', 31},
+                                                        {'6', std::nullopt},
+                                                        {0, std::nullopt},
+                                                        {0x100 + 'a', std::nullopt},
+                                                        {0x100 + 'A', std::nullopt},
+                                                        {0x100 + '0', std::nullopt}};
+    for (const auto& [key, technique] : cases) EXPECT_EQ(technique_of_key(key), technique) << key;
 }
 
 TEST_F(Techniques, LearningTakesWhatTheLevelAllowsFromTheBook) {
