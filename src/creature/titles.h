@@ -15,7 +15,6 @@ const char* race_name(Race race);
 /// The patron's name; empty for none.
 const char* patron_name(const creature_record& creature);
 
-extern const EnumArray<Realm, const char*, realm_count> realm_names;
 const char* realm_description(Realm realm);
 
 /// Race or races, form and sex: "純血種のエルフ(女性)".
