@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/enum_array.h"
 #include "model/race.h"
 #include "model/realm.h"
 #include "model/sex.h"
