@@ -48,9 +48,9 @@ int asking_store_price(const object_record& object) {
 }
 
 std::int64_t settled_purchase_price(const store_record& store, const object_record& object) {
-    const std::int64_t price = asking_store_price(object);
-    const bool haggle_left_undone = !manual_haggle && !no_need_to_bargain(store, static_cast<int>(price));
-    return haggle_left_undone ? price + price / 10 : price;
+    const int asked = asking_store_price(object);
+    const bool haggle_left_undone = !manual_haggle && !no_need_to_bargain(store, asked);
+    return std::int64_t{asked} + (haggle_left_undone ? asked / 10 : 0);
 }
 
 std::int64_t shown_store_price(const store_record& store, const object_record& object) {
