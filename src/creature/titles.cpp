@@ -2,6 +2,7 @@
 
 #include "creature/personality_table.h"
 #include "creature/traits.h"
+#include "data/realm_names.h"
 
 namespace {
 
@@ -36,10 +37,6 @@ bool is_named_realm(Realm realm) {
 }
 
 } // namespace
-
-const EnumArray<Realm, const char*, realm_count> realm_names = {
-    "(なし)", "生命", "仙術", "自然", "カオス", "暗黒", "トランプ", "秘術", "匠",  "悪魔",
-    "破邪",   "不明", "不明", "不明", "不明",   "不明", "歌",       "武芸", "呪術"};
 
 const char* realm_description(Realm realm) {
     switch (realm) {
@@ -113,8 +110,8 @@ std::string compose_realm_title(const creature_record& creature) {
     if (creature_has_trait(Trait::form_magical_girl, creature)) title += "/魔法少女";
     if (!is_named_realm(creature.first_realm)) return title;
 
-    title = title + " (" + realm_names[creature.first_realm];
-    if (is_named_realm(creature.second_realm)) title = title + ", " + realm_names[creature.second_realm];
+    title = title + " (" + realm_name(creature.first_realm);
+    if (is_named_realm(creature.second_realm)) title = title + ", " + realm_name(creature.second_realm);
     return title + ")";
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/enum_array.h"
 #include "model/race.h"
 #include "model/realm.h"
 #include "model/sex.h"
@@ -15,7 +14,6 @@ const char* race_name(Race race);
 /// The patron's name; empty for none.
 const char* patron_name(const creature_record& creature);
 
-extern const EnumArray<Realm, const char*, realm_count> realm_names;
 const char* realm_description(Realm realm);
 
 /// Race or races, form and sex: "純血種のエルフ(女性)".

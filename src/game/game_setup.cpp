@@ -6,6 +6,7 @@
 #include "creature/titles.h"
 #include "data/front_end_names.h"
 #include "data/pref_file.h"
+#include "data/realm_names.h"
 #include "model/artifact.h"
 #include "model/creature.h"
 #include "model/dungeon_id.h"
@@ -78,7 +79,7 @@ void load_character_pref_files() {
     load_pref_file_named_after(class_name(player.class_index));
     load_pref_file_named_after(player_base_name);
     for (const Realm realm : {player.first_realm, player.second_realm}) {
-        if (realm != Realm::none) load_pref_file_named_after(realm_names[realm]);
+        if (realm != Realm::none) load_pref_file_named_after(realm_name(realm));
     }
     load_pickup_rule_file(false);
 }

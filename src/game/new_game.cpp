@@ -33,12 +33,14 @@ int choose_species_to_play() {
     term_clear_all();
     const int species = choose_unique_to_play();
     record_play_event(PlayEvent::free_text, 0, "ユニークモードを選択した");
+    noscore_flags |= NoScore::unique_mode;
     return species;
 }
 
+/// A quick start brings back the last character as it was, where it was born.
 void create_character(creature_record& player) {
-    if (!offer_quick_start()) create_creature_by_birth(choose_species_to_play(), BirthMode::player, player);
-    if (unique_mode) noscore_flags |= NoScore::unique_mode;
+    if (offer_quick_start()) return;
+    create_creature_by_birth(choose_species_to_play(), BirthMode::player, player);
     wilderness_position = {player.start_wilderness_y, player.start_wilderness_x};
 }
 

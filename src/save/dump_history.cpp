@@ -7,6 +7,7 @@
 #include "core/partition_sort.h"
 #include "creature/karma.h"
 #include "creature/titles.h"
+#include "data/realm_names.h"
 #include "game/command/symbol_query.h"
 #include "magic/power/mutation.h"
 #include "model/creature.h"
@@ -96,7 +97,7 @@ void dump_former_realms(File& file, const creature_record& creature) {
     file.write("\n");
     for (int bit = 0; bit < realm_bit_count; ++bit) {
         const auto realm = static_cast<Realm>(bit + 1);
-        if (creature.had_former_realm(realm)) file.print("\n あなたはかつて%s魔法を使えた。", realm_names[realm]);
+        if (creature.had_former_realm(realm)) file.print("\n あなたはかつて%s魔法を使えた。", realm_name(realm));
     }
     file.write("\n");
 }

@@ -90,15 +90,12 @@ public:
     }
 
 private:
+    /// The lore itself goes to the recall window; the main screen keeps the list.
     void show_entry(bool recall) {
         const int species = list_[current_];
-        if (recall) {
-            reveal(species);
-            show_species_recall_window(species);
-        } else {
-            show_recall_header(species);
-        }
+        show_recall_header(species);
         term_add_string(Colour::white, " ['r'思い出, ' 'で続行, ESC]");
+        if (recall) reveal(species);
     }
 
     void reveal(int species) {

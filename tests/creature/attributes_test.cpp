@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/random.h"
 #include "creature/body.h"
 #include "creature/class_table.h"
@@ -10,6 +12,10 @@
 #include "creature/resistance.h"
 #include "creature/titles.h"
 #include "creature/traits.h"
+#include "data/condition.h"
+#include "data/edit/keywords.h"
+#include "data/realm_names.h"
+#include "model/creature.h"
 
 namespace {
 
@@ -160,6 +166,27 @@ TEST_F(CreatureRules, TitlesNameRacesFormsAndRealms) {
     EXPECT_EQ(compose_realm_title(creature), "メイジ");
     creature.first_realm = Realm::life;
     EXPECT_EQ(compose_realm_title(creature), "メイジ (生命, カオス)");
+}
+
+TEST_F(CreatureRules, EveryRealmNumberHasItsWords) {
+    const struct {
+        int realm;
+        const char* name;
+        const char* english;
+        std::optional<int> from_keyword; ///< The realm that the data files' word for it reads as.
+    } cases[] = {
+        {0, "(なし)", "- none -", 0}, {10, "破邪", "Crusade", 10}, {15, "不明", "unknown", 11},
+        {17, "武芸", "Kendo", 17},    {18, "呪術", "Hex", 18},     {19, "不明", "unknown", 11},
+        {25, "不明", "unknown", 11},
+    };
+    for (const auto& test : cases) {
+        const Realm realm = static_cast<Realm>(test.realm);
+        EXPECT_STREQ(realm_name(realm), test.name) << test.realm;
+        player_creature.first_realm = realm;
+        EXPECT_EQ(evaluate_pref_expression("$REALM1"), test.english) << test.realm;
+        EXPECT_EQ(find_keyword(realm_keywords, names_of(realm).keyword), test.from_keyword) << test.realm;
+    }
+    EXPECT_EQ(realm_keywords.size(), static_cast<std::size_t>(realm_count));
 }
 
 TEST_F(CreatureRules, OnlyTheHighestAuthorityOfEachElementIsNamed) {

@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/format.h"
 #include "core/text.h"
+#include "creature/birth/auto_roller.h"
 #include "creature/birth/choice_record.h"
 #include "creature/birth/history.h"
 #include "creature/birth/starting_items.h"
@@ -31,6 +32,7 @@
 #include "object/object_list.h"
 #include "save/play_record.h"
 #include "support/game_test.h"
+#include "term/key_queue.h"
 #include "town/arena.h"
 
 namespace {
@@ -198,6 +200,29 @@ TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
     EXPECT_GE(player.stat_undrained[Stat::strength], 17);
     EXPECT_GE(player.stat_undrained[Stat::intelligence], 16);
     EXPECT_GE(player.social_class, 50);
+}
+
+using AutoRoller = GameTest;
+
+TEST_F(AutoRoller, TheRollCountRunsOnFromOneRunToTheNext) {
+    autoroller = true;
+    autochara = false;
+    // No roll of six stats within their sum reaches 17 in every one.
+    answer_in_turn({"m2m2m2m2m2m\033"});
+    ASSERT_TRUE(set_autoroller_stat_minimums(player));
+    for (const char* count : {"      5431", "     10862"}) {
+        // Pressed already, so that the first look at the keys sees it.
+        term_queue_key('x');
+        run_auto_roller(player);
+        EXPECT_EQ(row(10).substr(62, 10), count);
+    }
+}
+
+TEST_F(AutoRoller, EverySocialClassIsOfferedEvenWhenTheSpeciesFixesIt) {
+    species_info[player.species].social_class = 30;
+    answer_in_turn({"\033"});
+    ASSERT_TRUE(set_autoroller_body_limits(player));
+    EXPECT_TRUE(contains_text(last_question[17], "地位         (  1 - 100)")) << last_question[17];
 }
 
 TEST_F(Birth, TheHistoryEditorNeverLeavesHalfACharacter) {

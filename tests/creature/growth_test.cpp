@@ -1,7 +1,12 @@
+#include <filesystem>
 #include <numeric>
 
+#include "core/file.h"
 #include "core/message_log.h"
+#include "core/path.h"
+#include "core/text.h"
 #include "creature/amnesia.h"
+#include "creature/character_name.h"
 #include "creature/experience.h"
 #include "creature/healing.h"
 #include "creature/patron.h"
@@ -13,6 +18,7 @@
 #include "model/sval.h"
 #include "object/make/make_object.h"
 #include "object/value.h"
+#include "save/play_record.h"
 #include "support/game_test.h"
 
 namespace {
@@ -189,6 +195,33 @@ TEST_F(Growth, APatronChoosesOncePerWorldStepAndKeepsSilentWithoutAWeapon) {
 
     apply_patron_reward(40, player);
     EXPECT_TRUE(said("/33。質問は何？」"));
+}
+
+TEST_F(Growth, APatronRecordsOnlyExperienceThatChangedHands) {
+    savefile_base_name = "Ann";
+    const struct {
+        int reward;
+        std::int32_t exp;
+        std::int32_t after;
+        const char* recorded; ///< Nothing when no line is written.
+    } cases[] = {
+        {2, 10, 25, "パトロンの報酬で経験値を得た"},
+        {3, 60, 50, "パトロンの報酬で経験値を失った。"},
+        {3, 5, 5, nullptr},
+    };
+    for (const auto& test : cases) {
+        std::filesystem::remove(play_record_path());
+        player.exp = test.exp;
+        apply_patron_reward(test.reward, player);
+        EXPECT_EQ(player.exp, test.after) << test.reward << " from " << test.exp;
+        const std::string record =
+            file_exists(play_record_path()) ? open_file_by_name(play_record_path(), "r").read_rest() : "";
+        EXPECT_EQ(contains_text(record, "パトロンの報酬で"), test.recorded != nullptr)
+            << test.reward << " from " << test.exp;
+        if (test.recorded != nullptr) {
+            EXPECT_TRUE(contains_text(record, test.recorded));
+        }
+    }
 }
 
 TEST_F(Growth, APatronGivesExperienceAndASword) {

@@ -37,6 +37,8 @@ TEST_F(RunGame, ANewGameReachesTheTownWithItsPetBountiesAndPreferences) {
     open_file_by_name(build_file_path(user_dir, std::string(class_name(Class::cavalry)) + ".prf"), "w")
         .write_line("Y:auto_more");
     fixed_game_seed = 7;
+    // Left from a game before; a quick start skips the choice of mode and its mark.
+    unique_mode = true;
     savefile_path.clear();
     quit_hook = [](std::optional<std::string_view>) { throw ProgramEnd{}; };
 
@@ -46,6 +48,7 @@ TEST_F(RunGame, ANewGameReachesTheTownWithItsPetBountiesAndPreferences) {
         EXPECT_TRUE(pet != nullptr && pet->is_pet());
         EXPECT_TRUE(character_ready && floor_in_play && auto_more);
         EXPECT_NE(current_town, 0);
+        EXPECT_FALSE(noscore_flags.has(NoScore::unique_mode));
     });
     type("\030");
     screen.on_keys_exhausted = [this] { type("\033"); };

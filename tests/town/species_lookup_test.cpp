@@ -46,4 +46,15 @@ TEST_F(SpeciesLookup, TheNextLookupStartsAtTheLastRevealedSpecies) {
     EXPECT_TRUE(contains_text(last_question[0], species_info[revealed].name));
 }
 
+TEST_F(SpeciesLookup, RecallKeepsTheListOnTheScreenAndTheLoreInTheRecallWindow) {
+    ASSERT_TRUE(look_up({"p", "r", "\033"}));
+    const Species& shown = species_info[tracked_species];
+    ASSERT_FALSE(shown.text.empty());
+    EXPECT_TRUE(last_question[0].starts_with(shown.name)) << last_question[0];
+    EXPECT_TRUE(contains_text(last_question[0], " ['r'思い出, ' 'で続行, ESC]"));
+    EXPECT_TRUE(contains_text(last_question[16], "p - ")) << "the heading stays";
+    const std::string lore_start = shown.text.substr(0, 12);
+    for (int y = 1; y < std::ssize(last_question); ++y) EXPECT_FALSE(contains_text(last_question[y], lore_start)) << y;
+}
+
 } // namespace

@@ -93,6 +93,36 @@ TEST_F(Stores, BuyingSharesOutChargesAndCostsATenthMoreWithoutHaggling) {
     EXPECT_EQ(shop.stock[0].pval, 4);
 }
 
+TEST_F(Stores, TheListShowsWhatAPurchaseCosts) {
+    const struct {
+        const char* name;
+        bool haggle;
+        std::int16_t good_buys;
+        bool fixed;
+    } cases[] = {
+        {"a tenth more without haggling", false, 0, false},
+        {"no tenth for a customer too good to haggle with", false, 32767, false},
+        {"a haggle that agrees at once", true, 0, false},
+        {"a price fixed by an earlier haggle", false, 0, true},
+    };
+    for (const auto& test : cases) {
+        manual_haggle = test.haggle;
+        player.gold = 10000;
+        empty_inventory();
+        object_record sword = ware(Tval::sword, sval::sword::long_sword);
+        if (test.fixed) sword.ident |= Ident::fixed_price;
+        store_with(StoreFlag::general).stock.clear();
+        store_record& shop = shop_selling({sword});
+        shop.good_buys = test.good_buys;
+
+        visit(shop, {"\033"});
+        const int listed = std::stoi(last_question[6].substr(68, 9));
+        // A haggle offers the listed price, and gives up if that was not enough.
+        visit(shop, {"p", "a", test.haggle ? format_text("%d\r", listed) : "\r", "\033", "\033"});
+        EXPECT_EQ(10000 - player.gold, listed) << test.name;
+    }
+}
+
 TEST_F(Stores, ARefusalStaysOnTheScreen) {
     player.gold = 0;
     store_record& shop = shop_selling({ware(Tval::sword, sval::sword::long_sword)});

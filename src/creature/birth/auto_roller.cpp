@@ -15,7 +15,6 @@
 #include "model/creature.h"
 #include "model/options.h"
 #include "model/race_info.h"
-#include "model/species.h"
 #include "term/screen.h"
 
 namespace {
@@ -25,6 +24,8 @@ constexpr int first_setting_row = 14;
 constexpr int accept_row = 20;
 constexpr int rounds_between_updates = 5431;
 constexpr int max_roll_count = 999'999'999;
+/// Offered whatever the species, even one that fixes its social class.
+constexpr ValueRange social_class_range = {1, 100};
 
 struct BodyValue {
     const char* label;
@@ -151,11 +152,10 @@ BodyLimits possible_body_values(const creature_record& creature) {
     const std::int64_t tallest = height + std::int64_t{4} * height_mod - 1;
     const std::int64_t low_percent = shortest * 100 / height;
     const std::int64_t high_percent = tallest * 100 / height;
-    const int fixed_class = species_info[creature.species].social_class;
     return {creature_age_range(creature), range_around(height, shortest, tallest),
             range_around(weight, low_percent * weight / 100 - low_percent * weight_mod / 75 + 1,
                          high_percent * weight / 100 + high_percent * weight_mod / 75 - 1),
-            fixed_class != 0 ? ValueRange{fixed_class, fixed_class} : ValueRange{1, 100}};
+            social_class_range};
 }
 
 /// Each row has two settings: the minimum, then the maximum.
@@ -211,6 +211,9 @@ struct RollTally {
     int rolls = 0;
     std::array<int, stat_count> successes{};
 };
+
+/// Counts on from one run of the roller to the next, for the whole run of the program.
+RollTally roll_tally;
 
 void draw_birth_stat_line(const creature_record& creature, const RollTally& tally, int stat) {
     const int row = 3 + stat;
@@ -271,7 +274,7 @@ bool set_autoroller_body_limits(const creature_record& creature) {
 }
 
 void run_auto_roller(creature_record& creature) {
-    RollTally tally;
+    RollTally& tally = roll_tally;
     term_clear_all();
     draw_progress(creature, tally);
 

@@ -6,6 +6,7 @@
 #include "creature/birth/birth.h"
 #include "creature/personality_table.h"
 #include "creature/titles.h"
+#include "data/realm_names.h"
 #include "model/race_info.h"
 #include "save/play_record.h"
 
@@ -45,8 +46,8 @@ void record_birth_choices(const creature_record& creature) {
     note_choice("                            職業に%sを選択した。", class_name(creature.class_index));
     if (creature.first_realm != Realm::none) {
         const bool has_second = creature.second_realm != Realm::none;
-        note_choice("                            魔法の領域に%s%sを選択した。", realm_names[creature.first_realm],
-                    has_second ? format_text("と%s", realm_names[creature.second_realm]) : "");
+        note_choice("                            魔法の領域に%s%sを選択した。", realm_name(creature.first_realm),
+                    has_second ? format_text("と%s", realm_name(creature.second_realm)) : "");
     }
     note_choice("                            性格に%sを選択した。", personality_name(creature.personality));
 }
@@ -66,6 +67,6 @@ void write_birth_choices(File& file, const creature_record& creature) {
     }
     for (const Realm realm : {creature.first_realm, creature.second_realm}) {
         if (realm == Realm::none) continue;
-        write_section(file, format_text("魔法: %s", realm_names[realm]), realm_description(realm), 6);
+        write_section(file, format_text("魔法: %s", realm_name(realm)), realm_description(realm), 6);
     }
 }

@@ -14,6 +14,7 @@
 #include "creature/birth/screens.h"
 #include "creature/personality_table.h"
 #include "creature/titles.h"
+#include "data/realm_names.h"
 #include "model/race_info.h"
 #include "model/species.h"
 #include "model/species_id.h"
@@ -134,7 +135,7 @@ const char* race_label(int race) {
 }
 
 const char* realm_label(int realm) {
-    return realm_names[realm];
+    return realm_name(static_cast<Realm>(realm));
 }
 
 constexpr Question choose_race = {"種族を選択して下さい:", first_races, race_label, describe_highlighted_race};

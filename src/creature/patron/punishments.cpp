@@ -64,8 +64,9 @@ PatronResult take_experience(creature_record& servant) {
         show_message("しかし何も起こらなかった。");
         return {};
     }
+    const std::int32_t before = servant.exp;
     lose_experience(servant, servant.exp / 6);
-    return "経験値を失った。";
+    return servant.exp < before ? "経験値を失った。" : PatronResult{};
 }
 
 PatronResult take_one_stat(creature_record& servant) {

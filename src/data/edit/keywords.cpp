@@ -1,9 +1,11 @@
 #include "data/edit/keywords.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/message.h"
 #include "data/parse_error.h"
+#include "data/realm_names.h"
 
 namespace {
 
@@ -88,10 +90,6 @@ constexpr std::string_view personality_words[] = {
     "ORDINARY", "MIGHTY", "SHREWD", "PIOUS", "NIMBLE", "FEARLESS", "COMBAT", "LAZY", "SEXY", "LUCKY", "PATIENT",
     "MUNCHIKIN", "CHARGEMAN", "POWERLESS", "IGNORANT", "IMBECILE", "SLOW-WITTED", "WEAK", "UGLY"};
 
-constexpr std::string_view realm_words[] = {
-    "NONE", "LIFE", "SORCERY", "NATURE", "CHAOS", "DEATH", "TRUMP", "ARCANE", "CRAFT", "DAEMON", "CRUSADE", "XXX",
-    "XXX", "XXX", "XXX", "XXX", "MUSIC", "HISSATSU", "HEX"};
-
 constexpr std::string_view stat_words[] = {
     "STR", "INT", "WIS", "DEX", "CON", "CHR"};
 
@@ -102,6 +100,12 @@ constexpr std::string_view dungeon_flag_words[] = {
     "DARKNESS", "LAKE_POISON", "LAKE_ACID"};
 
 // clang-format on
+
+constexpr auto realm_words = [] {
+    std::array<std::string_view, realm_count> words{};
+    for (int realm = 0; realm < realm_count; ++realm) words[realm] = realm_names[realm].keyword;
+    return words;
+}();
 
 } // namespace
 

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int battle_time_limit = 1500;
 
-void pay(creature_record& spectator, int gold) {
-    spectator.gold = capped_gold(static_cast<std::int64_t>(spectator.gold) + gold);
-    redraw_word |= Redraw::gold;
-}
-
 void declare_winner(creature_record& spectator, const creature_record& winner) {
     show_message_formatted("%sが勝利した！", describe_creature(winner));
     show_message();
@@ -24,7 +19,7 @@ void declare_winner(creature_record& spectator, const creature_record& winner) {
     if (winner.list_index != battle_chosen + 1) return show_message("残念でした。");
     show_message("おめでとうございます。");
     show_message_formatted("%d＄を受け取った。", battle_payout);
-    pay(spectator, battle_payout);
+    receive_gold(spectator, battle_payout);
 }
 
 } // namespace
@@ -45,7 +40,7 @@ void judge_monster_battle(creature_record& spectator) {
         declare_winner(spectator, *last);
     } else if (turn_counter - floor_entry_turn == battle_time_limit) {
         show_message("申し分けありませんが、この勝負は引き分けとさせていただきます。");
-        pay(spectator, battle_stake);
+        receive_gold(spectator, battle_stake);
         show_message();
     } else {
         return;

@@ -17,7 +17,7 @@
 #include "creature/action.h"
 #include "creature/class_table.h"
 #include "creature/pending.h"
-#include "creature/titles.h"
+#include "data/realm_names.h"
 #include "effect/spell/spell_cost.h"
 #include "effect/spell/spell_list.h"
 #include "magic/mind/mind_power.h"
@@ -285,7 +285,7 @@ void change_second_realm(Realm new_realm) {
 
     const Realm old_realm = player.second_realm;
     record_play_event(PlayEvent::free_text, 0,
-                      format_text("魔法の領域を%sから%sに変更した。", realm_names[old_realm], realm_names[new_realm]));
+                      format_text("魔法の領域を%sから%sに変更した。", realm_name(old_realm), realm_name(new_realm)));
     player.notice_word |= Notice::reorder;
     if (old_realm != Realm::none) player.remember_former_realm(old_realm);
     player.second_realm = new_realm;

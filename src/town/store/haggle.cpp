@@ -177,11 +177,10 @@ Gold stack_value(const object_record& goods) {
 } // namespace
 
 std::optional<int> haggle_purchase_price(const object_record& goods, store_record& store) {
-    Gold price = asking_store_price(goods);
-    const bool needless = no_need_to_bargain(store, capped_gold(price));
+    const bool needless = no_need_to_bargain(store, asking_store_price(goods));
     const bool settled = needless || !manual_haggle;
     if (settled) announce_settled_price(how_it_settled(needless));
-    if (settled && !needless) price += price / 10;
+    const Gold price = settled_purchase_price(store, goods);
     return Haggle(store, buying, goods.number, price, price, settled).run(std::max<Gold>(stack_value(goods) / 2, 1));
 }
 

@@ -43,12 +43,18 @@ int marked_down(const object_record& object, int margin) {
 
 } // namespace
 
-int shown_store_price(const object_record& object) {
-    return marked_up(object, 20);
-}
-
 int asking_store_price(const object_record& object) {
     return marked_up(object, 50);
+}
+
+std::int64_t settled_purchase_price(const store_record& store, const object_record& object) {
+    const int asked = asking_store_price(object);
+    const bool haggle_left_undone = !manual_haggle && !no_need_to_bargain(store, asked);
+    return std::int64_t{asked} + (haggle_left_undone ? asked / 10 : 0);
+}
+
+std::int64_t shown_store_price(const store_record& store, const object_record& object) {
+    return object.ident.has(Ident::fixed_price) ? best_store_price(object) : settled_purchase_price(store, object);
 }
 
 int best_store_price(const object_record& object) {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 struct object_record;
 struct store_record;
 
 // Prices are for one item and the player's charisma, and are at least 1.
 
-/// The price in the list.
-int shown_store_price(const object_record& object);
-/// Where a haggle over a purchase starts and settles.
+/// Where a haggle over a purchase starts, and where a purchase settles when there is no need to bargain.
 int asking_store_price(const object_record& object);
+/// What a purchase settles at without a haggle, or starts from with one: the asking price, and a tenth more when
+/// the player leaves the haggling to the shop though there is a need to bargain.
+std::int64_t settled_purchase_price(const store_record& store, const object_record& object);
+/// The price in the list: what a purchase costs, so that the list never promises less than the player pays.
+std::int64_t shown_store_price(const store_record& store, const object_record& object);
 /// Paying exactly this fixes the item's price.
 int best_store_price(const object_record& object);
 int sale_first_offer(const object_record& object);

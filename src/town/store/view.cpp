@@ -38,10 +38,8 @@ std::optional<int> index_of_letter(int letter) {
 }
 
 std::string price_text(const store_record& store, const object_record& object) {
-    std::int64_t price = shown_store_price(object);
-    if (object.ident.has(Ident::fixed_price)) return format_text("%9ld固", price);
-    if (!manual_haggle && !no_need_to_bargain(store, capped_gold(price))) price += price / 10;
-    return format_text("%9ld  ", capped_gold(price));
+    const std::int32_t price = capped_gold(shown_store_price(store, object));
+    return object.ident.has(Ident::fixed_price) ? format_text("%9ld固", price) : format_text("%9ld  ", price);
 }
 
 /// Gives the column after the symbol.

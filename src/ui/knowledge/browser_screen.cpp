@@ -317,6 +317,17 @@ void draw_look(int x, int y, EditedLook look) {
     term_set_cell_wide(x, y, look.colour, static_cast<char>(look.symbol));
 }
 
+std::string entry_browser_help(BrowseMode mode, bool editing, bool clipboard_full, const char* viewing_key_help) {
+    const char* clipboard = clipboard_full ? ", 'c', 'p'でペースト" : ", 'c'でコピー";
+    if (editing) return format_text("<方向>%s%s%s, ESC", "", ", ENTERで決定", clipboard);
+    return format_text("<方向>%s%s%s, ESC", mode == BrowseMode::viewing ? viewing_key_help : "", ", 'v'でシンボル変更",
+                       clipboard);
+}
+
+std::uint8_t entry_collector_flags(BrowseMode mode) {
+    return mode == BrowseMode::visual ? static_cast<std::uint8_t>(CollectFlag::everything) : 0;
+}
+
 void run_browser(BrowserContents& contents, BrowseMode mode, int entry, bool& changed) {
     Browser browser(contents, mode, entry);
     if (browser.run()) changed = true;

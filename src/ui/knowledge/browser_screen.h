@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/terrain.h"
 #include "ui/knowledge/browsers.h"
 
 /// How an entry is drawn on the map: a colour, whose bit 7 marks a picture, and a symbol.
@@ -57,10 +58,18 @@ public:
 inline EditedLook look_clipboard;
 
 /// The three lighting looks that 'c' copied in the terrain browser; a copy in another browser empties it.
-inline std::optional<std::array<EditedLook, 3>> lighting_clipboard;
+inline std::optional<std::array<EditedLook, lighting::count>> lighting_clipboard;
+
+/// What the editors of a feature's looks call each lighting.
+inline constexpr std::array<const char*, lighting::count> lighting_names = {"標準色", "明色", "暗色"};
 
 /// Runs a browser. With an entry it edits that entry alone.
 void run_browser(BrowserContents& contents, BrowseMode mode, int entry, bool& changed);
 
 /// Draws an entry's look as a map cell.
 void draw_look(int x, int y, EditedLook look);
+
+/// The help of the species and object browsers; `viewing_key_help` says what 'r' shows while viewing.
+std::string entry_browser_help(BrowseMode mode, bool editing, bool clipboard_full, const char* viewing_key_help);
+/// What the species and object browsers ask their collectors for: every entry while changing looks.
+std::uint8_t entry_collector_flags(BrowseMode mode);

@@ -7,7 +7,7 @@
 #include "core/file_viewer.h"
 #include "creature/birth/birth.h"
 #include "creature/karma.h"
-#include "creature/titles.h"
+#include "data/realm_names.h"
 #include "debug/object_debug.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/spell_table.h"
@@ -103,7 +103,7 @@ void write_weapon_proficiencies(File& file, const creature_record& creature) {
 
 void write_realm_proficiencies(File& file, creature_record& creature, Realm realm, int first_slot, int mark_grade) {
     if (realm == Realm::none) return;
-    file.print("%sの魔法書\n", realm_names[realm]);
+    file.print("%sの魔法書\n", realm_name(realm));
     for (int spell = 0; spell < spells_per_realm; ++spell) {
         if (realm_spell_row(creature.class_index, realm, spell).level >= spell_row::unusable_level) continue;
         const int experience = creature.spell_proficiency[first_slot + spell];

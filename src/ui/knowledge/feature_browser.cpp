@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::array<const char*, lighting::count> lighting_names = {"標準色", "明色", "暗色"};
-
 int index_column() {
     return bigtile_active ? 62 : 64;
 }

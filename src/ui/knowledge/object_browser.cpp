@@ -111,14 +111,16 @@ public:
 
     std::vector<int> listed_groups() const override {
         std::vector<int> listed;
-        const std::uint8_t flags = collector_flags() | static_cast<std::uint8_t>(CollectFlag::first_only);
+        const std::uint8_t flags = entry_collector_flags(mode_) | static_cast<std::uint8_t>(CollectFlag::first_only);
         for (int group = 0; group < static_cast<int>(std::size(kind_groups)); ++group) {
             if (!collect_kinds_in_group(group, flags).empty()) listed.push_back(group);
         }
         return listed;
     }
 
-    std::vector<int> entries_of(int group) const override { return collect_kinds_in_group(group, collector_flags()); }
+    std::vector<int> entries_of(int group) const override {
+        return collect_kinds_in_group(group, entry_collector_flags(mode_));
+    }
 
     void draw_heads(int) const override {
         if (wizard_mode || mode_ == BrowseMode::visual) put_text_at_default(index_column, 4, "Idx");
@@ -136,12 +138,7 @@ public:
     }
 
     std::string help(bool editing, bool clipboard_full) const override {
-        const char* clipboard = clipboard_full ? ", 'c', 'p'でペースト" : ", 'c'でコピー";
-        if (editing) return format_text("<方向>%s%s%s, ESC", "", ", ENTERで決定", clipboard);
-        if (mode_ == BrowseMode::viewing) {
-            return format_text("<方向>%s%s%s, ESC", ", 'r'で詳細を見る", ", 'v'でシンボル変更", clipboard);
-        }
-        return format_text("<方向>%s%s%s, ESC", "", ", 'v'でシンボル変更", clipboard);
+        return entry_browser_help(mode_, editing, clipboard_full, ", 'r'で詳細を見る");
     }
 
     EditedLook look(int entry) const override {
@@ -162,10 +159,6 @@ public:
     }
 
 private:
-    std::uint8_t collector_flags() const {
-        return mode_ == BrowseMode::visual ? static_cast<std::uint8_t>(CollectFlag::everything) : 0;
-    }
-
     /// Whose look the list shows: in viewing mode a flavoured kind looks like its flavour.
     int shown_kind(int entry) const {
         const ObjectKind& kind = k_info[entry];

@@ -84,14 +84,16 @@ public:
 
     std::vector<int> listed_groups() const override {
         std::vector<int> listed;
-        const std::uint8_t flags = collector_flags() | static_cast<std::uint8_t>(CollectFlag::first_only);
+        const std::uint8_t flags = entry_collector_flags(mode_) | static_cast<std::uint8_t>(CollectFlag::first_only);
         for (int group = 0; group < static_cast<int>(species_groups().size()); ++group) {
             if (group == 0 || !collect_species_in_group(group, flags).empty()) listed.push_back(group);
         }
         return listed;
     }
 
-    std::vector<int> entries_of(int group) const override { return collect_species_in_group(group, collector_flags()); }
+    std::vector<int> entries_of(int group) const override {
+        return collect_species_in_group(group, entry_collector_flags(mode_));
+    }
 
     void draw_heads(int) const override {
         if (shows_index()) put_text_at_default(index_column, 4, "Idx");
@@ -115,12 +117,7 @@ public:
     }
 
     std::string help(bool editing, bool clipboard_full) const override {
-        const char* clipboard = clipboard_full ? ", 'c', 'p'でペースト" : ", 'c'でコピー";
-        if (editing) return format_text("<方向>%s%s%s, ESC", "", ", ENTERで決定", clipboard);
-        if (mode_ == BrowseMode::viewing) {
-            return format_text("<方向>%s%s%s, ESC", ", 'r'でステータス", ", 'v'でシンボル変更", clipboard);
-        }
-        return format_text("<方向>%s%s%s, ESC", "", ", 'v'でシンボル変更", clipboard);
+        return entry_browser_help(mode_, editing, clipboard_full, ", 'r'でステータス");
     }
 
     EditedLook look(int entry) const override {
@@ -162,9 +159,6 @@ public:
 
 private:
     bool shows_index() const { return wizard_mode || mode_ == BrowseMode::visual; }
-    std::uint8_t collector_flags() const {
-        return mode_ == BrowseMode::visual ? static_cast<std::uint8_t>(CollectFlag::everything) : 0;
-    }
 
     BrowseMode mode_;
 };

@@ -30,7 +30,6 @@ constexpr int current_row = 20;
 constexpr int key_help_row = 22;
 constexpr int marker_column = 40;
 constexpr int cell_column = 43;
-constexpr std::array<const char*, lighting::count> lighting_names = {"標準色", "明色", "暗色"};
 
 // The editors start where they were left.
 int species_cursor = 0;
