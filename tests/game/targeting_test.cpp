@@ -102,7 +102,19 @@ TEST_F(TargetingTest, TheWizardsLookLineGivesTheGridsNumbersInHexadecimal) {
     cell.mimic = feature("GRANITE");
     ASSERT_GT(cell.f_idx, 9);
     ASSERT_GT(cell.mimic, 9);
-    expect_on_screen_then(format_text(" info:%4x f_idx:%x/%x Dist:", cell.info.word(), cell.f_idx, cell.mimic));
+    cell.dist = 12;
+    cell.cost = 34;
+    cell.when = 56;
+    // The line ends with the scent time: neither the shown feature nor the grid's place follows.
+    const std::string line = format_text(" info:%4x f_idx:%x Dist:12 Cost:34 When:56", cell.info.word(), cell.f_idx);
+    screen.add_action([this, line] {
+        const std::string shown = screen.screen_text();
+        const std::size_t at = shown.find(line);
+        ASSERT_NE(at, std::string::npos) << screen.screen_utf8();
+        const std::size_t end = at + line.size();
+        EXPECT_EQ(shown.substr(end, shown.find('\n', end) - end).find_first_not_of(' '), std::string::npos)
+            << screen.screen_utf8();
+    });
     type("\033");
     describe_grid_for_look(player, player.pos(), TargetMode::look, "");
 }

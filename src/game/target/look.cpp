@@ -69,9 +69,8 @@ std::string place_name(FeatureId id, int special) {
 
 std::string debug_fields(Pos pos) {
     const grid_cell& cell = cell_at(pos);
-    const std::string mimic = cell.mimic != 0 ? format_text("/%x", cell.mimic) : "";
-    return format_text(" info:%4x f_idx:%x%s Dist:%d Cost:%d When:%d (X%d,Y%d)", cell.info.word(), cell.f_idx, mimic,
-                       cell.dist, cell.cost, cell.when, pos.x, pos.y);
+    return format_text(" info:%4x f_idx:%x Dist:%d Cost:%d When:%d", cell.info.word(), cell.f_idx, cell.dist, cell.cost,
+                       cell.when);
 }
 
 void move_top_object_to_bottom(Pos pos) {
