@@ -14,6 +14,7 @@
 #include "effect/detection.h"
 #include "effect/item/brand.h"
 #include "effect/item/identify.h"
+#include "magic/power/power_effects.h"
 #include "magic/realm/book_spell.h"
 #include "magic/realm/realm_boons.h"
 #include "magic/realm/realm_functions.h"
@@ -29,10 +30,6 @@ namespace {
 
 /// A bolt that stops at the first creature and touches nothing else.
 constexpr projection_flags creature_bolt_flags = PROJ_STOP_AT_CREATURE | PROJ_AFFECT_CREATURES | PROJ_REFLECTABLE;
-
-int fury_turns() {
-    return 26 + random_below(25);
-}
 
 // Curses and bolts.
 
@@ -198,19 +195,13 @@ bool resist_poison(creature_record& caster) {
     return true;
 }
 
-void enter_fury(creature_record& caster) {
-    set_timed_berserk(caster, fury_turns());
-    heal_hit_points(caster, 30);
-    set_timed_afraid(caster, 0);
-}
-
 bool berserk(creature_record& caster) {
-    enter_fury(caster);
+    fly_into_rage(caster);
     return true;
 }
 
 bool battle_frenzy(creature_record& caster) {
-    enter_fury(caster);
+    fly_into_rage(caster);
     set_timed_fast(caster, caster.level / 2 + 1 + random_below(caster.level / 2 + 20));
     return true;
 }

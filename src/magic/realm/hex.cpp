@@ -38,10 +38,6 @@ struct HexSpell {
     bool (*quiet)(const creature_record& caster) = nullptr;
 };
 
-int roll(int sides) {
-    return random_below(sides) + 1;
-}
-
 bool blessing_runs(const creature_record& caster) {
     return caster.timed_blessed != 0;
 }
@@ -51,7 +47,7 @@ std::string light_healing_info(const creature_record&) {
 }
 
 void cure_light_wounds(creature_record& caster) {
-    heal_hit_points(caster, roll(10));
+    heal_hit_points(caster, roll_die(10));
     set_timed_cut(caster, caster.timed_cut - 10);
 }
 
@@ -64,7 +60,7 @@ std::string mist_info(const creature_record& caster) {
 }
 
 void stinking_mist(creature_record& caster) {
-    project_all_in_view(GF_POIS, roll(mist_sides(caster)));
+    project_all_in_view(GF_POIS, roll_die(mist_sides(caster)));
 }
 
 std::string sense_info(const creature_record&) {
@@ -80,7 +76,7 @@ std::string serious_healing_info(const creature_record&) {
 }
 
 void cure_serious_wounds(creature_record& caster) {
-    heal_hit_points(caster, roll(10) + roll(10));
+    heal_hit_points(caster, roll_dice(2, 10));
     set_timed_cut(caster, caster.timed_cut / 2 - 10);
 }
 
@@ -92,7 +88,7 @@ bool inhale_potion(creature_record& caster) {
 }
 
 void vampiric_mist(creature_record& caster) {
-    project_all_in_view(GF_OLD_DRAIN, roll(mist_sides(caster)));
+    project_all_in_view(GF_OLD_DRAIN, roll_die(mist_sides(caster)));
 }
 
 std::string barrier_info(const creature_record& caster) {
@@ -163,7 +159,7 @@ std::string pain_info(const creature_record& caster) {
 }
 
 void pain_to_mana(creature_record& caster) {
-    project_all_in_view(GF_PSI_DRAIN, roll(pain_sides(caster)));
+    project_all_in_view(GF_PSI_DRAIN, roll_die(pain_sides(caster)));
 }
 
 std::string stun_info(const creature_record& caster) {

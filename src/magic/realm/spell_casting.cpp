@@ -191,7 +191,8 @@ void overexert(creature_record& player, int cost) {
     set_timed_paralyzed(player, player.timed_paralyzed + 1 + random_below(5 * cost + 1));
     if (!percent_chance(50)) return;
     show_message("体を悪くしてしまった！");
-    reduce_stat_values(16 + random_below(10), player, Stat::constitution, percent_chance(25));
+    const int amount = 16 + random_below(10);
+    reduce_stat_values(amount, player, Stat::constitution, percent_chance(25));
 }
 
 void pay_for_spell(creature_record& player, int cost) {
