@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int random_direction = 5;
-
 /// What one try has found out about the grid ahead.
 struct StepTry {
     Pos to;
@@ -45,10 +43,6 @@ struct StepTry {
     bool kills_wall = false;
     bool must_alter = false;
 };
-
-const Species& species_of(const creature_record& monster) {
-    return species_info[monster.species];
-}
 
 bool has(const creature_record& monster, Trait trait) {
     return creature_has_trait(trait, monster);
@@ -165,8 +159,10 @@ void meet_monster(creature_record& monster, creature_record& other, StepTry& ste
     step.do_move = false;
     if (kills_to_pass(monster, other, step) || monsters_are_at_war(monster, other) || monster.timed_confused != 0) {
         if (has(monster, Trait::makes_no_melee) || !monster_exists(other) || other.hp < 0) return;
-        melee_attack_grid(monster, step.to);
-        if (!dungeon_has(DungeonFlag::no_melee) || monster.timed_confused != 0 || has(monster, Trait::dull_witted)) {
+        // Without an attack it tries its next direction, unless melee is forbidden here and it is too muddled to
+        // know better.
+        const bool attacked = attack_grid_in_melee(monster, step.to).attacked;
+        if (attacked || (dungeon_has(DungeonFlag::no_melee) && !melee_is_forbidden_for(monster))) {
             step.ends_turn = true;
         }
         return;
@@ -257,7 +253,7 @@ bool meet_what_is_there(creature_record& player, creature_record& monster, StepT
 } // namespace
 
 bool try_monster_step(creature_record& player, creature_record& monster, int direction, MonsterStepState& state) {
-    if (direction == random_direction) direction = neighbour_directions[random_below(8)];
+    if (direction == random_move_direction) direction = neighbour_directions[random_below(8)];
     StepTry step;
     step.to = step_from(monster.pos(), direction);
     if (!is_on_floor(step.to)) return true;
@@ -313,7 +309,7 @@ void handle_objects_under_monster(creature_record& player, creature_record& mons
             if (player_sees) show_message_formatted("%^sが%sを拾った。", describe_creature(monster), name);
             give_object_to_monster(object_index(object), monster.list_index);
         } else if (!monster.is_pet()) {
-            if (grid_in_view(pos) || in_monster_battle) {
+            if (grid_in_view(pos)) {
                 show_message_formatted("%^sが%sを破壊した。", describe_creature(monster), describe_object(object));
             }
             free_object_slot(object_index(object));
