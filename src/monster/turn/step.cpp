@@ -81,6 +81,14 @@ void bash_door(creature_record& player, StepTry& step) {
     alter_grid_by_action(step.to, breaks ? Terrain::bash : Terrain::open);
 }
 
+/// The grid ahead has changed under the monster's hands. False when it died of the change.
+bool outlives_grid_change(creature_record& player, const creature_record& monster, MonsterStepState& state) {
+    state.view_changed = true;
+    if (monster_exists(monster)) return true;
+    player.update_word |= Update::flow;
+    return false;
+}
+
 /// A closed door in the way. False when the monster died of it.
 bool deal_with_door(creature_record& player, creature_record& monster, StepTry& step, MonsterStepState& state) {
     if (!has(monster, Trait::forces_doors) || !pet_may(monster, player, PetOption::open_doors)) return true;
@@ -100,11 +108,7 @@ bool deal_with_door(creature_record& player, creature_record& monster, StepTry& 
         bash_door(player, step);
         changed = true;
     }
-    if (!changed) return true;
-    state.view_changed = true;
-    if (monster_exists(monster)) return true;
-    player.update_word |= Update::flow;
-    return false;
+    return !changed || outlives_grid_change(player, monster, state);
 }
 
 /// A warding rune on the player's grid. True when the monster gets through.
@@ -180,11 +184,8 @@ bool break_wall(creature_record& player, creature_record& monster, StepTry& step
                                                              : "ギシギシいう音が聞こえる。");
     }
     alter_grid_by_action(step.to, Terrain::hurt_disi);
-    state.view_changed = true;
     step.ends_turn = true;
-    if (monster_exists(monster)) return true;
-    player.update_word |= Update::flow;
-    return false;
+    return outlives_grid_change(player, monster, state);
 }
 
 void swap_with_occupant(creature_record& player, creature_record& monster, Pos to) {
