@@ -39,6 +39,8 @@ namespace {
 
 constexpr int max_breeders = 100;
 constexpr int pet_chase_distance = 10;
+/// How many random steps a monster tries when it does not head anywhere.
+constexpr int random_tries = 4;
 
 /// What the checks before the move have settled.
 struct TurnState {
@@ -212,14 +214,14 @@ bool choose_directions(creature_record& player, creature_record& monster, const 
                        MoveDirections& directions) {
     directions.fill(0);
     if (moves_at_random(monster, state)) {
-        std::fill_n(directions.begin(), 4, random_move_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         return true;
     }
     if (monster.is_pet()) {
         const int follow = player.pet_keep_distance;
         const bool avoid = follow < 0 && monster.player_distance <= -follow;
         const bool lonely = !avoid && monster.player_distance > follow;
-        std::fill_n(directions.begin(), 4, random_move_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         if (choose_monster_target(player, monster, directions)) return true;
         if (avoid || lonely || monster.player_distance > pet_chase_distance) {
             const std::int16_t kept = player.pet_keep_distance;
@@ -230,7 +232,7 @@ bool choose_directions(creature_record& player, creature_record& monster, const 
         return true;
     }
     if (monster.is_friendly()) {
-        std::fill_n(directions.begin(), 4, random_move_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         choose_monster_target(player, monster, directions);
         return true;
     }
