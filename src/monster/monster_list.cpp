@@ -14,6 +14,7 @@
 #include "monster/turn/timed_lists.h"
 #include "object/object_list.h"
 #include "save/play_record.h"
+#include "world/compaction_pass.h"
 #include "world/disturb.h"
 #include "world/map/drawing.h"
 
@@ -32,13 +33,20 @@ bool is_safe_from_compaction(const creature_record& monster) {
     return is_player_mount(monster) || species_info[monster.species].is_unique();
 }
 
-/// Each pass reaches deeper species and nearer monsters than the last. Quest monsters go only as a last resort.
-bool survives_compaction(const creature_record& monster, int pass) {
-    const Species& species = species_info[monster.species];
-    if (is_safe_from_compaction(monster) || species.level > 5 * pass) return true;
-    if (monster.player_distance < 100 - 5 * pass) return true;
-    if (species.has(Trait::quest_monster) && pass < 1000) return true;
-    return percent_chance(90);
+/// The chance to outlive a pass that neither level nor distance spares: certain for a unique, and for a quest
+/// monster until the last resort.
+int saving_chance(const creature_record& monster, const CompactionPass& pass) {
+    constexpr int certain = 100;
+    const Species& species = species_of(monster);
+    if (species.is_unique()) return certain;
+    if (species.has(Trait::quest_monster) && pass.keeps_the_precious()) return certain;
+    return CompactionPass::survival_percent;
+}
+
+bool survives_compaction(const creature_record& monster, const CompactionPass& pass) {
+    if (pass.spares_level(species_of(monster).level) || is_player_mount(monster)) return true;
+    if (pass.spares_distance(monster.player_distance)) return true;
+    return percent_chance(saving_chance(monster, pass));
 }
 
 void thin_out_monsters(int wanted) {
@@ -46,10 +54,10 @@ void thin_out_monsters(int wanted) {
     for (const creature_record& monster : living_monsters()) expendable += !is_safe_from_compaction(monster);
 
     int left = std::min(wanted, expendable);
-    for (int pass = 1; left > 0; ++pass) {
+    for (CompactionPass pass; left > 0; pass.relax()) {
         for (creature_record& monster : living_monsters()) {
             if (survives_compaction(monster, pass)) continue;
-            if (monster.is_pet()) record_named_pet_event(PetEvent::compacted, monster);
+            record_named_pet_event(PetEvent::compacted, monster);
             delete_monster_record(monster);
             --left;
         }

@@ -56,6 +56,10 @@ bool species_has_exploding_blow(int species) {
                                [](const Blow& blow) { return blow.method == BlowMethod::explode; });
 }
 
+const Species& species_of(const creature_record& creature) {
+    return species_info[creature.species];
+}
+
 int true_species_of(const creature_record& creature) {
     if (!creature.monster_flags2.has(MonsterFlag2::shape_changer)) return creature.species;
     return species_info[creature.species].is_unique() ? species_id::shape_changer_lord : species_id::shape_changer;

@@ -6,6 +6,7 @@
 #include "model/pos.h"
 
 struct creature_record;
+struct Species;
 
 /// Who asks whether a species can stand on a feature.
 enum class Crossing : std::uint8_t {
@@ -23,6 +24,9 @@ bool species_can_enter_cell(Pos pos, int species);
 bool species_is_living(int species);
 
 bool species_has_exploding_blow(int species);
+
+/// The row of the creature's own species.
+const Species& species_of(const creature_record& creature);
 
 /// The species that governs a creature: its own, or that of the shape-changer behind the form.
 int true_species_of(const creature_record& creature);

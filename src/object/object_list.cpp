@@ -8,6 +8,7 @@
 #include "model/options.h"
 #include "monster/monster_list.h"
 #include "object/artifact/fixed_artifact.h"
+#include "world/compaction_pass.h"
 #include "world/geometry.h"
 #include "world/map/drawing.h"
 
@@ -30,27 +31,14 @@ void push_onto_pile(int index) {
     object.next_object = std::exchange(pile_head_of(object), index);
 }
 
-/// Which objects one pass of the compaction may delete. Each pass is less choosy than the last.
-struct CompactionLimits {
-    int level = 5;
-    int distance = 95;
-
-    bool spares_artifacts() const { return distance > -4900; }
-    void relax() {
-        level += 5;
-        distance -= 5;
-    }
-};
-
-bool survives_compaction(const object_record& object, const CompactionLimits& limits) {
-    constexpr int survival_percent = 90;
-    if (k_info[object.kind].level > limits.level) return true;
-    if (object.holder != 0 && percent_chance(survival_percent)) return true;
+bool survives_compaction(const object_record& object, const CompactionPass& pass) {
+    if (pass.spares_level(k_info[object.kind].level)) return true;
+    if (object.holder != 0 && percent_chance(CompactionPass::survival_percent)) return true;
 
     const Pos pos = object.holder != 0 ? monster_list[object.holder].pos() : object.pos();
-    if (limits.distance > 0 && grid_distance(player_creature.pos(), pos) < limits.distance) return true;
-    if (has_artifact_name(object) && limits.spares_artifacts()) return true;
-    return percent_chance(survival_percent);
+    if (pass.spares_distance(grid_distance(player_creature.pos(), pos))) return true;
+    if (has_artifact_name(object) && pass.keeps_the_precious()) return true;
+    return percent_chance(CompactionPass::survival_percent);
 }
 
 void delete_least_missed_objects(int count) {
@@ -59,11 +47,11 @@ void delete_least_missed_objects(int count) {
     window_word |= Window::overhead | Window::dungeon_view;
 
     int deleted = 0;
-    for (CompactionLimits limits; deleted < count; limits.relax()) {
+    for (CompactionPass pass; deleted < count; pass.relax()) {
         int visited = 0;
         for (object_record& object : LiveObjects{}) {
             ++visited;
-            if (survives_compaction(object, limits)) continue;
+            if (survives_compaction(object, pass)) continue;
             free_object_slot(object_index(object));
             ++deleted;
         }

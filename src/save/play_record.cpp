@@ -296,6 +296,7 @@ bool record_play_event(PlayEvent kind, int number, std::string_view text) {
 }
 
 void record_named_pet_event(PetEvent event, const creature_record& pet) {
-    if (!record_named_pet || pet.pet_name_index == 0) return;
-    record_play_event(PlayEvent::pet, index_of(event), describe_creature(pet, describe_for_record));
+    if (!record_named_pet || !pet.is_pet() || pet.pet_name_index == 0) return;
+    // As the player knows it: a pet out of sight is "something".
+    record_play_event(PlayEvent::pet, index_of(event), describe_creature(pet, Describe::indefinite));
 }

@@ -15,7 +15,7 @@ inline std::int32_t last_item_turn = 0;
 /// Appends a line to the diary; false when nothing could be written. What `number` means depends on the kind.
 bool record_play_event(PlayEvent kind, int number = 0, std::string_view text = {});
 
-/// Notes a pet's fate, when it has a name and the option `record_named_pet` is on.
+/// Notes a pet's fate, when it is a pet with a name and the option `record_named_pet` is on.
 void record_named_pet_event(PetEvent event, const creature_record& pet);
 
 /// The host path of the character's record.

@@ -893,30 +893,49 @@ TEST_F(DamagingMonsterPowers, AMountSharesTheBlastsButNotWhatIsAimedAtItsRider) 
 }
 
 TEST_F(DamagingMonsterPowers, ThePlayerNotesEachPowerSeenInTheSpeciesLore) {
+    // Whether the player knows the caster is told after the power has had its effect.
+    enum class Afterwards { in_sight, slain_by_revenge, hidden_by_hallucination, teleported_out_of_sight };
     const struct {
         Trait trait;
         int word;
         std::uint32_t bit;
+        Afterwards afterwards;
     } cases[] = {
-        {Trait::piercing_scream, 0, 1U << 0},
-        {Trait::breathes_disintegration, 0, 1U << 31},
-        {Trait::cast_acid_ball, 1, 1U << 0},
-        {Trait::cast_brain_smash, 1, 1U << 11},
+        {Trait::piercing_scream, 0, 1U << 0, Afterwards::in_sight},
+        {Trait::breathes_disintegration, 0, 1U << 31, Afterwards::in_sight},
+        {Trait::cast_acid_ball, 1, 1U << 0, Afterwards::in_sight},
+        {Trait::cast_brain_smash, 1, 1U << 11, Afterwards::in_sight},
+        {Trait::cast_fire_ball, 1, 1U << 2, Afterwards::slain_by_revenge},
+        {Trait::breathes_chaos, 0, 1U << 18, Afterwards::hidden_by_hallucination},
+        {Trait::cast_long_teleport, 2, 1U << 5, Afterwards::teleported_out_of_sight},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(index_of(row.trait));
         for (const bool hallucinating : {false, true}) {
-            fresh_room();
-            creature_record& caster = caster_of(row.trait);
+            if (row.afterwards == Afterwards::teleported_out_of_sight) {
+                // Alone with the player in a nook, the caster can only land out of sight.
+                fresh_room({"XXXXXXXXXXXXXXXXXXXXXXXX", "X@.XXXXXXXXXXXXXXXXXXXXX", "XXXXXXXX...............X",
+                            "XXXXXXXX...............X", "XXXXXXXXXXXXXXXXXXXXXXXX"});
+                player.class_index = Class::warrior; // One who is not offered to follow it.
+            } else {
+                fresh_room();
+            }
+            creature_record& caster = caster_of(
+                row.trait, 50, false, row.afterwards == Afterwards::teleported_out_of_sight ? Pos{1, 2} : Pos{1, 6});
+            if (row.afterwards == Afterwards::slain_by_revenge) {
+                caster.hp = 1;
+                set_timed_eye_for_eye(player, 100);
+            }
             SpeciesLore& lore = species_info[first_row].lore;
             lore = {};
             lore.power_uses = SpeciesLore::fully_known - 1;
             player.timed_hallucinating = hallucinating ? 100 : 0;
             player.skill_willpower = 1000;
             cast(caster);
-            cast(caster);
-            EXPECT_EQ(lore.seen_powers[row.word], hallucinating ? 0 : row.bit);
-            EXPECT_EQ(lore.power_uses, hallucinating ? SpeciesLore::fully_known - 1 : SpeciesLore::fully_known);
+            const bool noted = row.afterwards == Afterwards::in_sight && !hallucinating;
+            if (noted) cast(caster); // The count stops at its top.
+            EXPECT_EQ(lore.seen_powers[row.word], noted ? row.bit : 0);
+            EXPECT_EQ(lore.power_uses, noted ? SpeciesLore::fully_known : SpeciesLore::fully_known - 1);
         }
     }
 }
@@ -968,7 +987,6 @@ TEST_F(DamagingMonsterPowers, ACasterSlainByTheRevengeForItsOwnBallIsStillRecord
     EXPECT_TRUE(said("自身を傷つけた！"));
     EXPECT_EQ(live_monster_count, 0);
     EXPECT_EQ(outcome.rolled, outcome.hp_lost) << "the imitation memory keeps the blast";
-    EXPECT_TRUE(species_info[first_row].lore.seen_powers[1] != 0) << "the lore keeps the power";
     expect_true_books();
 }
 

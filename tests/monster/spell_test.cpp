@@ -130,6 +130,28 @@ TEST_F(MonsterSpells, CleverCastersFailSometimesButNeverAboveLevel96) {
     }
 }
 
+TEST_F(MonsterSpells, ACleverCasterEscapesOnlyBelowAThirdOfItsHitPoints) {
+    // The long teleport belongs to the escapes alone, which a caster chooses only when badly hurt or afraid.
+    const struct {
+        int hp;
+        int max_hp;
+        bool ever_escapes;
+    } cases[] = {{1, 10, true}, {3, 10, true}, {4, 10, false}, {3, 9, false}};
+    const Trait castable[] = {Trait::cast_long_teleport};
+    for (const auto& row : cases) {
+        clear_monster_list();
+        define_species(first_row, {Trait::cast_long_teleport}, 50).spell_freq = 100;
+        creature_record& caster = add_monster({1, 6}, first_row);
+        caster.hp = row.hp;
+        caster.max_hp = row.max_hp;
+        bool escaped = false;
+        for (int choice = 0; choice < 100; ++choice) {
+            escaped |= choose_monster_spell(caster, player, castable).has_value();
+        }
+        EXPECT_EQ(escaped, row.ever_escapes) << row.hp << " of " << row.max_hp;
+    }
+}
+
 TEST_F(MonsterSpells, ASummonThatBringsNothingIsNotHeard) {
     build_floor({"XXXXX", "X@.XX", "XXXXX"});
     clear_monster_list();

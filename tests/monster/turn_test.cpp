@@ -1,5 +1,7 @@
 #include "core/random.h"
 #include "creature/timed_effects.h"
+#include "model/location.h"
+#include "model/object_flag.h"
 #include "model/options.h"
 #include "monster/monster_test.h"
 #include "monster/turn/goals.h"
@@ -129,14 +131,132 @@ TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {
     }
 }
 
-TEST_F(MonsterTurns, MonstersFarAwayNeverAct) {
+TEST_F(MonsterTurns, WhoGetsTheEnergyOfATurn) {
+    // The player's room ends at a wall: the monster in column 3 is in view, the one in column 8 is not.
+    build_floor({"XXXXXXXXXXXX", "X@...X.....X", "XXXXXXXXXXXX"});
+    settle();
+    struct Case {
+        int column;
+        int distance;
+        int alert; ///< The species' alert range.
+        bool pet;
+        bool aggravates;
+        bool battle; ///< A monster battle is watched.
+        bool target; ///< It has a grid to go for.
+        bool gets_energy;
+    };
+    const Case cases[] = {
+        {8, 100, 255, false, false, false, false, false}, // 100 grids away nothing acts
+        {8, 10, 10, false, false, false, false, true},    // within its alert range
+        {8, 10, 9, false, false, false, false, false},
+        {3, 10, 9, false, false, false, false, true}, // in view within 20 grids
+        {3, 21, 9, false, false, false, false, false},
+        {8, 10, 9, false, true, false, false, true}, // the player angers it from within 20 grids
+        {8, 21, 9, false, true, false, false, false},
+        {8, 10, 9, false, false, true, false, true}, // anything within 20 grids acts while a battle is watched
+        {8, 30, 9, false, false, false, true, true},
+        {8, 21, 30, true, false, false, false, false}, // a pet's alert range ends at 20
+        {8, 20, 30, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << ", distance " << c.distance);
+        clear_monster_list();
+        define_species(first_row).detection_range = static_cast<std::uint8_t>(c.alert);
+        creature_record& monster = add_monster({1, c.column}, first_row, c.pet ? Placement::pet : placement_mode{});
+        monster.monster_flags.clear(MonsterFlag::just_born);
+        monster.player_distance = static_cast<std::uint8_t>(c.distance);
+        monster.energy_to_act = 50; // Not enough to act, so that only the energy tells.
+        if (c.target) monster.set_target({1, 9});
+        player.curse_bits.set(CURSE_ANGERS_MONSTERS, c.aggravates);
+        in_monster_battle = c.battle;
+        run_monster_turns();
+        in_monster_battle = false;
+        EXPECT_EQ(monster.energy_to_act != 50, c.gets_energy);
+    }
+}
+
+TEST_F(MonsterTurns, TheNoiseOfThePlayerWakesASleeperByDistanceAndSpeed) {
+    // Behind the wall the sleeper is out of the player's view. With no stealth the player is always heard.
+    build_floor({"XXXXXXXXXXXX", "X@...X.....X", "XXXXXXXXXXXX"});
+    settle();
+    struct Case {
+        int speed;
+        int distance;
+        int alert; ///< The species' alert range.
+        bool battle;
+        int woken_by; ///< How much shorter the sleep gets.
+    };
+    const Case cases[] = {
+        {110, 1, 30, false, 100},                            // 100 / distance x the energy of the speed / 10
+        {110, 0, 30, false, 100},                            // no nearer than 1
+        {110, 50, 60, false, 1},                             // from 50 grids on, as if 100 away
+        {199, 10, 30, false, 100}, {200, 10, 30, false, 49}, // the energy table gives 49 from 200 on
+        {209, 10, 30, false, 49},  {110, 10, 5, false, 0},   // out of its alert range and out of view, it hears nothing
+        {110, 10, 5, true, 10},                              // unless a battle is watched
+        {110, 100, 255, false, 0},                           // 100 grids away it never wakes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", distance " << c.distance);
+        clear_monster_list();
+        define_species(first_row).detection_range = static_cast<std::uint8_t>(c.alert);
+        creature_record& sleeper = add_monster({1, 8}, first_row);
+        set_timed_paralyzed(sleeper, 1000);
+        sleeper.player_distance = static_cast<std::uint8_t>(c.distance);
+        player.speed = static_cast<std::int16_t>(c.speed);
+        player.skill_stealth = 0;
+        in_monster_battle = c.battle;
+        tick_monster_timed_effect(sleeper, monster_timed_kind::sleep);
+        in_monster_battle = false;
+        EXPECT_EQ(sleeper.timed_paralyzed, 1000 - c.woken_by);
+    }
+}
+
+TEST_F(MonsterTurns, WhoTurnsAgainstThePlayer) {
     build_corridor();
-    creature_record& monster = add_monster({1, 8});
-    monster.monster_flags.clear(MonsterFlag::just_born);
-    monster.player_distance = 100;
-    monster.energy_to_act = 50;
-    run_monster_turns();
-    EXPECT_EQ(monster.energy_to_act, 50);
+    struct Case {
+        placement_mode relation;
+        bool aggravates;
+        bool immune_to_all; ///< The lasting immunity to every element.
+        bool resists_all;   ///< The timed resistance to every element.
+        bool turns;
+    };
+    const Case cases[] = {
+        {Placement::friendly, true, false, false, true}, {Placement::friendly, false, true, false, false},
+        {Placement::pet, true, false, false, false},     {Placement::pet, false, true, false, true},
+        {Placement::pet, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        clear_monster_list();
+        define_species(first_row);
+        creature_record& monster = add_monster({1, 7}, first_row, c.relation);
+        monster.immune_all = c.immune_to_all;
+        monster.timed_resist_all = c.resists_all ? 10 : 0;
+        player.curse_bits.set(CURSE_ANGERS_MONSTERS, c.aggravates);
+        act(monster);
+        EXPECT_EQ(monster.is_hostile(), c.turns)
+            << "aggravates " << c.aggravates << ", immune " << c.immune_to_all << ", resists " << c.resists_all;
+    }
+    expect_true_books();
+}
+
+TEST_F(MonsterTurns, OnlyAnAttackMadeOnAMonsterInTheWayEndsTheTurn) {
+    // A pet goes for the enemy beside it. Afraid, it makes no attack, and goes on by its next direction.
+    build_floor({"XXXXXXXXXX", "X........X", "X@.......X", "X........X", "XXXXXXXXXX"});
+    player.set_pos({2, 1});
+    settle();
+    define_species(first_row, {}, 10);
+    for (const bool afraid : {false, true}) {
+        SCOPED_TRACE(afraid ? "afraid" : "bold");
+        clear_monster_list();
+        creature_record& pet = add_monster({2, 6}, first_row, Placement::pet);
+        creature_record& enemy = add_monster({2, 7}, first_row);
+        enemy.timed_paralyzed = 1000;
+        enemy.hp = enemy.max_hp = 30000;
+        settle();
+        pet.timed_afraid = afraid ? 100 : 0;
+        act(pet);
+        EXPECT_EQ(pet.pos() == Pos({2, 6}), !afraid);
+    }
 }
 
 TEST_F(MonsterTurns, TimedListsCountDown) {

@@ -14,6 +14,7 @@
 #include "model/game_run.h"
 #include "model/location.h"
 #include "model/options.h"
+#include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -111,15 +112,34 @@ TEST_F(PlayRecord, AFileThatCannotBeOpenedSuspendsTheRecordWithOneMessage) {
 
 TEST_F(PlayRecord, OnlyANamedPetsFateIsRecorded) {
     record_named_pet = true;
-    creature_record& pet = add_monster({3, 8});
-    pet.relation_flags.set(Relation::pet);
-    record_named_pet_event(PetEvent::died, pet);
-    EXPECT_TRUE(lines().empty());
-
-    pet.pet_name_index = add_shared_string("ポチ");
-    record_named_pet_event(PetEvent::died, pet);
-    ASSERT_EQ(lines().size(), 1U);
-    EXPECT_TRUE(lines()[0].ends_with("「ポチ」が死んでしまった。"));
+    const struct {
+        bool pet;
+        bool named;
+        bool visible;
+        const char* line; ///< How the line ends; none for no line.
+    } cases[] = {
+        {true, false, true, nullptr},
+        {true, true, true, "「ポチ」が死んでしまった。"},
+        {true, true, false, "何かが死んでしまった。"}, // named as the player sees it
+        {false, true, true, nullptr},                  // no longer a pet
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "pet " << row.pet << ", named " << row.named << ", seen " << row.visible);
+        std::filesystem::remove(play_record_path());
+        clear_monster_list();
+        creature_record& pet = add_monster({3, 8});
+        pet.relation_flags.set(Relation::pet, row.pet);
+        pet.pet_name_index = row.named ? add_shared_string("ポチ") : 0;
+        pet.is_visible = row.visible;
+        record_named_pet_event(PetEvent::died, pet);
+        const std::vector<std::string> found = lines();
+        if (row.line == nullptr) {
+            EXPECT_TRUE(found.empty());
+        } else {
+            ASSERT_EQ(found.size(), 1U);
+            EXPECT_TRUE(found[0].ends_with(row.line)) << found[0];
+        }
+    }
 }
 
 TEST_F(PlayRecord, TheMenuAddsANoteAndErasesTheRecord) {

@@ -114,20 +114,20 @@ bool stands_at(CreatureHandle creature, Pos pos) {
 
 } // namespace
 
-bool melee_attack_grid(creature_record& attacker, Pos pos, MeleeTechnique technique) {
+MeleeOutcome attack_grid_in_melee(creature_record& attacker, Pos pos, MeleeTechnique technique) {
     const bool by_player = is_player_creature(attacker);
     if (by_player) command_energy = normal_action_energy;
 
     creature_record* const chosen = choose_target(pos);
-    if (chosen == nullptr || chosen == &attacker) return false;
+    if (chosen == nullptr || chosen == &attacker) return {};
     creature_record& target = *chosen;
     if (by_player || is_player_creature(target) || is_player_mount(target)) disturb_player(player_creature, false);
 
-    if (!can_strike(attacker)) return false;
+    if (!can_strike(attacker)) return {};
     if (by_player) track_attacked_monster(target);
 
     const Combatants fight(attacker, target);
-    if (spares_female(fight) || is_forbidden_here(fight) || spares_friend(fight) || loses_nerve(fight)) return false;
+    if (spares_female(fight) || is_forbidden_here(fight) || spares_friend(fight) || loses_nerve(fight)) return {};
 
     if (attacker.hand_fights[0] && attacker.hand_fights[1]) train_two_weapons(attacker, target);
     if (attacker.is_riding()) train_mounted_melee(attacker, target);
@@ -140,5 +140,9 @@ bool melee_attack_grid(creature_record& attacker, Pos pos, MeleeTechnique techni
 
     if (fight.attacker && (connected || technique != MeleeTechnique::drawing_strike))
         end_action_in_form(attacker, DefenceBit::form_quick_draw);
-    return connected;
+    return {.attacked = true, .connected = connected};
+}
+
+bool melee_attack_grid(creature_record& attacker, Pos pos, MeleeTechnique technique) {
+    return attack_grid_in_melee(attacker, pos, technique).connected;
 }

@@ -56,7 +56,7 @@ std::int64_t most_experience_at_once(int level) {
 void handle_monster_death(creature_record& player, creature_record& monster, bool drop_allowed) {
     if (time_stopper_index == monster.list_index) time_stopper_index = 0;
     if (has_light_trait(monster) || has_darkness_trait(monster)) player.update_word |= Update::monster_light;
-    if (monster.is_pet()) record_named_pet_event(PetEvent::died, monster);
+    record_named_pet_event(PetEvent::died, monster);
 
     check_quest_on_kill(monster, player);
     if (in_arena && !monster.is_pet()) win_arena_fight(player, monster);

@@ -16,6 +16,7 @@
 #include "model/location.h"
 #include "model/species.h"
 #include "model/trait_info.h"
+#include "monster/creature_handle.h"
 #include "monster/describe.h"
 #include "monster/recall.h"
 #include "monster/spell/cast_context.h"
@@ -149,7 +150,7 @@ void note_power_in_lore(int species, Trait trait) {
     if (lore.power_uses < SpeciesLore::fully_known) ++lore.power_uses;
 }
 
-void record_after_casting(CastContext& cast, bool identified, bool seen_in_view) {
+void record_after_casting(CastContext& cast, const CreatureHandle& caster, bool seen_in_view) {
     creature_record& player = cast.player;
     const int trait = index_of(cast.trait);
     if (player.action == Action::learning && is_summoning_power(cast.power()) &&
@@ -160,7 +161,8 @@ void record_after_casting(CastContext& cast, bool identified, bool seen_in_view)
         cast.trait != Trait::cast_species_special && cast.power() != MonsterPower::none) {
         remember_imitation(player, cast);
     }
-    if (identified) note_power_in_lore(cast.species, cast.trait);
+    // Known by what the effect has left: a caster that died of it, vanished or was hidden by it teaches nothing.
+    if (caster && monster_teaches_lore(*caster)) note_power_in_lore(cast.species, cast.trait);
     SpeciesLore& lore = species_info[cast.species].lore;
     if (player.is_dead && !in_arena && lore.player_deaths < SpeciesLore::max_count) ++lore.player_deaths;
 }
@@ -240,12 +242,12 @@ bool monster_cast_spell_at_player(creature_record& caster, creature_record& targ
     cast.direct = aim->grid == player.pos();
     cast.blind = player.timed_blind != 0;
     cast.seen = !cast.blind && caster.is_visible;
-    const bool in_view = grid_in_view(caster.pos()) || in_monster_battle;
+    const bool in_view = grid_in_view(caster.pos());
     cast.learnable = cast.seen && in_view && time_stopper_index == 0;
-    const bool identified = monster_teaches_lore(caster);
 
+    const CreatureHandle still_there(&caster);
     if (!cast_monster_power(cast)) return false;
-    record_after_casting(cast, identified, cast.seen && in_view);
+    record_after_casting(cast, still_there, cast.seen && in_view);
     return true;
 }
 

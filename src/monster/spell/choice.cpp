@@ -110,7 +110,7 @@ bool target_is_invulnerable(const creature_record& target) {
 /// The rules of the choice, in order; the first that applies and finds its group filled gives the power.
 std::optional<Trait> apply_rules(const creature_record& caster, const creature_record& target, const Groups& groups) {
     const bool time_runs = time_stopper_index == 0;
-    const bool badly_hurt = caster.hp < caster.max_hp / 3;
+    const bool badly_hurt = caster.hp * 3 < caster.max_hp; // Exact shares: 3 of 10 is below a third.
     const auto rule = [](bool applies, const std::vector<Trait>& group) {
         return applies ? any_of(group) : std::nullopt;
     };
@@ -119,7 +119,7 @@ std::optional<Trait> apply_rules(const creature_record& caster, const creature_r
                                  species_info[caster.species].trait_levels.grants(Trait::cast_make_traps, caster.level);
 
     if (auto chosen = rule(below(15) && time_runs, groups.time_stop)) return chosen;
-    if (auto chosen = rule(twin && caster.hp < caster.max_hp / 2 && twins_still_matter(), groups.special))
+    if (auto chosen = rule(twin && caster.hp * 2 < caster.max_hp && twins_still_matter(), groups.special))
         return chosen;
     if (auto chosen = rule(badly_hurt && one_in(2), groups.heal)) return chosen;
     if (auto chosen = rule((badly_hurt || caster.timed_afraid != 0) && one_in(2), groups.escape)) return chosen;
@@ -139,7 +139,7 @@ std::optional<Trait> apply_rules(const creature_record& caster, const creature_r
     }
     if (auto chosen = rule(below(50) && time_runs, groups.tactic)) return chosen;
     if (auto chosen = rule(caster.timed_invulnerable == 0 && below(50), groups.invulnerability)) return chosen;
-    if (auto chosen = rule(caster.hp < caster.max_hp * 3 / 4 && below(25), groups.heal)) return chosen;
+    if (auto chosen = rule(caster.hp * 4 < caster.max_hp * 3 && below(25), groups.heal)) return chosen;
     if (auto chosen = rule(below(20) && caster.timed_fast == 0, groups.haste)) return chosen;
     return rule(below(80), groups.annoy);
 }

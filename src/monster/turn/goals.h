@@ -6,8 +6,10 @@
 
 struct creature_record;
 
-/// Keypad directions to try, best first: 0 ends the list and 5 asks for a random one.
+/// Keypad directions to try, best first: 0 ends the list and `random_move_direction` asks for a random one.
 using MoveDirections = std::array<int, 8>;
+
+inline constexpr int random_move_direction = 5;
 
 /// Points a pet or a friendly monster at an enemy; false when it has none.
 bool choose_monster_target(creature_record& player, creature_record& monster, MoveDirections& directions);

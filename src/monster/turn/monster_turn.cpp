@@ -23,9 +23,12 @@
 #include "monster/pet/riding.h"
 #include "monster/placement/shape_changer.h"
 #include "monster/placement/summoning.h"
+#include "monster/species_rules.h"
 #include "monster/spell/casting.h"
 #include "monster/turn/goals.h"
 #include "monster/turn/step.h"
+#include "monster/turn/timed_lists.h"
+#include "monster/turn/turns.h"
 #include "save/play_record.h"
 #include "world/disturb.h"
 #include "world/geometry.h"
@@ -35,8 +38,9 @@
 namespace {
 
 constexpr int max_breeders = 100;
-constexpr int random_direction = 5;
 constexpr int pet_chase_distance = 10;
+/// How many random steps a monster tries when it does not head anywhere.
+constexpr int random_tries = 4;
 
 /// What the checks before the move have settled.
 struct TurnState {
@@ -44,14 +48,6 @@ struct TurnState {
     bool aware = true;
     MonsterStepState step;
 };
-
-const Species& species_of(const creature_record& monster) {
-    return species_info[monster.species];
-}
-
-bool player_aggravates(const creature_record& player) {
-    return player.curse_bits.has(CURSE_ANGERS_MONSTERS);
-}
 
 bool in_view_and_reachable(const creature_record& monster, const creature_record& player) {
     return grid_in_view(monster.pos()) && projection_reaches(player.pos(), monster.pos());
@@ -69,9 +65,7 @@ void vanish(creature_record& monster, bool seen) {
 bool leaves_with_summoner(creature_record& monster, bool seen) {
     if (monster.parent_index == 0 || monster_exists(monster_list[monster.parent_index])) return false;
     vanish(monster, seen);
-    if (record_named_pet && monster.is_pet() && monster.pet_name_index != 0) {
-        record_named_pet_event(PetEvent::summoner_gone, monster);
-    }
+    record_named_pet_event(PetEvent::summoner_gone, monster);
     delete_monster_record(monster);
     return true;
 }
@@ -112,7 +106,7 @@ bool hurt_ally_retreats(creature_record& player, creature_record& monster, const
         const std::string name = describe_creature(monster);
         const bool says_goodbye = creature_has_trait(Trait::talks, monster) &&
                                   !species_id::is_among(monster.species, species_id::silent_retreaters) &&
-                                  (in_view_and_reachable(monster, player) || in_monster_battle);
+                                  in_view_and_reachable(monster, player);
         if (says_goodbye) show_message_formatted("%^s「ピンチだ！退却させてもらう！」", name);
         show_message_formatted("%^sがテレポート・レベルの巻物を読んだ。", name);
         show_message_formatted("%^sが消え去った。", name);
@@ -127,20 +121,13 @@ bool wakes_up(const creature_record& player, creature_record& monster) {
     if (monster.timed_paralyzed == 0) return true;
     if (!player_aggravates(player)) return false;
     set_timed_paralyzed(monster, 0);
-    if (monster.is_visible) {
-        show_message_formatted("%^sが目を覚ました。", describe_creature(monster));
-        if (player.timed_hallucinating == 0 && monster.shown_species == monster.species) {
-            std::uint8_t& wake = species_info[monster.species].lore.wake;
-            if (wake < SpeciesLore::fully_known) ++wake;
-        }
-    }
+    tell_of_waking(monster);
     return true;
 }
 
 void turn_against_player(const creature_record& player, creature_record& monster, bool seen) {
     if (in_monster_battle) return;
-    const bool turns =
-        (monster.is_friendly() && player_aggravates(player)) || (monster.is_pet() && monster.timed_resist_all != 0);
+    const bool turns = (monster.is_friendly() && player_aggravates(player)) || (monster.is_pet() && monster.immune_all);
     if (!turns) return;
     if (monster.is_pet() || seen) {
         const DescribeMode mode = monster.is_pet() ? DescribeMode(Describe::assume_visible) : DescribeMode{};
@@ -227,14 +214,14 @@ bool choose_directions(creature_record& player, creature_record& monster, const 
                        MoveDirections& directions) {
     directions.fill(0);
     if (moves_at_random(monster, state)) {
-        std::fill_n(directions.begin(), 4, random_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         return true;
     }
     if (monster.is_pet()) {
         const int follow = player.pet_keep_distance;
         const bool avoid = follow < 0 && monster.player_distance <= -follow;
         const bool lonely = !avoid && monster.player_distance > follow;
-        std::fill_n(directions.begin(), 4, random_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         if (choose_monster_target(player, monster, directions)) return true;
         if (avoid || lonely || monster.player_distance > pet_chase_distance) {
             const std::int16_t kept = player.pet_keep_distance;
@@ -245,7 +232,7 @@ bool choose_directions(creature_record& player, creature_record& monster, const 
         return true;
     }
     if (monster.is_friendly()) {
-        std::fill_n(directions.begin(), 4, random_direction);
+        std::fill_n(directions.begin(), random_tries, random_move_direction);
         choose_monster_target(player, monster, directions);
         return true;
     }

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int random_direction = 5;
-
 /// What one try has found out about the grid ahead.
 struct StepTry {
     Pos to;
@@ -45,10 +43,6 @@ struct StepTry {
     bool kills_wall = false;
     bool must_alter = false;
 };
-
-const Species& species_of(const creature_record& monster) {
-    return species_info[monster.species];
-}
 
 bool has(const creature_record& monster, Trait trait) {
     return creature_has_trait(trait, monster);
@@ -87,6 +81,14 @@ void bash_door(creature_record& player, StepTry& step) {
     alter_grid_by_action(step.to, breaks ? Terrain::bash : Terrain::open);
 }
 
+/// The grid ahead has changed under the monster's hands. False when it died of the change.
+bool outlives_grid_change(creature_record& player, const creature_record& monster, MonsterStepState& state) {
+    state.view_changed = true;
+    if (monster_exists(monster)) return true;
+    player.update_word |= Update::flow;
+    return false;
+}
+
 /// A closed door in the way. False when the monster died of it.
 bool deal_with_door(creature_record& player, creature_record& monster, StepTry& step, MonsterStepState& state) {
     if (!has(monster, Trait::forces_doors) || !pet_may(monster, player, PetOption::open_doors)) return true;
@@ -106,11 +108,7 @@ bool deal_with_door(creature_record& player, creature_record& monster, StepTry& 
         bash_door(player, step);
         changed = true;
     }
-    if (!changed) return true;
-    state.view_changed = true;
-    if (monster_exists(monster)) return true;
-    player.update_word |= Update::flow;
-    return false;
+    return !changed || outlives_grid_change(player, monster, state);
 }
 
 /// A warding rune on the player's grid. True when the monster gets through.
@@ -165,8 +163,10 @@ void meet_monster(creature_record& monster, creature_record& other, StepTry& ste
     step.do_move = false;
     if (kills_to_pass(monster, other, step) || monsters_are_at_war(monster, other) || monster.timed_confused != 0) {
         if (has(monster, Trait::makes_no_melee) || !monster_exists(other) || other.hp < 0) return;
-        melee_attack_grid(monster, step.to);
-        if (!dungeon_has(DungeonFlag::no_melee) || monster.timed_confused != 0 || has(monster, Trait::dull_witted)) {
+        // Without an attack it tries its next direction, unless melee is forbidden here and it is too muddled to
+        // know better.
+        const bool attacked = attack_grid_in_melee(monster, step.to).attacked;
+        if (attacked || (dungeon_has(DungeonFlag::no_melee) && !melee_is_forbidden_for(monster))) {
             step.ends_turn = true;
         }
         return;
@@ -184,11 +184,8 @@ bool break_wall(creature_record& player, creature_record& monster, StepTry& step
                                                              : "ギシギシいう音が聞こえる。");
     }
     alter_grid_by_action(step.to, Terrain::hurt_disi);
-    state.view_changed = true;
     step.ends_turn = true;
-    if (monster_exists(monster)) return true;
-    player.update_word |= Update::flow;
-    return false;
+    return outlives_grid_change(player, monster, state);
 }
 
 void swap_with_occupant(creature_record& player, creature_record& monster, Pos to) {
@@ -257,7 +254,7 @@ bool meet_what_is_there(creature_record& player, creature_record& monster, StepT
 } // namespace
 
 bool try_monster_step(creature_record& player, creature_record& monster, int direction, MonsterStepState& state) {
-    if (direction == random_direction) direction = neighbour_directions[random_below(8)];
+    if (direction == random_move_direction) direction = neighbour_directions[random_below(8)];
     StepTry step;
     step.to = step_from(monster.pos(), direction);
     if (!is_on_floor(step.to)) return true;
@@ -313,7 +310,7 @@ void handle_objects_under_monster(creature_record& player, creature_record& mons
             if (player_sees) show_message_formatted("%^sが%sを拾った。", describe_creature(monster), name);
             give_object_to_monster(object_index(object), monster.list_index);
         } else if (!monster.is_pet()) {
-            if (grid_in_view(pos) || in_monster_battle) {
+            if (grid_in_view(pos)) {
                 show_message_formatted("%^sが%sを破壊した。", describe_creature(monster), describe_object(object));
             }
             free_object_slot(object_index(object));

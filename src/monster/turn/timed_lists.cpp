@@ -11,7 +11,7 @@
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "monster/recall.h"
-#include "world/sight/view.h"
+#include "monster/turn/turns.h"
 
 namespace {
 
@@ -30,25 +30,12 @@ std::vector<creature_record*>& list_of(monster_timed_kind kind) {
     return monster_timed_lists[index_of(kind)];
 }
 
-constexpr int farthest_acting_distance = 100;
-
-/// The quickest speed that the energy table knows; faster counts as this.
-constexpr int fastest_tabled_speed = 199;
-
-/// How far a monster notices things: its species' alert range, which a pet keeps within sight.
-int alert_range(const creature_record& monster) {
-    const int range = species_info[monster.species].detection_range;
-    return monster.is_pet() ? std::min(range, max_sight) : range;
-}
-
 void count_lore(std::uint8_t& counter) {
     if (counter < SpeciesLore::fully_known) ++counter;
 }
 
 bool may_be_disturbed(const creature_record& monster) {
-    const int distance = monster.player_distance;
-    if (distance >= farthest_acting_distance) return false;
-    return distance <= alert_range(monster) || (distance <= max_sight && grid_in_view(monster.pos()));
+    return monster.player_distance < farthest_acting_distance && monster_takes_notice(monster, false);
 }
 
 void disturb_sleeper(creature_record& monster) {
@@ -62,16 +49,13 @@ void disturb_sleeper(creature_record& monster) {
 
     const int distance = std::max<int>(monster.player_distance, 1);
     const int nearness = distance < 50 ? 100 / distance : 1;
-    const int reduction = nearness * speed_energy(std::min<int>(player.speed, fastest_tabled_speed)) / 10;
+    const int reduction = nearness * speed_energy(player.speed) / 10;
     set_timed_paralyzed(monster, monster.timed_paralyzed - reduction);
 
-    if (!monster.is_visible) return;
-    SpeciesLore& lore = species_info[monster.species].lore;
     if (monster.timed_paralyzed == 0) {
-        show_message_formatted("%^sが目を覚ました。", describe_creature(monster));
-        if (monster_teaches_lore(monster)) count_lore(lore.wake);
+        tell_of_waking(monster);
     } else if (monster_teaches_lore(monster)) {
-        count_lore(lore.ignore);
+        count_lore(species_info[monster.species].lore.ignore);
     }
 }
 
@@ -81,6 +65,12 @@ int level_based_decay(const creature_record& monster) {
 }
 
 } // namespace
+
+void tell_of_waking(const creature_record& monster) {
+    if (!monster.is_visible) return;
+    show_message_formatted("%^sが目を覚ました。", describe_creature(monster));
+    if (monster_teaches_lore(monster)) count_lore(species_info[monster.species].lore.wake);
+}
 
 void add_to_monster_timed_list(monster_timed_kind kind, creature_record& monster) {
     std::vector<creature_record*>& list = list_of(kind);

@@ -25,3 +25,6 @@ void rebuild_monster_timed_lists();
 
 void tick_monster_timed_list(monster_timed_kind kind);
 void tick_monster_timed_effect(creature_record& monster, monster_timed_kind kind);
+
+/// Tells of a monster that has just woken, when it is seen, and counts the waking in the recall.
+void tell_of_waking(const creature_record& monster);

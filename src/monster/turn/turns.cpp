@@ -1,5 +1,6 @@
 #include "monster/turn/turns.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/message.h"
@@ -19,21 +20,11 @@
 
 namespace {
 
-constexpr int farthest_acting_distance = 100;
 constexpr int time_stop_pause_ms = 500;
-
-bool player_aggravates(const creature_record& player) {
-    return player.curse_bits.has(CURSE_ANGERS_MONSTERS);
-}
 
 /// Whether the monster is near enough to the player, or busy enough, to spend energy this turn.
 bool monster_is_awake_to_play(const creature_record& monster, const creature_record& player) {
-    const int distance = monster.player_distance;
-    int alert = species_info[monster.species].detection_range;
-    if (monster.is_pet() && alert > max_sight) alert = max_sight;
-    if (distance <= alert) return true;
-    if (distance <= max_sight && (grid_in_view(monster.pos()) || player_aggravates(player))) return true;
-    return monster.target() != Pos{0, 0};
+    return monster_takes_notice(monster, player_aggravates(player)) || monster.target() != Pos{0, 0};
 }
 
 int monster_speed(const creature_record& monster, const creature_record& player) {
@@ -73,6 +64,17 @@ bool give_monster_its_time(creature_record& player, creature_record& monster) {
 }
 
 } // namespace
+
+bool player_aggravates(const creature_record& player) {
+    return player.curse_bits.has(CURSE_ANGERS_MONSTERS);
+}
+
+bool monster_takes_notice(const creature_record& monster, bool angered) {
+    const int distance = monster.player_distance;
+    const int range = species_info[monster.species].detection_range;
+    if (distance <= (monster.is_pet() ? std::min(range, max_sight) : range)) return true;
+    return distance <= max_sight && (grid_in_view(monster.pos()) || angered);
+}
 
 void run_monster_turns() {
     creature_record& player = player_creature;

@@ -151,7 +151,7 @@ void gather_followers() {
     if (!overview_map_mode && !in_arena && !in_monster_battle) gather_pets();
 
     for (const creature_record& monster : living_monsters_last_first()) {
-        if (monster.is_pet()) record_named_pet_event(PetEvent::left_behind, monster);
+        record_named_pet_event(PetEvent::left_behind, monster);
     }
     dismiss_orphaned_summons();
 }
