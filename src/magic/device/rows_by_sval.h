@@ -12,22 +12,44 @@ struct SvalRow {
     Effect effect;
 };
 
-/// Lays the rows of an effect table out by their subtypes, so that a row cannot slip onto another subtype. A
-/// subtype given twice or outside the table stops the build, and so does a missing one unless a `gap` row is given
-/// for the subtypes that have no effect.
+namespace rows_by_sval_detail {
+
+/// Places each row on its subtype and tells which subtypes got one. Which are filled is kept apart from the
+/// pointers, since a function's address may not be compared in a constant expression in every build.
 template <typename Effect, std::size_t Count>
-consteval std::array<Effect, Count> rows_by_sval(std::initializer_list<SvalRow<Effect>> rows, Effect gap = nullptr) {
-    std::array<Effect, Count> table{};
+consteval std::array<bool, Count> place_rows(std::array<Effect, Count>& table,
+                                             std::initializer_list<SvalRow<Effect>> rows) {
+    std::array<bool, Count> filled{};
     for (const SvalRow<Effect>& row : rows) {
-        if (row.sval < 0 || row.sval >= static_cast<int>(Count) || table[row.sval] != nullptr) {
+        if (row.sval < 0 || row.sval >= static_cast<int>(Count) || filled[row.sval]) {
             throw std::logic_error("an effect row out of place");
         }
         table[row.sval] = row.effect;
+        filled[row.sval] = true;
     }
-    for (Effect& effect : table) {
-        if (effect != nullptr) continue;
-        if (gap == nullptr) throw std::logic_error("a subtype without an effect row");
-        effect = gap;
+    return filled;
+}
+
+} // namespace rows_by_sval_detail
+
+/// Lays the rows of an effect table out by their subtypes, so that a row cannot slip onto another subtype. A
+/// subtype given twice, outside the table or not at all stops the build.
+template <typename Effect, std::size_t Count>
+consteval std::array<Effect, Count> rows_by_sval(std::initializer_list<SvalRow<Effect>> rows) {
+    std::array<Effect, Count> table{};
+    for (const bool filled : rows_by_sval_detail::place_rows(table, rows)) {
+        if (!filled) throw std::logic_error("a subtype without an effect row");
+    }
+    return table;
+}
+
+/// The same, with `gap` for the subtypes that have no effect.
+template <typename Effect, std::size_t Count>
+consteval std::array<Effect, Count> rows_by_sval(std::initializer_list<SvalRow<Effect>> rows, Effect gap) {
+    std::array<Effect, Count> table{};
+    const std::array<bool, Count> filled = rows_by_sval_detail::place_rows(table, rows);
+    for (std::size_t sval = 0; sval < Count; ++sval) {
+        if (!filled[sval]) table[sval] = gap;
     }
     return table;
 }
