@@ -1,0 +1,103 @@
+# Sourced by the window tests: a copy of the built game in a folder of its own on the virtual display, with a
+# window manager when there is one, and the helpers that drive it with real key events and read what it shows.
+# The caller sets `game_folder` and runs under `set -euo pipefail`.
+
+work=$(mktemp -d)
+game=""
+manager=""
+# The game is ended before its folder goes, so that it never waits on a message about a file it cannot write.
+end_session() {
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+        kill -KILL "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    [[ -n $manager ]] && kill "$manager" 2>/dev/null
+    [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+cp -r "$game_folder/lib" "$game_folder/quellmire" "$work/"
+[[ -f $game_folder/bg.bmp ]] && cp "$game_folder/bg.bmp" "$work/"
+cd "$work"
+mkdir shots grabs
+# A window manager frames the windows as a desktop does, when there is one.
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+fi
+
+# A failure inside a command substitution ends the whole test too, and says why on the error stream.
+shopt -s inherit_errexit
+fail() {
+    echo "$*" >&2
+    cat game.log >&2 2>/dev/null || true
+    exit 1
+}
+
+window=""
+start_game() {
+    # Each run numbers its pictures from 1.
+    rm -f shots/*
+    QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire "$@" >>game.log 2>&1 &
+    game=$!
+    window=""
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name '^Quellmire$' 2>/dev/null | head -1) && [[ -n $window ]] && break
+        sleep 0.2
+    done
+    [[ -n $window ]] || fail "the main window did not open"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# Keys typed ahead are discarded by the birth screens, so each waits a little.
+press() {
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.6
+    done
+}
+
+# New from the menu and a character of the first choices, standing in the town.
+begin_new_game() {
+    press alt+f n
+    sleep 1
+    press a Return Return Return Return Return Return Return Escape Escape Escape Escape Return Return
+    sleep 1
+    kill -0 "$game" || fail "the game ended during the birth"
+}
+
+# Saves a picture and the text of the main window; prints the text's file.
+snapshot() {
+    local name
+    name=$(printf 'shots/shot-%02d' $(($(find shots -name '*.png' | wc -l) + 1)))
+    kill -USR1 "$game"
+    for _ in $(seq 25); do [[ -s $name.png ]] && break; sleep 0.2; done
+    [[ -s $name.png && -f $name.txt ]] || fail "no picture of the window was saved"
+    echo "$name.txt"
+}
+
+# The row and column of the player on the map, as "row column"; columns count the cells of the screen.
+player_place() {
+    local screen row line prefix
+    screen=$(snapshot)
+    row=$(tail -n +2 "$screen" | grep -n '@' | head -1 | cut -d: -f1)
+    [[ -n $row ]] || fail "the player is not on the screen"
+    line=$(sed -n "$((row + 1))p" "$screen" | iconv -f UTF-8 -t CP932)
+    prefix=${line%%@*}
+    echo "$row $(LC_ALL=C; echo ${#prefix})"
+}
+
+# What the display shows of a window's client area, as the X server holds it.
+grab_window() {
+    import -window "$1" "$2"
+}
+
+# The brightest channel of any pixel of a part of a picture (0 to 255), given as width, height, left and top.
+brightest() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(maxima*255)]' info:
+}
