@@ -11,6 +11,7 @@
 #include "monster/visibility.h"
 #include "object/pack.h"
 #include "object/pickup/auto_pickup.h"
+#include "term/screen.h"
 #include "world/flow.h"
 #include "world/map/drawing.h"
 #include "world/sight/monster_light.h"
@@ -28,6 +29,11 @@ constexpr Flags<Redraw> covered_by_basic = Redraw::unused | Redraw::title | Redr
 
 /// The status column is drawn whole by every pass, which answers these.
 constexpr Flags<Redraw> covered_by_column = covered_by_basic.without(Redraw::title | Redraw::mount_health);
+
+/// The map and the status fields belong to the main screen, also while a sub-window's terminal is current.
+CurrentTerminal on_main_screen() {
+    return CurrentTerminal(window_terminals[0] != nullptr ? window_terminals[0] : current_terminal);
+}
 
 constexpr Flags<Redraw> covered_by_extras = Redraw::cut | Redraw::stun | Redraw::hunger | Redraw::effects |
                                             Redraw::action | Redraw::speed | Redraw::study | Redraw::imitation;
@@ -96,11 +102,14 @@ void process_update_flags(creature_record& creature, bool is_player) {
     if (word.take(Update::hit_points)) recompute_hit_points(creature, is_player);
     if (word.take(Update::mana)) recompute_mana(creature, is_player);
     if (word.take(Update::spells)) recompute_learnable_spells(creature, is_player);
-    if (is_map_on_screen()) update_floor(word);
+    if (!is_map_on_screen()) return;
+    const CurrentTerminal main_screen = on_main_screen();
+    update_floor(word);
 }
 
 void process_redraw_flags(creature_record& creature) {
     if (redraw_word.none() || !is_map_on_screen()) return;
+    const CurrentTerminal main_screen = on_main_screen();
 
     if (redraw_word.take(Redraw::wipe)) {
         show_message();

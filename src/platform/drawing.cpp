@@ -178,6 +178,14 @@ void clear_window_area() {
     draw_wallpaper(window, {0, 0, area.x + area.width, area.y + area.height});
 }
 
+void clear_beyond_cells(const front_window& record, int client_width, int client_height) {
+    const int window = index_of(record);
+    const int right = record.border_left + record.cols * record.tile_width;
+    const int bottom = record.border_top + record.rows * record.tile_height;
+    if (client_width > right) front_host->fill(window, {right, 0, client_width - right, client_height}, black);
+    if (client_height > bottom) front_host->fill(window, {0, bottom, right, client_height - bottom}, black);
+}
+
 void show_whole_map_scaled() {
     if (!graphics_mode_active) return;
     const CurrentTerminal main_terminal(window_terminals[main_window]);

@@ -18,6 +18,9 @@ void draw_big_cursor_hook(int x, int y);
 
 /// Blanks the whole cell area of the current terminal's window.
 void clear_window_area();
+/// Paints the part of a window's client area that lies beyond its cells, the right and bottom borders included,
+/// in the background colour: what was drawn there before the window changed its size must not stay.
+void clear_beyond_cells(const front_window& record, int client_width, int client_height);
 /// Draws the whole floor in tiles, scaled to the main window, until a key is pressed.
 void show_whole_map_scaled();
 /// Inverts a rectangle of cells of a window.

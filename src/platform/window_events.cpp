@@ -6,6 +6,7 @@
 #include "game/loop/passes.h"
 #include "model/creature.h"
 #include "model/game_run.h"
+#include "platform/drawing.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
 #include "platform/palette.h"
@@ -58,7 +59,9 @@ void main_window_resized(int client_width, int client_height, host::SizeKind kin
     }
     int cols = 0, rows = 0;
     cells_for_client(main_window, client_width, client_height, cols, rows);
-    if (change_cells(record, cols, rows)) {
+    const bool changed = change_cells(record, cols, rows);
+    clear_beyond_cells(record, client_width, client_height);
+    if (changed) {
         if (kind == host::SizeKind::restored) {
             main_normal_cols = cols;
             main_normal_rows = rows;
@@ -73,7 +76,9 @@ void sub_window_resized(int index, int client_width, int client_height) {
     record.resizing = true;
     int cols = 0, rows = 0;
     cells_for_client(index, client_width, client_height, cols, rows);
-    if (change_cells(record, cols, rows)) {
+    const bool changed = change_cells(record, cols, rows);
+    clear_beyond_cells(record, client_width, client_height);
+    if (changed) {
         repaint_window(record);
         window_word |= all_window_contents;
         if (character_ready) process_window_flags();

@@ -50,6 +50,7 @@ TEST_F(ScreenPhoto, APhotoWithoutItsColoursIsShownInWhite) {
 }
 
 TEST_F(ScreenPhoto, TheHtmlDumpTagsEachChangeOfColourOnce) {
+    std::filesystem::remove(build_file_path(user_dir, "htmldump.prf"));
     term_clear_all();
     const std::string path = build_file_path(user_dir, "plain.html");
     html_screen_dump(path, false);
@@ -74,6 +75,13 @@ TEST_F(ScreenPhoto, ATemplateGivesTheHeaderAndFooter) {
     const std::string text = read_user_file("t.html");
     EXPECT_TRUE(text.starts_with("<head>\n<font"));
     EXPECT_TRUE(text.ends_with("</font><foot>\n\n"));
+}
+
+TEST_F(ScreenPhoto, TheShippedPageNamesTheCharacterSetOfThePhoto) {
+    html_screen_dump(build_file_path(user_dir, "shipped.html"), false);
+    const std::string text = read_user_file("shipped.html");
+    EXPECT_TRUE(text.starts_with("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"Shift_JIS\">\n"));
+    EXPECT_TRUE(text.ends_with("</font></pre>\n</body>\n</html>\n\n"));
 }
 
 TEST_F(ScreenPhoto, TilesComeBackWhenThePhotoCannotBeWritten) {

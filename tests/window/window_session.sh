@@ -1,16 +1,28 @@
-# The pieces of a session in the real window, for the scripts that drive it: a copy of the built game in a folder
-# of its own, a window manager, key presses, pictures and the text of the main window, the player's place.
-# Source it with the built game's folder as the first argument.
+# Sourced by the window tests, with the built game's folder as its argument: a copy of the built game in a folder
+# of its own on the virtual display, with a window manager when there is one, and the helpers that drive it with
+# real key events and read what it shows. The caller runs under `set -euo pipefail`.
 game_folder=$1
 work=$(mktemp -d)
 game=""
 manager=""
-trap '[[ -n $game ]] && kill "$game" 2>/dev/null; [[ -n $manager ]] && kill "$manager" 2>/dev/null; [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"' EXIT
+# The game is ended before its folder goes, so that it never waits on a message about a file it cannot write.
+end_session() {
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+        kill -KILL "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    [[ -n $manager ]] && kill "$manager" 2>/dev/null
+    [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"
+    rm -rf "$work"
+}
+trap end_session EXIT
 
 cp -r "$game_folder/lib" "$game_folder/quellmire" "$work/"
 [[ -f $game_folder/bg.bmp ]] && cp "$game_folder/bg.bmp" "$work/"
 cd "$work"
-mkdir shots
+mkdir shots grabs
 # A window manager frames the windows as a desktop does, when there is one.
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
@@ -18,9 +30,11 @@ if command -v openbox >/dev/null; then
     sleep 1
 fi
 
+# A failure inside a command substitution ends the whole test too, and says why on the error stream.
+shopt -s inherit_errexit
 fail() {
-    echo "$*"
-    cat game.log 2>/dev/null || true
+    echo "$*" >&2
+    cat game.log >&2 2>/dev/null || true
     exit 1
 }
 
@@ -117,4 +131,14 @@ window_size() {
 # A value of the settings file's section.
 setting() {
     sed -n "/^\[$1\]/,/^\[/p" quellmire.INI | tr -d '\r' | sed -n "s/^$2=//p" | head -1
+}
+
+# What the display shows of a window's client area, as the X server holds it.
+grab_window() {
+    import -window "$1" "$2"
+}
+
+# The brightest channel of any pixel of a part of a picture (0 to 255), given as width, height, left and top.
+brightest() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(maxima*255)]' info:
 }

@@ -5,6 +5,8 @@
 #include "creature/pending.h"
 #include "creature/status_display.h"
 #include "creature/sub_windows.h"
+#include "game/loop/passes.h"
+#include "game/panel.h"
 #include "model/game_time.h"
 #include "model/player_turn.h"
 #include "model/target.h"
@@ -104,6 +106,28 @@ TEST_F(StatusDisplayTest, WindowsGetOnlyWhatTheirMasksAskFor) {
     EXPECT_EQ(shown.at(0, 1).colour(), Colour::slate);
     EXPECT_EQ(shown.at(0, 2).character, 'n');
     EXPECT_EQ(shown.at(0, 2).colour(), Colour::white);
+}
+
+/// The pending passes that a resized sub-window runs draw the status column on the main screen, never in the
+/// sub-window, which keeps only what its own view gives it.
+TEST_F(StatusDisplayTest, AResizedSubWindowWithoutAViewStaysBlank) {
+    terminal window;
+    term_create(window, 16, 24, 80);
+    window.resize_hook = sub_term_resize_hook;
+    const ScopedValue opened(window_terminals[3], &window);
+    window_masks = {};
+    redraw_word |= whole_main_screen.without(Redraw::wipe);
+    {
+        const CurrentTerminal resized(&window);
+        term_change_size(60, 20);
+    }
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const std::uint8_t character = window.screen_buffer.at(x, y).character;
+            EXPECT_TRUE(character == 0 || character == ' ') << "cell " << x << ", " << y << " holds " << character;
+        }
+    }
+    EXPECT_EQ(row(1).substr(0, 3), "LEV");
 }
 
 } // namespace
