@@ -90,18 +90,22 @@ bool cast_purify(creature_record& caster) {
     return true;
 }
 
-std::string hundred_power_info(const creature_record&) {
-    return spell_info_power(100);
+/// How far the spells that drive evil away send it.
+constexpr int evil_banishment_power = 100;
+
+std::string evil_banishment_info(const creature_record&) {
+    return spell_info_power(evil_banishment_power);
+}
+
+/// A ball of no radius that flies to the first monster in its way, or to the target.
+void send_evil_away(creature_record& caster, int direction) {
+    launch_ball(caster, direction, GF_AWAY_EVIL, evil_banishment_power, 0);
 }
 
 /// A ball that bursts on its target alone.
 template <effect_type effect, int (*damage)(const creature_record&)>
 void burst(creature_record& caster, int direction) {
     burst_ball_at_target(caster, direction, effect, damage(caster), 0);
-}
-
-int hundred(const creature_record&) {
-    return 100;
 }
 
 bool is_holy_caster(const creature_record& caster) {
@@ -239,7 +243,7 @@ bool cast_summon_angel(creature_record& caster) {
 }
 
 bool cast_banish_evil(creature_record&) {
-    if (project_all_in_view(GF_AWAY_EVIL, 100)) show_message("神聖な力が邪悪を打ち払った！");
+    if (project_all_in_view(GF_AWAY_EVIL, evil_banishment_power)) show_message("神聖な力が邪悪を打ち払った！");
     return true;
 }
 
@@ -304,8 +308,8 @@ constexpr RealmSpells crusade_spells = {{
     {"入口", "少し離れたどこかへ瞬時に移る。", portal_info, cast_portal},
     {"スターダスト", "狙った辺りに、星屑のような光の矢をいくつも降らせる。", stardust_info, aimed<stardust>},
     {"身体浄化", "出血、毒、朦朧をまとめて治す。", nullptr, cast_purify},
-    {"邪悪飛ばし", "邪悪な怪物一体をどこかへ飛ばす。耐えられることもある。", hundred_power_info,
-     aimed<burst<GF_AWAY_EVIL, hundred>>},
+    {"邪悪飛ばし", "邪悪な怪物一体をどこかへ飛ばす。耐えられることもある。", evil_banishment_info,
+     aimed<send_evil_away>},
     {"聖なる光球", "聖なる力の球を放つ。邪悪な者ほど深く傷つく。", holy_orb_info, aimed<holy_orb>},
     {"悪魔払い", "見えているアンデッドと悪魔を傷つけ、邪悪な者を怯えさせる。", one_die_info<1>, cast_exorcism},
     {"解呪", "身につけた武器と防具から、軽い呪いを取り払う。", nullptr, cast_remove_curses<false>},
@@ -329,7 +333,7 @@ constexpr RealmSpells crusade_spells = {{
     {"士気高揚", "勇気を奮い起こし、恐れを払って少し傷を癒す。しばらく戦意が高まる。", duration_info<25, 25>,
      cast_heroism},
     {"呪い退散", "身につけた品から、重い呪いまで取り払う。", nullptr, cast_remove_curses<true>},
-    {"邪悪追放", "見えている邪悪な怪物をみなどこかへ飛ばす。", hundred_power_info, cast_banish_evil},
+    {"邪悪追放", "見えている邪悪な怪物をみなどこかへ飛ばす。", evil_banishment_info, cast_banish_evil},
     {"ハルマゲドン", "周りのすべてを打ち砕き、怪物も品物も地形も消し去る。", nullptr, cast_destruction},
     {"目には目を", "しばらくの間、受けた傷と同じだけの痛みを相手に返す。", duration_info<10, 10>,
      cast_timed_boost<set_timed_eye_for_eye, 10, 10>},

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/message_log.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
@@ -8,6 +12,7 @@
 #include "magic/realm/wild_magic.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -175,6 +180,81 @@ TEST_F(RealmCasts, TheDrainFeedsOnlyWhatItHitsAndOnlyAHungryCaster) {
     cast(Realm::death, 13);
     EXPECT_GE(player.hp, 10 + 61);
     EXPECT_EQ(player.food, 15000);
+}
+
+TEST_F(RealmCasts, ADrainFeedsAHungryCasterByWhatItDrankShortOfGorged) {
+    add_tough_monster({3, 8}, plenty);
+    // At level 30 the drain is at least 61, so it always brings the most food that one drain can.
+    const std::pair<int, int> cases[] = {{3000, 8000}, {12000, 14999}, {14999, 14999}};
+    for (const auto& [food, fed] : cases) {
+        player.food = food;
+        answer_in_turn({"6"});
+        cast(Realm::death, 13);
+        EXPECT_EQ(player.food, fed) << food;
+    }
+}
+
+TEST_F(RealmCasts, TimedBoonsDrawTheirTurnsInTheOrderOfTheirRows) {
+    using Counter = std::int16_t creature_record::*;
+    struct Draw {
+        int base;
+        int sides;
+        std::vector<Counter> counters;
+    };
+    struct Case {
+        Realm realm;
+        int spell;
+        std::vector<Draw> draws;
+    };
+    const Draw cold = {20, 20, {&creature_record::timed_resist_cold}};
+    const Draw fire = {20, 20, {&creature_record::timed_resist_fire}};
+    const Draw elec = {20, 20, {&creature_record::timed_resist_elec}};
+    const Draw acid = {20, 20, {&creature_record::timed_resist_acid}};
+    const Draw poison = {20, 20, {&creature_record::timed_resist_poison}};
+    const Draw telepathy = {25, 30, {&creature_record::timed_telepathy}};
+    const Case cases[] = {
+        {Realm::life, 11, {cold, fire}},
+        {Realm::nature, 6, {cold, fire, elec}},
+        {Realm::nature, 17, {{20, 30, {&creature_record::timed_stone_skin}}}},
+        {Realm::nature, 18, {acid, elec, fire, cold, poison}},
+        {Realm::death, 5, {poison}},
+        {Realm::arcane, 14, {cold}},
+        {Realm::arcane, 15, {fire}},
+        {Realm::arcane, 16, {elec}},
+        {Realm::arcane, 17, {acid}},
+        {Realm::daemon, 3, {fire}},
+        {Realm::daemon, 10, {{20, 20, {&creature_record::timed_resist_nether}}}},
+        {Realm::daemon, 25, {{20, 20, {&creature_record::timed_resist_time}}}},
+        {Realm::daemon,
+         17,
+         {{20,
+           20,
+           {&creature_record::timed_resist_fire, &creature_record::timed_resist_cold,
+            &creature_record::timed_fire_aura}}}},
+        {Realm::sorcery, 18, {telepathy}},
+        {Realm::trump, 5, {telepathy}},
+        {Realm::daemon, 16, {telepathy}},
+    };
+    for (const Case& c : cases) {
+        for (const Draw& draw : c.draws) {
+            for (const Counter counter : draw.counters) player.*counter = 0;
+        }
+        const RandomMark before;
+        EXPECT_TRUE(cast(c.realm, c.spell));
+        std::vector<int> turns;
+        for (const Draw& draw : c.draws) {
+            for (const Counter counter : draw.counters) turns.push_back(player.*counter);
+        }
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        std::vector<int> expected;
+        for (const Draw& draw : c.draws) {
+            const int drawn = random_below(draw.sides) + draw.base + 1;
+            for (std::size_t n = 0; n < draw.counters.size(); ++n) expected.push_back(drawn);
+        }
+        EXPECT_EQ(turns, expected) << index_of(c.realm) << " " << c.spell;
+    }
 }
 
 TEST_F(RealmCasts, HellfireCostsTheCasterDearly) {

@@ -3,6 +3,7 @@
 #include "core/command_state.h"
 #include "core/message.h"
 #include "core/text.h"
+#include "creature/kinds.h"
 #include "effect/projection/path.h"
 #include "magic/realm/crusade.h"
 #include "magic/realm/daemon.h"
@@ -13,6 +14,7 @@
 #include "model/ego_id.h"
 #include "model/object_list.h"
 #include "model/options.h"
+#include "model/species.h"
 #include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_list.h"
@@ -241,6 +243,29 @@ TEST_F(TrumpToCrusade, DisintegrationRainIntoANearWallCentresOnTheCaster) {
         EXPECT_TRUE(rain_disintegration_balls(player, 100));
     }
     EXPECT_LT(monster.hp, 30000);
+}
+
+TEST_F(TrumpToCrusade, TheBallThatSendsEvilAwayFliesAndAWallStopsIt) {
+    const int evil = find_species(
+        [](const Species& species) { return is_undead_species(species) && !species.has(Trait::resists_teleport); });
+    struct Case {
+        const char* what;
+        std::initializer_list<std::string_view> floor;
+        bool sent_away;
+    };
+    const Case cases[] = {
+        {"in the open", {"#######", "#@....#", "#######"}, true},
+        {"behind a wall", {"#######", "#@.#..#", "#######"}, false},
+    };
+    for (const Case& c : cases) {
+        build_floor(c.floor);
+        const creature_record& monster = add_monster({1, 4}, evil);
+        target_index = target_is_grid;
+        target_pos = monster.pos();
+        answer("5");
+        EXPECT_TRUE(cast(Realm::crusade, 8)) << c.what;
+        EXPECT_EQ(monster_at({1, 4}) == nullptr, c.sent_away) << c.what;
+    }
 }
 
 TEST_F(TrumpToCrusade, PromptsThatWidenTheAimPutTheOldLimitsBack) {
