@@ -114,7 +114,7 @@ public:
         ASSERT_GT(current_level, 0) << "the stairs lead into a dungeon";
         open_room();
         // One hit fells it, so that it cannot flee in fear of a blow that fell short.
-        monster_at_grid(centre + east, 1);
+        foe_ = &monster_at_grid(centre + east, 1);
         player.skill_melee = 1000;
         type("6");
     }
@@ -127,6 +127,8 @@ public:
             return again();
         }
         EXPECT_EQ(player.pos(), centre) << "the attack did not move the attacker";
+        EXPECT_FALSE(monster_exists(*foe_)) << "slain, not fled";
+        // Even a wound earns a fraction of a point, so the credit alone would not show the kill.
         EXPECT_TRUE(player.exp > 0 || player.exp_fraction > 0) << "the kill was credited";
         object_record dagger = make_plain_object(Tval::sword, sval::sword::dagger);
         dagger.ident |= Ident::known;

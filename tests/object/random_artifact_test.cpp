@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,34 @@ TEST_F(RandomArtifactTest, CursedJewelStaysCursed) {
         create_artifact(player, amulet, false);
         EXPECT_TRUE(amulet.cursed.has(HEAVY_CURSE));
         EXPECT_LE(std::max({amulet.pval, amulet.toac, amulet.tohit, amulet.todam}), 0);
+    }
+}
+
+TEST_F(RandomArtifactTest, ACursedJewelStillTakesTheDrawOfTheCurseChance) {
+    // Where the one-in-13 draw curses a plain ring too, both rings go on from the same draws to the same artifact.
+    int compared = 0;
+    for (std::uint32_t seed = 1; compared < 3; ++seed) {
+        {
+            const SimpleRandomMode seeded(seed);
+            random_below(5);
+            if (!one_in(13)) continue;
+        }
+        SCOPED_TRACE(seed);
+        ++compared;
+        const auto artifact_of = [&](Curses curses) {
+            object_record ring = make_plain_object(Tval::ring, sval::ring::levitation);
+            ring.cursed = curses;
+            const SimpleRandomMode seeded(seed);
+            create_artifact(player, ring, false);
+            return ring;
+        };
+        const object_record plain = artifact_of({});
+        const object_record cursed = artifact_of(CURSED);
+        EXPECT_TRUE(cursed.extra_flags == plain.extra_flags);
+        EXPECT_TRUE(cursed.cursed == plain.cursed);
+        EXPECT_EQ(std::tuple(cursed.pval, cursed.toac, cursed.tohit, cursed.todam),
+                  std::tuple(plain.pval, plain.toac, plain.tohit, plain.todam));
+        EXPECT_EQ(get_shared_string(cursed.art_name), get_shared_string(plain.art_name));
     }
 }
 
@@ -210,7 +239,7 @@ TEST_F(RandomArtifactTest, AThemedActivationTakesItsDrawsInTurn) {
 TEST_F(RandomArtifactTest, EachPowerTableGivesWhatItsDrawNames) {
     using enum ObjectFlag;
     // By draw, the flag that it gives; a draw given as `unchecked` goes on with more draws or draws again.
-    constexpr ObjectFlag unchecked = vorpal;
+    constexpr ObjectFlag unchecked = riding;
     const auto spread = [](std::initializer_list<std::pair<ObjectFlag, int>> runs) {
         std::vector<ObjectFlag> flags;
         for (const auto& [flag, draws] : runs) flags.insert(flags.end(), draws, flag);
@@ -250,6 +279,14 @@ TEST_F(RandomArtifactTest, EachPowerTableGivesWhatItsDrawNames) {
                  {free_act, 2},  {hold_life, 1},   {lite, 2},     {levitation, 2}, {free_act, 1},  {see_invis, 3},
                  {unchecked, 1}, {slow_digest, 2}, {regen, 2},    {teleport, 1},   {unchecked, 6}, {no_magic, 1},
                  {no_tele, 1},   {warning, 1},     {unchecked, 1}})},
+        {"stat power on a sword", [](object_record& o) { add_artifact_stat_power(o, ArtifactTheme::none); },
+         Tval::sword, sval::sword::dagger, spread({{unchecked, 18}, {speed, 1}, {tunnel, 2}, {blows, 2}})},
+        {"slay on a sword", [](object_record& o) { add_artifact_slay(o, ArtifactTheme::none); }, Tval::sword,
+         sval::sword::dagger,
+         spread({{slay_animal, 2}, {slay_evil, 2},  {slay_undead, 2},  {slay_demon, 2},  {slay_orc, 2},
+                 {slay_troll, 2},  {slay_giant, 2}, {slay_dragon, 2},  {kill_dragon, 1}, {vorpal, 2},
+                 {impact, 1},      {brand_fire, 2}, {brand_cold, 2},   {brand_elec, 2},  {brand_acid, 2},
+                 {brand_pois, 2},  {vampiric, 1},   {force_weapon, 1}, {slay_human, 2},  {chaotic, 2}})},
         {"launcher slay", [](object_record& o) { add_artifact_slay(o, ArtifactTheme::none); }, Tval::launcher,
          sval::launcher::long_bow, spread({{xtra_shots, 3}, {xtra_might, 3}})},
         {"random ability", add_random_ability, Tval::ring, sval::ring::levitation,

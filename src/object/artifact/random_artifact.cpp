@@ -181,7 +181,7 @@ bool create_artifact(creature_record& creature, object_record& object, bool requ
     const bool is_armour = is_armour_tval(object.tval);
     const ArtifactTheme theme = requested && one_in(4) ? roll_class_theme(creature) : ArtifactTheme::none;
     const bool is_cursed_jewel = is_one_of(object.tval, Tval::amulet, Tval::ring) && object.is_cursed();
-    const bool is_cursed = is_cursed_jewel || (!requested && one_in(13));
+    const bool is_cursed = (!requested && one_in(13)) || is_cursed_jewel;
 
     const int powers = grow_power_count(first_power_count, is_cursed);
     if (add_powers(object, powers, theme, is_cursed) || object.pval != 0) roll_pval(object);
