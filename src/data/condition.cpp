@@ -45,8 +45,8 @@ std::string shared_variable(std::string_view name) {
     if (name == "MONOCHROME") return monochrome_display ? "ON" : "OFF";
     if (name == "RACE") return race_info.contains(index_of(player.race1)) ? race_info[player.race1].e_name : "";
     if (name == "CLASS") return is_real(player.class_index) ? class_table[player.class_index].e_name : "";
-    if (name == "REALM1") return names_of(player.first_realm).english;
-    if (name == "REALM2") return names_of(player.second_realm).english;
+    if (name == "REALM1") return realm_english_names(player.first_realm);
+    if (name == "REALM2") return realm_english_names(player.second_realm);
     if (name == "PLAYER") return player_token();
     return unknown_value;
 }

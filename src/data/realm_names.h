@@ -48,3 +48,8 @@ constexpr RealmNames names_of(Realm realm) {
 constexpr const char* realm_name(Realm realm) {
     return names_of(realm).name;
 }
+
+/// The word that the REALM1 and REALM2 conditions of preference files give.
+constexpr const char* realm_english_names(Realm realm) {
+    return names_of(realm).english;
+}
