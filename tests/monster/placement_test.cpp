@@ -112,6 +112,21 @@ TEST_F(Placing, CompactionEndsWhenOnlyUniquesAreLeft) {
     expect_true_books();
 }
 
+TEST_F(Placing, ACompactionPassSparesTheNearAndTheDeepUntilItsBoundsReachThem) {
+    define_species(first_row);                           // level 5, which the first pass's level bound does not spare
+    define_species(second_row, {}, 30);                  // above the level bound of the first five passes
+    add_monster(corner, first_row).player_distance = 10; // nearer than the distance bound of 17 passes
+    add_monster({1, 2}, first_row).player_distance = 99;
+    add_monster({1, 3}, second_row).player_distance = 99;
+
+    compact_monster_list(1);
+    EXPECT_EQ(live_monster_count, 2);
+    EXPECT_NE(monster_at(corner), nullptr);
+    EXPECT_EQ(monster_at({1, 2}), nullptr);
+    EXPECT_NE(monster_at({1, 3}), nullptr);
+    expect_true_books();
+}
+
 TEST_F(Placing, RefusesWhatCannotBeThere) {
     build_floor({"######", "#.~#@#", "#....#"});
     define_species(first_row, {Trait::one_of_a_kind});

@@ -1,5 +1,6 @@
 #include "core/random.h"
 #include "creature/timed_effects.h"
+#include "model/dungeon.h"
 #include "model/location.h"
 #include "model/object_flag.h"
 #include "model/options.h"
@@ -9,6 +10,7 @@
 #include "monster/turn/turns.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
+#include "world/current_dungeon.h"
 #include "world/feature_change.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
@@ -78,6 +80,98 @@ TEST_F(MonsterTurns, AStationaryMonsterStillAttacksNextToThePlayer) {
     for (int turn = 0; turn < 20; ++turn) act(monster);
     EXPECT_EQ(monster.pos(), (Pos{1, 2}));
     EXPECT_LT(player.hp, 1000);
+}
+
+TEST_F(MonsterTurns, AMonsterThatMeetsThePlayerSpendsItsTurnWhetherItStrikesOrNot) {
+    // In an open room a monster that kept its turn would go on round the player to its next direction.
+    build_floor({"XXXXXX", "X....X", "X@...X", "X....X", "XXXXXX"});
+    player.set_pos({2, 1});
+    settle();
+    const struct {
+        const char* what;
+        std::initializer_list<Trait> traits;
+        bool blows_fail_here; ///< The dungeon forbids melee.
+        bool holds_back;
+    } cases[] = {
+        {"a brawler", {}, false, false},
+        {"one that never fights hand to hand", {Trait::makes_no_melee}, false, true},
+        {"a brawler where blows fail", {}, true, true},
+    };
+    player.hp = player.max_hp = 30000;
+    const Flags<DungeonFlag> usual = d_info[dungeon_type].flags;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        clear_monster_list();
+        define_species(first_row, row.traits, 50);
+        creature_record& monster = add_monster({2, 2}, first_row);
+        const ScopedValue no_melee(d_info[dungeon_type].flags,
+                                   row.blows_fail_here ? usual | DungeonFlag::no_melee : usual);
+        const int hp_before = player.hp;
+        act(monster);
+        EXPECT_EQ(monster.pos(), (Pos{2, 2}));
+        if (row.holds_back) {
+            EXPECT_EQ(player.hp, hp_before);
+        }
+    }
+}
+
+TEST_F(MonsterTurns, AFlickeringUniqueDrawsTheChanceOfFadingThatItIsSpared) {
+    // Asleep, the monster does nothing after the flicker, so its turn draws what the flicker draws and no more.
+    build_corridor();
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        std::uint32_t after_common = 0;
+        bool common_faded = false;
+        for (const bool unique : {false, true}) {
+            clear_monster_list();
+            if (unique) {
+                define_species(first_row, {Trait::flickers_out, Trait::one_of_a_kind});
+            } else {
+                define_species(first_row, {Trait::flickers_out});
+            }
+            creature_record& monster = add_monster({1, 7}, first_row);
+            monster.timed_paralyzed = 50;
+            const SimpleRandomMode seeded(seed);
+            act(monster);
+            if (!unique) {
+                common_faded = !monster_exists(monster);
+                after_common = rng_simple_state;
+            } else if (!common_faded) {
+                EXPECT_TRUE(monster_exists(monster));
+                EXPECT_EQ(rng_simple_state, after_common) << "seed " << seed;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 10);
+}
+
+TEST_F(MonsterTurns, TheNoFlowChanceIsDrawnForAMonsterGoneInItsTurn) {
+    // A sleeper and a summon whose summoner is gone draw nothing in the turn itself.
+    build_corridor();
+    player.wall_walker = true;
+    std::uint32_t after_sleeper = 0;
+    for (const bool orphan : {false, true}) {
+        clear_monster_list();
+        define_species(first_row);
+        creature_record& monster = add_monster({1, 7}, first_row);
+        monster.monster_flags.clear(MonsterFlag::just_born);
+        monster.energy_to_act = 0;
+        if (orphan) {
+            monster.parent_index = 5; // An empty slot.
+        } else {
+            monster.timed_paralyzed = 50;
+        }
+        const SimpleRandomMode seeded(1);
+        run_monster_turns();
+        if (!orphan) {
+            ASSERT_TRUE(monster_exists(monster));
+            after_sleeper = rng_simple_state;
+        } else {
+            EXPECT_FALSE(monster_exists(monster));
+            EXPECT_EQ(rng_simple_state, after_sleeper);
+        }
+    }
 }
 
 TEST_F(MonsterTurns, AnOpenedDoorIsPassedOnlyTheTurnAfter) {

@@ -74,7 +74,8 @@ bool leaves_with_summoner(creature_record& monster, bool seen) {
 bool flickers_away(creature_record& player, creature_record& monster, bool seen) {
     if (!creature_has_trait(Trait::flickers_out, monster)) return false;
     if (one_in(2)) return true;
-    if (species_of(monster).is_unique() || !one_in(monster.list_index % 100 + 10)) return false;
+    // The chance of fading is drawn for a unique too, which never fades.
+    if (!one_in(monster.list_index % 100 + 10) || species_of(monster).is_unique()) return false;
     vanish(monster, seen);
     handle_monster_death(player, monster, false);
     const bool unseen_pet = monster.is_pet() && !seen;

@@ -139,11 +139,12 @@ bool melee_is_forbidden_for(const creature_record& monster) {
     return dungeon_has(DungeonFlag::no_melee) && monster.timed_confused == 0 && !has(monster, Trait::dull_witted);
 }
 
+/// Whether it strikes or holds back, a monster that meets the player spends its turn there.
 void attack_player_grid(creature_record& monster, StepTry& step) {
     step.do_move = false;
+    step.ends_turn = true;
     if (has(monster, Trait::makes_no_melee) || melee_is_forbidden_for(monster)) return;
     melee_attack_grid(monster, step.to);
-    step.ends_turn = true;
 }
 
 bool kills_to_pass(const creature_record& monster, const creature_record& other, const StepTry& step) {

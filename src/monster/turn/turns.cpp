@@ -56,9 +56,11 @@ bool give_monster_its_time(creature_record& player, creature_record& monster) {
     monster.energy_to_act += random_normal(100, 25);
     acting_monster_index = monster.list_index;
     take_monster_turn(player, monster);
+    // The chance is drawn even when the turn has left the slot empty.
+    const bool loses_flow = player.wall_walker && one_in(3);
     if (monster_exists(monster)) {
         monster.set_target({0, 0});
-        if (player.wall_walker && one_in(3)) monster.monster_flags2.set(MonsterFlag2::no_flow);
+        if (loses_flow) monster.monster_flags2.set(MonsterFlag2::no_flow);
     }
     return player_still_here(player);
 }
