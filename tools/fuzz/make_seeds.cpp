@@ -17,7 +17,9 @@
 #include "platform/settings.h"
 #include "save/floor_file_body.h"
 #include "save/reload_record.h"
+#include "save/save_stream.h"
 #include "save/score_file.h"
+#include "support/chained_bytes.h"
 #include "support/sample_game.h"
 #include "support/scratch_library.h"
 #include "term/screen.h"
@@ -38,13 +40,27 @@ void keep_file(const std::string& target, const std::string& name, const std::st
     if (const auto bytes = file_bytes(path)) keep(target, name, *bytes);
 }
 
+/// The savefile without what follows its sums, which nothing reads, for the target that makes its sums right.
+void keep_savefile_ending_with_its_sums() {
+    const std::string bytes = *file_bytes(savefile_path);
+    const Bytes file(bytes.begin(), bytes.end());
+    const auto extension = extension_block::find(file);
+    const std::size_t end = file.size() - (extension ? extension->stored_size : 0);
+    const Bytes stored(file.begin() + savefile_clear_bytes, file.begin() + end);
+    const std::size_t sums_end = savefile_clear_bytes + find_sums(stored, file[savefile_clear_bytes - 1]) + 8;
+    keep("savefile-sums", "saved", bytes.substr(0, sums_end) + bytes.substr(end));
+}
+
 void keep_saved_game() {
     saved_floor_record& own = set_up_saved_game();
     keep_file("savefile", "saved", savefile_path);
+    keep_savefile_ending_with_its_sums();
     keep("floor_file", "underfoot", write_floor_file_body(own));
     for (int number = 0; number < max_saved_floors; ++number) {
         keep_file("floor_file", "kept-" + std::to_string(number), saved_floor_path(number));
+        keep_file("floor_file-sums", "kept-" + std::to_string(number), saved_floor_path(number));
     }
+    keep("floor_file-sums", "underfoot", write_floor_file_body(own));
     put_back_saved_game();
     load_as_at_start();
     keep_file("reload_record", "one-load", reload_record_path());

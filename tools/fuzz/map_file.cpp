@@ -1,34 +1,28 @@
-// A map file of the edit folder, read as a town's map is when the player stands in the town: letters, map rows,
-// the player's place, buildings and quests, on a floor of the largest size.
+// A quest's map file, read as the game reads it when it builds the quest's floor: letters, map rows, the size
+// and the player's place, laid in rock on a wiped floor and peopled.
 
-#include "data/map_file.h"
 #include "core/directories.h"
 #include "core/path.h"
-#include "core/random.h"
 #include "fuzz/fuzz_target.h"
-#include "model/grid.h"
-#include "support/consistency.h"
-#include "support/quick_game.h"
+#include "fuzz/saved_game.h"
+#include "model/location.h"
+#include "world/generate/generate_floor.h"
 
 namespace {
 
-constexpr std::string_view map_name = "fuzzed_map.txt";
+/// The quest whose file is replaced, and that file.
+constexpr int fuzzed_quest = 2;
+constexpr std::string_view fuzzed_quest_file = "quest_bandit_den.txt";
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_fuzz_target(
-        argc, argv,
-        {.set_up =
-             [](const auto&) {
-                 seed_random(1);
-                 begin_quick_game();
-             },
-         .read =
-             [](const std::string&, const std::string& bytes) {
-                 replace_file(build_file_path(edit_dir, map_name), bytes);
-                 process_map_file(map_name, MapFileMode::player_position, {0, 0, max_floor_height, max_floor_width});
-                 const auto faults = find_inconsistencies();
-                 if (!faults.empty()) fuzz_fault("the floor is inconsistent: " + faults.front());
-             }});
+    return run_fuzz_target(argc, argv,
+                           {.set_up = [](const auto&) { set_up_saved_game(); },
+                            .read =
+                                [](const std::string&, const std::string& bytes) {
+                                    replace_file(build_file_path(edit_dir, fuzzed_quest_file), bytes);
+                                    current_quest = fuzzed_quest;
+                                    if (try_generate_floor()) check_the_loaded_game();
+                                }});
 }

@@ -11,7 +11,9 @@
 #include "model/saved_floor.h"
 #include "monster/turn/turns.h"
 #include "save/reload_record.h"
+#include "save/save_stream.h"
 #include "save/savefile.h"
+#include "support/chained_bytes.h"
 #include "support/consistency.h"
 #include "support/sample_game.h"
 #include "support/scratch_library.h"
@@ -65,4 +67,25 @@ bool load_as_at_start() {
 void check_the_loaded_game() {
     const auto faults = find_inconsistencies();
     if (!faults.empty()) fuzz_fault("the loaded game is inconsistent: " + faults.front());
+}
+
+std::string with_sums_made_right(const std::string& bytes, std::size_t clear_bytes) {
+    const Bytes file(bytes.begin(), bytes.end());
+    std::size_t end = file.size();
+    try {
+        if (const auto extension = extension_block::find(file)) end -= extension->stored_size;
+    } catch (...) {
+        // A damaged extension block stays as it is; the reader refuses it.
+    }
+    if (end < clear_bytes + 8) return bytes;
+    const std::uint8_t seed = file[clear_bytes - 1];
+    const Bytes plain = plain_of(Bytes(file.begin() + clear_bytes, file.begin() + end), seed);
+    const Bytes chained = chain_with_sums_made_right(plain, seed, plain.size() - 8);
+    return bytes.substr(0, clear_bytes) + std::string(chained.begin(), chained.end()) + bytes.substr(end);
+}
+
+bool wants_sums_made_right(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    if (arguments.size() == 1 && arguments.front() == "sums") return true;
+    fuzz_fault("the only argument is \"sums\"");
 }

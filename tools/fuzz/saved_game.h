@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 struct saved_floor_record;
 
@@ -15,5 +17,16 @@ void put_back_saved_game();
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
 bool load_as_at_start();
 
-/// A fault when the lists and the grid disagree.
+/// A fault when the lists, the grid and the player's place disagree.
 void check_the_loaded_game();
+
+/// The savefile's bytes before its chained stretch, and a saved-floor file's.
+inline constexpr std::size_t savefile_clear_bytes = 4;
+inline constexpr std::size_t floor_file_clear_bytes = 1;
+
+/// The same file with the two sums at the end of its chained stretch made right, so that damage behind them
+/// reaches the checks of the values. A file too short to hold sums is given back as it is.
+std::string with_sums_made_right(const std::string& bytes, std::size_t clear_bytes);
+
+/// Whether the target's arguments ask for the sums to be made right: "sums", or nothing.
+bool wants_sums_made_right(const std::vector<std::string>& arguments);

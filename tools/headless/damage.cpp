@@ -31,14 +31,13 @@
 #include "save/score_file.h"
 #include "save/score_record.h"
 #include "save/score_screen.h"
+#include "support/chained_bytes.h"
 #include "support/sample_game.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
 #include "world/floor/saved_floors.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 /// What a reader made of an input, as the exit code of the process that read it.
 enum class Outcome { loaded = 0, refused = 1, refused_silently = 3, changed_the_file = 4 };
@@ -56,59 +55,9 @@ struct Sample {
     std::size_t chained_end = 0;   ///< Where the extension block begins.
 };
 
-/// The plain bytes of a chained stretch.
-Bytes plain_of(const Bytes& stored, std::uint8_t seed) {
-    Bytes plain;
-    std::uint8_t chain = seed;
-    for (const std::uint8_t byte : stored) {
-        plain.push_back(chain ^ byte);
-        chain = byte;
-    }
-    return plain;
-}
-
-Bytes chain_of(const Bytes& plain, std::uint8_t seed) {
-    Bytes stored;
-    std::uint8_t chain = seed;
-    for (const std::uint8_t byte : plain) stored.push_back(chain ^= byte);
-    return stored;
-}
-
-std::uint32_t word_at(const Bytes& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-/// The place where the stream holds its own two sums.
-std::size_t find_sums(const Bytes& stored, std::uint8_t seed) {
-    const Bytes plain = plain_of(stored, seed);
-    std::uint32_t plain_sum = 0;
-    std::uint32_t encoded_sum = 0;
-    for (std::size_t at = 0; at + 8 <= plain.size(); ++at) {
-        std::uint32_t encoded_after = encoded_sum;
-        for (int i = 0; i < 4; ++i) encoded_after += stored[at + i];
-        if (word_at(plain, at) == plain_sum && word_at(plain, at + 4) == encoded_after) return at;
-        plain_sum += plain[at];
-        encoded_sum += stored[at];
-    }
-    return plain.size();
-}
-
 /// Gives the plain bytes before the sums new sums, and chains everything again.
-Bytes with_sums_made_right(const Sample& sample, Bytes plain) {
-    const std::uint8_t seed = sample.bytes[sample.chained_start - 1];
-    std::uint32_t plain_sum = 0;
-    std::uint32_t encoded_sum = 0;
-    std::uint8_t chain = seed;
-    const auto count = [&](std::size_t at) {
-        plain_sum += plain[at];
-        chain ^= plain[at];
-        encoded_sum += chain;
-    };
-    for (std::size_t at = 0; at < sample.sums_at; ++at) count(at);
-    for (int i = 0; i < 4; ++i) plain[sample.sums_at + i] = static_cast<std::uint8_t>(plain_sum >> (8 * i));
-    for (int i = 0; i < 4; ++i) count(sample.sums_at + i);
-    for (int i = 0; i < 4; ++i) plain[sample.sums_at + 4 + i] = static_cast<std::uint8_t>(encoded_sum >> (8 * i));
-    return chain_of(plain, seed);
+Bytes with_sums_made_right(const Sample& sample, const Bytes& plain) {
+    return chain_with_sums_made_right(plain, sample.bytes[sample.chained_start - 1], sample.sums_at);
 }
 
 Sample text_sample(Target target, const Bytes& bytes) {
