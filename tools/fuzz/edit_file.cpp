@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
                                     replace_file(edit_file_of(table), bytes);
                                     delete_file_by_name(cache_file_of(table));
                                     load_table(table);
-                                }});
+                                },
+                            .read_at_start_up = true});
 }

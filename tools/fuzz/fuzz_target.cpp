@@ -32,9 +32,12 @@ std::optional<ScriptedTerminal> screen;
 std::string shown;
 int waits_for_keys = 0;
 
-/// The game ends itself after a file it refuses at start-up; without a reason that is a fault.
+bool may_end_the_program = false;
+
+/// The game ends itself after a file it refuses at start-up; without a reason, or elsewhere, that is a fault.
 void quit_without_dying(std::optional<std::string_view> text) {
     if (!text) fuzz_fault("the program ended without saying why");
+    if (!may_end_the_program) fuzz_fault(format_text("the reader ended the program: %s", *text));
     std::cerr << "refused: " << cp932_to_utf8(*text) << '\n';
     std::_Exit(EXIT_SUCCESS);
 }
@@ -144,6 +147,7 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
         return 2;
     }
     start_fuzz_game();
+    may_end_the_program = target.read_at_start_up;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
     const bool forked = serve_forks();
 

@@ -19,6 +19,9 @@ struct FuzzTarget {
     std::function<void(const std::vector<std::string>& arguments)> set_up;
     /// Feeds the input, given by its path and its bytes.
     std::function<void(const std::string& path, const std::string& bytes)> read;
+    /// A file that the start-up reads may end the program with a message; any other reader that ends it is at
+    /// fault.
+    bool read_at_start_up = false;
 };
 
 int run_fuzz_target(int argc, char** argv, const FuzzTarget& target);

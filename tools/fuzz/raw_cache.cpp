@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
                                 [](const std::string&, const std::string& bytes) {
                                     replace_file(cache_file_of(table), bytes);
                                     load_table(table);
-                                }});
+                                },
+                            .read_at_start_up = true});
 }
