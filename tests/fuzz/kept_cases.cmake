@@ -9,6 +9,7 @@ function(kept_case target file fault)
     set_tests_properties(Fuzz.${target}.${file} PROPERTIES TIMEOUT 120 LABELS "${fault}")
 endfunction()
 
-
-kept_case(map_file row-wider-than-the-last "a quest map whose last row was shorter than an earlier one set a floor that cut off the monsters of that row")
-kept_case(map_file player-before-any-row "a quest map whose P: line came before any row put the player on a floor of no size")
+kept_case(map_file row-wider-than-the-last
+    "a quest map whose last row was shorter than an earlier one set a floor that cut off that row's monsters")
+kept_case(map_file player-before-any-row
+    "a quest map whose P: line came before any row put the player on a floor of no size")
