@@ -1,5 +1,6 @@
 #include "data/map_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/directories.h"
@@ -27,13 +28,17 @@ constexpr int floor_size_step = 20;
 
 int map_include_depth = 0;
 
+/// Afterwards the column cursor stands after the widest row so far, so that the floor that a P: line sets holds
+/// every row of a map whose rows differ in length.
 void place_map_row(std::string_view row, MapRect rect, Pos& cursor) {
     if (cursor.y >= rect.ymax || rect.xmin >= rect.xmax) return;
+    const int widest = cursor.x;
     cursor.x = rect.xmin;
     for (const char letter : row.substr(0, rect.xmax - rect.xmin)) {
         place_map_letter(letter, cursor);
         ++cursor.x;
     }
+    cursor.x = std::max(cursor.x, widest);
     ++cursor.y;
 }
 
@@ -84,10 +89,13 @@ void place_player(std::string_view text, Pos cursor) {
     const Pos start = {leading_number(fields[0]), leading_number(fields[1])};
     require(whole_grid.contains(start) && cursor.y <= max_floor_height && cursor.x <= max_floor_width,
             ParseError::out_of_range);
+    const Pos size = {round_up_floor_size(cursor.y), round_up_floor_size(cursor.x)};
+    // On a quest level the player stands on the floor that the line sets.
+    require(current_quest == 0 || (start.y < size.y && start.x < size.x), ParseError::out_of_range);
 
     // A panel beyond the floor is recentred when the map is next drawn.
-    panel_first_row = floor_height = round_up_floor_size(cursor.y);
-    panel_first_col = floor_width = round_up_floor_size(cursor.x);
+    panel_first_row = floor_height = size.y;
+    panel_first_col = floor_width = size.x;
     if (current_quest != 0) {
         player_creature.set_pos(start);
         delete_monster_at(start);

@@ -23,10 +23,6 @@ constexpr std::uint8_t scramble_multiplier = 0x5B;
 
 using KeyField = std::array<char, key_size>;
 
-std::string reload_record_path() {
-    return build_file_path(data_dir, "z_info_j.raw");
-}
-
 KeyField scrambled_key() {
     const creature_record& player = player_creature;
     const std::string text = cut_text(format_text("%s.%d%d%d", savefile_base_name, index_of(player.class_index),
@@ -52,6 +48,10 @@ bool append_record(const FileDescriptor& file, std::int64_t offset, const KeyFie
 }
 
 } // namespace
+
+std::string reload_record_path() {
+    return build_file_path(data_dir, "z_info_j.raw");
+}
 
 bool seek_reload_record_slot(const FileDescriptor& file, ReloadSlot slot, bool create) {
     const KeyField key = scrambled_key();

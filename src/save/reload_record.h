@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class FileDescriptor;
 
 // The reload record counts how often a character was loaded from an older savefile. It lives outside the savefile,
 // one record of 140 bytes per character, found by a key made from the character's name and birth.
+
+/// The file of every character's record, in the data folder.
+std::string reload_record_path();
 
 enum class ReloadSlot { time_at_save = 0, time_at_load = 1, reload_count = 2 };
 

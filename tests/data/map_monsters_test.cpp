@@ -3,8 +3,10 @@
 #include "core/directories.h"
 #include "core/scoped_value.h"
 #include "data/map_file.h"
+#include "model/grid.h"
 #include "model/location.h"
 #include "monster/monster_test.h"
+#include "world/generate/dungeon_level.h"
 
 namespace {
 
@@ -40,6 +42,26 @@ TEST_F(MapMonsters, OnAQuestLevelThePlayersNewGridIsCleared) {
     EXPECT_EQ(player.pos(), (Pos{4, 8}));
     EXPECT_EQ(monster_at({4, 8}), nullptr);
     EXPECT_EQ(std::tie(floor_height, floor_width), std::tuple(20, 20));
+}
+
+TEST_F(MapMonsters, OnAQuestLevelTheFloorHoldsEveryRowAndThePlayer) {
+    define_species(first_row);
+    const ScopedValue quest(current_quest, 1);
+    // As the quest's floor is laid: on the largest floor, which the P: line then cuts down.
+    set_floor_size(max_floor_height, max_floor_width);
+    const std::string wide_then_narrow = "F:.:FLOOR\nF:m:FLOOR:0:1\nD:.\nD:" + std::string(25, '.') + "m\nD:.\n";
+    ASSERT_EQ(read(wide_then_narrow + "P:1:0\n", MapFileMode::player_position, {0, 0, 240, 240}), ParseError::none);
+    EXPECT_EQ(std::tie(floor_height, floor_width), std::tuple(20, 40)) << "the widest row sizes the floor";
+    ASSERT_NE(monster_at({1, 25}), nullptr);
+
+    // A damaged map may put the player where the floor it sets does not reach.
+    const Pos before = player.pos();
+    for (const char* place : {"P:20:0\n", "P:0:40\n", "P::\n"}) {
+        const std::string rows = place == std::string_view("P::\n") ? "" : wide_then_narrow;
+        EXPECT_EQ(read(rows + place, MapFileMode::player_position, {0, 0, 240, 240}), ParseError::out_of_range)
+            << place;
+        EXPECT_EQ(player.pos(), before) << place;
+    }
 }
 
 } // namespace

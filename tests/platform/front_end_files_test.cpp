@@ -7,7 +7,6 @@
 #include "core/sound_request.h"
 #include "data/front_end_names.h"
 #include "platform/bitmap_file.h"
-#include "platform/fake_host.h"
 #include "platform/fonts.h"
 #include "platform/front_end.h"
 #include "platform/front_window.h"
@@ -18,6 +17,7 @@
 #include "platform/sound.h"
 #include "platform/special_keys.h"
 #include "platform/tiles.h"
+#include "support/fake_host.h"
 #include "support/temporary_folder.h"
 #include "term/terminal.h"
 

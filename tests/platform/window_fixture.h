@@ -9,8 +9,8 @@
 
 #include "core/process.h"
 #include "platform/drawing.h"
-#include "platform/fake_host.h"
 #include "platform/front_window.h"
+#include "support/fake_host.h"
 #include "support/temporary_folder.h"
 #include "term/terminal.h"
 

@@ -22,10 +22,7 @@
 #include "data/startup.h"
 #include "headless/verbs.h"
 #include "model/creature.h"
-#include "model/game_time.h"
-#include "model/location.h"
 #include "model/saved_floor.h"
-#include "monster/monster_list.h"
 #include "monster/turn/turns.h"
 #include "save/floor_file.h"
 #include "save/floor_file_body.h"
@@ -34,16 +31,13 @@
 #include "save/score_file.h"
 #include "save/score_record.h"
 #include "save/score_screen.h"
-#include "support/quick_game.h"
+#include "support/chained_bytes.h"
+#include "support/sample_game.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
 #include "world/floor/saved_floors.h"
-#include "world/generate/generate_floor.h"
-#include "world/generate/level_build.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 /// What a reader made of an input, as the exit code of the process that read it.
 enum class Outcome { loaded = 0, refused = 1, refused_silently = 3, changed_the_file = 4 };
@@ -61,59 +55,9 @@ struct Sample {
     std::size_t chained_end = 0;   ///< Where the extension block begins.
 };
 
-/// The plain bytes of a chained stretch.
-Bytes plain_of(const Bytes& stored, std::uint8_t seed) {
-    Bytes plain;
-    std::uint8_t chain = seed;
-    for (const std::uint8_t byte : stored) {
-        plain.push_back(chain ^ byte);
-        chain = byte;
-    }
-    return plain;
-}
-
-Bytes chain_of(const Bytes& plain, std::uint8_t seed) {
-    Bytes stored;
-    std::uint8_t chain = seed;
-    for (const std::uint8_t byte : plain) stored.push_back(chain ^= byte);
-    return stored;
-}
-
-std::uint32_t word_at(const Bytes& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-/// The place where the stream holds its own two sums.
-std::size_t find_sums(const Bytes& stored, std::uint8_t seed) {
-    const Bytes plain = plain_of(stored, seed);
-    std::uint32_t plain_sum = 0;
-    std::uint32_t encoded_sum = 0;
-    for (std::size_t at = 0; at + 8 <= plain.size(); ++at) {
-        std::uint32_t encoded_after = encoded_sum;
-        for (int i = 0; i < 4; ++i) encoded_after += stored[at + i];
-        if (word_at(plain, at) == plain_sum && word_at(plain, at + 4) == encoded_after) return at;
-        plain_sum += plain[at];
-        encoded_sum += stored[at];
-    }
-    return plain.size();
-}
-
 /// Gives the plain bytes before the sums new sums, and chains everything again.
-Bytes with_sums_made_right(const Sample& sample, Bytes plain) {
-    const std::uint8_t seed = sample.bytes[sample.chained_start - 1];
-    std::uint32_t plain_sum = 0;
-    std::uint32_t encoded_sum = 0;
-    std::uint8_t chain = seed;
-    const auto count = [&](std::size_t at) {
-        plain_sum += plain[at];
-        chain ^= plain[at];
-        encoded_sum += chain;
-    };
-    for (std::size_t at = 0; at < sample.sums_at; ++at) count(at);
-    for (int i = 0; i < 4; ++i) plain[sample.sums_at + i] = static_cast<std::uint8_t>(plain_sum >> (8 * i));
-    for (int i = 0; i < 4; ++i) count(sample.sums_at + i);
-    for (int i = 0; i < 4; ++i) plain[sample.sums_at + 4 + i] = static_cast<std::uint8_t>(encoded_sum >> (8 * i));
-    return chain_of(plain, seed);
+Bytes with_sums_made_right(const Sample& sample, const Bytes& plain) {
+    return chain_with_sums_made_right(plain, sample.bytes[sample.chained_start - 1], sample.sums_at);
 }
 
 Sample text_sample(Target target, const Bytes& bytes) {
@@ -246,30 +190,8 @@ Outcome read_score_file(const std::string& path) {
     return Outcome::loaded;
 }
 
-/// A score file of a dozen entries, with causes, names and dates of every kind that the list treats apart.
 Bytes make_score_file(const std::string& path) {
-    creature_record& player = player_creature;
-    const creature_record kept = player;
-    const int kept_level = current_level;
-    delete_file_by_name(path);
-    score_file = create_file_exclusive(path, 0644);
-    score_file.close();
-    score_file = open_file_descriptor(path, FileAccess::read_write);
-    const char* causes[] = {"途中終了", "ripe", "Seppuku", "強制終了", "『恐るべき長い名を持つ古の竜』の炎", "毒"};
-    for (int entry = 0; entry < 12; ++entry) {
-        player.death_cause = causes[entry % std::size(causes)];
-        player.exp_max = entry * 997 % 5000;
-        player.level = 1 + entry * 3;
-        player.level_highest = player.level + entry % 2;
-        current_level = entry % 4 * 10;
-        if (entry == 5) player.name = std::string(70, 'n');
-        score_record record = build_score_record(player, entry == 7);
-        if (entry == 3) record.date = "12/31/99";
-        insert_score_record(record);
-    }
-    score_file.close();
-    player = kept;
-    current_level = kept_level;
+    write_sample_score_file(path);
     return read_bytes(path);
 }
 
@@ -315,38 +237,6 @@ std::optional<std::string> try_in_child(const std::function<Outcome()>& read) {
     if (code != index_of(Outcome::loaded) && code != index_of(Outcome::refused)) return format_text("exit %d", code);
     if (code == index_of(Outcome::loaded)) ++loaded_count;
     return std::nullopt;
-}
-
-bool build_a_floor() {
-    for (int tries = 0; tries < 100; ++tries) {
-        level_build = {};
-        if (try_generate_floor()) return true;
-    }
-    return false;
-}
-
-/// A game two floors deep in a dungeon: one kept floor in its file, the other underfoot with a named pet.
-saved_floor_record& set_up_game() {
-    begin_quick_game();
-    player_creature.name = "損傷";
-    turn_counter = 10000;
-    dungeon_type = 1;
-    current_level = 2;
-    build_a_floor();
-    saved_floor_record& upper = *find_saved_floor(new_saved_floor());
-    upper.last_visit_turn = turn_counter;
-    save_floor_file({}, upper);
-
-    current_level = 3;
-    build_a_floor();
-    player_creature.standing_floor_id = static_cast<std::int16_t>(new_saved_floor());
-    saved_floor_record& own = *find_saved_floor(player_creature.standing_floor_id);
-    own.last_visit_turn = turn_counter;
-    for (creature_record& monster : living_monsters()) {
-        monster.relation_flags |= Relation::pet;
-        break;
-    }
-    return own;
 }
 
 } // namespace
@@ -488,7 +378,7 @@ int damage_verb(Arguments& arguments) {
     savefile_path = (library.folder() / "damage").string();
     init_saved_floor_files(true);
 
-    saved_floor_record& own = set_up_game();
+    saved_floor_record& own = begin_game_with_kept_floor();
     if (!save_game_file()) {
         std::cout << "the game could not be saved\n";
         return 1;

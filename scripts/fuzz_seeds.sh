@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Makes the seeds of every fuzz target: scripts/fuzz_seeds.sh BUILD-FOLDER SEED-FOLDER. The files that the game
+# writes come from quellmire-fuzz-make-seeds; the shipped files are copied from the built library; small bitmaps
+# of every depth and a sound list are made here.
+set -euo pipefail
+build=$(realpath "$1")
+seeds=$2
+mkdir -p "$seeds"
+seeds=$(realpath "$seeds")
+"$build/quellmire-fuzz-make-seeds" "$seeds"
+
+lib=$build/lib
+copy() {
+    local target=$1
+    shift
+    mkdir -p "$seeds/$target"
+    cp "$@" "$seeds/$target/"
+}
+for edit in "$lib"/edit/*_info.txt "$lib"/edit/*_info.csv; do
+    table=$(basename "${edit%.*}")
+    [[ $table == [qtw]_info || $table == misc ]] || copy "edit_file-$table" "$edit"
+done
+copy map_file "$lib"/edit/quest_*.txt "$lib"/edit/layout_*.txt
+copy pref_file "$lib"/pref/pref.prf "$lib"/pref/pref-win.prf "$lib"/pref/font.prf
+copy pickup_rules "$lib"/pref/picktype.prf
+mapfile -t help < <(ls -S "$lib"/help/*.txt | tail -n 6)
+copy viewer "${help[@]}"
+
+python3 - "$seeds" <<'PYTHON'
+import os, struct, sys
+
+seeds = sys.argv[1]
+os.makedirs(f"{seeds}/bitmap", exist_ok=True)
+
+def bitmap(depth, width, height, colours):
+    row = (width * depth + 31) // 32 * 4
+    pixels = b"".join(bytes((y * 7 + x) % 256 for x in range(row)) for y in range(abs(height)))
+    palette = b"".join(bytes((i * 40 % 256, i * 90 % 256, i * 20 % 256, 0)) for i in range(colours))
+    offset = 14 + 40 + len(palette)
+    header = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, depth, 0, len(pixels), 2835, 2835, colours, 0)
+    return header + info + palette + pixels
+
+for depth, colours in ((1, 2), (4, 16), (8, 256), (24, 0)):
+    with open(f"{seeds}/bitmap/depth-{depth}.bmp", "wb") as out:
+        out.write(bitmap(depth, 5, 3, colours))
+with open(f"{seeds}/bitmap/top-down.bmp", "wb") as out:
+    out.write(bitmap(8, 4, -2, 4))
+
+os.makedirs(f"{seeds}/sound_list", exist_ok=True)
+with open(f"{seeds}/sound_list/sound.cfg", "w") as out:
+    out.write("[Sound]\nhit=hit.wav miss.wav\nmiss = miss.wav\nflee=inner/../hit.wav\nwalk=a\twav\n"
+              "[Other]\nlevel=hit.wav\n")
+PYTHON

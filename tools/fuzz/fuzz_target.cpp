@@ -1,0 +1,165 @@
+#include "fuzz/fuzz_target.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/encoding.h"
+#include "core/file.h"
+#include "core/format.h"
+#include "core/path.h"
+#include "core/process.h"
+#include "support/scratch_library.h"
+#include "support/scripted_terminal.h"
+#include "support/windowless_start.h"
+
+#ifdef __AFL_COMPILER
+extern "C" unsigned char fuzz_early_map[];
+constexpr std::size_t fuzz_map_size = 1 << 23;
+#endif
+
+namespace {
+
+/// A reader that waits for keys this often without end is taken for a hang.
+constexpr int most_waits_for_keys = 2000;
+
+std::optional<ScratchLibrary> library;
+std::optional<ScriptedTerminal> screen;
+std::string shown;
+int waits_for_keys = 0;
+
+bool may_end_the_program = false;
+
+/// The game ends itself after a file it refuses at start-up; without a reason, or elsewhere, that is a fault.
+void quit_without_dying(std::optional<std::string_view> text) {
+    if (!text) fuzz_fault("the program ended without saying why");
+    if (!may_end_the_program) fuzz_fault(format_text("the reader ended the program: %s", *text));
+    std::cerr << "refused: " << cp932_to_utf8(*text) << '\n';
+    std::_Exit(EXIT_SUCCESS);
+}
+
+#ifdef __AFL_COMPILER
+// The instrumentation of AFL++'s GCC mode starts the fork server at the first branch, before the start-up, which
+// would then run again for every input. It starts none when a map is already on file, as early_map.c gives
+// one; once the start-up is done the fuzzer's shared map takes its place, and this fork server begins.
+
+constexpr int control_fd = 198;
+constexpr int status_fd = control_fd + 1;
+
+/// True in each child that the fork server made.
+bool serve_forks() {
+    const char* id = std::getenv("__AFL_SHM_ID");
+    if (id == nullptr) return false;
+    // A larger map would cover whatever lies after the early one.
+    shmid_ds shared{};
+    if (shmctl(std::atoi(id), IPC_STAT, &shared) != 0 || shared.shm_segsz > fuzz_map_size) {
+        fuzz_fault(format_text("the fuzzer's map of %d bytes is larger than the early one", shared.shm_segsz));
+    }
+    if (shmat(std::atoi(id), fuzz_early_map, SHM_REMAP) == reinterpret_cast<void*>(-1)) return false;
+    fuzz_early_map[0] = 1;
+    std::uint32_t word = 0;
+    if (write(status_fd, &word, sizeof word) != sizeof word) return false;
+    while (read(control_fd, &word, sizeof word) == sizeof word) {
+        const pid_t child = fork();
+        if (child < 0) std::_Exit(EXIT_FAILURE);
+        if (child == 0) {
+            close(control_fd);
+            close(status_fd);
+            return true;
+        }
+        word = static_cast<std::uint32_t>(child);
+        if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0) std::_Exit(EXIT_FAILURE);
+        word = static_cast<std::uint32_t>(status);
+        if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+#else
+bool serve_forks() {
+    return false;
+}
+#endif
+
+} // namespace
+
+void fuzz_fault(std::string_view what) {
+    std::cerr << "fault: " << cp932_to_utf8(what) << '\n';
+    std::abort();
+}
+
+const ScratchLibrary& fuzz_library() {
+    return *library;
+}
+
+ScriptedTerminal& fuzz_screen() {
+    return *screen;
+}
+
+std::string shown_text() {
+    return shown + screen->screen_text();
+}
+
+void replace_file(const std::string& path, std::string_view bytes) {
+    delete_file_by_name(path);
+    File file = open_file_by_name(path, "wb");
+    if (!file) fuzz_fault("cannot write " + path);
+    file.write(bytes);
+    if (!file.close()) fuzz_fault("cannot write " + path);
+}
+
+std::optional<std::string> file_bytes(const std::string& path) {
+    File file = open_file_by_name(path, "rb");
+    if (!file) return std::nullopt;
+    return file.read_rest();
+}
+
+void start_fuzz_game() {
+    // A fuzzer runs the program afresh for every input; a library folder that is kept is not copied each time.
+    if (const char* kept = std::getenv("QUELLMIRE_FUZZ_LIBRARY")) {
+        library.emplace(kept);
+    } else {
+        library.emplace();
+    }
+    screen.emplace();
+    screen->on_keys_exhausted = [] {
+        if (++waits_for_keys > most_waits_for_keys) fuzz_fault("the reader waits for keys without end");
+        shown += screen->screen_text();
+        screen->add_keys("\x1b");
+    };
+    start_up_without_window(*library);
+    quit_hook = quit_without_dying;
+}
+
+void end_fuzz_game() {
+    screen.reset();
+    library.reset();
+}
+
+int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
+    if (argc < 2) {
+        std::cerr << "usage: " << argv[0] << " [ARGUMENT...] FILE\n";
+        return 2;
+    }
+    start_fuzz_game();
+    may_end_the_program = target.read_at_start_up;
+    if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
+    const bool forked = serve_forks();
+
+    const std::string path = argv[argc - 1];
+    const auto bytes = file_bytes(path);
+    if (!bytes) {
+        std::cerr << "cannot read " << path << '\n';
+        return 2;
+    }
+    target.read(path, *bytes);
+    // The fork server's parent cleans up after all its children.
+    if (forked) std::_Exit(EXIT_SUCCESS);
+    end_fuzz_game();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,118 @@
+// Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, its kept
+// floor and the floor underfoot, the reload record of a load, a score file, the INI file of the windows and a
+// movie. scripts/fuzz_seeds.sh adds the shipped files.
+
+#include <filesystem>
+#include <iostream>
+
+#include "core/colour.h"
+#include "core/file_descriptor.h"
+#include "creature/character_name.h"
+#include "fuzz/desktop.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/saved_game.h"
+#include "model/saved_floor.h"
+#include "platform/front_window.h"
+#include "platform/movie.h"
+#include "platform/settings.h"
+#include "save/floor_file_body.h"
+#include "save/reload_record.h"
+#include "save/save_stream.h"
+#include "save/score_file.h"
+#include "support/chained_bytes.h"
+#include "support/sample_game.h"
+#include "support/scratch_library.h"
+#include "term/screen.h"
+#include "world/floor/saved_floors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path seeds;
+
+void keep(const std::string& target, const std::string& name, std::string_view bytes) {
+    fs::create_directories(seeds / target);
+    replace_file((seeds / target / name).string(), bytes);
+}
+
+void keep_file(const std::string& target, const std::string& name, const std::string& path) {
+    if (const auto bytes = file_bytes(path)) keep(target, name, *bytes);
+}
+
+/// The savefile without what follows its sums, which nothing reads, for the target that makes its sums right.
+void keep_savefile_ending_with_its_sums() {
+    const std::string bytes = *file_bytes(savefile_path);
+    const Bytes file(bytes.begin(), bytes.end());
+    const auto extension = extension_block::find(file);
+    const std::size_t end = file.size() - (extension ? extension->stored_size : 0);
+    const Bytes stored(file.begin() + savefile_clear_bytes, file.begin() + end);
+    const std::size_t sums_end = savefile_clear_bytes + find_sums(stored, file[savefile_clear_bytes - 1]) + 8;
+    keep("savefile-sums", "saved", bytes.substr(0, sums_end) + bytes.substr(end));
+}
+
+void keep_saved_game() {
+    saved_floor_record& own = set_up_saved_game();
+    keep_file("savefile", "saved", savefile_path);
+    keep_savefile_ending_with_its_sums();
+    keep("floor_file", "underfoot", write_floor_file_body(own));
+    for (int number = 0; number < max_saved_floors; ++number) {
+        keep_file("floor_file", "kept-" + std::to_string(number), saved_floor_path(number));
+        keep_file("floor_file-sums", "kept-" + std::to_string(number), saved_floor_path(number));
+    }
+    keep("floor_file-sums", "underfoot", write_floor_file_body(own));
+    put_back_saved_game();
+    load_as_at_start();
+    keep_file("reload_record", "one-load", reload_record_path());
+    write_sample_score_file(score_file_path());
+    keep_file("score_file", "twelve", score_file_path());
+}
+
+/// Text of several colours and kinds, in two refreshes a while apart.
+void keep_movie() {
+    const std::string path = (seeds / "movie.tmp").string();
+    begin_movie_recording(create_file_exclusive(path));
+    term_put_string_n_at(10, 5, whole_text, Colour::white, "A");
+    term_put_string_n_at(0, 1, whole_text, Colour::yellow, "表示する地図");
+    term_put_string_n_at(0, 2, whole_text, Colour::light_blue, std::string(40, '#'));
+    term_put_string_n_at(3, 3, whole_text, Colour::red, "ab c");
+    term_put_string_n_at(20, 5, whole_text, Colour::dark, "unseen");
+    term_refresh();
+    front_host->sleep(2500);
+    term_put_string_n_at(0, 4, whole_text, Colour::green, "later");
+    term_refresh();
+    stop_movie_recording();
+    keep_file("movie", "recorded", path);
+    fs::remove(path);
+}
+
+/// The caches that the start-up wrote, one folder for each table.
+void keep_caches() {
+    for (const auto& entry : fs::directory_iterator(fuzz_library().lib() / "data")) {
+        const std::string name = entry.path().filename().string();
+        const auto table_end = name.find("_j.raw");
+        if (table_end == std::string::npos || name == "z_info_j.raw") continue;
+        keep_file("raw_cache-" + name.substr(0, table_end), "written", entry.path().string());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " FOLDER\n";
+        return 2;
+    }
+    seeds = fs::absolute(argv[1]);
+    start_fuzz_game();
+    keep_caches();
+    keep_saved_game();
+    open_windows_on_a_fake_desktop();
+    ini_file_path = (seeds / "settings.tmp").string();
+    save_global_settings();
+    keep_file("ini_file", "written", ini_file_path);
+    fs::remove(ini_file_path);
+    keep_movie();
+    end_fuzz_game();
+    return 0;
+}

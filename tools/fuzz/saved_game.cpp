@@ -1,0 +1,91 @@
+#include "fuzz/saved_game.h"
+
+#include "core/message.h"
+#include "core/message_log.h"
+#include "core/path.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "creature/character_name.h"
+#include "fuzz/fuzz_target.h"
+#include "model/creature.h"
+#include "model/saved_floor.h"
+#include "monster/turn/turns.h"
+#include "save/reload_record.h"
+#include "save/save_stream.h"
+#include "save/savefile.h"
+#include "support/chained_bytes.h"
+#include "support/consistency.h"
+#include "support/sample_game.h"
+#include "support/scratch_library.h"
+#include "world/floor/saved_floors.h"
+
+namespace {
+
+std::string saved_savefile;
+
+/// The newest messages that a refusal may have left; a long one is split.
+constexpr int messages_of_a_refusal = 8;
+
+bool said_why() {
+    std::string said = shown_text();
+    for (int age = 0; age < std::min(messages_of_a_refusal, message_count()); ++age) said += get_recent_message(age);
+    return contains_text(said, "エラー(");
+}
+
+} // namespace
+
+saved_floor_record& set_up_saved_game() {
+    seed_random(1);
+    rng_simple_mode = false;
+    savefile_path = (fuzz_library().lib() / "save" / "fuzz").string();
+    init_saved_floor_files(true);
+    saved_floor_record& own = begin_game_with_kept_floor();
+    if (!save_game_file()) fuzz_fault("the game could not be saved");
+    saved_savefile = *file_bytes(savefile_path);
+    return own;
+}
+
+void put_back_saved_game() {
+    // The savefile holds its kept floors; files left beside it would be asked about.
+    for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
+    replace_file(savefile_path, saved_savefile);
+    delete_file_by_name(reload_record_path());
+}
+
+bool load_as_at_start() {
+    // Nobody plays yet, so a more-prompt of the load waits even when the file's options skip them.
+    time_stopper_index = 0;
+    message_line_pending = false;
+    player_creature.is_playing = false;
+    const auto before = file_bytes(savefile_path);
+    const bool loaded = open_saved_game();
+    if (file_bytes(savefile_path) != before) fuzz_fault("the savefile was changed by loading it");
+    if (!loaded && !said_why()) fuzz_fault("the savefile was refused without a message");
+    return loaded;
+}
+
+void check_the_loaded_game() {
+    const auto faults = find_inconsistencies();
+    if (!faults.empty()) fuzz_fault("the loaded game is inconsistent: " + faults.front());
+}
+
+std::string with_sums_made_right(const std::string& bytes, std::size_t clear_bytes) {
+    const Bytes file(bytes.begin(), bytes.end());
+    std::size_t end = file.size();
+    try {
+        if (const auto extension = extension_block::find(file)) end -= extension->stored_size;
+    } catch (...) {
+        // A damaged extension block stays as it is; the reader refuses it.
+    }
+    if (end < clear_bytes + 8) return bytes;
+    const std::uint8_t seed = file[clear_bytes - 1];
+    const Bytes plain = plain_of(Bytes(file.begin() + clear_bytes, file.begin() + end), seed);
+    const Bytes chained = chain_with_sums_made_right(plain, seed, plain.size() - 8);
+    return bytes.substr(0, clear_bytes) + std::string(chained.begin(), chained.end()) + bytes.substr(end);
+}
+
+bool wants_sums_made_right(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    if (arguments.size() == 1 && arguments.front() == "sums") return true;
+    fuzz_fault("the only argument is \"sums\"");
+}

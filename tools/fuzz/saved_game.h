@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct saved_floor_record;
+
+// A game saved with a kept floor beside it, for the readers of the savefile, its floors and the reload record.
+
+/// Makes and saves the game; gives the record of the floor underfoot, which the savefile holds.
+saved_floor_record& set_up_saved_game();
+
+/// Puts back the savefile as it was saved, and takes the kept floors' files and the reload record away.
+void put_back_saved_game();
+
+/// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
+bool load_as_at_start();
+
+/// A fault when the lists, the grid and the player's place disagree.
+void check_the_loaded_game();
+
+/// The savefile's bytes before its chained stretch, and a saved-floor file's.
+inline constexpr std::size_t savefile_clear_bytes = 4;
+inline constexpr std::size_t floor_file_clear_bytes = 1;
+
+/// The same file with the two sums at the end of its chained stretch made right, so that damage behind them
+/// reaches the checks of the values. A file too short to hold sums is given back as it is.
+std::string with_sums_made_right(const std::string& bytes, std::size_t clear_bytes);
+
+/// Whether the target's arguments ask for the sums to be made right: "sums", or nothing.
+bool wants_sums_made_right(const std::vector<std::string>& arguments);

@@ -1,0 +1,30 @@
+// The savefile, read as the game reads it when it starts: refused with its message, or loaded whole. With the
+// argument "sums" the sums at the end of its chained stretch are made right first, so that damage reaches the
+// checks behind them; its seeds end with their sums.
+
+#include "creature/character_name.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/saved_game.h"
+
+namespace {
+
+bool make_sums_right = false;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run_fuzz_target(argc, argv,
+                           {.set_up =
+                                [](const std::vector<std::string>& arguments) {
+                                    make_sums_right = wants_sums_made_right(arguments);
+                                    set_up_saved_game();
+                                },
+                            .read =
+                                [](const std::string&, const std::string& bytes) {
+                                    put_back_saved_game();
+                                    replace_file(savefile_path, make_sums_right
+                                                                    ? with_sums_made_right(bytes, savefile_clear_bytes)
+                                                                    : bytes);
+                                    if (load_as_at_start()) check_the_loaded_game();
+                                }});
+}

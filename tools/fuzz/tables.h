@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// The tables that the start-up fills from an edit file and its cache, by the edit file's name without its
+// extension ("k_info", "species_info").
+
+/// The path of the table's edit file, of the kind that the table is read from.
+std::string edit_file_of(std::string_view table);
+/// The path of its cache.
+std::string cache_file_of(std::string_view table);
+
+/// Loads the table as the start-up does, from its cache when that is current, else from the edit file. A fault
+/// for an unknown table.
+void load_table(std::string_view table);
