@@ -103,9 +103,9 @@ void main_term_resize_hook() {
     if (!floor_ready) return;
     creature_record& player = player_creature;
 
-    // The panel takes the new size where it stands and moves only as a step would move it: when the player is
-    // now outside it or at its edge, or when it reaches beyond the floor.
-    recompute_panel_bounds();
+    // From beyond the floor's far corner the recentring always moves the panel, and leaves the player clear of its
+    // edges in the new size.
+    invalidate_map_panel();
     recenter_map_panel(player);
     player.update_word |= character_updates | sight_updates | Update::forget_view | Update::forget_light;
     redraw_word |= whole_main_screen;

@@ -1,5 +1,7 @@
 #include "game/panel.h"
 
+#include <string>
+
 #include "model/creature.h"
 #include "model/grid.h"
 #include "model/options.h"
@@ -46,9 +48,9 @@ TEST_F(Panel, CentresWithoutInterrupting) {
     EXPECT_EQ(origin_after_step_to({100, 101}), (Pos{89, 71}));
 }
 
-/// A new window size, a new font or double-width tiles move the map only when the player would now stand outside
-/// the panel or at its edge.
-TEST_F(Panel, ANewSizeMovesThePanelOnlyAsAStepWould) {
+/// A new window size, a new font or double-width tiles place the panel afresh, scrolling in from beyond the floor's
+/// far corner: wherever it stood, the player then stands clear of its edges, so the next step does not move it.
+TEST_F(Panel, ANewSizePlacesThePanelAfreshClearOfItsEdges) {
     current_terminal->resize_hook = main_term_resize_hook;
     ASSERT_EQ(origin_after_step_to({30, 60}), (Pos{11, 29}));
     struct Case {
@@ -58,17 +60,19 @@ TEST_F(Panel, ANewSizeMovesThePanelOnlyAsAStepWould) {
         Pos origin;
     };
     const Case cases[] = {
-        {80, 30, false, {11, 29}},                             // a taller panel still holds the player well inside
-        {100, 24, false, {11, 29}}, {80, 20, false, {20, 29}}, // shorter: the player is at the bottom edge
-        {80, 24, true, {20, 43}},                              // double-width tiles halve the panel's width
-        {80, 24, false, {20, 43}},                             // and normal ones leave the player well inside
-        {80, 240, false, {0, 43}},                             // a panel taller than the floor starts at its top
+        {80, 30, false, {18, 55}},  // taller: the panel moves though the player stood well inside
+        {100, 24, false, {24, 44}}, // wider
+        {80, 20, false, {20, 55}},  // shorter
+        {80, 24, true, {24, 46}},   // double-width tiles halve the panel's width
+        {80, 24, false, {24, 55}},  // and normal ones give it back
+        {80, 240, false, {0, 55}},  // a panel taller than the floor starts at its top
     };
     for (const Case& c : cases) {
+        const std::string what = std::to_string(c.cols) + " x " + std::to_string(c.rows) + (c.big_tiles ? " big" : "");
         bigtile_wanted = c.big_tiles;
         term_change_size(c.cols, c.rows);
-        EXPECT_EQ(panel_area().first, c.origin) << c.cols << " x " << c.rows << (c.big_tiles ? " in big tiles" : "");
-        EXPECT_TRUE(is_on_panel(player.pos()));
+        EXPECT_EQ(panel_area().first, c.origin) << what;
+        EXPECT_EQ(origin_after_step_to(player.pos()), c.origin) << what << ": the next step moved the panel";
     }
     bigtile_wanted = false;
 }

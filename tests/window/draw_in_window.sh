@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the windowed game on a virtual display and reads back what its windows show: after the main window
 # shrinks, nothing of the old picture stays beyond its cells; a sub-window without content stays blank when it is
-# opened and resized during play; and a change of window size moves the map only as a step would.
+# opened and resized during play; and a change of window size leaves the player clear of the map's edges.
 set -euo pipefail
 source "$(dirname "$0")/window_session.sh" "$1"
 
@@ -52,15 +52,15 @@ cell_width=$(((first_width - 2 * main_border) / 80))
 cell_height=$(((first_height - menu - 2 * main_border) / 24))
 expect_black_beyond_cells grabs/first.png "$menu" $main_border $cell_width $cell_height 80 24 "the first window"
 
-# The player stands well inside the map of the first window, so a taller or shorter window keeps the map where
-# it is: the panel moves only when the player would be outside it or at its edge, as a step would move it.
-start_place=$(player_place)
+# A taller or shorter window places the map afresh with the player clear of its edges, so the turn that follows
+# does not move it again.
 for h in 474 580 700 384; do
     xdotool windowsize "$window" "$first_width" "$h"
     sleep 1.5
     place=$(player_place)
-    [[ $place == "$start_place" ]] ||
-        fail "a window $h pixels high moved the map: the player stood at $start_place and now at $place"
+    press 5
+    [[ $(player_place) == "$place" ]] ||
+        fail "after the window became $h pixels high, a turn moved the map: the player stood at the panel's edge"
 done
 
 # Shrinking the main window step by step, as a player does with the mouse.

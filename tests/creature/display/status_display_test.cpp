@@ -110,17 +110,29 @@ TEST_F(StatusDisplayTest, WindowsGetOnlyWhatTheirMasksAskFor) {
 
 /// The pending passes that a resized sub-window runs draw the status column on the main screen, never in the
 /// sub-window, which keeps only what its own view gives it.
-TEST_F(StatusDisplayTest, AResizedSubWindowWithoutAViewStaysBlank) {
+TEST_F(StatusDisplayTest, AResizedSubWindowShowsOnlyItsOwnView) {
     terminal window;
     term_create(window, 16, 24, 80);
     window.resize_hook = sub_term_resize_hook;
     const ScopedValue opened(window_terminals[3], &window);
+    terminal messages;
+    term_create(messages, 16, 3, 40);
+    messages.resize_hook = sub_term_resize_hook;
+    const ScopedValue opened_messages(window_terminals[4], &messages);
     window_masks = {};
+    window_masks[4] = Window::messages;
+    add_to_message_log("new");
     redraw_word |= whole_main_screen.without(Redraw::wipe);
     {
         const CurrentTerminal resized(&window);
         term_change_size(60, 20);
     }
+    // A window with a view is drawn again at its new size, whichever window's size changed.
+    {
+        const CurrentTerminal resized(&messages);
+        term_change_size(50, 4);
+    }
+    EXPECT_EQ(messages.screen_buffer.at(0, 3).character, 'n');
     for (int y = 0; y < window.height; ++y) {
         for (int x = 0; x < window.width; ++x) {
             const std::uint8_t character = window.screen_buffer.at(x, y).character;
