@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/message.h"
 #include "core/random.h"
@@ -71,13 +72,8 @@ bool saves(const creature_record& viewer, int power) {
     return percent_chance(saving_throw(viewer) - power);
 }
 
-/// The adjective is drawn before the name, which a hallucinating viewer also sees at random.
-void show_face(std::string_view format, const char* adjective, const creature_record& monster) {
-    show_message_formatted(format, adjective, describe_creature(monster));
-}
-
-void laugh_at(creature_record& viewer, const creature_record& monster) {
-    show_face("%s%sの顔を見てしまった！", random_funny_adjective(), monster);
+void laugh_at(creature_record& viewer, const creature_record& monster, const std::string& name) {
+    show_message_formatted("%s%sの顔を見てしまった！", random_funny_adjective(), name);
     if (!one_in(3)) return;
     show_message(random_funny_exclamation());
     const int turns = viewer.timed_hallucinating + roll_die(species_info[monster.shown_species].level);
@@ -85,21 +81,21 @@ void laugh_at(creature_record& viewer, const creature_record& monster) {
 }
 
 /// Tells what the viewer sees of the monster; true when that shakes the mind.
-bool is_shaken_by(creature_record& viewer, const creature_record& monster, int power) {
+bool is_shaken_by(creature_record& viewer, const creature_record& monster, const std::string& name, int power) {
     if (!floor_in_play || !monster.is_visible || !creature_has_trait(Trait::horrifying, monster) || monster.is_pet()) {
         return false;
     }
     if (roll_die(100) > power || saves(viewer, power)) return false;
 
     if (viewer.timed_hallucinating != 0) {
-        laugh_at(viewer, monster);
+        laugh_at(viewer, monster, name);
         return false;
     }
     if (is_demon_creature(viewer)) {
-        show_face("%s%sの顔が垣間見えた。", random_choice(cool_adjectives), monster);
+        show_message_formatted("%s%sの顔が垣間見えた。", random_choice(cool_adjectives), name);
         return false;
     }
-    show_face("%s%sの顔を見てしまった！", random_horrible_adjective(), monster);
+    show_message_formatted("%s%sの顔を見てしまった！", random_horrible_adjective(), name);
     return !wizard_mode && !(is_undead_creature(viewer) && percent_chance(viewer.level + 25));
 }
 
@@ -197,7 +193,9 @@ void horror_shock_effects(creature_record& viewer, creature_record* monster, boo
         suffer_shock(viewer, forbidden_book_power);
     } else if (monster != nullptr) {
         const int power = horror_power(*monster);
-        if (is_shaken_by(viewer, *monster, power)) suffer_shock(viewer, power);
+        // Named before any roll: to a hallucinating viewer the name is itself drawn.
+        const std::string name = describe_creature(*monster);
+        if (is_shaken_by(viewer, *monster, name, power)) suffer_shock(viewer, power);
     }
 }
 

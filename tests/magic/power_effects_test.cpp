@@ -230,4 +230,19 @@ TEST_F(PowerEffectTest, ShotsNeedRockThatCanBeDug) {
     EXPECT_FALSE(grid_has(east, Terrain::can_dig));
 }
 
+TEST_F(PowerEffectTest, AnExpertMakesNothingFinerThanHeavyShots) {
+    become({.class_index = Class::archer, .level = 50});
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        empty_inventory();
+        stand_beside("RUBBLE");
+        new_command();
+        answer_in_turn({"s", "6"});
+        EXPECT_TRUE(make_ammunition());
+        ASSERT_EQ(player.pack_count, 1);
+        EXPECT_EQ(player.inventory[0].tval, Tval::shot);
+        EXPECT_GE(player.inventory[0].sval, sval::ammo::normal) << attempt;
+        EXPECT_LE(player.inventory[0].sval, sval::ammo::heavy) << attempt;
+    }
+}
+
 } // namespace

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <string>
+
 #include "core/message_log.h"
+#include "core/random.h"
 #include "core/string_pool.h"
 #include "monster/describe.h"
 #include "monster/horror.h"
@@ -79,6 +83,24 @@ TEST_F(Perception, AHallucinatingPlayerOnlyLaughsAtHorrors) {
     EXPECT_GT(player.timed_hallucinating, 5);
     EXPECT_EQ(player.timed_confused, 0);
     EXPECT_EQ(player.stat_current, stats);
+}
+
+TEST_F(Perception, AHorrorIsNamedBeforeItsRolls) {
+    // To a hallucinating eye the name is itself a draw: the first one, before the power, the save and the adjective.
+    define_species(first_row, {Trait::horrifying, Trait::one_of_a_kind}, 100);
+    player.timed_hallucinating = 5;
+    creature_record& horror = add_monster({3, 4}, first_row);
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        std::string name;
+        {
+            const SimpleRandomMode seeded(seed);
+            name = describe_creature(horror);
+        }
+        clear_message_log();
+        const SimpleRandomMode seeded(seed);
+        horror_shock_effects(player, &horror, false);
+        EXPECT_TRUE(said(name + "の顔を見てしまった！")) << seed;
+    }
 }
 
 TEST_F(Perception, PainDependsOnTheSymbolAndTheShareLost) {

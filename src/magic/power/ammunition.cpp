@@ -49,7 +49,7 @@ std::optional<Tval> ask_ammunition_kind(const creature_record& player) {
 object_record make_ammunition_object(creature_record& player, Tval tval, int pieces) {
     object_record ammunition;
     init_object_from_kind(0, ammunition,
-                          find_object_kind(tval, sval::ammo::normal + level_scaled_bonus(1, player.level)));
+                          find_object_kind(tval, sval::ammo::normal + level_scaled_bonus(player.level, 1)));
     ammunition.number = static_cast<std::uint8_t>(pieces);
     make_kind_aware(ammunition);
     ammunition.ident |= Ident::known;
