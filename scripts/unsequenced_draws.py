@@ -321,15 +321,24 @@ def first_call_in(group, names):
     return None
 
 
-def main(arguments):
-    why = None
-    if arguments[:1] == ["--why"]:
-        why, arguments = arguments[1], arguments[2:]
-    roots = [pathlib.Path(argument) for argument in arguments] or [pathlib.Path("src")]
-    files = sorted(path for root in roots for path in ([root] if root.is_file() else root.rglob("*"))
-                   if path.suffix in (".cpp", ".h"))
-    trees = {path: parse(tokens(path.read_text(encoding="utf-8"))) for path in files}
+def self_test():
+    """Checks the script on its own cases: it must report the lines marked "open" there, and no other."""
+    cases = pathlib.Path(__file__).with_name("unsequenced_draws_cases.cpp")
+    expected = {number for number, line in enumerate(cases.read_text(encoding="utf-8").splitlines(), 1)
+                if line.rstrip().endswith("// open")}
+    trees = {cases: parse(tokens(cases.read_text(encoding="utf-8")))}
+    checker = Checker(drawing_functions(trees)[0], cases)
+    checker.sequence(trees[cases].items, block=True)
+    reported = {int(finding.split(":")[1]) for finding in checker.findings}
+    for number in sorted(expected - reported):
+        print(f"{cases}:{number}: not reported")
+    for number in sorted(reported - expected):
+        print(f"{cases}:{number}: reported, though sequenced")
+    return 0 if reported == expected else 1
 
+
+def drawing_functions(trees):
+    """The names of the functions that draw, and for each the call through which it does."""
     bodies = [(name, body) for tree in trees.values() for name, body in function_bodies(tree)]
     draws = CORE_DRAWS | STANDARD_DRAWS
     reason = {}
@@ -344,13 +353,27 @@ def main(arguments):
             break
         draws |= set(found)
         reason.update(found)
+    return draws - {"random_below_time_seeded"}, reason
+
+
+def main(arguments):
+    if arguments == ["--self-test"]:
+        return self_test()
+    why = None
+    if arguments[:1] == ["--why"]:
+        why, arguments = arguments[1], arguments[2:]
+    roots = [pathlib.Path(argument) for argument in arguments] or [pathlib.Path("src")]
+    files = sorted(path for root in roots for path in ([root] if root.is_file() else root.rglob("*"))
+                   if path.suffix in (".cpp", ".h"))
+    trees = {path: parse(tokens(path.read_text(encoding="utf-8"))) for path in files}
+
+    draws, reason = drawing_functions(trees)
     if why:
         name = why
         while name in reason:
             print(f"{name} calls {reason[name]}")
             name = reason[name]
         return 0
-    draws -= {"random_below_time_seeded"}
 
     findings = []
     for path, tree in trees.items():
