@@ -16,13 +16,13 @@ int draws_a_die() {
 }
 
 void cases(int sides) {
-    int sum = random_below(sides) + random_below(8);      // open
-    f(roll_die(3), roll_die(3));                           // open
-    f(draws_a_die(), one_in(2));                           // open
-    at(random_below(4), random_below(5));                  // open
+    int sum = random_below(sides) + random_below(8); // open
+    f(roll_die(3), roll_die(3));                     // open
+    f(draws_a_die(), one_in(2));                     // open
+    at(random_below(4), random_below(5));            // open
     const auto roll = [&] { return random_below(sides); };
-    f(roll(), roll());                                      // open
-    sum = random_below(3) << 8 | random_below(4);          // open
+    f(roll(), roll());                            // open
+    sum = random_below(3) << 8 | random_below(4); // open
 
     int first = random_below(sides);
     sum = first + random_below(8);
