@@ -6,7 +6,7 @@ game_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-    xvfb xauth xdotool openbox imagemagick
+    xvfb xauth xdotool x11-xkb-utils openbox imagemagick
 )
 
 install_missing_packages() {

@@ -3,6 +3,8 @@
 #   menus        a menu closed by Escape, by a click elsewhere or by a command gives the next key to the game
 #   keys         Delete erases one character at a prompt; Alt with punctuation, and Alt+Shift with a digit, are
 #                triggers of their own
+#   jis_keys     on a Japanese keyboard, Alt with a symbol takes the scan code of the key that types it, so keys
+#                that type what another key types on a US keyboard still give triggers of their own
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
 #                settings file take what is chosen
 #   dialogs      the toolkit's own dialogs speak Japanese
@@ -52,6 +54,33 @@ keys() {
     expect_step 0 1 alt+shift+2
     press ctrl+x Return Escape
     await_end "saving and quitting after the keys"
+}
+
+jis_keys() {
+    # The standard Japanese 109-key keyboard, where yen and backslash lie on keys of their own.
+    setxkbmap -layout jp -variant OADG109A || fail "the Japanese keyboard layout could not be set"
+    # Each chord steps west and the chord after it east. The keys of a pair type what one key of a US keyboard
+    # types, or lie where a US keyboard has no key: only the key's own place tells them apart.
+    local -a pairs=(
+        alt+at Ax1A alt+2 Ax03
+        alt+colon Ax28 alt+semicolon Ax27
+        alt+asciicircum Ax0D alt+6 Ax07
+        alt+shift+2 SAx03 alt+shift+7 SAx08
+        alt+yen Ax7D alt+backslash Ax73
+    )
+    local i
+    : >lib/user/user.prf
+    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
+        printf 'A:4\nP:\\x1F%s\\r\nA:6\nP:\\x1F%s\\r\n' "${pairs[i + 1]}" "${pairs[i + 3]}" >>lib/user/user.prf
+    done
+    start_game
+    new_character
+    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
+        expect_step 0 -1 "${pairs[i]}"
+        expect_step 0 1 "${pairs[i + 2]}"
+    done
+    press ctrl+x Return Escape
+    await_end "saving and quitting after the Japanese keys"
 }
 
 # Opens the main window's font dialog and waits for it.

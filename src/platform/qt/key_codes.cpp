@@ -1,8 +1,10 @@
 #include "platform/qt/key_codes.h"
 
+#include <QGuiApplication>
 #include <array>
 
 #include "core/encoding.h"
+#include "platform/key_places.h"
 #include "platform/special_keys.h"
 
 namespace {
@@ -51,8 +53,8 @@ constexpr PcKey named_keys[] = {
     {Qt::Key_Muhenkan, vk::nonconvert, 0x7B, false},
 };
 
-/// The punctuation of the main block, by what it types with and without Shift, and the digits by what they type
-/// with Shift: with Alt each is a trigger of its own.
+/// The punctuation of the main block, by what it types with and without Shift on a US keyboard, and the digits by
+/// what they type there with Shift: the scan code of a key whose place the desktop does not tell.
 constexpr PcKey punctuation_keys[] = {
     {Qt::Key_Semicolon, vk::semicolon, 0x27, false},
     {Qt::Key_Colon, vk::semicolon, 0x27, false},
@@ -145,6 +147,13 @@ void name_key(host::KeyEvent& pc, int qt_key, bool keypad) {
     }
 }
 
+/// The key's place on the keyboard, where the desktop numbers the places as X11 and Wayland do; 0 elsewhere.
+unsigned keyboard_place(const QKeyEvent& event) {
+    static const bool numbered_places = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return numbered_places ? event.nativeScanCode() : 0;
+}
+
 } // namespace
 
 host::KeyEvent pc_key_of(const QKeyEvent& event) {
@@ -155,6 +164,8 @@ host::KeyEvent pc_key_of(const QKeyEvent& event) {
     pc.alt = modifiers.testFlag(Qt::AltModifier);
     pc.repeat = event.isAutoRepeat();
     name_key(pc, event.key(), modifiers.testFlag(Qt::KeypadModifier));
+    // The same symbol lies on different keys on different keyboards: the key's place gives its scan code.
+    if (const auto scan_code = scan_code_at(keyboard_place(event))) pc.scan_code = *scan_code;
 
     const QByteArray typed = event.text().toUtf8();
     pc.text = utf8_to_cp932(std::string_view(typed.constData(), typed.size()));
