@@ -25,5 +25,7 @@ name=$target${1:+-$1}
 seeds=$build/seeds/$name
 [[ -d $seeds ]] || { echo "no seeds for $name in $build/seeds" >&2; exit 2; }
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
+# A savefile or a town's map is large and reads slowly: trimming one seed would take the whole run.
+case $name in savefile* | map_file-town) export AFL_DISABLE_TRIM=1 ;; esac
 exec afl-fuzz -i "$seeds" -o "$build/findings/$name" -m none -t 10000 -V $((minutes * 60)) \
     -- "$build/$program" "$@" @@

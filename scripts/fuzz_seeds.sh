@@ -21,6 +21,7 @@ for edit in "$lib"/edit/*_info.txt "$lib"/edit/*_info.csv; do
     [[ $table == [qtw]_info || $table == misc ]] || copy "edit_file-$table" "$edit"
 done
 copy map_file "$lib"/edit/quest_*.txt "$lib"/edit/layout_*.txt
+copy map_file-town "$lib"/edit/town_*.txt
 copy pref_file "$lib"/pref/pref.prf "$lib"/pref/pref-win.prf "$lib"/pref/font.prf
 copy pickup_rules "$lib"/pref/picktype.prf
 mapfile -t help < <(ls -S "$lib"/help/*.txt | tail -n 6)

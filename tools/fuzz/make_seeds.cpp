@@ -1,6 +1,6 @@
 // Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, its kept
-// floor and the floor underfoot, the reload record of a load, a score file, the INI file of the windows and a
-// movie. scripts/fuzz_seeds.sh adds the shipped files.
+// floor and the floor underfoot, the savefile without the kept floor, the reload record of a load, a score file, the
+// INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "fuzz/desktop.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
+#include "model/creature.h"
 #include "model/saved_floor.h"
 #include "platform/front_window.h"
 #include "platform/movie.h"
@@ -18,6 +19,7 @@
 #include "save/floor_file_body.h"
 #include "save/reload_record.h"
 #include "save/save_stream.h"
+#include "save/savefile.h"
 #include "save/score_file.h"
 #include "support/chained_bytes.h"
 #include "support/sample_game.h"
@@ -41,20 +43,30 @@ void keep_file(const std::string& target, const std::string& name, const std::st
 }
 
 /// The savefile without what follows its sums, which nothing reads, for the target that makes its sums right.
-void keep_savefile_ending_with_its_sums() {
+void keep_savefile_ending_with_its_sums(const std::string& name) {
     const std::string bytes = *file_bytes(savefile_path);
     const Bytes file(bytes.begin(), bytes.end());
     const auto extension = extension_block::find(file);
     const std::size_t end = file.size() - (extension ? extension->stored_size : 0);
     const Bytes stored(file.begin() + savefile_clear_bytes, file.begin() + end);
     const std::size_t sums_end = savefile_clear_bytes + find_sums(stored, file[savefile_clear_bytes - 1]) + 8;
-    keep("savefile-sums", "saved", bytes.substr(0, sums_end) + bytes.substr(end));
+    keep("savefile-sums", name, bytes.substr(0, sums_end) + bytes.substr(end));
+}
+
+/// The loaded game saved again without its kept floor: a savefile of the floor underfoot alone.
+void keep_savefile_of_one_floor() {
+    for (saved_floor_record& floor : saved_floors) {
+        if (floor.floor_id != 0 && floor.floor_id != player_creature.standing_floor_id) discard_saved_floor(&floor);
+    }
+    if (!save_game_file()) fuzz_fault("the game could not be saved");
+    keep_file("savefile", "one-floor", savefile_path);
+    keep_savefile_ending_with_its_sums("one-floor");
 }
 
 void keep_saved_game() {
     saved_floor_record& own = set_up_saved_game();
     keep_file("savefile", "saved", savefile_path);
-    keep_savefile_ending_with_its_sums();
+    keep_savefile_ending_with_its_sums("saved");
     keep("floor_file", "underfoot", write_floor_file_body(own));
     for (int number = 0; number < max_saved_floors; ++number) {
         keep_file("floor_file", "kept-" + std::to_string(number), saved_floor_path(number));
@@ -64,6 +76,7 @@ void keep_saved_game() {
     put_back_saved_game();
     load_as_at_start();
     keep_file("reload_record", "one-load", reload_record_path());
+    keep_savefile_of_one_floor();
     write_sample_score_file(score_file_path());
     keep_file("score_file", "twelve", score_file_path());
 }

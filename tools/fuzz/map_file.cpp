@@ -1,12 +1,16 @@
 // A quest's map file, read as the game reads it when it builds the quest's floor: letters, map rows, the size
-// and the player's place, laid in rock on a wiped floor and peopled.
+// and the player's place, laid in rock on a wiped floor and peopled. With the argument "town", a town's map file
+// instead, read as the game reads it when the player walks into the town's square of the wilderness.
 
 #include "core/directories.h"
 #include "core/path.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
+#include "model/creature.h"
 #include "model/location.h"
+#include "model/wilderness.h"
 #include "world/generate/generate_floor.h"
+#include "world/wilderness/wilderness_map.h"
 
 namespace {
 
@@ -14,15 +18,44 @@ namespace {
 constexpr int fuzzed_quest = 2;
 constexpr std::string_view fuzzed_quest_file = "quest_bandit_den.txt";
 
+/// The town whose file is replaced, and that file.
+constexpr int fuzzed_town = 1;
+constexpr std::string_view fuzzed_town_file = "town_reedferry.txt";
+
+bool fuzz_town = false;
+
+Pos square_of_town(int town) {
+    read_wilderness_file();
+    for (const Pos square : wilderness_area()) {
+        if (wilderness_at(square).town == town) return square;
+    }
+    fuzz_fault("the wilderness has no square for the fuzzed town");
+}
+
+void set_up_map(const std::vector<std::string>& arguments) {
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.front() != "town")) {
+        fuzz_fault("the only argument is \"town\"");
+    }
+    fuzz_town = arguments.size() == 1;
+    set_up_saved_game();
+    if (!fuzz_town) return;
+    current_quest = 0;
+    current_level = 0;
+    wilderness_position = square_of_town(fuzzed_town);
+}
+
+void read_map(const std::string&, const std::string& bytes) {
+    if (fuzz_town) {
+        replace_file(build_file_path(edit_dir, fuzzed_town_file), bytes);
+    } else {
+        replace_file(build_file_path(edit_dir, fuzzed_quest_file), bytes);
+        current_quest = fuzzed_quest;
+    }
+    if (try_generate_floor()) check_the_loaded_game();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_fuzz_target(argc, argv,
-                           {.set_up = [](const auto&) { set_up_saved_game(); },
-                            .read =
-                                [](const std::string&, const std::string& bytes) {
-                                    replace_file(build_file_path(edit_dir, fuzzed_quest_file), bytes);
-                                    current_quest = fuzzed_quest;
-                                    if (try_generate_floor()) check_the_loaded_game();
-                                }});
+    return run_fuzz_target(argc, argv, {.set_up = set_up_map, .read = read_map});
 }
