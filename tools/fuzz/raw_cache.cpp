@@ -11,16 +11,13 @@ std::string table;
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_fuzz_target(argc, argv,
-                           {.set_up =
-                                [](const std::vector<std::string>& arguments) {
-                                    if (arguments.size() != 1) fuzz_fault("name one table");
-                                    table = arguments.front();
-                                },
-                            .read =
-                                [](const std::string&, const std::string& bytes) {
-                                    replace_file(cache_file_of(table), bytes);
-                                    load_table(table);
-                                },
-                            .read_at_start_up = true});
+    return run_fuzz_target(
+        argc, argv,
+        {.set_up = [](const std::vector<std::string>& arguments) { table = table_named_by(arguments); },
+         .read =
+             [](const std::string&, const std::string& bytes) {
+                 replace_file(cache_file_of(table), bytes);
+                 load_table(table);
+             },
+         .read_at_start_up = true});
 }

@@ -59,3 +59,8 @@ std::string cache_file_of(std::string_view table) {
 void load_table(std::string_view table) {
     loader_of(table).load();
 }
+
+std::string table_named_by(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) fuzz_fault("name one table");
+    return arguments.front();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The tables that the start-up fills from an edit file and its cache, by the edit file's name without its
 // extension ("k_info", "species_info").
@@ -13,3 +15,6 @@ std::string cache_file_of(std::string_view table);
 /// Loads the table as the start-up does, from its cache when that is current, else from the edit file. A fault
 /// for an unknown table.
 void load_table(std::string_view table);
+
+/// The one table that a target's arguments name; a fault for none or more.
+std::string table_named_by(const std::vector<std::string>& arguments);
