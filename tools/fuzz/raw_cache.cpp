@@ -4,20 +4,9 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/tables.h"
 
-namespace {
-
-std::string table;
-
-} // namespace
-
 int main(int argc, char** argv) {
-    return run_fuzz_target(
-        argc, argv,
-        {.set_up = [](const std::vector<std::string>& arguments) { table = table_named_by(arguments); },
-         .read =
-             [](const std::string&, const std::string& bytes) {
-                 replace_file(cache_file_of(table), bytes);
-                 load_table(table);
-             },
-         .read_at_start_up = true});
+    return run_table_target(argc, argv, [](const std::string& table, const std::string& bytes) {
+        replace_file(cache_file_of(table), bytes);
+        load_table(table);
+    });
 }

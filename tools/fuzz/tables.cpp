@@ -60,7 +60,15 @@ void load_table(std::string_view table) {
     loader_of(table).load();
 }
 
-std::string table_named_by(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) fuzz_fault("name one table");
-    return arguments.front();
+int run_table_target(int argc, char** argv,
+                     std::function<void(const std::string& table, const std::string& bytes)> read) {
+    static std::string table;
+    return run_fuzz_target(argc, argv,
+                           {.set_up =
+                                [](const std::vector<std::string>& arguments) {
+                                    if (arguments.size() != 1) fuzz_fault("name one table");
+                                    table = arguments.front();
+                                },
+                            .read = [read](const std::string&, const std::string& bytes) { read(table, bytes); },
+                            .read_at_start_up = true});
 }

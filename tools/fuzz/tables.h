@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,7 @@ std::string cache_file_of(std::string_view table);
 /// for an unknown table.
 void load_table(std::string_view table);
 
-/// The one table that a target's arguments name; a fault for none or more.
-std::string table_named_by(const std::vector<std::string>& arguments);
+/// Runs a target over the one table that its arguments name, as the start-up reads it: `read` gets the table's
+/// name and the bytes to read.
+int run_table_target(int argc, char** argv,
+                     std::function<void(const std::string& table, const std::string& bytes)> read);
