@@ -9,6 +9,7 @@
 #include "creature/character_name.h"
 #include "creature/character_sheet.h"
 #include "creature/pending.h"
+#include "game/loop/passes.h"
 #include "model/creature.h"
 #include "model/flag_words.h"
 #include "model/options.h"
@@ -69,6 +70,6 @@ void character_sheet_command() {
         }
         show_message();
     }
-    redraw_word |= Redraw::equipment | Redraw::extras | Redraw::basic | Redraw::map | Redraw::wipe;
+    redraw_word |= whole_main_screen;
     process_all_pending(player);
 }

@@ -1,4 +1,5 @@
 #include "ui/screen_commands.h"
+#include "game/loop/passes.h"
 
 #include <array>
 #include <string>
@@ -27,10 +28,7 @@
 namespace {
 
 constexpr Flags<Update> everything_to_recompute =
-    Update::bonuses | Update::light_radius | Update::hit_points | Update::mana | Update::spells | Update::forget_view |
-    Update::forget_light | Update::view | Update::light | Update::monster_light | Update::monsters;
-constexpr Flags<Redraw> whole_screen = Redraw::equipment | Redraw::extras | Redraw::basic | Redraw::map | Redraw::wipe;
-constexpr std::uint32_t every_painted_view = 0x7cf;
+    character_updates | Update::forget_view | Update::forget_light | sight_updates;
 constexpr int longest_note = 60;
 
 constexpr std::array<const char*, 11> normal_feelings = {
@@ -91,8 +89,8 @@ void redraw_command(creature_record& creature) {
     term_send_request(REQ_APPLY_SETTINGS);
     creature.notice_word |= Notice::combine | Notice::reorder;
     creature.update_word |= everything_to_recompute;
-    redraw_word |= whole_screen;
-    window_word |= Flags<Window>::from_word(every_painted_view);
+    redraw_word |= whole_main_screen;
+    window_word |= all_window_contents;
     update_play_time();
     process_all_pending(creature);
     if (creature_has_trait(Trait::form_android, creature)) android_experience_from_equipment(creature);

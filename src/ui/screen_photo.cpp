@@ -1,4 +1,5 @@
 #include "ui/screen_photo.h"
+#include "game/loop/passes.h"
 
 #include <cstdio>
 #include <optional>
@@ -28,7 +29,6 @@ constexpr std::string_view photo_name = "dump.txt";
 constexpr std::string_view html_template_name = "htmldump.prf";
 constexpr int template_line_size = 2048;
 constexpr int longest_html_name = 80;
-constexpr Flags<Redraw> whole_screen = Redraw::equipment | Redraw::extras | Redraw::basic | Redraw::map | Redraw::wipe;
 /// Walls stored as this byte are drawn as a block.
 constexpr std::uint8_t wall_byte = 127;
 
@@ -52,7 +52,7 @@ private:
     void switch_to(bool tiles) {
         graphics_mode_active = tiles;
         reset_visual_mappings();
-        redraw_word |= whole_screen;
+        redraw_word |= whole_main_screen;
         process_all_pending(creature_);
     }
     creature_record& creature_;
