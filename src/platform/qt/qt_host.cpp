@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
-#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +31,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/text.h"
@@ -373,7 +373,7 @@ void ScreenSaver::closeEvent(QCloseEvent* event) {
     host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::close, 0, 0); });
 }
 
-QtHost::QtHost() {
+QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
     });
@@ -746,7 +746,7 @@ bool QtHost::open_with_desktop(const std::string& path) {
 }
 
 bool QtHost::japanese_keyboard() const {
-    return QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
+    return desktop_.language() == QLocale::Japanese;
 }
 
 std::uint64_t QtHost::milliseconds() const {
