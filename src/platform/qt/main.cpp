@@ -10,10 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <langinfo.h>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <unistd.h>
 
 #include "core/process.h"
@@ -65,7 +62,7 @@ void watch_for_screenshots(qt_host::QtHost& host) {
 /// The toolkit takes its own locale from the environment once, while it starts, and its dialogs lay out dates and
 /// sizes in it; so it starts in a Japanese one whatever the desktop's language. Then the environment, which the
 /// programs opened from the game inherit, and the C library's locale, which the game's clock texts follow, are
-/// the desktop's again, as the toolkit would have left them.
+/// the desktop's again, as the toolkit sets it while it starts.
 class JapaneseToolkitStart {
 public:
     JapaneseToolkitStart()
@@ -83,22 +80,12 @@ public:
         } else {
             qunsetenv(all_categories);
         }
-        const std::string toolkit_characters = std::setlocale(LC_CTYPE, nullptr);
         std::setlocale(LC_ALL, "");
-        keep_characters_in_utf8(toolkit_characters);
         return desktop_locale();
     }
 
 private:
     static constexpr const char* all_categories = "LC_ALL";
-
-    /// The toolkit reads characters in UTF-8 only; like it, a desktop locale of another encoding keeps its language.
-    static void keep_characters_in_utf8(const std::string& toolkit_characters) {
-        if (std::string_view(nl_langinfo(CODESET)) == "UTF-8") return;
-        std::string name = std::setlocale(LC_CTYPE, nullptr);
-        name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
-        if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr) std::setlocale(LC_CTYPE, toolkit_characters.c_str());
-    }
 
     /// As the toolkit names the language of the desktop: the locale of all categories, else of messages.
     static QLocale desktop_locale() {
