@@ -7,6 +7,7 @@ game_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
     xvfb xauth xdotool x11-xkb-utils openbox imagemagick dbus-daemon at-spi2-core python3-dbus libglib2.0-bin
+    qt6-gtk-platformtheme
 )
 
 install_missing_packages() {

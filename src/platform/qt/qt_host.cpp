@@ -100,6 +100,9 @@ QString file_filter(const host::FileDialog& dialog) {
     return name + " (" + from_game(dialog.pattern) + ")";
 }
 
+/// The desktop's own file dialog would speak the desktop's language; the toolkit's speaks Japanese, as the game does.
+constexpr QFileDialog::Options toolkit_file_dialog = QFileDialog::DontUseNativeDialog;
+
 QString start_path(const host::FileDialog& dialog) {
     if (!dialog.file.empty()) return from_host_path(dialog.file);
     return from_host_path(dialog.folder);
@@ -700,14 +703,15 @@ void QtHost::pump_events(bool wait) {
 }
 
 std::optional<std::string> QtHost::open_file(const host::FileDialog& dialog) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    const QString chosen = QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog),
+                                                        file_filter(dialog), nullptr, toolkit_file_dialog);
     if (chosen.isEmpty()) return std::nullopt;
     return host_path(chosen);
 }
 
 std::optional<std::string> QtHost::save_file(const host::FileDialog& dialog) {
     QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    chooser.setOptions(toolkit_file_dialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(from_game(dialog.default_suffix));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
