@@ -7,7 +7,8 @@
 #                that type what another key types on a US keyboard still give triggers of their own
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
 #                settings file take what is chosen
-#   dialogs      the toolkit's own dialogs speak Japanese
+#   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
+#                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 set -euo pipefail
 part=$2
@@ -135,18 +136,34 @@ fonts() {
     await_end "leaving after the fonts"
 }
 
-dialogs() {
+# Opens the open dialog and reads what it shows.
+check_open_dialog() {
     start_game
     sleep 1
     press alt+f o
     local dialog
     dialog=$(find_window '^開く$|^Open$')
-    [[ -n $dialog ]] || fail "the open dialog did not open"
+    [[ -n $dialog ]] || fail "the open dialog did not open${QT_QPA_PLATFORMTHEME:+ as the toolkit dialog under the $QT_QPA_PLATFORMTHEME theme}"
     import -window root open-dialog.png 2>/dev/null || true
     [[ $(xdotool getwindowname "$dialog") == 開く ]] || fail "the open dialog is called $(xdotool getwindowname "$dialog")"
+    shown_texts >dialog-texts.txt
+    grep -qx 'old-game' dialog-texts.txt || fail "the open dialog does not list the savefile: $(cat dialog-texts.txt)"
+    grep -qx '2026/12/29 8:59' dialog-texts.txt ||
+        fail "the open dialog gives the savefile's date as $(grep -A3 -x old-game dialog-texts.txt | tail -n +2)"
     press Escape
     press alt+f x
     await_end "leaving after the open dialog"
+}
+
+dialogs() {
+    # A savefile of a known time, which the open dialog lists with its date.
+    mkdir -p lib/save
+    touch -d '2026-12-29 08:59' lib/save/old-game
+    start_accessibility
+    check_open_dialog
+    # A desktop whose toolkit theme brings dialogs of its own, in the desktop's language, as GNOME's does.
+    export QT_QPA_PLATFORMTHEME=gtk3
+    check_open_dialog
 }
 
 first_window() {

@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
-#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +31,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/text.h"
@@ -99,6 +99,9 @@ QString file_filter(const host::FileDialog& dialog) {
     if (const auto bracket = name.indexOf(" ("); bracket >= 0) name.truncate(bracket);
     return name + " (" + from_game(dialog.pattern) + ")";
 }
+
+/// The desktop's own file dialog would speak the desktop's language; the toolkit's speaks Japanese, as the game does.
+constexpr QFileDialog::Options toolkit_file_dialog = QFileDialog::DontUseNativeDialog;
 
 QString start_path(const host::FileDialog& dialog) {
     if (!dialog.file.empty()) return from_host_path(dialog.file);
@@ -373,7 +376,7 @@ void ScreenSaver::closeEvent(QCloseEvent* event) {
     host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::close, 0, 0); });
 }
 
-QtHost::QtHost() {
+QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
     });
@@ -700,14 +703,15 @@ void QtHost::pump_events(bool wait) {
 }
 
 std::optional<std::string> QtHost::open_file(const host::FileDialog& dialog) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    const QString chosen = QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog),
+                                                        file_filter(dialog), nullptr, toolkit_file_dialog);
     if (chosen.isEmpty()) return std::nullopt;
     return host_path(chosen);
 }
 
 std::optional<std::string> QtHost::save_file(const host::FileDialog& dialog) {
     QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    chooser.setOptions(toolkit_file_dialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(from_game(dialog.default_suffix));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
@@ -746,7 +750,7 @@ bool QtHost::open_with_desktop(const std::string& path) {
 }
 
 bool QtHost::japanese_keyboard() const {
-    return QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
+    return desktop_.language() == QLocale::Japanese;
 }
 
 std::uint64_t QtHost::milliseconds() const {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLocale>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
@@ -103,7 +104,8 @@ private:
 
 class QtHost final : public host::Host {
 public:
-    QtHost();
+    /// The desktop's locale tells whether the keyboard is a Japanese one; the toolkit's own is always Japanese.
+    explicit QtHost(QLocale desktop);
     ~QtHost() override;
 
     /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
@@ -164,6 +166,7 @@ private:
     void take_keys_from_menu_bar();
     void take_keys_from_menu_bar_soon();
 
+    QLocale desktop_;
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
     ScreenSaver* screen_saver_ = nullptr;
