@@ -9,6 +9,8 @@
 #                settings file take what is chosen
 #   dialogs      the toolkit's own dialogs speak Japanese
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
+#   layout       a main window that nobody moved opens again where it was, start after start, also beside a
+#                sub-window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -171,6 +173,28 @@ first_window() {
     ((height < 24 * 16 + 60)) || fail "a font of 12 pixels in the settings file gave a window $height pixels high"
     press alt+f x
     await_end "leaving with a size of the player's"
+}
+
+layout() {
+    local first place kept
+    printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
+    start_game
+    sleep 2
+    first=$(xdotool getwindowgeometry "$window" | grep Position)
+    press alt+f x
+    await_end "leaving the first start"
+    kept="$(setting Term-0 PositionX) $(setting Term-0 PositionY)"
+    [[ $kept == "210 140" ]] || fail "the main window was left at $kept, not where it opens without a setting"
+    for start in 2 3; do
+        start_game
+        sleep 2
+        place=$(xdotool getwindowgeometry "$window" | grep Position)
+        [[ $place == "$first" ]] || fail "start $start put the main window at $place, the first at $first"
+        press alt+f x
+        await_end "leaving start $start"
+        [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
+            fail "start $start kept the place $(setting Term-0 PositionX) $(setting Term-0 PositionY), the first $kept"
+    done
 }
 
 "$part"

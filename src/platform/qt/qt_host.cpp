@@ -443,6 +443,7 @@ void QtHost::show_window(int window, bool shown, bool maximized) {
 }
 
 void QtHost::set_client_size(int window, int width, int height) {
+    client_sizes_[window] = QSize(width, height);
     if (window == 0 && main_ != nullptr) {
         const int menu = main_->menuBar() != nullptr ? main_->menuBar()->sizeHint().height() : 0;
         main_->resize(width, height + menu);
@@ -679,6 +680,8 @@ void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
         // However the menu closes, by Escape, a click elsewhere or a command, the next key goes to the game.
         QObject::connect(menu, &QMenu::aboutToHide, [this] { take_keys_from_menu_bar_soon(); });
     }
+    // The bar is taller with its menus than without: the window takes its height now, before it is shown.
+    set_client_size(0, client_sizes_[0].width(), client_sizes_[0].height());
 }
 
 void QtHost::set_menu_item(int command, bool enabled, bool checked) {

@@ -171,6 +171,8 @@ private:
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
     std::array<QElapsedTimer, 8> unframed_since_{};
+    /// The client size each window was last given.
+    std::array<QSize, 8> client_sizes_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
