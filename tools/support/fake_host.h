@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ public:
     void set_client_size(int, int, int) override {}
     void set_minimum_client_size(int, int, int) override {}
     host::WindowPlace window_place(int) const override { return {}; }
-    void set_keep_on_top(int, bool) override {}
+    /// Which windows are kept above the others.
+    std::array<bool, 8> on_top{};
+    void set_keep_on_top(int window, bool kept) override { on_top[window] = kept; }
     void raise_window(int) override {}
     void fill(int, host::Rect, host::Rgb) override {}
     void frame(int, host::Rect, host::Rgb) override {}
