@@ -292,6 +292,21 @@ TEST_F(FrontEndFiles, MissingPicturesGiveTheirMessagesAndLeaveTheSettingOff) {
     EXPECT_TRUE(logged[0].starts_with("壁紙用ビットマップ"));
 }
 
+TEST_F(FrontEndFiles, ASmallWallpaperTakesFewCopiesToCoverAWindow) {
+    // Two pixels, red and green, in a row padded to four bytes.
+    wallpaper_file =
+        folder_.write("bg.bmp", bitmap_with(2, 1, 24, 0, 0) + std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8));
+    wallpaper_on = true;
+    ASSERT_TRUE(load_wallpaper());
+    const host::Pixels& picture = host_.images.back();
+    EXPECT_EQ(picture.width % 2, 0) << "whole copies of the file's picture";
+    EXPECT_EQ(picture.rgb[picture.width - 1], 0x00FF00U);
+    EXPECT_EQ(picture.rgb[picture.rgb.size() - 2], 0xFF0000U);
+    draw_wallpaper(0, {3, 5, 1280, 800});
+    EXPECT_LE(host_.image_targets.size(), 40U);
+    EXPECT_EQ(host_.image_targets.front().x, 3);
+}
+
 TEST_F(FrontEndFiles, TheSoundListKeepsOnlyFilesOfTheSoundFolder) {
     sound_dir = folder_.path();
     for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav", "g.wav", "h.wav", "i.wav"}) {

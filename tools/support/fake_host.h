@@ -56,7 +56,11 @@ public:
                    host::Rgb) override {
         texts.push_back({clip, x, y, std::string(text), transparent});
     }
-    host::ImageId add_image(const host::Pixels&) override { return 0; }
+    std::vector<host::Pixels> images;
+    host::ImageId add_image(const host::Pixels& pixels) override {
+        images.push_back(pixels);
+        return static_cast<host::ImageId>(images.size() - 1);
+    }
     std::vector<host::Rect> image_targets;
     void draw_image(int, host::ImageId, host::Rect, host::Rect target, host::Blend) override {
         image_targets.push_back(target);
