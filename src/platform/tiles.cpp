@@ -81,13 +81,14 @@ bool load_tile_bitmaps() {
 bool load_wallpaper() {
     wallpaper.reset();
     if (!wallpaper_on) return false;
-    const auto bitmap = read_bitmap_file(wallpaper_file);
+    // The wallpaper is any bitmap that the desktop reads, not only those that the tile reader takes.
+    const auto bitmap = front_host->read_bitmap(wallpaper_file);
     if (!bitmap) {
         log_formatted("壁紙用ビットマップ '%s' を読み込めません。", path_as_text(wallpaper_file));
         wallpaper_on = false;
         return false;
     }
-    const host::Pixels picture = repeated_to_least_side(bitmap->pixels);
+    const host::Pixels picture = repeated_to_least_side(*bitmap);
     wallpaper = Wallpaper{front_host->add_image(picture), picture.width, picture.height};
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_file.h"
 #include "platform/host.h"
 
 /// A desktop that draws nothing and whose clock moves only when the front end sleeps. It keeps the message boxes
@@ -57,6 +58,12 @@ public:
         texts.push_back({clip, x, y, std::string(text), transparent});
     }
     std::vector<host::Pixels> images;
+    /// The desktop reads the bitmaps that the game's own reader takes.
+    std::optional<host::Pixels> read_bitmap(const std::string& path) const override {
+        const auto bitmap = read_bitmap_file(path);
+        if (!bitmap) return std::nullopt;
+        return bitmap->pixels;
+    }
     host::ImageId add_image(const host::Pixels& pixels) override {
         images.push_back(pixels);
         return static_cast<host::ImageId>(images.size() - 1);

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -549,6 +550,19 @@ host::ImageId QtHost::add_image(const host::Pixels& pixels) {
     }
     images_.push_back(image);
     return static_cast<host::ImageId>(images_.size() - 1);
+}
+
+std::optional<host::Pixels> QtHost::read_bitmap(const std::string& path) const {
+    QImageReader reader(from_host_path(path), "bmp");
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    host::Pixels pixels{image.width(), image.height(), {}};
+    pixels.rgb.reserve(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(line[x] & 0xFFFFFFU);
+    }
+    return pixels;
 }
 
 void QtHost::draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) {

@@ -126,6 +126,7 @@ public:
     void draw_text(int window, host::Rect clip, int x, int y, int cell_width, std::string_view cp932, host::Rgb colour,
                    bool transparent, host::Rgb background) override;
     host::ImageId add_image(const host::Pixels& pixels) override;
+    std::optional<host::Pixels> read_bitmap(const std::string& path) const override;
     void draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override;
 
     host::Display display() const override;
