@@ -114,6 +114,7 @@ TEST(Settings, AFirstMainWindowTakesTwoThirdsOfTheScreensHeight) {
         {"a narrow screen holds the width", "", {.available_width = 800, .available_height = 1000}, 19},
         {"a screen too small for any", "", {.available_width = 300, .available_height = 200}, 8},
         {"a size of the player's", "[Term-0]\nFontHgt=12\n", {.available_width = 1600, .available_height = 960}, 12},
+        {"a damaged size is none", "[Term-0]\nFontHgt=99999\n", {.available_width = 1600, .available_height = 960}, 25},
         {"a screen of unknown size", "", {}, 15},
     };
     for (const Case& test : cases) {
@@ -206,6 +207,14 @@ TEST(BitmapReader, ReadsTheColourTableAndRefusesTrustedSizesThatLie) {
     ASSERT_TRUE(core);
     EXPECT_EQ(core->palette, image->palette);
     EXPECT_EQ(core->pixels.rgb, image->pixels.rgb);
+    // The longer headers of later versions keep the colour table after their own end.
+    std::string longer = four_bit_bitmap(0);
+    longer.replace(14, 4, little_endian(108, 4));
+    longer.insert(54, std::string(108 - 40, '\0'));
+    const auto later = decode_bitmap(longer);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->palette, image->palette);
+    EXPECT_EQ(later->pixels.rgb, image->pixels.rgb);
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(300)));
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(0, 4, 3)));
     EXPECT_FALSE(decode_bitmap("BM"));
