@@ -10,7 +10,7 @@
 #   dialogs      the toolkit's own dialogs speak Japanese
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
-#                sub-window
+#                sub-window; one kept at a place off the screen opens on it
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -195,6 +195,18 @@ layout() {
         [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
             fail "start $start kept the place $(setting Term-0 PositionX) $(setting Term-0 PositionY), the first $kept"
     done
+
+    # As the settings file of a desktop with a screen that is gone leaves it.
+    local screen_width screen_height x y
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    sed -i '/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=5000/;s/^PositionY=.*/PositionY=-3000/}' quellmire.INI
+    start_game
+    sleep 2
+    read -r x y <<<"$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p')"
+    ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
+        fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
+    press alt+f x
+    await_end "leaving after a place off the screen"
 }
 
 "$part"

@@ -34,6 +34,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "core/encoding.h"
 #include "core/text.h"
 #include "platform/qt/key_codes.h"
@@ -133,6 +135,23 @@ QIcon game_icon() {
     painter.setPen(QColor(255, 255, 0));
     painter.drawText(picture.rect(), Qt::AlignCenter, "@");
     return QIcon(picture);
+}
+
+/// A place kept from a desktop whose screens were larger, or that had more of them, may leave a window where it
+/// cannot be seen or grabbed by its title. Such a window comes onto the main screen as near to that place as it may.
+QPoint reachable_place(QPoint corner, int width) {
+    // The part of the window's top edge, with its title, that must lie on a screen.
+    constexpr int grip = 40;
+    const QRect top_edge(corner, QSize(std::max(width, grip), grip));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(top_edge);
+        if (shared.width() >= grip && shared.height() >= grip / 2) return corner;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return corner;
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - width)),
+            std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - grip))};
 }
 
 /// Tells when a widget takes the keyboard.
@@ -424,8 +443,9 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
         canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         canvases_[window]->setWindowTitle(from_game(spec.title));
     }
-    top_level(window)->move(spec.x, spec.y);
-    wanted_places_[window] = QPoint(spec.x, spec.y);
+    const QPoint place = reachable_place({spec.x, spec.y}, spec.client_width);
+    top_level(window)->move(place);
+    wanted_places_[window] = place;
     unframed_since_[window].invalidate();
     set_client_size(window, spec.client_width, spec.client_height);
     return true;
