@@ -67,6 +67,8 @@ TEST(IniFile, ReadsNumbersAndTextAndKeepsOtherKeysWhenWritten) {
     const IniFile again = IniFile::parse(ini.contents());
     EXPECT_EQ(again.integer("Term-3", "Visible", 1), 0);
     EXPECT_EQ(again.text("Other", "Keep", "", 10), "yes");
+    // An editor may put the mark of UTF-8 before the first section.
+    EXPECT_EQ(IniFile::parse("\xEF\xBB\xBF[Grymire]\r\nSound=1\r\n").integer("Grymire", "Sound", 0), 1);
 }
 
 TEST(Settings, ASectionOfOneWindowChangesOnlyThatWindowAndSizesAreClamped) {
