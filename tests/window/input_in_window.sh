@@ -10,6 +10,8 @@
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
 #                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
+#   layout       a main window that nobody moved opens again where it was, start after start, also beside a
+#                sub-window; one kept at a place off the screen opens on it
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -188,6 +190,40 @@ first_window() {
     ((height < 24 * 16 + 60)) || fail "a font of 12 pixels in the settings file gave a window $height pixels high"
     press alt+f x
     await_end "leaving with a size of the player's"
+}
+
+layout() {
+    local first place kept
+    printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
+    start_game
+    sleep 2
+    first=$(xdotool getwindowgeometry "$window" | grep Position)
+    press alt+f x
+    await_end "leaving the first start"
+    kept="$(setting Term-0 PositionX) $(setting Term-0 PositionY)"
+    [[ $kept == "210 140" ]] || fail "the main window was left at $kept, not where it opens without a setting"
+    for start in 2 3; do
+        start_game
+        sleep 2
+        place=$(xdotool getwindowgeometry "$window" | grep Position)
+        [[ $place == "$first" ]] || fail "start $start put the main window at $place, the first at $first"
+        press alt+f x
+        await_end "leaving start $start"
+        [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
+            fail "start $start kept the place $(setting Term-0 PositionX) $(setting Term-0 PositionY), the first $kept"
+    done
+
+    # As the settings file of a desktop with a screen that is gone leaves it.
+    local screen_width screen_height x y
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    sed -i '/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=5000/;s/^PositionY=.*/PositionY=-3000/}' quellmire.INI
+    start_game
+    sleep 2
+    read -r x y <<<"$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p')"
+    ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
+        fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
+    press alt+f x
+    await_end "leaving after a place off the screen"
 }
 
 "$part"

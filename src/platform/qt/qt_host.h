@@ -128,6 +128,7 @@ public:
     void draw_text(int window, host::Rect clip, int x, int y, int cell_width, std::string_view cp932, host::Rgb colour,
                    bool transparent, host::Rgb background) override;
     host::ImageId add_image(const host::Pixels& pixels) override;
+    std::optional<host::Pixels> read_bitmap(const std::string& path) const override;
     void draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override;
 
     host::Display display() const override;
@@ -174,6 +175,8 @@ private:
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
     std::array<QElapsedTimer, 8> unframed_since_{};
+    /// The client size each window was last given.
+    std::array<QSize, 8> client_sizes_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
