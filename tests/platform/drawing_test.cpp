@@ -100,4 +100,51 @@ TEST_F(DrawingTest, TheWholeMapTakesAGridForATileOnlyWhenItsColourAndCharacterAr
     }
 }
 
+TEST_F(DrawingTest, ATileIsCopiedOnceOrOverItsTerrainThroughTheMask) {
+    using enum host::Blend;
+    struct Case {
+        const char* name;
+        bool new_tiles;
+        bool big;
+        TermCell cell;
+        std::vector<host::Blend> blends;
+        int target_width;
+    };
+    // The foreground tile of these cells is at column 3, row 1 of the sheet; the terrain tile at column 5, row 2.
+    const Case cases[] = {
+        {"old tiles", false, false, {0x81, 0x83, 0x82, 0x85}, {copy}, 8},
+        {"new tiles over their terrain", true, false, {0x81, 0x83, 0x82, 0x85}, {copy, and_with, or_with}, 8},
+        {"new tiles stretched over their terrain", true, true, {0x81, 0x83, 0x82, 0x85}, {copy, and_with, or_with}, 16},
+        {"new tiles stretched that are their terrain", true, true, {0x81, 0x83, 0x81, 0x83}, {copy}, 16},
+    };
+    graphics_mode_active = true;
+    for (const Case& test : cases) {
+        constexpr host::ImageId sheet = 4, mask = 5;
+        loaded_tiles = TileSet{.image = sheet, .tile_width = 8, .tile_height = 16};
+        if (test.new_tiles) loaded_tiles->mask = mask;
+        bigtile_active = test.big;
+        host_.images.clear();
+        host_.image_targets.clear();
+        draw_tiles_hook(2, 1, test.cell);
+        std::vector<host::Blend> blends;
+        for (const FakeHost::ImageCall& call : host_.images) blends.push_back(call.blend);
+        EXPECT_EQ(blends, test.blends) << test.name;
+        ASSERT_FALSE(host_.images.empty()) << test.name;
+        const host::Rect foreground = {3 * 8, 1 * 16, 8, 16};
+        const host::Rect terrain = {5 * 8, 2 * 16, 8, 16};
+        EXPECT_EQ(host_.images.front().source, test.blends.size() == 1 ? foreground : terrain) << test.name;
+        if (test.blends.size() == 3) {
+            EXPECT_EQ(host_.images[1].image, mask) << test.name;
+            EXPECT_EQ(host_.images[1].source, foreground) << test.name;
+            EXPECT_EQ(host_.images[2].image, sheet) << test.name;
+        }
+        EXPECT_EQ(host_.image_targets.back(), (host::Rect{2 + 2 * 8, 2 + 16, test.target_width, 16})) << test.name;
+    }
+
+    graphics_mode_active = false;
+    host_.images.clear();
+    draw_tiles_hook(2, 1, cases[0].cell);
+    EXPECT_TRUE(host_.images.empty()) << "without tiles the cell is erased";
+}
+
 } // namespace
