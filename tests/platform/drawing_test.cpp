@@ -46,12 +46,22 @@ TEST_F(DrawingTest, CellByCellTextCentresEachCharacterAndPatternsTheDoubledBlock
 
     host_.texts.clear();
     host_.image_targets.clear();
+    host_.images.clear();
     bigtile_active = true;
     draw_text_hook(0, 0, Colour::white, "AB■C");
     EXPECT_EQ(drawn_texts(), (std::vector<std::string>{"A", "B", "C"}));
-    ASSERT_EQ(host_.image_targets.size(), 4U) << "the block is 16 x 16 pixels of the 8 x 8 pattern";
-    EXPECT_EQ(host_.image_targets[0].x, 18);
-    EXPECT_EQ(host_.image_targets[3].x + host_.image_targets[3].width, 34);
+    // The block covers 16 x 16 pixels from (18, 2) with the 8 x 8 pattern, which lies on the window's own grid as a
+    // brush does, so that blocks side by side join up.
+    int covered = 0;
+    for (std::size_t i = 0; i < host_.images.size(); ++i) {
+        const host::Rect& source = host_.images[i].source;
+        const host::Rect& target = host_.image_targets[i];
+        EXPECT_EQ(source.x, target.x % 8) << target.x;
+        EXPECT_EQ(source.y, target.y % 8) << target.y;
+        EXPECT_TRUE(target.x >= 18 && target.x + target.width <= 34 && target.y >= 2 && target.y + target.height <= 18);
+        covered += target.width * target.height;
+    }
+    EXPECT_EQ(covered, 16 * 16);
 }
 
 TEST_F(DrawingTest, AWholeRunIsOneCallWhenTheFontFillsTheCell) {
