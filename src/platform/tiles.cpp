@@ -93,20 +93,26 @@ bool load_wallpaper() {
     return true;
 }
 
-void draw_wallpaper(int window, host::Rect area) {
-    if (!wallpaper_on || !wallpaper) return;
+void tile_image(int window, host::ImageId image, int image_width, int image_height, host::Rect area) {
+    if (image_width <= 0 || image_height <= 0) return;
+    // The offset into the image, also left of or above the window's corner.
+    const auto offset = [](int at, int size) { return (at % size + size) % size; };
     const int right = area.x + area.width;
     const int bottom = area.y + area.height;
     for (int y = area.y; y < bottom;) {
-        const int source_y = y % wallpaper->height;
-        const int height = std::min(wallpaper->height - source_y, bottom - y);
+        const int source_y = offset(y, image_height);
+        const int height = std::min(image_height - source_y, bottom - y);
         for (int x = area.x; x < right;) {
-            const int source_x = x % wallpaper->width;
-            const int width = std::min(wallpaper->width - source_x, right - x);
-            front_host->draw_image(window, wallpaper->image, {source_x, source_y, width, height}, {x, y, width, height},
+            const int source_x = offset(x, image_width);
+            const int width = std::min(image_width - source_x, right - x);
+            front_host->draw_image(window, image, {source_x, source_y, width, height}, {x, y, width, height},
                                    host::Blend::copy);
             x += width;
         }
         y += height;
     }
+}
+
+void draw_wallpaper(int window, host::Rect area) {
+    if (wallpaper_on && wallpaper) tile_image(window, wallpaper->image, wallpaper->width, wallpaper->height, area);
 }

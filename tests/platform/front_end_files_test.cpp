@@ -352,7 +352,8 @@ TEST(Movie, TextRunsBecomeRecordsOfTheirKind) {
 
 TEST(Selection, CopiesWholeCharactersOnly) {
     terminal term;
-    term_create(term, 16, 2, 20);
+    // Row 2 is never written, as the cells are that a larger window adds.
+    term_create(term, 16, 3, 20);
     const std::string row = "abc表示xyz";
     for (std::size_t i = 0; i < row.size(); ++i) {
         TermCell& cell = term.screen_buffer.at(static_cast<int>(i), 0);
@@ -368,6 +369,7 @@ TEST(Selection, CopiesWholeCharactersOnly) {
     EXPECT_EQ(selection_text(term, {4, 0}, {7, 0}), " " + row.substr(5, 2) + "x");
     EXPECT_EQ(selection_text(term, {0, 0}, {3, 0}), "abc ");
     EXPECT_EQ(selection_text(term, {0, 0}, {1, 1}), "ab\r\n  \r\n");
+    EXPECT_EQ(selection_text(term, {0, 2}, {2, 0}), "abc\r\n   \r\n   \r\n") << "a cell without a character is a space";
 }
 
 TEST(Sound, WordsAreSplitAtWhiteSpaceUpToEight) {

@@ -69,8 +69,15 @@ public:
         return static_cast<host::ImageId>(images.size() - 1);
     }
     std::vector<host::Rect> image_targets;
-    void draw_image(int, host::ImageId, host::Rect, host::Rect target, host::Blend) override {
+    struct ImageCall {
+        host::ImageId image;
+        host::Rect source;
+        host::Blend blend;
+    };
+    std::vector<ImageCall> images;
+    void draw_image(int, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override {
         image_targets.push_back(target);
+        images.push_back({image, source, blend});
     }
     host::Display display() const override { return screen; }
     std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override {
