@@ -309,7 +309,7 @@ TEST_F(FrontEndFiles, ASmallWallpaperTakesFewCopiesToCoverAWindow) {
         folder_.write("bg.bmp", bitmap_with(2, 1, 24, 0, 0) + std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8));
     wallpaper_on = true;
     ASSERT_TRUE(load_wallpaper());
-    const host::Pixels& picture = host_.images.back();
+    const host::Pixels& picture = host_.added_images.back();
     EXPECT_EQ(picture.width % 2, 0) << "whole copies of the file's picture";
     EXPECT_EQ(picture.rgb[picture.width - 1], 0x00FF00U);
     EXPECT_EQ(picture.rgb[picture.rgb.size() - 2], 0xFF0000U);

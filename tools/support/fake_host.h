@@ -57,7 +57,7 @@ public:
                    host::Rgb) override {
         texts.push_back({clip, x, y, std::string(text), transparent});
     }
-    std::vector<host::Pixels> images;
+    std::vector<host::Pixels> added_images;
     /// The desktop reads the bitmaps that the game's own reader takes.
     std::optional<host::Pixels> read_bitmap(const std::string& path) const override {
         const auto bitmap = read_bitmap_file(path);
@@ -65,8 +65,8 @@ public:
         return bitmap->pixels;
     }
     host::ImageId add_image(const host::Pixels& pixels) override {
-        images.push_back(pixels);
-        return static_cast<host::ImageId>(images.size() - 1);
+        added_images.push_back(pixels);
+        return static_cast<host::ImageId>(added_images.size() - 1);
     }
     std::vector<host::Rect> image_targets;
     struct ImageCall {
