@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the windowed game on a virtual display and reads back what its windows show: after the main window
 # shrinks, nothing of the old picture stays beyond its cells; a sub-window without content stays blank when it is
-# opened and resized during play; and a change of window size leaves the player clear of the map's edges. First, a
-# wallpaper as drawing programs write it is drawn behind the start screen.
+# opened and resized during play; a change of window size leaves the player clear of the map's edges; and
+# leaving a shop draws the whole map at once, as a redraw would. First, a wallpaper as drawing programs write it
+# is drawn behind the start screen.
 set -euo pipefail
 source "$(dirname "$0")/window_session.sh" "$1"
 
@@ -18,6 +19,64 @@ menu_bar_height() {
 
 main_border=2
 sub_border=1
+
+# Where the entrance of shop `digit` lies on the screen, as "row column" like `player_place`.
+entrance_place() {
+    local digit=$1 screen row line prefix
+    screen=$(snapshot)
+    row=$(tail -n +2 "$screen" | grep -n "##$digit##" | head -1 | cut -d: -f1)
+    [[ -n $row ]] || fail "the entrance of shop $digit is not on the screen"
+    line=$(sed -n "$((row + 1))p" "$screen" | iconv -f UTF-8 -t CP932)
+    prefix=${line%%"##$digit##"*}
+    echo "$row $(($(LC_ALL=C; echo ${#prefix}) + 2))"
+}
+
+# Walks along the player's road to below the entrance of shop `digit` and into it, a step at a time, so that a
+# townsperson in the way is only a step longer.
+walk_into_shop() {
+    local digit=$1 entrance_row entrance_column row column
+    read -r entrance_row entrance_column <<<"$(entrance_place "$digit")"
+    for _ in $(seq 40); do
+        grep -q '店を出る' "$(snapshot)" && return
+        read -r row column <<<"$(player_place)"
+        if ((column != entrance_column)); then
+            press $((column < entrance_column ? 6 : 4))
+        elif ((row != entrance_row + 1)); then
+            press $((row < entrance_row + 1 ? 2 : 8))
+        else
+            press 8
+        fi
+    done
+    fail "the player did not reach shop $digit"
+}
+
+# Steps off an entrance onto the road below it, where a turn spent standing enters no shop.
+step_off_entrance() {
+    local place
+    place=$(player_place)
+    for _ in $(seq 10); do
+        press 2
+        [[ $(player_place) != "$place" ]] && return
+    done
+    fail "the player could not step off the entrance"
+}
+
+# Fails unless the main window shows below its top line what it shows after a redraw, in its text and its pixels.
+expect_as_redrawn() {
+    local what=$1 top=$2 text width height
+    text=$(snapshot)
+    grab_window "$window" grabs/before_redraw.png
+    press ctrl+r
+    diff <(tail -n +2 "$text") <(tail -n +2 "$(snapshot)") >/dev/null ||
+        fail "$what: the screen lacked what a redraw then showed"
+    grab_window "$window" grabs/redrawn.png
+    read -r width height <<<"$(picture_size grabs/redrawn.png)"
+    for picture in before_redraw redrawn; do
+        convert "grabs/$picture.png" -crop "${width}x$((height - top))+0+$top" +repage "grabs/$picture-map.png"
+    done
+    [[ $(compare -metric AE grabs/before_redraw-map.png grabs/redrawn-map.png null: 2>&1 || true) == 0 ]] ||
+        fail "$what: the window lacked what a redraw then drew"
+}
 
 # Fails unless every pixel of a window beyond its cells is black: the right and bottom borders and what is left
 # over of the client area. The cell area starts below `top`, after a border of `border` on every side.
@@ -66,6 +125,12 @@ menu=$(menu_bar_height grabs/first.png)
 cell_width=$(((first_width - 2 * main_border) / 80))
 cell_height=$(((first_height - menu - 2 * main_border) / 24))
 expect_black_beyond_cells grabs/first.png "$menu" $main_border $cell_width $cell_height 80 24 "the first window"
+
+# Leaving a shop with Escape draws the whole map, its road, townspeople and entrances, before the next step.
+walk_into_shop 1
+press Escape
+expect_as_redrawn "after leaving shop 1" $((menu + main_border + cell_height))
+step_off_entrance
 
 # A taller or shorter window places the map afresh with the player clear of its edges, so the turn that follows
 # does not move it again.
