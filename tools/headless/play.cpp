@@ -1,9 +1,11 @@
 #include <iostream>
 
 #include "core/encoding.h"
+#include "core/key_input.h"
 #include "core/process.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
+#include "headless/map_redraw_check.h"
 #include "headless/verbs.h"
 #include "model/creature.h"
 #include "support/scripted_terminal.h"
@@ -21,6 +23,9 @@ int play_verb(Arguments& arguments) {
     // The game stops here as a finished game would, without leaving its kept floors beside the savefile: a later
     // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
     screen.on_keys_exhausted = [] {
+        if (at_command_prompt) {
+            for (const std::string& fault : map_redraw_faults(screen)) std::cout << fault << '\n';
+        }
         remove_saved_floor_files(player_creature);
         quit_with_code();
     };

@@ -24,6 +24,7 @@
 #include "core/text.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
+#include "headless/map_redraw_check.h"
 #include "headless/soak_player.h"
 #include "headless/verbs.h"
 #include "model/creature.h"
@@ -134,7 +135,7 @@ void give(const std::string& key_text) {
 
 [[noreturn]] void fail_check(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults)
-        std::cerr << "soak: after command " << child.commands << ": " << fault << '\n';
+        std::cerr << "soak: game " << child.plan.game << ", after command " << child.commands << ": " << fault << '\n';
     std::_Exit(broken_check_code);
 }
 
@@ -146,6 +147,8 @@ std::vector<std::string> command_prompt_faults() {
     const bool in_shop = contains_text(child.screen->screen_text(), " ESC) 店を出る");
     if (screen_saved_count != (in_shop ? saved_screens_in_a_shop : 0))
         faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
+    const std::vector<std::string> map_faults = map_redraw_faults(*child.screen);
+    faults.insert(faults.end(), map_faults.begin(), map_faults.end());
     return faults;
 }
 
