@@ -1,4 +1,4 @@
-#include "headless/map_redraw_check.h"
+#include "support/map_redraw_check.h"
 
 #include <array>
 #include <cstdint>
