@@ -9,6 +9,7 @@
 #include "model/creature.h"
 #include "support/map_redraw_check.h"
 #include "support/scripted_terminal.h"
+#include "support/sub_window_terminals.h"
 #include "support/windowless_start.h"
 #include "world/floor/saved_floors.h"
 
@@ -20,6 +21,7 @@ int play_verb(Arguments& arguments) {
 
     const ScratchLibrary library(folder);
     static ScriptedTerminal screen;
+    static const SubWindowTerminals sub_windows;
     // The game stops here as a finished game would, without leaving its kept floors beside the savefile: a later
     // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
     screen.on_keys_exhausted = [] {

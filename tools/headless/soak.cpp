@@ -32,6 +32,7 @@
 #include "support/consistency.h"
 #include "support/map_redraw_check.h"
 #include "support/scripted_terminal.h"
+#include "support/sub_window_terminals.h"
 #include "support/windowless_start.h"
 
 namespace fs = std::filesystem;
@@ -199,6 +200,7 @@ void allow_debug_commands(const ScratchLibrary& library) {
     fixed_game_seed = plan.seed;
     static const ScratchLibrary library(folder_for(plan.game));
     static ScriptedTerminal screen;
+    static const SubWindowTerminals sub_windows;
     static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
     static SoakPlayer player(
         plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
