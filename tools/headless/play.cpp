@@ -11,12 +11,14 @@
 #include "support/scripted_terminal.h"
 #include "support/sub_window_terminals.h"
 #include "support/windowless_start.h"
+#include "term/screen.h"
 #include "world/floor/saved_floors.h"
 
 int play_verb(Arguments& arguments) {
     fixed_game_seed = arguments.take_number("--seed", 1);
     const auto folder = arguments.take_text("--dir");
     const auto savefile = arguments.take_text("--load");
+    bigtile_wanted = bigtile_active = arguments.take_flag("--double-width");
     const std::string keys = utf8_to_cp932(arguments.take_rest(1).front());
 
     const ScratchLibrary library(folder);

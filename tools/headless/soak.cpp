@@ -34,6 +34,7 @@
 #include "support/scripted_terminal.h"
 #include "support/sub_window_terminals.h"
 #include "support/windowless_start.h"
+#include "term/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,7 @@ struct SoakOptions {
     int commands = 1000;
     bool sensible = false;
     bool show_screens = false;       ///< Print each game's last screen.
+    bool double_width = false;       ///< Map cells two columns wide, as the window's option has them.
     int jobs = 1;                    ///< Games played at the same time.
     std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
@@ -212,6 +214,7 @@ void allow_debug_commands(const ScratchLibrary& library) {
 
     screen.on_keys_exhausted = on_keys_exhausted;
     static const bool show_screen = options.show_screens;
+    bigtile_wanted = bigtile_active = options.double_width;
     quit_hook = [](std::optional<std::string_view>) {
         std::ofstream(report_path(child.plan.game)) << describe_player(std::min(child.commands, child.limit)) << '\n';
         if (show_screen) std::cout << child.screen->screen_utf8();
@@ -252,13 +255,13 @@ bool run_part(const SoakOptions& options, const GamePlan& plan, bool load) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? true : (std::cout << describe_end(status), false);
 }
 
-void print_repeat(const GamePlan& plan, bool loaded) {
+void print_repeat(const SoakOptions& options, const GamePlan& plan, bool loaded) {
+    const std::string play = "  quellmire-headless play --seed " + std::to_string(plan.seed) +
+                             (options.double_width ? " --double-width" : "") + " --dir DIR";
     std::cout << "; to repeat it, in a folder DIR of your own:\n"
-              << "  quellmire-headless play --seed " << plan.seed << " --dir DIR '"
-              << read_file(keys_path(plan.game, 1)) << "'\n";
+              << play << " '" << read_file(keys_path(plan.game, 1)) << "'\n";
     if (loaded) {
-        std::cout << "  quellmire-headless play --seed " << plan.seed
-                  << " --dir DIR --load DIR/lib/save/<the savefile> '" << read_file(keys_path(plan.game, 2)) << "'\n";
+        std::cout << play << " --load DIR/lib/save/<the savefile> '" << read_file(keys_path(plan.game, 2)) << "'\n";
     }
 }
 
@@ -271,7 +274,7 @@ bool run_game_in_children(const SoakOptions& options, const GamePlan& plan, std:
     if (reloads) ended_well = run_part(options, plan, true);
     if (!ended_well) {
         std::cout << " in game " << plan.game;
-        print_repeat(plan, reloads);
+        print_repeat(options, plan, reloads);
     }
     report = read_file(report_path(plan.game));
     fs::remove_all(folder_for(plan.game));
@@ -374,6 +377,7 @@ int soak_verb(Arguments& arguments) {
     options.jobs = std::max(arguments.take_number("--jobs", 1), 1);
     options.sensible = arguments.take_flag("--sensible");
     options.show_screens = arguments.take_flag("--show");
+    options.double_width = arguments.take_flag("--double-width");
     if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
         options.class_choice = class_choice;
     arguments.take_rest(0);
