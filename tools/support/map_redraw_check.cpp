@@ -1,6 +1,6 @@
 #include "support/map_redraw_check.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 #include "core/format.h"
@@ -19,6 +19,7 @@
 #include "term/screen.h"
 #include "term/terminal.h"
 #include "world/geometry.h"
+#include "world/map/drawing.h"
 
 namespace {
 
@@ -114,14 +115,15 @@ std::vector<std::string> map_redraw_faults(ScriptedTerminal& screen) {
     terminal& term = screen.term();
     const window_buffer redrawn = redrawn_screen(term);
     const window_buffer& shown = screen.painted();
-    const int last_row = 1 + panel_height() - 1;
-    const int last_column = sidebar_width + panel_width() * map_cell_columns() - 1;
+    const int first_row = std::max(panel_first_row - panel_row_offset, 0);
+    const int last_row = std::min(panel_last_row - panel_row_offset, term.height - 1);
+    const int last_column = std::min(panel_column_on_screen(panel_last_col) + map_cell_columns() - 1, term.width - 1);
 
     std::vector<std::string> cells;
     int differing = 0;
     int differing_on_the_screen = 0;
-    for (int y = 1; y <= last_row; ++y) {
-        for (int x = sidebar_width; x <= last_column; ++x) {
+    for (int y = first_row; y <= last_row; ++y) {
+        for (int x = panel_column_on_screen(panel_first_col); x <= last_column; ++x) {
             const TermCell window = shown.at(x, y);
             const TermCell wanted = redrawn.at(x, y);
             if (as_seen(window) == as_seen(wanted) || looks_new_at_every_drawing(grid_of_cell(x, y))) continue;
