@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "core/encoding.h"
@@ -19,11 +20,14 @@ int play_verb(Arguments& arguments) {
     const auto folder = arguments.take_text("--dir");
     const auto savefile = arguments.take_text("--load");
     bigtile_wanted = bigtile_active = arguments.take_flag("--double-width");
+    const int sub_window_resizes = std::max(arguments.take_number("--resize-sub-windows", 0), 0);
     const std::string keys = utf8_to_cp932(arguments.take_rest(1).front());
 
     const ScratchLibrary library(folder);
     static ScriptedTerminal screen;
-    static const SubWindowTerminals sub_windows;
+    static SubWindowTerminals sub_windows;
+    sub_windows.resize_now_and_then(sub_window_resizes);
+    screen.on_request = [](TermRequest code, int) { sub_windows.on_request(code); };
     // The game stops here as a finished game would, without leaving its kept floors beside the savefile: a later
     // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
     screen.on_keys_exhausted = [] {

@@ -54,6 +54,7 @@ struct SoakOptions {
     bool sensible = false;
     bool show_screens = false;       ///< Print each game's last screen.
     bool double_width = false;       ///< Map cells two columns wide, as the window's option has them.
+    int sub_window_resizes = 0;      ///< A sub-window is resized at every this many event requests; 0 for never.
     int jobs = 1;                    ///< Games played at the same time.
     std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
@@ -127,6 +128,7 @@ struct ChildGame {
     ScriptedTerminal* screen = nullptr;
     KeyLog* keys = nullptr;
     SoakPlayer* player = nullptr;
+    SubWindowTerminals* sub_windows = nullptr;
 };
 
 ChildGame child;
@@ -150,8 +152,8 @@ std::vector<std::string> command_prompt_faults() {
     const bool in_shop = contains_text(child.screen->screen_text(), " ESC) 店を出る");
     if (screen_saved_count != (in_shop ? saved_screens_in_a_shop : 0))
         faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
-    const std::vector<std::string> map_faults = map_redraw_faults(*child.screen);
-    faults.insert(faults.end(), map_faults.begin(), map_faults.end());
+    for (const auto& more : {map_redraw_faults(*child.screen), child.sub_windows->faults()})
+        faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }
 
@@ -202,12 +204,19 @@ void allow_debug_commands(const ScratchLibrary& library) {
     fixed_game_seed = plan.seed;
     static const ScratchLibrary library(folder_for(plan.game));
     static ScriptedTerminal screen;
-    static const SubWindowTerminals sub_windows;
+    static SubWindowTerminals sub_windows;
+    sub_windows.resize_now_and_then(options.sub_window_resizes);
+    screen.on_request = [](TermRequest code, int) { sub_windows.on_request(code); };
     static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
     static SoakPlayer player(
         plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
-    child = {
-        .plan = plan, .limit = options.commands, .loaded = load, .screen = &screen, .keys = &keys, .player = &player};
+    child = {.plan = plan,
+             .limit = options.commands,
+             .loaded = load,
+             .screen = &screen,
+             .keys = &keys,
+             .player = &player,
+             .sub_windows = &sub_windows};
     if (load) child.commands = plan.save_at;
     if (plan.head_start && !load) child.setup = head_start_commands();
     if (plan.head_start) allow_debug_commands(library);
@@ -255,9 +264,14 @@ bool run_part(const SoakOptions& options, const GamePlan& plan, bool load) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? true : (std::cout << describe_end(status), false);
 }
 
+std::string resizes_argument(const SoakOptions& options) {
+    if (options.sub_window_resizes == 0) return "";
+    return " --resize-sub-windows " + std::to_string(options.sub_window_resizes);
+}
+
 void print_repeat(const SoakOptions& options, const GamePlan& plan, bool loaded) {
     const std::string play = "  quellmire-headless play --seed " + std::to_string(plan.seed) +
-                             (options.double_width ? " --double-width" : "") + " --dir DIR";
+                             (options.double_width ? " --double-width" : "") + resizes_argument(options) + " --dir DIR";
     std::cout << "; to repeat it, in a folder DIR of your own:\n"
               << play << " '" << read_file(keys_path(plan.game, 1)) << "'\n";
     if (loaded) {
@@ -378,6 +392,7 @@ int soak_verb(Arguments& arguments) {
     options.sensible = arguments.take_flag("--sensible");
     options.show_screens = arguments.take_flag("--show");
     options.double_width = arguments.take_flag("--double-width");
+    options.sub_window_resizes = std::max(arguments.take_number("--resize-sub-windows", 0), 0);
     if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
         options.class_choice = class_choice;
     arguments.take_rest(0);

@@ -1,6 +1,9 @@
 #include "support/sub_window_terminals.h"
 
+#include <algorithm>
+
 #include "core/colour.h"
+#include "creature/sub_windows.h"
 
 namespace {
 
@@ -24,4 +27,30 @@ SubWindowTerminals::~SubWindowTerminals() {
         if (window_terminals[index + 1] == &terminals_[index]) window_terminals[index + 1] = nullptr;
         if (current_terminal == &terminals_[index]) current_terminal = nullptr;
     }
+}
+
+void SubWindowTerminals::on_request(TermRequest code) {
+    const bool handles_events = code == REQ_EVENTS || code == REQ_FLUSH || code == REQ_IDLE;
+    if (!handles_events || resize_period_ == 0 || ++event_requests_ % resize_period_ != 0) return;
+
+    terminal& term = terminals_[resizes_ % terminals_.size()];
+    const int rows = resizes_ / terminals_.size() % 2 == 0 ? sub_window_rows - 1 : sub_window_rows;
+    ++resizes_;
+    const CurrentTerminal resized(&term);
+    term_change_size(sub_window_columns, rows);
+}
+
+std::vector<std::string> SubWindowTerminals::faults() const {
+    std::vector<std::string> faults;
+    for (std::size_t index = 0; index < terminals_.size(); ++index) {
+        const int window = static_cast<int>(index) + 1;
+        if (!window_masks[window].none()) continue;
+        const auto& rows = terminals_[index].screen_buffer.rows;
+        const bool blank = std::ranges::all_of(rows, [](const std::vector<TermCell>& row) {
+            return std::ranges::all_of(row, [](TermCell cell) { return cell.character == ' ' || cell.character == 0; });
+        });
+        if (!blank)
+            faults.push_back("sub-window " + std::to_string(window) + " shows something, though it has no view");
+    }
+    return faults;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "term/screen.h"
 #include "term/terminal.h"
@@ -15,6 +17,19 @@ public:
     SubWindowTerminals(const SubWindowTerminals&) = delete;
     SubWindowTerminals& operator=(const SubWindowTerminals&) = delete;
 
+    /// From now on, at every `period`-th time that the game lets the window handle its events, the next sub-window
+    /// in turn grows or shrinks by a row, as when the player drags its edge: the window resizes its terminal there and
+    /// then, with that terminal current. 0 for never.
+    void resize_now_and_then(int period) { resize_period_ = period; }
+    /// To be called with every request that the main terminal receives.
+    void on_request(TermRequest code);
+
+    /// A line for each sub-window that shows something, though none of the views is given to it.
+    std::vector<std::string> faults() const;
+
 private:
     std::array<terminal, window_count - 1> terminals_;
+    int resize_period_ = 0;
+    int event_requests_ = 0;
+    std::size_t resizes_ = 0;
 };
