@@ -77,7 +77,8 @@ Pos grid_of_cell(int x, int y) {
     return {y + panel_row_offset, panel_first_col + (x - sidebar_width) / map_cell_columns()};
 }
 
-/// A monster that the Parts draw in a new random colour or shape at every drawing: no two drawings need agree.
+/// A shimmering or shape-shifting monster takes a new random colour or symbol at every drawing, so no two drawings of
+/// its grid need agree.
 bool looks_new_at_every_drawing(Pos pos) {
     if (!is_on_floor(pos)) return false;
     const creature_record* monster = monster_at(pos);
@@ -107,9 +108,14 @@ window_buffer redrawn_screen(terminal& term) {
 
 } // namespace
 
+// Two things on the map may rightly differ from a redraw, because the game draws them afresh with a random look
+// each time:
+// - everything, while the player hallucinates: every object and monster, and now and then any grid, takes a random
+//   look at each drawing, so the check waits until the hallucination is over;
+// - the grid of a visible shimmering or shape-shifting monster, which takes a new random colour or symbol at each
+//   drawing (`looks_new_at_every_drawing`).
+// Everything else on the map is what the game knows of its grids, and a redraw must find it drawn as it is.
 std::vector<std::string> map_redraw_faults(ScriptedTerminal& screen) {
-    // A hallucinating player sees every object and monster, and now and then any grid, in a new random look at each
-    // drawing, so the screen cannot be held to one redraw.
     if (!character_ready || screen_saved_count != 0 || player_creature.timed_hallucinating != 0) return {};
 
     terminal& term = screen.term();
