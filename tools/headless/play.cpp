@@ -32,7 +32,9 @@ int play_verb(Arguments& arguments) {
     // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
     screen.on_keys_exhausted = [] {
         if (at_command_prompt) {
-            for (const std::string& fault : map_redraw_faults(screen)) std::cout << fault << '\n';
+            for (const auto& faults : {map_redraw_faults(screen), sub_windows.faults()}) {
+                for (const std::string& fault : faults) std::cout << fault << '\n';
+            }
         }
         remove_saved_floor_files(player_creature);
         quit_with_code();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/colour.h"
+#include "core/encoding.h"
+#include "core/format.h"
 #include "creature/sub_windows.h"
 
 namespace {
@@ -46,11 +48,14 @@ std::vector<std::string> SubWindowTerminals::faults() const {
         const int window = static_cast<int>(index) + 1;
         if (!window_masks[window].none()) continue;
         const auto& rows = terminals_[index].screen_buffer.rows;
-        const bool blank = std::ranges::all_of(rows, [](const std::vector<TermCell>& row) {
+        const auto shown = std::ranges::find_if_not(rows, [](const std::vector<TermCell>& row) {
             return std::ranges::all_of(row, [](TermCell cell) { return cell.character == ' ' || cell.character == 0; });
         });
-        if (!blank)
-            faults.push_back("sub-window " + std::to_string(window) + " shows something, though it has no view");
+        if (shown == rows.end()) continue;
+        std::string text;
+        for (const TermCell cell : *shown) text += static_cast<char>(cell.character == 0 ? ' ' : cell.character);
+        faults.push_back(format_text("sub-window %d shows something, though it has no view: row %d reads \"%s\"",
+                                     window, static_cast<int>(shown - rows.begin()), cp932_to_utf8(text)));
     }
     return faults;
 }
