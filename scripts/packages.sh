@@ -6,7 +6,8 @@ game_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-    xvfb xauth xdotool x11-xkb-utils openbox imagemagick
+    xvfb xauth xdotool x11-xkb-utils openbox imagemagick dbus-daemon at-spi2-core python3-dbus libglib2.0-bin
+    qt6-gtk-platformtheme
 )
 
 install_missing_packages() {

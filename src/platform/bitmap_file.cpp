@@ -1,5 +1,6 @@
 #include "platform/bitmap_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -59,16 +60,18 @@ std::optional<BitmapHeader> read_core_header(const ByteReader& file) {
 }
 
 std::optional<BitmapHeader> read_info_header(const ByteReader& file) {
+    const auto header_size = file.read(file_header_size, 4);
     const auto width = file.read(18, 4), height = file.read(22, 4), bits = file.read(28, 2);
     const auto compression = file.read(30, 4), image_size = file.read(34, 4), colours = file.read(46, 4);
-    if (!width || !height || !bits || !compression || !image_size || !colours) return std::nullopt;
+    if (!header_size || !width || !height || !bits || !compression || !image_size || !colours) return std::nullopt;
     return BitmapHeader{.width = static_cast<std::int32_t>(*width),
                         .height = static_cast<std::int32_t>(*height),
                         .bits = static_cast<int>(*bits),
                         .compression = *compression,
                         .image_size = *image_size,
                         .colours = *colours,
-                        .table_offset = file_header_size + info_header_size};
+                        // The later, longer headers begin as this one and keep the table after their own end.
+                        .table_offset = file_header_size + std::max<std::size_t>(*header_size, info_header_size)};
 }
 
 std::optional<BitmapHeader> read_header(const ByteReader& file) {

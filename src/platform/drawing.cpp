@@ -46,14 +46,7 @@ host::ImageId pattern_brush(host::Rgb colour) {
 }
 
 void fill_pattern(int window, host::Rect area, host::Rgb colour) {
-    const host::ImageId image = pattern_brush(colour);
-    for (int y = area.y; y < area.y + area.height; y += pattern_size) {
-        for (int x = area.x; x < area.x + area.width; x += pattern_size) {
-            const int width = std::min(pattern_size, area.x + area.width - x);
-            const int height = std::min(pattern_size, area.y + area.height - y);
-            front_host->draw_image(window, image, {0, 0, width, height}, {x, y, width, height}, host::Blend::copy);
-        }
-    }
+    tile_image(window, pattern_brush(colour), pattern_size, pattern_size, area);
 }
 
 void fill_background(int window, host::Rect area) {

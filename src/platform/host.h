@@ -167,6 +167,9 @@ public:
     virtual void draw_text(int window, Rect clip, int x, int y, int cell_width, std::string_view cp932, Rgb colour,
                            bool transparent, Rgb background) = 0;
     virtual ImageId add_image(const Pixels& pixels) = 0;
+    /// The desktop's own reader of bitmap files, whatever their depth and compression; nothing when the file
+    /// cannot be read as one.
+    virtual std::optional<Pixels> read_bitmap(const std::string& path) const = 0;
     virtual void draw_image(int window, ImageId image, Rect source, Rect target, Blend blend) = 0;
 
     // Palettes, on a screen that has them.

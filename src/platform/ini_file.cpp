@@ -22,6 +22,9 @@ IniFile IniFile::read(const std::string& path) {
 }
 
 IniFile IniFile::parse(std::string_view text) {
+    // The mark that some editors put before a file saved as UTF-8.
+    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(utf8_mark)) text.remove_prefix(utf8_mark.size());
     IniFile ini;
     Section* section = nullptr;
     for (std::string_view raw_line : split_text(text, '\n')) {

@@ -136,7 +136,11 @@ void toggle_sub_window(int index) {
     }
     front_window& record = window_record(index);
     record.visible = !record.visible;
-    if (!record.visible) record.keep_on_top = false;
+    // A window hidden from the menu comes back as an ordinary one.
+    if (!record.visible && record.keep_on_top) {
+        record.keep_on_top = false;
+        front_host->set_keep_on_top(index, false);
+    }
     front_host->show_window(index, record.visible);
     if (record.visible) repaint_window(record);
 }
@@ -284,11 +288,12 @@ constexpr CommandRange commands[] = {
     {command::help, command::help, plain<open_help>},
 };
 
-std::vector<MenuItem> window_items(int first, bool with_main) {
+/// An item of each window; `checked` where the item shows a setting of its window.
+std::vector<MenuItem> window_items(int first, bool with_main, bool checked) {
     std::vector<MenuItem> items;
-    if (with_main) items.push_back({first, "メインウィンドウ", {}, true});
+    if (with_main) items.push_back({first, "メインウィンドウ", {}, checked});
     for (int index = 1; index < window_count; ++index) {
-        items.push_back({first + index, format_text("サブウィンドウ %d", index), {}, true});
+        items.push_back({first + index, format_text("サブウィンドウ %d", index), {}, checked});
     }
     return items;
 }
@@ -329,14 +334,14 @@ std::vector<MenuItem> main_menu() {
           {command::exit, "終了(&X)"}}},
         {0,
          "ウィンドウ(&W)",
-         {{0, "表示(&V)", window_items(command::show_window, true)},
-          {0, "フォント(&F)", window_items(command::choose_font, true)},
-          {0, "前面に固定", window_items(command::keep_on_top, false)},
+         {{0, "表示(&V)", window_items(command::show_window, true, true)},
+          {0, "フォント(&F)", window_items(command::choose_font, true, false)},
+          {0, "前面に固定", window_items(command::keep_on_top, false, true)},
           separator(),
-          {0, "タイルの幅を広げる", window_items(command::wider_tiles, true)},
-          {0, "タイルの幅を縮める", window_items(command::narrower_tiles, true)},
-          {0, "タイルの高さを広げる", window_items(command::taller_tiles, true)},
-          {0, "タイルの高さを縮める", window_items(command::shorter_tiles, true)}}},
+          {0, "タイルの幅を広げる", window_items(command::wider_tiles, true, false)},
+          {0, "タイルの幅を縮める", window_items(command::narrower_tiles, true, false)},
+          {0, "タイルの高さを広げる", window_items(command::taller_tiles, true, false)},
+          {0, "タイルの高さを縮める", window_items(command::shorter_tiles, true, false)}}},
         {0,
          "オプション(&O)",
          {{0,

@@ -1,5 +1,6 @@
 #include "term/movie.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,7 +29,10 @@ constexpr int max_run_record = 127;
 constexpr std::size_t ring_bytes = 1 << 20;
 constexpr std::size_t time_queue_size = 4096;
 constexpr std::size_t read_buffer_size = 1024;
-constexpr int tenths = 100;
+/// Time stamps count tenths of a second.
+constexpr int milliseconds_per_tenth = 100;
+constexpr int tenths_per_second = 10;
+constexpr long nanoseconds_per_tenth = 100'000'000;
 constexpr int wait_between_checks = 100;
 
 /// The main terminal's hooks while it records.
@@ -71,8 +75,12 @@ bool is_run_of_same_char(std::string_view text) {
     return text.find_first_not_of(text[0]) == std::string_view::npos;
 }
 
+/// The desktop's clock; a game without a window, as the development tools play it, records by the program's own.
 std::int64_t now_in_tenths() {
-    return static_cast<std::int64_t>(front_host->milliseconds() / tenths);
+    if (front_host != nullptr) return static_cast<std::int64_t>(front_host->milliseconds() / milliseconds_per_tenth);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * tenths_per_second + now.tv_nsec / nanoseconds_per_tenth;
 }
 
 void record_text(int x, int y, Colour colour, std::string_view text) {
@@ -139,10 +147,11 @@ void begin_movie_recording(FileDescriptor file) {
 
 namespace {
 
-FileDescriptor open_movie_file(const std::string& path) {
+/// Nothing when the player would rather keep the file that is there; a closed descriptor when it cannot be opened.
+std::optional<FileDescriptor> open_movie_file(const std::string& path) {
     if (FileDescriptor existing = open_file_descriptor(path, FileAccess::read)) {
         existing.close();
-        if (!ask_yes_no(format_text("現存するファイルに上書きしますか? (%s)", path_as_text(path)))) return {};
+        if (!ask_yes_no(format_text("現存するファイルに上書きしますか? (%s)", path_as_text(path)))) return std::nullopt;
         std::error_code error;
         std::filesystem::resize_file(path, 0, error);
         return open_file_descriptor(path, FileAccess::write);
@@ -286,12 +295,13 @@ void toggle_movie_recording() {
     const auto name = ask_for_text("ムービー記録ファイル: ", format_text("%s.gmv", player_base_name), 80);
     if (!name) return;
     const std::string path = build_confined_path(user_dir, *name);
-    FileDescriptor file = open_movie_file(path);
-    if (!file) {
+    std::optional<FileDescriptor> file = open_movie_file(path);
+    if (!file) return;
+    if (!*file) {
         show_message("ファイルを開けません！");
         return;
     }
-    begin_movie_recording(std::move(file));
+    begin_movie_recording(std::move(*file));
     redraw_command(player_creature);
 }
 

@@ -43,7 +43,8 @@ std::string row_text(const terminal& term, const CellRect& area, int y) {
         const bool cut_first = x == area.left && cell.is_second_half();
         const bool cut_last = x == right - 1 && x + 1 < term.width && row[x + 1].is_second_half();
         char byte = static_cast<char>(cell.character);
-        if (cut_first || cut_last) byte = ' ';
+        // A cell that was never written holds no character, which would end the text on the clipboard.
+        if (cut_first || cut_last || byte == '\0') byte = ' ';
         if (byte == pattern_char) byte = '#';
         text += byte;
     }

@@ -19,8 +19,8 @@ struct Selection {
 };
 inline Selection selection;
 
-/// The text of a rectangle of the terminal: whole characters only, 127 as "#", and CR LF after each row
-/// when there is more than one.
+/// The text of a rectangle of the terminal: whole characters only, 127 as "#", an empty cell as a space, and
+/// CR LF after each row when there is more than one.
 std::string selection_text(const terminal& term, CellPoint a, CellPoint b);
 
 void begin_selection(int pixel_x, int pixel_y);

@@ -59,8 +59,10 @@ void load_terminal_settings(const IniFile& ini, int index) {
     record.font_name = ini.text(section, "Font", default_font_name, max_font_name);
     record.bizarre = flag(ini, section, "Bizarre", record.bizarre);
     record.font_desc.width = bounded(ini, section, "FontWid", 0, 0, max_font_size);
-    record.font_desc.height = bounded(ini, section, "FontHgt", default_font_height, 1, max_font_size);
-    record.font_size_kept = ini.integer(section, "FontHgt", no_font_size) != no_font_size;
+    // A size that is missing or damaged is none of the player's: the first window chooses one.
+    const int height = ini.integer(section, "FontHgt", no_font_size);
+    record.font_size_kept = height >= 1 && height <= max_font_size;
+    record.font_desc.height = record.font_size_kept ? height : default_font_height;
     record.font_desc.weight = bounded(ini, section, "FontWgt", 0, 0, max_font_weight);
     record.tile_width = ini.integer(section, "TileWid", record.font_desc.width);
     record.tile_height = ini.integer(section, "TileHgt", record.font_desc.height);

@@ -31,5 +31,8 @@ inline std::optional<Wallpaper> wallpaper;
 bool load_tile_bitmaps();
 /// Reloads the wallpaper while it is on; a file that cannot be read turns it off.
 bool load_wallpaper();
-/// Tiles the wallpaper over an area of a window, anchored at the window's corner.
+/// Tiles an image over an area of a window, lined up with the window's corner as a brush is, so that areas side by
+/// side join up.
+void tile_image(int window, host::ImageId image, int image_width, int image_height, host::Rect area);
+/// Tiles the wallpaper over an area of a window.
 void draw_wallpaper(int window, host::Rect area);

@@ -46,12 +46,22 @@ TEST_F(DrawingTest, CellByCellTextCentresEachCharacterAndPatternsTheDoubledBlock
 
     host_.texts.clear();
     host_.image_targets.clear();
+    host_.images.clear();
     bigtile_active = true;
     draw_text_hook(0, 0, Colour::white, "AB■C");
     EXPECT_EQ(drawn_texts(), (std::vector<std::string>{"A", "B", "C"}));
-    ASSERT_EQ(host_.image_targets.size(), 4U) << "the block is 16 x 16 pixels of the 8 x 8 pattern";
-    EXPECT_EQ(host_.image_targets[0].x, 18);
-    EXPECT_EQ(host_.image_targets[3].x + host_.image_targets[3].width, 34);
+    // The block covers 16 x 16 pixels from (18, 2) with the 8 x 8 pattern, which lies on the window's own grid as a
+    // brush does, so that blocks side by side join up.
+    int covered = 0;
+    for (std::size_t i = 0; i < host_.images.size(); ++i) {
+        const host::Rect& source = host_.images[i].source;
+        const host::Rect& target = host_.image_targets[i];
+        EXPECT_EQ(source.x, target.x % 8) << target.x;
+        EXPECT_EQ(source.y, target.y % 8) << target.y;
+        EXPECT_TRUE(target.x >= 18 && target.x + target.width <= 34 && target.y >= 2 && target.y + target.height <= 18);
+        covered += target.width * target.height;
+    }
+    EXPECT_EQ(covered, 16 * 16);
 }
 
 TEST_F(DrawingTest, AWholeRunIsOneCallWhenTheFontFillsTheCell) {
@@ -98,6 +108,53 @@ TEST_F(DrawingTest, TheWholeMapTakesAGridForATileOnlyWhenItsColourAndCharacterAr
         show_whole_map_scaled();
         EXPECT_EQ(host_.image_targets.size(), look.copies) << look.colour << " " << look.symbol;
     }
+}
+
+TEST_F(DrawingTest, ATileIsCopiedOnceOrOverItsTerrainThroughTheMask) {
+    using enum host::Blend;
+    struct Case {
+        const char* name;
+        bool new_tiles;
+        bool big;
+        TermCell cell;
+        std::vector<host::Blend> blends;
+        int target_width;
+    };
+    // The foreground tile of these cells is at column 3, row 1 of the sheet; the terrain tile at column 5, row 2.
+    const Case cases[] = {
+        {"old tiles", false, false, {0x81, 0x83, 0x82, 0x85}, {copy}, 8},
+        {"new tiles over their terrain", true, false, {0x81, 0x83, 0x82, 0x85}, {copy, and_with, or_with}, 8},
+        {"new tiles stretched over their terrain", true, true, {0x81, 0x83, 0x82, 0x85}, {copy, and_with, or_with}, 16},
+        {"new tiles stretched that are their terrain", true, true, {0x81, 0x83, 0x81, 0x83}, {copy}, 16},
+    };
+    graphics_mode_active = true;
+    for (const Case& test : cases) {
+        constexpr host::ImageId sheet = 4, mask = 5;
+        loaded_tiles = TileSet{.image = sheet, .tile_width = 8, .tile_height = 16};
+        if (test.new_tiles) loaded_tiles->mask = mask;
+        bigtile_active = test.big;
+        host_.images.clear();
+        host_.image_targets.clear();
+        draw_tiles_hook(2, 1, test.cell);
+        std::vector<host::Blend> blends;
+        for (const FakeHost::ImageCall& call : host_.images) blends.push_back(call.blend);
+        EXPECT_EQ(blends, test.blends) << test.name;
+        ASSERT_FALSE(host_.images.empty()) << test.name;
+        const host::Rect foreground = {3 * 8, 1 * 16, 8, 16};
+        const host::Rect terrain = {5 * 8, 2 * 16, 8, 16};
+        EXPECT_EQ(host_.images.front().source, test.blends.size() == 1 ? foreground : terrain) << test.name;
+        if (test.blends.size() == 3) {
+            EXPECT_EQ(host_.images[1].image, mask) << test.name;
+            EXPECT_EQ(host_.images[1].source, foreground) << test.name;
+            EXPECT_EQ(host_.images[2].image, sheet) << test.name;
+        }
+        EXPECT_EQ(host_.image_targets.back(), (host::Rect{2 + 2 * 8, 2 + 16, test.target_width, 16})) << test.name;
+    }
+
+    graphics_mode_active = false;
+    host_.images.clear();
+    draw_tiles_hook(2, 1, cases[0].cell);
+    EXPECT_TRUE(host_.images.empty()) << "without tiles the cell is erased";
 }
 
 } // namespace

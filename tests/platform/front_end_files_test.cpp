@@ -67,6 +67,8 @@ TEST(IniFile, ReadsNumbersAndTextAndKeepsOtherKeysWhenWritten) {
     const IniFile again = IniFile::parse(ini.contents());
     EXPECT_EQ(again.integer("Term-3", "Visible", 1), 0);
     EXPECT_EQ(again.text("Other", "Keep", "", 10), "yes");
+    // An editor may put the mark of UTF-8 before the first section.
+    EXPECT_EQ(IniFile::parse("\xEF\xBB\xBF[Grymire]\r\nSound=1\r\n").integer("Grymire", "Sound", 0), 1);
 }
 
 TEST(Settings, ASectionOfOneWindowChangesOnlyThatWindowAndSizesAreClamped) {
@@ -114,6 +116,7 @@ TEST(Settings, AFirstMainWindowTakesTwoThirdsOfTheScreensHeight) {
         {"a narrow screen holds the width", "", {.available_width = 800, .available_height = 1000}, 19},
         {"a screen too small for any", "", {.available_width = 300, .available_height = 200}, 8},
         {"a size of the player's", "[Term-0]\nFontHgt=12\n", {.available_width = 1600, .available_height = 960}, 12},
+        {"a damaged size is none", "[Term-0]\nFontHgt=99999\n", {.available_width = 1600, .available_height = 960}, 25},
         {"a screen of unknown size", "", {}, 15},
     };
     for (const Case& test : cases) {
@@ -206,6 +209,14 @@ TEST(BitmapReader, ReadsTheColourTableAndRefusesTrustedSizesThatLie) {
     ASSERT_TRUE(core);
     EXPECT_EQ(core->palette, image->palette);
     EXPECT_EQ(core->pixels.rgb, image->pixels.rgb);
+    // The longer headers of later versions keep the colour table after their own end.
+    std::string longer = four_bit_bitmap(0);
+    longer.replace(14, 4, little_endian(108, 4));
+    longer.insert(54, std::string(108 - 40, '\0'));
+    const auto later = decode_bitmap(longer);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->palette, image->palette);
+    EXPECT_EQ(later->pixels.rgb, image->pixels.rgb);
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(300)));
     EXPECT_FALSE(decode_bitmap(four_bit_bitmap(0, 4, 3)));
     EXPECT_FALSE(decode_bitmap("BM"));
@@ -292,6 +303,21 @@ TEST_F(FrontEndFiles, MissingPicturesGiveTheirMessagesAndLeaveTheSettingOff) {
     EXPECT_TRUE(logged[0].starts_with("壁紙用ビットマップ"));
 }
 
+TEST_F(FrontEndFiles, ASmallWallpaperTakesFewCopiesToCoverAWindow) {
+    // Two pixels, red and green, in a row padded to four bytes.
+    wallpaper_file =
+        folder_.write("bg.bmp", bitmap_with(2, 1, 24, 0, 0) + std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8));
+    wallpaper_on = true;
+    ASSERT_TRUE(load_wallpaper());
+    const host::Pixels& picture = host_.added_images.back();
+    EXPECT_EQ(picture.width % 2, 0) << "whole copies of the file's picture";
+    EXPECT_EQ(picture.rgb[picture.width - 1], 0x00FF00U);
+    EXPECT_EQ(picture.rgb[picture.rgb.size() - 2], 0xFF0000U);
+    draw_wallpaper(0, {3, 5, 1280, 800});
+    EXPECT_LE(host_.image_targets.size(), 40U);
+    EXPECT_EQ(host_.image_targets.front().x, 3);
+}
+
 TEST_F(FrontEndFiles, TheSoundListKeepsOnlyFilesOfTheSoundFolder) {
     sound_dir = folder_.path();
     for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav", "g.wav", "h.wav", "i.wav"}) {
@@ -326,7 +352,8 @@ TEST(Movie, TextRunsBecomeRecordsOfTheirKind) {
 
 TEST(Selection, CopiesWholeCharactersOnly) {
     terminal term;
-    term_create(term, 16, 2, 20);
+    // Row 2 is never written, as the cells are that a larger window adds.
+    term_create(term, 16, 3, 20);
     const std::string row = "abc表示xyz";
     for (std::size_t i = 0; i < row.size(); ++i) {
         TermCell& cell = term.screen_buffer.at(static_cast<int>(i), 0);
@@ -342,6 +369,7 @@ TEST(Selection, CopiesWholeCharactersOnly) {
     EXPECT_EQ(selection_text(term, {4, 0}, {7, 0}), " " + row.substr(5, 2) + "x");
     EXPECT_EQ(selection_text(term, {0, 0}, {3, 0}), "abc ");
     EXPECT_EQ(selection_text(term, {0, 0}, {1, 1}), "ab\r\n  \r\n");
+    EXPECT_EQ(selection_text(term, {0, 2}, {2, 0}), "abc\r\n   \r\n   \r\n") << "a cell without a character is a space";
 }
 
 TEST(Sound, WordsAreSplitAtWhiteSpaceUpToEight) {

@@ -95,11 +95,40 @@ TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {
     EXPECT_TRUE(window_record(4).visible);
     handle_menu_command(menu_command::keep_on_top + 4);
     EXPECT_TRUE(window_record(4).keep_on_top);
+    EXPECT_TRUE(host_.on_top[4]);
     handle_menu_command(menu_command::show_window + 4);
     EXPECT_FALSE(window_record(4).visible);
     EXPECT_FALSE(window_record(4).keep_on_top);
+    handle_menu_command(menu_command::show_window + 4);
+    EXPECT_FALSE(host_.on_top[4]) << "shown again, the window is no longer kept above the others";
+    handle_menu_command(menu_command::show_window + 4);
     handle_menu_command(menu_command::keep_on_top + 4);
     EXPECT_FALSE(window_record(4).keep_on_top) << "a hidden window is not kept on top";
+}
+
+/// Every item of the menus that has no submenu.
+void collect_items(const std::vector<host::MenuItem>& items, std::vector<host::MenuItem>& leaves) {
+    for (const host::MenuItem& item : items) {
+        if (item.items.empty()) {
+            if (item.command != 0) leaves.push_back(item);
+        } else {
+            collect_items(item.items, leaves);
+        }
+    }
+}
+
+TEST(MenuBar, OnlyTheItemsWithAStateShowACheckMark) {
+    std::vector<host::MenuItem> leaves;
+    collect_items(main_menu(), leaves);
+    const auto checked_by_state = [](int command) {
+        namespace c = menu_command;
+        return (command >= c::show_window && command <= c::show_window + 7) ||
+               (command > c::keep_on_top && command <= c::keep_on_top + 7) || command == c::graphics_none ||
+               command == c::graphics_old || command == c::graphics_new || command == c::big_tiles ||
+               command == c::sound || command == c::wallpaper;
+    };
+    EXPECT_EQ(leaves.size(), 69U);
+    for (const host::MenuItem& item : leaves) EXPECT_EQ(item.checkable, checked_by_state(item.command)) << item.command;
 }
 
 } // namespace

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "core/directories.h"
 #include "core/file_descriptor.h"
+#include "core/path.h"
 #include "creature/character_name.h"
 #include "model/game_run.h"
 #include "platform/drawing.h"
 #include "platform/front_window.h"
 #include "platform/movie.h"
 #include "support/fake_host.h"
+#include "support/game_test.h"
 #include "support/temporary_folder.h"
 #include "term/movie.h"
 #include "term/screen.h"
@@ -140,6 +145,40 @@ TEST_F(MovieTest, ARecordBeyondTheTerminalGrowsIt) {
                                      "A\0d1\0"s));
     EXPECT_EQ(term().width, 91);
     EXPECT_EQ(term().screen_buffer.at(90, 5).character, 'A');
+}
+
+class MovieCommand : public GameTest {};
+
+TEST_F(MovieCommand, AFileThatIsThereIsOverwrittenOnlyWhenThePlayerSaysSo) {
+    player_base_name = "hero";
+    const std::string path = build_file_path(user_dir, "hero.gmv");
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "old";
+    }
+    // The default name, and no to overwriting it: nothing more is said and nothing is recorded.
+    answer_in_turn({"\r", "n"});
+    toggle_movie_recording();
+    EXPECT_FALSE(movie_recording);
+    EXPECT_FALSE(said("ファイルを開けません！"));
+    EXPECT_EQ(read_user_file("hero.gmv"), "old");
+
+    // Yes: this game has no window, and records by its own clock.
+    answer_in_turn({"\r", "y"});
+    toggle_movie_recording();
+    ASSERT_TRUE(movie_recording);
+    toggle_movie_recording();
+    EXPECT_TRUE(said("録画を終了しました。"));
+    const std::string recorded = read_user_file("hero.gmv");
+    EXPECT_TRUE(recorded.starts_with("x\x04"s)) << "the recording begins with a cleared screen";
+    EXPECT_NE(recorded.find("\0d"s), std::string::npos) << "and the time after its first refresh";
+
+    // A name that cannot be a file.
+    std::filesystem::create_directory(build_file_path(user_dir, "folder.gmv"));
+    answer_in_turn({"folder.gmv\r", "y"});
+    toggle_movie_recording();
+    EXPECT_FALSE(movie_recording);
+    EXPECT_TRUE(said("ファイルを開けません！"));
 }
 
 } // namespace

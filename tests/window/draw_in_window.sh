@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the windowed game on a virtual display and reads back what its windows show: after the main window
 # shrinks, nothing of the old picture stays beyond its cells; a sub-window without content stays blank when it is
-# opened and resized during play; and a change of window size leaves the player clear of the map's edges.
+# opened and resized during play; and a change of window size leaves the player clear of the map's edges. First, a
+# wallpaper as drawing programs write it is drawn behind the start screen.
 set -euo pipefail
 source "$(dirname "$0")/window_session.sh" "$1"
 
@@ -39,6 +40,20 @@ expect_black_beyond_cells() {
             fail "$what: something is drawn below the cells (from y $bottom of $height)"
     fi
 }
+
+# 32 bits to a pixel with an alpha channel, which the tile reader does not take.
+convert -size 64x64 xc:'#C00000' -alpha on -define bmp:format=bmp4 wall.bmp
+printf '[Grymire]\r\nBackGround=1\r\nBackGroundBitmap=wall.bmp\r\n' >quellmire.INI
+start_game
+sleep 2
+[[ -z $(xdotool search --onlyvisible --name '^警告！$' 2>/dev/null) ]] || fail "the wallpaper was refused"
+grab_window "$window" grabs/wallpaper.png
+red=$(convert grabs/wallpaper.png -crop 20x20+10+$(($(identify -format %h grabs/wallpaper.png) - 40)) +repage \
+    -format '%[fx:int(mean.r*255)]' info:)
+((red > 150)) || fail "the wallpaper is not drawn behind the start screen (red $red)"
+press alt+f x
+await_end "leaving after the wallpaper"
+rm quellmire.INI
 
 start_game
 new_character

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Drives the windowed game through one behaviour of its window, given as the second argument:
 #   menus        a menu closed by Escape, by a click elsewhere or by a command gives the next key to the game
-#   keys         Delete erases one character at a prompt; Alt with punctuation, and Alt+Shift with a digit, are
-#                triggers of their own
+#   keys         Delete erases one character at a prompt, and Control types only control characters; Alt with
+#                punctuation, and Alt+Shift with a digit, are triggers of their own
 #   jis_keys     on a Japanese keyboard, Alt with a symbol takes the scan code of the key that types it, so keys
 #                that type what another key types on a US keyboard still give triggers of their own
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
 #                settings file take what is chosen
-#   dialogs      the toolkit's own dialogs speak Japanese
+#   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
+#                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
+#   layout       a main window that nobody moved opens again where it was, start after start, also beside a
+#                sub-window; one kept at a place off the screen opens on it
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -46,6 +49,11 @@ keys() {
     local screen
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: abd *$' || fail "Delete at the prompt left: $(head -1 "$screen")"
+    press Return Escape
+    # Control with a digit or a sign that has no control character types nothing.
+    press colon a ctrl+1 ctrl+period ctrl+question b
+    screen=$(snapshot)
+    head -1 "$screen" | grep -q 'メモ: ab *$' || fail "Control with a digit or a sign typed: $(head -1 "$screen")"
     press Return Escape
 
     expect_step 0 -1 alt+minus
@@ -135,18 +143,34 @@ fonts() {
     await_end "leaving after the fonts"
 }
 
-dialogs() {
+# Opens the open dialog and reads what it shows.
+check_open_dialog() {
     start_game
     sleep 1
     press alt+f o
     local dialog
     dialog=$(find_window '^開く$|^Open$')
-    [[ -n $dialog ]] || fail "the open dialog did not open"
+    [[ -n $dialog ]] || fail "the open dialog did not open${QT_QPA_PLATFORMTHEME:+ as the toolkit dialog under the $QT_QPA_PLATFORMTHEME theme}"
     import -window root open-dialog.png 2>/dev/null || true
     [[ $(xdotool getwindowname "$dialog") == 開く ]] || fail "the open dialog is called $(xdotool getwindowname "$dialog")"
+    shown_texts >dialog-texts.txt
+    grep -qx 'old-game' dialog-texts.txt || fail "the open dialog does not list the savefile: $(cat dialog-texts.txt)"
+    grep -qx '2026/12/29 8:59' dialog-texts.txt ||
+        fail "the open dialog gives the savefile's date as $(grep -A3 -x old-game dialog-texts.txt | tail -n +2)"
     press Escape
     press alt+f x
     await_end "leaving after the open dialog"
+}
+
+dialogs() {
+    # A savefile of a known time, which the open dialog lists with its date.
+    mkdir -p lib/save
+    touch -d '2026-12-29 08:59' lib/save/old-game
+    start_accessibility
+    check_open_dialog
+    # A desktop whose toolkit theme brings dialogs of its own, in the desktop's language, as GNOME's does.
+    export QT_QPA_PLATFORMTHEME=gtk3
+    check_open_dialog
 }
 
 first_window() {
@@ -171,6 +195,40 @@ first_window() {
     ((height < 24 * 16 + 60)) || fail "a font of 12 pixels in the settings file gave a window $height pixels high"
     press alt+f x
     await_end "leaving with a size of the player's"
+}
+
+layout() {
+    local first place kept
+    printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
+    start_game
+    sleep 2
+    first=$(xdotool getwindowgeometry "$window" | grep Position)
+    press alt+f x
+    await_end "leaving the first start"
+    kept="$(setting Term-0 PositionX) $(setting Term-0 PositionY)"
+    [[ $kept == "210 140" ]] || fail "the main window was left at $kept, not where it opens without a setting"
+    for start in 2 3; do
+        start_game
+        sleep 2
+        place=$(xdotool getwindowgeometry "$window" | grep Position)
+        [[ $place == "$first" ]] || fail "start $start put the main window at $place, the first at $first"
+        press alt+f x
+        await_end "leaving start $start"
+        [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
+            fail "start $start kept the place $(setting Term-0 PositionX) $(setting Term-0 PositionY), the first $kept"
+    done
+
+    # As the settings file of a desktop with a screen that is gone leaves it.
+    local screen_width screen_height x y
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    sed -i '/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=5000/;s/^PositionY=.*/PositionY=-3000/}' quellmire.INI
+    start_game
+    sleep 2
+    read -r x y <<<"$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p')"
+    ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
+        fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
+    press alt+f x
+    await_end "leaving after a place off the screen"
 }
 
 "$part"

@@ -2,9 +2,11 @@
 # of its own on the virtual display, with a window manager when there is one, and the helpers that drive it with
 # real key events and read what it shows. The caller runs under `set -euo pipefail`.
 game_folder=$1
+tests_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 game=""
 manager=""
+session_bus=""
 # The game is ended before its folder goes, so that it never waits on a message about a file it cannot write.
 end_session() {
     if [[ -n $game ]]; then
@@ -14,6 +16,7 @@ end_session() {
         wait "$game" 2>/dev/null || true
     fi
     [[ -n $manager ]] && kill "$manager" 2>/dev/null
+    [[ -n $session_bus ]] && kill "$session_bus" 2>/dev/null
     [[ -n ${KEEP_WORK:-} ]] && cp -r "$work" "$KEEP_WORK"
     rm -rf "$work"
 }
@@ -141,4 +144,26 @@ grab_window() {
 # The brightest channel of any pixel of a part of a picture (0 to 255), given as width, height, left and top.
 brightest() {
     convert "$1" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(maxima*255)]' info:
+}
+
+# A session bus of its own, on which the toolkit tells the desktop's accessibility services what its windows show.
+# Called before the game starts.
+start_accessibility() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>bus.address 4>bus.pid 2>>bus.log
+    session_bus=$(<bus.pid)
+    DBUS_SESSION_BUS_ADDRESS=$(<bus.address)
+    export DBUS_SESSION_BUS_ADDRESS
+    # The toolkit speaks to the accessibility bus only when it is there as the toolkit starts.
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >>bus.log 2>&1 &
+    for _ in $(seq 25); do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The texts of the game's windows and dialogs, one a line: labels, buttons, the cells of lists and tables.
+shown_texts() {
+    /usr/bin/python3 "$tests_folder/accessible_texts.py" quellmire
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_file.h"
 #include "platform/host.h"
 
 /// A desktop that draws nothing and whose clock moves only when the front end sleeps. It keeps the message boxes
@@ -36,7 +38,9 @@ public:
     void set_client_size(int, int, int) override {}
     void set_minimum_client_size(int, int, int) override {}
     host::WindowPlace window_place(int) const override { return {}; }
-    void set_keep_on_top(int, bool) override {}
+    /// Which windows are kept above the others.
+    std::array<bool, 8> on_top{};
+    void set_keep_on_top(int window, bool kept) override { on_top[window] = kept; }
     void raise_window(int) override {}
     void fill(int, host::Rect, host::Rgb) override {}
     void frame(int, host::Rect, host::Rgb) override {}
@@ -53,10 +57,27 @@ public:
                    host::Rgb) override {
         texts.push_back({clip, x, y, std::string(text), transparent});
     }
-    host::ImageId add_image(const host::Pixels&) override { return 0; }
+    std::vector<host::Pixels> added_images;
+    /// The desktop reads the bitmaps that the game's own reader takes.
+    std::optional<host::Pixels> read_bitmap(const std::string& path) const override {
+        const auto bitmap = read_bitmap_file(path);
+        if (!bitmap) return std::nullopt;
+        return bitmap->pixels;
+    }
+    host::ImageId add_image(const host::Pixels& pixels) override {
+        added_images.push_back(pixels);
+        return static_cast<host::ImageId>(added_images.size() - 1);
+    }
     std::vector<host::Rect> image_targets;
-    void draw_image(int, host::ImageId, host::Rect, host::Rect target, host::Blend) override {
+    struct ImageCall {
+        host::ImageId image;
+        host::Rect source;
+        host::Blend blend;
+    };
+    std::vector<ImageCall> images;
+    void draw_image(int, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override {
         image_targets.push_back(target);
+        images.push_back({image, source, blend});
     }
     host::Display display() const override { return screen; }
     std::optional<host::PaletteId> create_palette(const std::vector<host::Rgb>& entries) override {

@@ -68,6 +68,18 @@ std::string experience_text(const creature_record& creature) {
     return format_text("%9ld", experience_to_pass_level(creature, creature.level) - creature.exp);
 }
 
+/// A picture takes its filler beside it, as on the map: with double-width tiles it is drawn two columns wide, and
+/// text drawn in the second column would cut it in half.
+void put_species_symbol(int x, int y, const Species& species) {
+    const TermCell look{static_cast<std::uint8_t>(species.current_colour),
+                        static_cast<std::uint8_t>(species.current_symbol)};
+    if (look.is_picture()) {
+        term_set_cell_wide(x, y, look.attr, species.current_symbol);
+    } else {
+        term_put_char_at(x, y, species.current_colour, species.current_symbol);
+    }
+}
+
 } // namespace
 
 void draw_status_column(const creature_record& creature) {
@@ -134,8 +146,7 @@ void draw_monster_health_bar(const creature_record& viewer, bool of_mount) {
 
     const int length = std::min(health_percent(monster, monster.base_max_hp) / 10 + 1, 10);
     put_text_at(5, row, health_colour(monster), std::string(length, '*'));
-    const Species& species = species_info[monster.species];
-    term_put_char_at(0, row, species.current_colour, species.current_symbol);
+    put_species_symbol(0, row, species_info[monster.species]);
 }
 
 void draw_day_and_time() {

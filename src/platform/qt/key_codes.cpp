@@ -154,6 +154,19 @@ unsigned keyboard_place(const QKeyEvent& event) {
     return numbered_places ? event.nativeScanCode() : 0;
 }
 
+/// A key of the main block that types a letter, a digit or a sign; Qt names these keys by what they type.
+bool types_a_sign(int qt_key) {
+    return qt_key > Qt::Key_Space && qt_key <= Qt::Key_AsciiTilde;
+}
+
+/// With Control a key types the control character of its sign, where a PC keyboard has one (the letters and
+/// @ [ \ ] ^ _), whatever the desktop says; Control with a digit or another sign types nothing.
+std::string control_character_of(int qt_key) {
+    constexpr int control_mask = 0x1F;
+    const bool has_one = (qt_key >= Qt::Key_At && qt_key <= Qt::Key_Underscore);
+    return has_one ? std::string(1, static_cast<char>(qt_key & control_mask)) : std::string();
+}
+
 } // namespace
 
 host::KeyEvent pc_key_of(const QKeyEvent& event) {
@@ -169,10 +182,7 @@ host::KeyEvent pc_key_of(const QKeyEvent& event) {
 
     const QByteArray typed = event.text().toUtf8();
     pc.text = utf8_to_cp932(std::string_view(typed.constData(), typed.size()));
-    // A control key types its letter's control character, whatever the desktop says.
-    if (pc.control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-        pc.text = std::string(1, static_cast<char>((event.key() - Qt::Key_A + 1)));
-    }
+    if (pc.control && types_a_sign(event.key())) pc.text = control_character_of(event.key());
     if (pc.virtual_key == vk::tab) pc.text = "\t";
     return pc;
 }

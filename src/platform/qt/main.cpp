@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 #include "core/process.h"
@@ -57,6 +59,46 @@ void watch_for_screenshots(qt_host::QtHost& host) {
     timer->start(100);
 }
 
+/// The toolkit takes its own locale from the environment once, while it starts, and its dialogs lay out dates and
+/// sizes in it; so it starts in a Japanese one whatever the desktop's language. Then the environment, which the
+/// programs opened from the game inherit, and the C library's locale, which the game's clock texts follow, are
+/// the desktop's again, as the toolkit sets it while it starts.
+class JapaneseToolkitStart {
+public:
+    JapaneseToolkitStart()
+        : desktop_all_(qEnvironmentVariableIsSet(all_categories) ? std::optional(qgetenv(all_categories))
+                                                                 : std::nullopt) {
+        qputenv(all_categories, "ja_JP.UTF-8");
+    }
+    JapaneseToolkitStart(const JapaneseToolkitStart&) = delete;
+    JapaneseToolkitStart& operator=(const JapaneseToolkitStart&) = delete;
+
+    /// Once the toolkit has started; the desktop's own locale.
+    QLocale give_back_the_desktops() const {
+        if (desktop_all_) {
+            qputenv(all_categories, *desktop_all_);
+        } else {
+            qunsetenv(all_categories);
+        }
+        std::setlocale(LC_ALL, "");
+        return desktop_locale();
+    }
+
+private:
+    static constexpr const char* all_categories = "LC_ALL";
+
+    /// As the toolkit names the language of the desktop: the locale of all categories, else of messages.
+    static QLocale desktop_locale() {
+        for (const char* variable : {all_categories, "LC_MESSAGES", "LANG"}) {
+            const QString name = qEnvironmentVariable(variable);
+            if (!name.isEmpty()) return QLocale(name);
+        }
+        return QLocale::c();
+    }
+
+    std::optional<QByteArray> desktop_all_;
+};
+
 /// The game speaks Japanese whatever the desktop's language, and so do the toolkit's own dialogs and buttons.
 void speak_japanese(QApplication& application) {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
@@ -76,11 +118,13 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     qInstallMessageHandler(report_qt_message);
+    const JapaneseToolkitStart japanese_start;
     QApplication application(argc, argv);
+    const QLocale desktop = japanese_start.give_back_the_desktops();
     application.setApplicationName("quellmire");
     speak_japanese(application);
 
-    qt_host::QtHost host;
+    qt_host::QtHost host(desktop);
     watch_for_screenshots(host);
     const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const std::string savefile = argc > 1 ? argv[1] : "";

@@ -14,7 +14,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
-#include <QInputMethod>
+#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
+
+#include <algorithm>
 
 #include "core/encoding.h"
 #include "core/text.h"
@@ -100,6 +103,9 @@ QString file_filter(const host::FileDialog& dialog) {
     return name + " (" + from_game(dialog.pattern) + ")";
 }
 
+/// The desktop's own file dialog would speak the desktop's language; the toolkit's speaks Japanese, as the game does.
+constexpr QFileDialog::Options toolkit_file_dialog = QFileDialog::DontUseNativeDialog;
+
 QString start_path(const host::FileDialog& dialog) {
     if (!dialog.file.empty()) return from_host_path(dialog.file);
     return from_host_path(dialog.folder);
@@ -132,6 +138,23 @@ QIcon game_icon() {
     painter.setPen(QColor(255, 255, 0));
     painter.drawText(picture.rect(), Qt::AlignCenter, "@");
     return QIcon(picture);
+}
+
+/// A place kept from a desktop whose screens were larger, or that had more of them, may leave a window where it
+/// cannot be seen or grabbed by its title. Such a window comes onto the main screen as near to that place as it may.
+QPoint reachable_place(QPoint corner, int width) {
+    // The part of the window's top edge, with its title, that must lie on a screen.
+    constexpr int grip = 40;
+    const QRect top_edge(corner, QSize(std::max(width, grip), grip));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(top_edge);
+        if (shared.width() >= grip && shared.height() >= grip / 2) return corner;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return corner;
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - width)),
+            std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - grip))};
 }
 
 /// Tells when a widget takes the keyboard.
@@ -373,7 +396,7 @@ void ScreenSaver::closeEvent(QCloseEvent* event) {
     host_.post([](host::Events& events) { events.screen_saver_input(host::SaverInput::close, 0, 0); });
 }
 
-QtHost::QtHost() {
+QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
     });
@@ -423,8 +446,9 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
         canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         canvases_[window]->setWindowTitle(from_game(spec.title));
     }
-    top_level(window)->move(spec.x, spec.y);
-    wanted_places_[window] = QPoint(spec.x, spec.y);
+    const QPoint place = reachable_place({spec.x, spec.y}, spec.client_width);
+    top_level(window)->move(place);
+    wanted_places_[window] = place;
     unframed_since_[window].invalidate();
     set_client_size(window, spec.client_width, spec.client_height);
     return true;
@@ -443,6 +467,7 @@ void QtHost::show_window(int window, bool shown, bool maximized) {
 }
 
 void QtHost::set_client_size(int window, int width, int height) {
+    client_sizes_[window] = QSize(width, height);
     if (window == 0 && main_ != nullptr) {
         const int menu = main_->menuBar() != nullptr ? main_->menuBar()->sizeHint().height() : 0;
         main_->resize(width, height + menu);
@@ -548,6 +573,19 @@ host::ImageId QtHost::add_image(const host::Pixels& pixels) {
     }
     images_.push_back(image);
     return static_cast<host::ImageId>(images_.size() - 1);
+}
+
+std::optional<host::Pixels> QtHost::read_bitmap(const std::string& path) const {
+    QImageReader reader(from_host_path(path), "bmp");
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    host::Pixels pixels{image.width(), image.height(), {}};
+    pixels.rgb.reserve(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(line[x] & 0xFFFFFFU);
+    }
+    return pixels;
 }
 
 void QtHost::draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) {
@@ -679,6 +717,8 @@ void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
         // However the menu closes, by Escape, a click elsewhere or a command, the next key goes to the game.
         QObject::connect(menu, &QMenu::aboutToHide, [this] { take_keys_from_menu_bar_soon(); });
     }
+    // The bar is taller with its menus than without: the window takes its height now, before it is shown.
+    set_client_size(0, client_sizes_[0].width(), client_sizes_[0].height());
 }
 
 void QtHost::set_menu_item(int command, bool enabled, bool checked) {
@@ -700,14 +740,15 @@ void QtHost::pump_events(bool wait) {
 }
 
 std::optional<std::string> QtHost::open_file(const host::FileDialog& dialog) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    const QString chosen = QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog),
+                                                        file_filter(dialog), nullptr, toolkit_file_dialog);
     if (chosen.isEmpty()) return std::nullopt;
     return host_path(chosen);
 }
 
 std::optional<std::string> QtHost::save_file(const host::FileDialog& dialog) {
     QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    chooser.setOptions(toolkit_file_dialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(from_game(dialog.default_suffix));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
@@ -746,7 +787,7 @@ bool QtHost::open_with_desktop(const std::string& path) {
 }
 
 bool QtHost::japanese_keyboard() const {
-    return QGuiApplication::inputMethod()->locale().language() == QLocale::Japanese;
+    return desktop_.language() == QLocale::Japanese;
 }
 
 std::uint64_t QtHost::milliseconds() const {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLocale>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
@@ -103,7 +104,8 @@ private:
 
 class QtHost final : public host::Host {
 public:
-    QtHost();
+    /// The desktop's locale tells whether the keyboard is a Japanese one; the toolkit's own is always Japanese.
+    explicit QtHost(QLocale desktop);
     ~QtHost() override;
 
     /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
@@ -126,6 +128,7 @@ public:
     void draw_text(int window, host::Rect clip, int x, int y, int cell_width, std::string_view cp932, host::Rgb colour,
                    bool transparent, host::Rgb background) override;
     host::ImageId add_image(const host::Pixels& pixels) override;
+    std::optional<host::Pixels> read_bitmap(const std::string& path) const override;
     void draw_image(int window, host::ImageId image, host::Rect source, host::Rect target, host::Blend blend) override;
 
     host::Display display() const override;
@@ -164,6 +167,7 @@ private:
     void take_keys_from_menu_bar();
     void take_keys_from_menu_bar_soon();
 
+    QLocale desktop_;
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
     ScreenSaver* screen_saver_ = nullptr;
@@ -171,6 +175,8 @@ private:
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
     std::array<QElapsedTimer, 8> unframed_since_{};
+    /// The client size each window was last given.
+    std::array<QSize, 8> client_sizes_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;

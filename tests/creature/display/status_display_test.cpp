@@ -76,6 +76,31 @@ TEST_F(StatusDisplayTest, TheHealthBarShowsOnlyWhatIsSeen) {
     EXPECT_EQ(row(16), "  HP[----------]");
 }
 
+// With double-width tiles a picture takes two columns, so its right half must never be painted over as text.
+TEST_F(StatusDisplayTest, TheTrackedMonstersPictureTakesTwoColumnsWithDoubleWidthTiles) {
+    creature_record& monster = add_monster({3, 7});
+    tracked_monster = monster.list_index;
+    monster.is_visible = true;
+    monster.max_hp = monster.base_max_hp = 100;
+    monster.hp = 100;
+    Species& species = species_info[monster.species];
+    const ScopedValue colour(species.current_colour, static_cast<Colour>(0x83));
+    const ScopedValue symbol(species.current_symbol, static_cast<char>(0x95));
+    const ScopedValue wide(bigtile_active, true);
+    draw_monster_health_bar(player, false);
+    const window_buffer& cells = screen.term().screen_buffer;
+    EXPECT_TRUE(cells.at(0, 16).is_picture());
+    EXPECT_EQ(cells.at(0, 16).character, 0x95);
+    EXPECT_TRUE(cells.at(1, 16).is_filler());
+    EXPECT_EQ(cells.at(2, 16).character, 'H');
+
+    // A letter stays one column wide, as beside a picture-less map.
+    species.current_colour = Colour::red;
+    species.current_symbol = 'Z';
+    draw_monster_health_bar(player, false);
+    EXPECT_EQ(row(16), "Z HP[**********]");
+}
+
 TEST_F(StatusDisplayTest, TheClockStartsAtSixInTheMorning) {
     for (const auto& [turn, text] : {std::pair{0, " 1日目  6:00"},
                                      {74999, " 1日目 23:59"},
