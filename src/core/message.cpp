@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "term/screen.h"
 #include "term/terminal.h"
 
 namespace {
@@ -76,6 +77,7 @@ int find_split_column(std::string_view text) {
 } // namespace
 
 void wait_for_more_key(int column) {
+    const CurrentTerminal message_line = main_terminal_current();
     const bool skip = may_skip_more_prompt() && game_hooks.player_is_playing();
     damage_since_more = false;
     if (!skip) {
@@ -86,11 +88,13 @@ void wait_for_more_key(int column) {
 }
 
 void show_message() {
+    const CurrentTerminal message_line = main_terminal_current();
     if (!game_hooks.monster_stopped_time()) make_room(message_line_width);
 }
 
 void show_message(std::string_view text) {
     if (game_hooks.monster_stopped_time()) return;
+    const CurrentTerminal message_line = main_terminal_current();
     make_room(text_width(text));
     if (text_width(text) > max_message_size) return;
     if (game_hooks.character_exists()) add_to_message_log(text);

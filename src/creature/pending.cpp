@@ -30,11 +30,6 @@ constexpr Flags<Redraw> covered_by_basic = Redraw::unused | Redraw::title | Redr
 /// The status column is drawn whole by every pass, which answers these.
 constexpr Flags<Redraw> covered_by_column = covered_by_basic.without(Redraw::title | Redraw::mount_health);
 
-/// The map and the status fields belong to the main screen, also while a sub-window's terminal is current.
-CurrentTerminal on_main_screen() {
-    return CurrentTerminal(window_terminals[0] != nullptr ? window_terminals[0] : current_terminal);
-}
-
 constexpr Flags<Redraw> covered_by_extras = Redraw::cut | Redraw::stun | Redraw::hunger | Redraw::effects |
                                             Redraw::action | Redraw::speed | Redraw::study | Redraw::imitation;
 
@@ -103,13 +98,13 @@ void process_update_flags(creature_record& creature, bool is_player) {
     if (word.take(Update::mana)) recompute_mana(creature, is_player);
     if (word.take(Update::spells)) recompute_learnable_spells(creature, is_player);
     if (!is_map_on_screen()) return;
-    const CurrentTerminal main_screen = on_main_screen();
+    const CurrentTerminal main_screen = main_terminal_current();
     update_floor(word);
 }
 
 void process_redraw_flags(creature_record& creature) {
     if (redraw_word.none() || !is_map_on_screen()) return;
-    const CurrentTerminal main_screen = on_main_screen();
+    const CurrentTerminal main_screen = main_terminal_current();
 
     if (redraw_word.take(Redraw::wipe)) {
         show_message();

@@ -110,12 +110,16 @@ int add_object_to_grid(const object_record& object, Pos pos) {
 }
 
 void give_object_to_monster(int index, int monster_index) {
-    unlink_object(index);
     object_record& object = object_list[index];
+    const bool from_floor = object.holder == 0;
+    const Pos floor_grid = object.pos();
+    unlink_object(index);
     object.set_pos({});
     object.holder = monster_index;
     object.marks &= ObjectMark::carried;
     push_onto_pile(index);
+    // As when an object on the floor is deleted, the grid shows what is left there.
+    if (from_floor) redraw_grid(player_creature, floor_grid);
 }
 
 void unlink_object(int index) {

@@ -18,7 +18,8 @@ int allocate_object();
 /// Copies an object to the top of a grid's pile, without drawing it. Gives its index, or 0 when the list is full.
 int add_object_to_grid(const object_record& object, Pos pos);
 
-/// Takes a listed object from its pile and puts it on top of the pile of the monster with that list index.
+/// Takes a listed object from its pile and puts it on top of the pile of the monster with that list index. A grid
+/// that it leaves is redrawn.
 void give_object_to_monster(int index, int monster_index);
 
 /// Takes an object out of its pile; its record stays in use.

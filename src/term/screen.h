@@ -38,6 +38,12 @@ private:
     terminal* previous_;
 };
 
+/// Makes the main window's terminal current until the end of the scope, where there is one: the map, the status
+/// fields and the message line belong to it, also while a sub-window's terminal is current.
+inline CurrentTerminal main_terminal_current() {
+    return CurrentTerminal(window_terminals[0] != nullptr ? window_terminals[0] : current_terminal);
+}
+
 /// What the game can ask of the front end.
 enum TermRequest {
     REQ_EVENTS = 1, ///< Handle window events; with the value 1, wait for one.

@@ -7,6 +7,8 @@
 #include "core/scoped_value.h"
 #include "core/screen_text.h"
 #include "support/terminal_test.h"
+#include "term/screen.h"
+#include "term/terminal.h"
 
 namespace {
 
@@ -25,6 +27,24 @@ TEST_F(MessageTest, MessagesShareTheLineUntilItIsFull) {
     show_message(forty);
     EXPECT_EQ(row(0), forty);
     EXPECT_EQ(get_recent_message(1), "5点。");
+}
+
+TEST_F(MessageTest, TheMessageLineIsOnTheMainTerminalWhicheverTerminalIsCurrent) {
+    terminal window;
+    term_create(window, 16, 24, 80);
+    const ScopedValue opened(window_terminals[7], &window);
+    {
+        const CurrentTerminal sub_window(&window);
+        show_message(forty);
+        expect_row_then(0, forty + "-続く-");
+        type(" ");
+        show_message(forty);
+        EXPECT_EQ(current_terminal, &window);
+    }
+    EXPECT_EQ(row(0), forty);
+    for (const auto& cells : window.screen_buffer.rows) {
+        for (const TermCell cell : cells) EXPECT_EQ(cell.character, 0);
+    }
 }
 
 TEST_F(MessageTest, ALongMessageBreaksBetweenCharacters) {

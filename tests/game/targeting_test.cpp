@@ -16,6 +16,9 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
+#include "term/screen.h"
+#include "world/map/appearance.h"
+#include "world/map/drawing.h"
 
 namespace {
 
@@ -134,6 +137,28 @@ TEST_F(TargetingTest, EnterInThePileListMovesTheTopObjectToTheBottom) {
     std::vector<int> pile;
     for (const object_record& object : objects_at(pos)) pile.push_back(object_index(object));
     EXPECT_EQ(pile, (std::vector{added[1], added[0], added[2]}));
+}
+
+TEST_F(TargetingTest, AfterEnterInThePileListTheMapShowsTheNewTopObject) {
+    easy_floor = true;
+    const Pos pos = {2, 2};
+    for (const auto& [tval, sval] :
+         {std::pair{Tval::potion, sval::potion::healing}, {Tval::spike, sval::spike::iron}}) {
+        object_list[add_object_to_grid(make_plain_object(tval, sval), pos)].marks |= ObjectMark::seen;
+    }
+    request_map_redraw();
+    settle();
+    const auto shown = [pos] {
+        return term_read_cell(panel_column_on_screen(pos.x), pos.y - panel_row_offset)->character;
+    };
+    const char spike = grid_appearance(player, pos).shown.symbol;
+    ASSERT_EQ(shown(), spike);
+
+    type("x\rq");
+    EXPECT_EQ(describe_grid_for_look(player, pos, TargetMode::look, ""), 'q');
+    const char potion = grid_appearance(player, pos).shown.symbol;
+    ASSERT_NE(potion, spike);
+    EXPECT_EQ(shown(), potion);
 }
 
 TEST_F(TargetingTest, MonsterStatusTellsOnlyWhatIsKnown) {

@@ -1,5 +1,6 @@
 #include "core/random.h"
 #include "creature/timed_effects.h"
+#include "game/panel.h"
 #include "model/dungeon.h"
 #include "model/location.h"
 #include "model/object_flag.h"
@@ -10,10 +11,13 @@
 #include "monster/turn/turns.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
+#include "term/screen.h"
 #include "world/current_dungeon.h"
 #include "world/feature_change.h"
 #include "world/geometry.h"
 #include "world/grid_terrain.h"
+#include "world/map/appearance.h"
+#include "world/map/drawing.h"
 
 namespace {
 
@@ -207,6 +211,31 @@ TEST_F(MonsterTurns, ATakerLeavesGoldStatuesAndCorpses) {
     }
     EXPECT_EQ(held, 1);
     expect_true_books();
+}
+
+TEST_F(MonsterTurns, AGridThatAMonsterEmptiesOfObjectsIsDrawnAgain) {
+    // Out in the dark the player sees the spike that lies there, but not the monster.
+    build_floor({"XXXXXXXXX", "X@.     X", "XXXXXXXXX"});
+    const Pos spike_grid = {1, 6};
+    for (const Trait trait : {Trait::picks_up_objects, Trait::crushes_objects}) {
+        clear_monster_list();
+        clear_object_list();
+        define_species(first_row, {trait});
+        object_list[add_object_to_grid(make_plain_object(Tval::spike, 0), spike_grid)].marks.set(ObjectMark::seen);
+        request_map_redraw();
+        settle();
+        const int column = panel_column_on_screen(spike_grid.x);
+        const int row = spike_grid.y - panel_row_offset;
+        ASSERT_EQ(term_read_cell(column, row)->character, grid_appearance(player, spike_grid).shown.symbol);
+
+        creature_record& monster = add_monster({1, 7}, first_row);
+        act(monster);
+        ASSERT_EQ(monster.pos(), spike_grid);
+        ASSERT_FALSE(monster.is_visible);
+        EXPECT_TRUE(objects_at(spike_grid).empty());
+        EXPECT_EQ(term_read_cell(column, row)->character, grid_appearance(player, spike_grid).shown.symbol)
+            << (trait == Trait::picks_up_objects ? "taken" : "crushed");
+    }
 }
 
 TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {

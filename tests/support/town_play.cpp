@@ -13,6 +13,7 @@
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "model/grid.h"
+#include "support/map_redraw_check.h"
 #include "support/windowless_start.h"
 #include "world/grid_terrain.h"
 #include "world/map/drawing.h"
@@ -112,6 +113,7 @@ void TownPlay::expect_map_drawn(std::string_view after) {
     const std::string shown = row(at.y - panel_row_offset);
     const int column = panel_column_on_screen(at.x);
     EXPECT_TRUE(column < text_width(shown) && shown[column] == '@') << after << "\n" << screen.screen_utf8();
+    for (const std::string& fault : map_redraw_faults(screen)) ADD_FAILURE() << after << ": " << fault;
 }
 
 int TownPlay::pack_slot_of(Tval tval, int sval) {

@@ -34,7 +34,8 @@ protected:
     /// that steps onto it.
     std::string walk_into(std::string_view tag);
 
-    /// Checks that the map is shown again: nothing holds the screen and the player's grid shows '@'.
+    /// Checks that the map is shown again: nothing holds the screen, the player's grid shows '@', and the map looks
+    /// as a full redraw would draw it.
     void expect_map_drawn(std::string_view after);
 
     /// The pack slot of the first item of this kind, or -1.

@@ -30,8 +30,11 @@
 #include "model/game_time.h"
 #include "model/location.h"
 #include "support/consistency.h"
+#include "support/map_redraw_check.h"
 #include "support/scripted_terminal.h"
+#include "support/sub_window_terminals.h"
 #include "support/windowless_start.h"
+#include "term/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +53,8 @@ struct SoakOptions {
     int commands = 1000;
     bool sensible = false;
     bool show_screens = false;       ///< Print each game's last screen.
+    bool double_width = false;       ///< Map cells two columns wide, as the window's option has them.
+    int sub_window_resizes = 0;      ///< A sub-window is resized at every this many event requests; 0 for never.
     int jobs = 1;                    ///< Games played at the same time.
     std::optional<int> class_choice; ///< The entry of the class menu that every game takes; by default each its own.
 };
@@ -123,6 +128,7 @@ struct ChildGame {
     ScriptedTerminal* screen = nullptr;
     KeyLog* keys = nullptr;
     SoakPlayer* player = nullptr;
+    SubWindowTerminals* sub_windows = nullptr;
 };
 
 ChildGame child;
@@ -134,7 +140,7 @@ void give(const std::string& key_text) {
 
 [[noreturn]] void fail_check(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults)
-        std::cerr << "soak: after command " << child.commands << ": " << fault << '\n';
+        std::cerr << "soak: game " << child.plan.game << ", after command " << child.commands << ": " << fault << '\n';
     std::_Exit(broken_check_code);
 }
 
@@ -146,6 +152,8 @@ std::vector<std::string> command_prompt_faults() {
     const bool in_shop = contains_text(child.screen->screen_text(), " ESC) 店を出る");
     if (screen_saved_count != (in_shop ? saved_screens_in_a_shop : 0))
         faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
+    for (const auto& more : {map_redraw_faults(*child.screen), child.sub_windows->faults()})
+        faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }
 
@@ -196,17 +204,26 @@ void allow_debug_commands(const ScratchLibrary& library) {
     fixed_game_seed = plan.seed;
     static const ScratchLibrary library(folder_for(plan.game));
     static ScriptedTerminal screen;
+    static SubWindowTerminals sub_windows;
+    sub_windows.resize_now_and_then(options.sub_window_resizes);
+    screen.on_request = [](TermRequest code, int) { sub_windows.on_request(code); };
     static KeyLog keys(keys_path(plan.game, load ? 2 : 1));
     static SoakPlayer player(
         plan.seed, {.random_keys = !options.sensible, .class_choice = options.class_choice.value_or(plan.game)});
-    child = {
-        .plan = plan, .limit = options.commands, .loaded = load, .screen = &screen, .keys = &keys, .player = &player};
+    child = {.plan = plan,
+             .limit = options.commands,
+             .loaded = load,
+             .screen = &screen,
+             .keys = &keys,
+             .player = &player,
+             .sub_windows = &sub_windows};
     if (load) child.commands = plan.save_at;
     if (plan.head_start && !load) child.setup = head_start_commands();
     if (plan.head_start) allow_debug_commands(library);
 
     screen.on_keys_exhausted = on_keys_exhausted;
     static const bool show_screen = options.show_screens;
+    bigtile_wanted = bigtile_active = options.double_width;
     quit_hook = [](std::optional<std::string_view>) {
         std::ofstream(report_path(child.plan.game)) << describe_player(std::min(child.commands, child.limit)) << '\n';
         if (show_screen) std::cout << child.screen->screen_utf8();
@@ -247,13 +264,18 @@ bool run_part(const SoakOptions& options, const GamePlan& plan, bool load) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? true : (std::cout << describe_end(status), false);
 }
 
-void print_repeat(const GamePlan& plan, bool loaded) {
+std::string resizes_argument(const SoakOptions& options) {
+    if (options.sub_window_resizes == 0) return "";
+    return " --resize-sub-windows " + std::to_string(options.sub_window_resizes);
+}
+
+void print_repeat(const SoakOptions& options, const GamePlan& plan, bool loaded) {
+    const std::string play = "  quellmire-headless play --seed " + std::to_string(plan.seed) +
+                             (options.double_width ? " --double-width" : "") + resizes_argument(options) + " --dir DIR";
     std::cout << "; to repeat it, in a folder DIR of your own:\n"
-              << "  quellmire-headless play --seed " << plan.seed << " --dir DIR '"
-              << read_file(keys_path(plan.game, 1)) << "'\n";
+              << play << " '" << read_file(keys_path(plan.game, 1)) << "'\n";
     if (loaded) {
-        std::cout << "  quellmire-headless play --seed " << plan.seed
-                  << " --dir DIR --load DIR/lib/save/<the savefile> '" << read_file(keys_path(plan.game, 2)) << "'\n";
+        std::cout << play << " --load DIR/lib/save/<the savefile> '" << read_file(keys_path(plan.game, 2)) << "'\n";
     }
 }
 
@@ -266,7 +288,7 @@ bool run_game_in_children(const SoakOptions& options, const GamePlan& plan, std:
     if (reloads) ended_well = run_part(options, plan, true);
     if (!ended_well) {
         std::cout << " in game " << plan.game;
-        print_repeat(plan, reloads);
+        print_repeat(options, plan, reloads);
     }
     report = read_file(report_path(plan.game));
     fs::remove_all(folder_for(plan.game));
@@ -369,6 +391,8 @@ int soak_verb(Arguments& arguments) {
     options.jobs = std::max(arguments.take_number("--jobs", 1), 1);
     options.sensible = arguments.take_flag("--sensible");
     options.show_screens = arguments.take_flag("--show");
+    options.double_width = arguments.take_flag("--double-width");
+    options.sub_window_resizes = std::max(arguments.take_number("--resize-sub-windows", 0), 0);
     if (const int class_choice = arguments.take_number("--class", -1); class_choice >= 0)
         options.class_choice = class_choice;
     arguments.take_rest(0);

@@ -1,5 +1,6 @@
 #include "support/scripted_terminal.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -30,9 +31,11 @@ ScriptedTerminal::ScriptedTerminal(int columns, int rows) {
     term_.blank_attr = static_cast<std::uint8_t>(Colour::white);
     term_.request_hook = [this](TermRequest code, int value) {
         if (on_request) on_request(code, value);
+        if (code == REQ_CLEAR) painted_ = window_buffer(term_.width, term_.height);
         if (code == REQ_EVENTS && value != 0) hand_over_key();
         return 0;
     };
+    install_painting_hooks();
     window_terminals[0] = &term_;
     term_make_current(&term_);
     term_clear_all();
@@ -41,6 +44,34 @@ ScriptedTerminal::ScriptedTerminal(int columns, int rows) {
 ScriptedTerminal::~ScriptedTerminal() {
     if (current_terminal == &term_) current_terminal = nullptr;
     if (window_terminals[0] == &term_) window_terminals[0] = nullptr;
+}
+
+void ScriptedTerminal::install_painting_hooks() {
+    term_.text_hook = [this](int x, int y, Colour colour, std::string_view text) {
+        for (const char byte : text) {
+            if (TermCell* cell = painted_cell(x++, y))
+                *cell = {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(byte)};
+        }
+    };
+    term_.wipe_hook = [this](int x, int y, int count) {
+        for (int end = x + count; x < end; ++x) {
+            if (TermCell* cell = painted_cell(x, y)) *cell = {};
+        }
+    };
+    term_.picture_hook = [this](int x, int y, TermCell picture) {
+        if (TermCell* cell = painted_cell(x, y)) *cell = picture;
+        if (TermCell* cell = painted_cell(x + 1, y); cell != nullptr && bigtile_active) {
+            *cell = {TermCell::filler_attr, TermCell::filler_char};
+        }
+    };
+}
+
+TermCell* ScriptedTerminal::painted_cell(int x, int y) {
+    if (std::ssize(painted_.rows) != term_.height ||
+        painted_.rows.front().size() != static_cast<std::size_t>(term_.width)) {
+        painted_ = window_buffer(term_.width, term_.height);
+    }
+    return term_.contains(x, y) ? &painted_.at(x, y) : nullptr;
 }
 
 void ScriptedTerminal::add_keys(std::string_view keys) {

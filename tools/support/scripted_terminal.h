@@ -33,6 +33,9 @@ public:
     std::string screen_utf8() const;
 
     terminal& term() { return term_; }
+    /// What a window would show: every cell as the terminal last painted it there. Text keeps only its colour and
+    /// byte, a wiped cell is zero, and a picture two columns wide leaves a filler in its second column.
+    const window_buffer& painted() const { return painted_; }
 
     /// Called when the game waits and the script is used up. It must add keys, or not return.
     std::function<void()> on_keys_exhausted;
@@ -48,7 +51,11 @@ private:
 
     void hand_over_key();
     void run_next_step();
+    void install_painting_hooks();
+    /// Null outside the terminal.
+    TermCell* painted_cell(int x, int y);
 
     terminal term_;
+    window_buffer painted_;
     std::deque<Step> script_;
 };

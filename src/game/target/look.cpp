@@ -165,14 +165,20 @@ private:
             if (!is_one_of(code, 'x', ' ')) return code;
         }
         while (true) {
-            const SavedScreen saved;
-            list_pile();
-            clear_line_and_put_text(
-                0, 0, format_text("%s %d個のアイテム%s%s [Enterで次へ, %s]", subject_, count, place_, verb_, help_));
-            const int code = read_key();
+            const int code = read_key_over_pile_list(count);
             if (!is_enter_key(code)) return code;
             move_top_object_to_bottom(pos_);
+            // The map shows the top object of a pile.
+            redraw_grid(viewer_, pos_);
         }
+    }
+
+    int read_key_over_pile_list(std::size_t count) const {
+        const SavedScreen saved;
+        list_pile();
+        clear_line_and_put_text(
+            0, 0, format_text("%s %d個のアイテム%s%s [Enterで次へ, %s]", subject_, count, place_, verb_, help_));
+        return read_key();
     }
 
     void list_pile() const {
