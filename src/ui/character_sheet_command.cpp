@@ -58,7 +58,7 @@ void character_sheet_command() {
             if (key == key::escape) break;
             if (key == 'c') {
                 ask_character_name(player);
-                process_character_name(player, true);
+                process_character_name(player, false);
             } else if (key == 'f') {
                 write_dump_on_request();
             } else if (key == 'h') {

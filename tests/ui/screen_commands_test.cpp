@@ -1,5 +1,8 @@
+#include "core/directories.h"
 #include "core/message.h"
 #include "core/message_log.h"
+#include "core/scoped_value.h"
+#include "creature/character_name.h"
 #include "model/creature.h"
 #include "model/location.h"
 #include "model/options.h"
@@ -67,6 +70,19 @@ TEST_F(ScreenCommands, TheSheetReachesTheMutationsOnlyWhenTheOptionAsks) {
     type("\033");
     character_sheet_command();
     EXPECT_FALSE(screen_shows("突然変異"));
+}
+
+TEST_F(ScreenCommands, RenamingFromTheSheetKeepsTheSavefile) {
+    const ScopedValue folder(save_dir, "/save");
+    const ScopedValue path(savefile_path, "/save/Gorm");
+    const ScopedValue base(savefile_base_name, "Gorm");
+    player.name = "Gorm";
+    type("cBram\r\033");
+    character_sheet_command();
+    EXPECT_EQ(player.name, "Bram");
+    EXPECT_EQ(player_base_name, "Bram");
+    EXPECT_EQ(savefile_path, "/save/Gorm");
+    EXPECT_EQ(savefile_base_name, "Gorm");
 }
 
 } // namespace
