@@ -128,6 +128,15 @@ void unlink_object(int index) {
     if (link != nullptr) *link = next;
 }
 
+void move_top_object_to_bottom(Pos pos) {
+    const int top = cell_at(pos).first_object;
+    if (top == 0 || object_list[top].next_object == 0) return;
+
+    unlink_object(top);
+    objects_at(pos).find([](const object_record& object) { return object.next_object == 0; })->next_object =
+        static_cast<std::int16_t>(top);
+}
+
 void free_object_slot(int index) {
     object_record& object = object_list[index];
     if (!object.exists()) return;

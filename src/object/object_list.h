@@ -25,6 +25,9 @@ void give_object_to_monster(int index, int monster_index);
 /// Takes an object out of its pile; its record stays in use.
 void unlink_object(int index);
 
+/// Puts the top object of a grid's pile under the rest; a pile of one stays as it is. Draws nothing.
+void move_top_object_to_bottom(Pos pos);
+
 /// Deletes an object, and redraws its grid when it lay on the floor.
 void free_object_slot(int index);
 

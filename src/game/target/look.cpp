@@ -73,15 +73,6 @@ std::string debug_fields(Pos pos) {
                        cell.when);
 }
 
-void move_top_object_to_bottom(Pos pos) {
-    const int top = cell_at(pos).first_object;
-    if (object_list[top].next_object == 0) return;
-
-    unlink_object(top);
-    objects_at(pos).find([](const object_record& object) { return object.next_object == 0; })->next_object =
-        static_cast<std::int16_t>(top);
-}
-
 /// Enter asks for the grid to be described again.
 int final_answer(int code) {
     return is_enter_key(code) ? key::none : code;

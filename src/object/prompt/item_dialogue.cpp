@@ -26,15 +26,6 @@ bool some_window_shows(Window content) {
     return false;
 }
 
-void move_top_object_to_bottom(Pos pos) {
-    object_record* bottom = nullptr;
-    for (object_record& object : objects_at(pos)) bottom = &object;
-
-    const int top = object_index(*objects_at(pos).begin());
-    unlink_object(top);
-    bottom->next_object = static_cast<std::int16_t>(top);
-}
-
 ItemSource starting_list(const ItemChoices& choices) {
     if (item_list_shown && item_list_current == ItemSource::equipment && choices.offers(ItemSource::equipment)) {
         return ItemSource::equipment;
