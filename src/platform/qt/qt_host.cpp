@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -103,8 +104,16 @@ QString file_filter(const host::FileDialog& dialog) {
     return name + " (" + from_game(dialog.pattern) + ")";
 }
 
-/// The desktop's own file dialog would speak the desktop's language; the toolkit's speaks Japanese, as the game does.
-constexpr QFileDialog::Options toolkit_file_dialog = QFileDialog::DontUseNativeDialog;
+/// The toolkit's own dialog, since the desktop's would speak the desktop's language; the columns of its list are
+/// as wide as what they show, so that a date written the Japanese way is never cut short. The chosen file, if any.
+std::optional<std::string> run_file_dialog(QFileDialog& chooser) {
+    chooser.setOptions(QFileDialog::DontUseNativeDialog);
+    for (QHeaderView* header : chooser.findChildren<QHeaderView*>()) {
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+    return host_path(chooser.selectedFiles().front());
+}
 
 QString start_path(const host::FileDialog& dialog) {
     if (!dialog.file.empty()) return from_host_path(dialog.file);
@@ -740,19 +749,16 @@ void QtHost::pump_events(bool wait) {
 }
 
 std::optional<std::string> QtHost::open_file(const host::FileDialog& dialog) {
-    const QString chosen = QFileDialog::getOpenFileName(main_, from_game(dialog.title), start_path(dialog),
-                                                        file_filter(dialog), nullptr, toolkit_file_dialog);
-    if (chosen.isEmpty()) return std::nullopt;
-    return host_path(chosen);
+    QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    return run_file_dialog(chooser);
 }
 
 std::optional<std::string> QtHost::save_file(const host::FileDialog& dialog) {
     QFileDialog chooser(main_, from_game(dialog.title), start_path(dialog), file_filter(dialog));
-    chooser.setOptions(toolkit_file_dialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(from_game(dialog.default_suffix));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
-    return host_path(chooser.selectedFiles().front());
+    return run_file_dialog(chooser);
 }
 
 void QtHost::message_box(std::string_view caption, std::string_view text, bool owned) {
