@@ -58,7 +58,7 @@ TermCell as_seen(TermCell cell) {
     return {static_cast<std::uint8_t>(cell.colour()), cell.character};
 }
 
-std::string describe(TermCell cell) {
+std::string cell_text(TermCell cell) {
     const TermCell seen = as_seen(cell);
     if (seen == TermCell{}) return "blank";
     if (seen.is_filler()) return "the right half of a picture";
@@ -140,8 +140,8 @@ std::vector<std::string> map_redraw_faults(ScriptedTerminal& screen) {
             const Pos grid = grid_of_cell(x, y);
             cells.push_back(format_text("  row %d column %d (grid %d,%d): the window shows %s, the screen holds %s, "
                                         "a full redraw draws %s",
-                                        y, x, grid.y, grid.x, describe(window).c_str(), describe(written).c_str(),
-                                        describe(wanted).c_str()));
+                                        y, x, grid.y, grid.x, cell_text(window).c_str(), cell_text(written).c_str(),
+                                        cell_text(wanted).c_str()));
         }
     }
     if (differing == 0) return {};
