@@ -14,9 +14,11 @@
 #include "creature/birth/choice_record.h"
 #include "creature/birth/history.h"
 #include "creature/birth/starting_items.h"
+#include "creature/calendar.h"
 #include "creature/character_name.h"
 #include "creature/class_table.h"
 #include "creature/traits.h"
+#include "game/game_setup.h"
 #include "model/artifact.h"
 #include "model/dungeon.h"
 #include "model/game_run.h"
@@ -28,6 +30,7 @@
 #include "model/sval.h"
 #include "model/wilderness.h"
 #include "object/drop.h"
+#include "object/knowledge.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "save/play_record.h"
@@ -249,9 +252,25 @@ TEST_F(Birth, AQuickStartKeepsTheCharacterButNotTheLastGame) {
     arena_fight_index = 7;
     deepest_level[1] = 9;
     play_time_seconds = 600;
+    // The clock and the record of the game that ended; the new game's lines must not carry its time.
+    turn_counter += turns_per_day / 4;
+    savefile_base_name = "Ann";
+    record_ident = true;
+    clear_kind_knowledge();
+    record_play_event(PlayEvent::free_text, 1, "");
+    const std::string record_path = play_record_path();
+    std::filesystem::remove(record_path);
 
     reply({{"クイック・スタートを使いますか", "y"}});
     EXPECT_TRUE(offer_quick_start());
+    const DayTime start = game_turn_to_day_time();
+    File record = open_file_by_name(record_path, "r");
+    int lines = 0;
+    while (const auto line = read_text_line(record)) {
+        ++lines;
+        EXPECT_EQ(line->substr(0, 6), format_text(" %2d:%02d", start.hour, start.minute)) << *line;
+    }
+    EXPECT_GT(lines, 0) << "the kit's kinds become known again";
     EXPECT_EQ(player.gold, previous_character.gold);
     EXPECT_EQ(wilderness_position.x, player.start_wilderness_x);
     EXPECT_EQ(arena_fight_index, 0);

@@ -179,12 +179,12 @@ void restart_previous_character() {
     forget_last_game();
     player = previous_character;
     mark_artifacts_of(player, true);
+    init_quests_at_birth();
+    set_starting_turn(player);
+    // The kit becomes known as at birth, on the new game's clock: the record stamps it with the turn.
     for (const object_record& object : player.inventory) {
         if (object.exists()) make_kind_aware(object);
     }
-
-    init_quests_at_birth();
-    set_starting_turn(player);
     wilderness_position = {player.start_wilderness_y, player.start_wilderness_x};
     recompute_birth_values(player, false);
     bring_to_full_health(player);
