@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/scoped_value.h"
 #include "game/panel.h"
+#include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "support/map_redraw_check.h"
 #include "support/random_mark.h"
@@ -58,6 +60,27 @@ TEST_F(MapRedrawCheck, AStaleGridIsToldApartFromAWindowLeftBehind) {
     faults = map_redraw_faults(screen);
     ASSERT_EQ(faults.size(), 2U);
     EXPECT_THAT(faults[0], HasSubstr("in 1 cells, 0 of them in what the game wrote"));
+}
+
+TEST_F(MapRedrawCheck, AShimmeringMonsterThatTakesTheColourBeneathItMustBeDrawnAsItIs) {
+    // It shows the colour of its floor, so its look is the same at every drawing.
+    const int shimmering = monster_at(player.pos() + Pos{-1, 2})->shown_species;
+    Species beneath = species_info[shimmering];
+    beneath.trait_levels.gain[index_of(Trait::look_colour_beneath)] = 1;
+    beneath.trait_levels.lose[index_of(Trait::look_colour_beneath)] = max_creature_level;
+    const ScopedValue kept(species_info[shimmering], beneath);
+    const Pos grid = player.pos() + Pos{-1, 2};
+    request_map_redraw();
+    settle();
+    term_refresh();
+    EXPECT_THAT(map_redraw_faults(screen), testing::IsEmpty());
+
+    const Pos cell = cell_of(grid);
+    term_set_cell(cell.x, cell.y, Colour::red, 'Z');
+    term_refresh();
+    const std::vector<std::string> faults = map_redraw_faults(screen);
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_THAT(faults[0], HasSubstr("in 1 cells, 1 of them in what the game wrote"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the windowed game through one behaviour of its window, given as the second argument:
 #   menus        a menu closed by Escape, by a click elsewhere or by a command gives the next key to the game
-#   keys         Delete erases one character at a prompt, and Control types only control characters; Alt with
+#   keys         Delete erases one character at a prompt, and Control types what it does on a PC keyboard; Alt with
 #                punctuation, and Alt+Shift with a digit, are triggers of their own
 #   jis_keys     on a Japanese keyboard, Alt with a symbol takes the scan code of the key that types it, so keys
 #                that type what another key types on a US keyboard still give triggers of their own
@@ -50,10 +50,11 @@ keys() {
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: abd *$' || fail "Delete at the prompt left: $(head -1 "$screen")"
     press Return Escape
-    # Control with a digit or a sign that has no control character types nothing.
-    press colon a ctrl+1 ctrl+period ctrl+question b
+    # Control with a digit or a sign that has no control character types nothing; with Space it types a space, as
+    # a PC keyboard does, though the desktop may type nothing.
+    press colon a ctrl+1 ctrl+period ctrl+question ctrl+space b
     screen=$(snapshot)
-    head -1 "$screen" | grep -q 'メモ: ab *$' || fail "Control with a digit or a sign typed: $(head -1 "$screen")"
+    head -1 "$screen" | grep -q 'メモ: a b *$' || fail "Control with a digit, a sign or Space typed: $(head -1 "$screen")"
     press Return Escape
 
     expect_step 0 -1 alt+minus

@@ -1,6 +1,7 @@
 #include "support/map_redraw_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "core/format.h"
@@ -13,12 +14,12 @@
 #include "model/creature.h"
 #include "model/game_run.h"
 #include "model/grid.h"
-#include "model/species.h"
-#include "monster/monster_list.h"
+#include "support/random_mark.h"
 #include "support/scripted_terminal.h"
 #include "term/screen.h"
 #include "term/terminal.h"
 #include "world/geometry.h"
+#include "world/map/appearance.h"
 #include "world/map/drawing.h"
 
 namespace {
@@ -77,25 +78,30 @@ Pos grid_of_cell(int x, int y) {
     return {y + panel_row_offset, panel_first_col + (x - sidebar_width) / map_cell_columns()};
 }
 
-/// A shimmering or shape-shifting monster takes a new random colour or symbol at every drawing, so no two drawings of
-/// its grid need agree.
+/// The random sequence, put back at the end of the scope.
+struct KeptRandomSequence {
+    const ScopedValue<bool> mode{rng_simple_mode, rng_simple_mode};
+    const ScopedValue<std::uint32_t> simple_state{rng_simple_state, rng_simple_state};
+    const ScopedValue<std::array<std::uint32_t, rng_table_size>> table{rng_table, rng_table};
+    const ScopedValue<std::uint16_t> index{rng_index, rng_index};
+};
+
+/// A grid whose drawing draws from the random sequence, as that of a visible shimmering or shape-shifting monster
+/// does, takes a new look at every drawing, so no two drawings of it need agree. A monster that shows the colour or
+/// the symbol of its floor instead, or a look of its tile set, draws the same at every drawing.
 bool looks_new_at_every_drawing(Pos pos) {
     if (!is_on_floor(pos)) return false;
-    const creature_record* monster = monster_at(pos);
-    if (monster == nullptr || !monster->is_visible || pos == player_creature.pos()) return false;
-    const Species& species = species_info[monster->shown_species];
-    if (species.has(Trait::look_symbol_beneath) && species.has(Trait::look_colour_beneath)) return false;
-    return species.has(Trait::look_shimmering) || species.has(Trait::look_random_symbol);
+    const KeptRandomSequence kept;
+    const RandomMark before;
+    grid_appearance(player_creature, pos);
+    return !before.untouched();
 }
 
 /// The main terminal as a full redraw leaves it: the passes of the redraw command after a wipe of the screen. The
 /// wipe's flush of the message line is left out, since it could stop at the more-prompt; it draws nothing on the map.
 window_buffer redrawn_screen(terminal& term) {
     // Shimmering monsters draw from the random sequence, and the map asks for its sub-windows.
-    const ScopedValue kept_mode(rng_simple_mode, rng_simple_mode);
-    const ScopedValue kept_state(rng_simple_state, rng_simple_state);
-    const ScopedValue kept_table(rng_table, rng_table);
-    const ScopedValue kept_index(rng_index, rng_index);
+    const KeptRandomSequence kept_random;
     const ScopedValue kept_redraws(redraw_word, redraw_word | whole_main_screen.without(Redraw::wipe));
     const ScopedValue kept_windows(window_word, window_word);
     const KeptTerminal kept_terminal(term);
@@ -112,8 +118,8 @@ window_buffer redrawn_screen(terminal& term) {
 // each time:
 // - everything, while the player hallucinates: every object and monster, and now and then any grid, takes a random
 //   look at each drawing, so the check waits until the hallucination is over;
-// - the grid of a visible shimmering or shape-shifting monster, which takes a new random colour or symbol at each
-//   drawing (`looks_new_at_every_drawing`).
+// - a grid whose drawing draws from the random sequence: that of a visible shimmering or shape-shifting monster,
+//   which takes a new random colour or symbol at each drawing (`looks_new_at_every_drawing`).
 // Everything else on the map is what the game knows of its grids, and a redraw must find it drawn as it is.
 std::vector<std::string> map_redraw_faults(ScriptedTerminal& screen) {
     if (!character_ready || screen_saved_count != 0 || player_creature.timed_hallucinating != 0) return {};

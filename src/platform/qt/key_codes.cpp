@@ -1,7 +1,9 @@
 #include "platform/qt/key_codes.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/encoding.h"
 #include "platform/key_places.h"
@@ -167,6 +169,28 @@ std::string control_character_of(int qt_key) {
     return has_one ? std::string(1, static_cast<char>(qt_key & control_mask)) : std::string();
 }
 
+struct ControlText {
+    int qt_key;
+    std::string_view text;
+};
+
+/// What the other keys that type something type with Control alone on a PC keyboard, where the desktop may type
+/// nothing or another character.
+constexpr ControlText control_texts[] = {
+    {Qt::Key_Space, " "},
+    {Qt::Key_Return, "\n"},
+    {Qt::Key_Enter, "\n"},
+    {Qt::Key_Backspace, "\x7F"},
+};
+
+/// What a key types with Control: Control with Shift leaves these keys to the desktop.
+std::string text_with_control(const host::KeyEvent& pc, int qt_key) {
+    if (types_a_sign(qt_key)) return control_character_of(qt_key);
+    if (pc.shift) return pc.text;
+    const auto control_text = std::ranges::find(control_texts, qt_key, &ControlText::qt_key);
+    return control_text != std::end(control_texts) ? std::string(control_text->text) : pc.text;
+}
+
 } // namespace
 
 host::KeyEvent pc_key_of(const QKeyEvent& event) {
@@ -182,7 +206,7 @@ host::KeyEvent pc_key_of(const QKeyEvent& event) {
 
     const QByteArray typed = event.text().toUtf8();
     pc.text = utf8_to_cp932(std::string_view(typed.constData(), typed.size()));
-    if (pc.control && types_a_sign(event.key())) pc.text = control_character_of(event.key());
+    if (pc.control) pc.text = text_with_control(pc, event.key());
     if (pc.virtual_key == vk::tab) pc.text = "\t";
     return pc;
 }
