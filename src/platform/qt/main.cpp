@@ -87,13 +87,17 @@ public:
 private:
     static constexpr const char* all_categories = "LC_ALL";
 
-    /// As the toolkit names the language of the desktop: the locale of all categories, else of messages.
+    /// As the toolkit names the language of the desktop: the locale of all categories, else of messages, else the
+    /// default one; unless that is the plain C locale, the first of the languages the player prefers comes first.
     static QLocale desktop_locale() {
+        QString name;
         for (const char* variable : {all_categories, "LC_MESSAGES", "LANG"}) {
-            const QString name = qEnvironmentVariable(variable);
-            if (!name.isEmpty()) return QLocale(name);
+            name = qEnvironmentVariable(variable);
+            if (!name.isEmpty()) break;
         }
-        return QLocale::c();
+        if (name.isEmpty() || name == "C" || name == "POSIX") return QLocale::c();
+        const QString preferred = qEnvironmentVariable("LANGUAGE").section(':', 0, 0);
+        return QLocale(preferred.isEmpty() ? name : preferred);
     }
 
     std::optional<QByteArray> desktop_all_;
