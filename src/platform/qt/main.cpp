@@ -61,8 +61,8 @@ void watch_for_screenshots(qt_host::QtHost& host) {
 
 /// The toolkit takes its own locale from the environment once, while it starts, and its dialogs lay out dates and
 /// sizes in it; so it starts in a Japanese one whatever the desktop's language. Then the environment, which the
-/// programs opened from the game inherit, and the C library's locale, which the game's clock texts follow, are
-/// the desktop's again, as the toolkit sets it while it starts.
+/// programs opened from the game inherit, and the C library's locale are the desktop's again, as the toolkit sets
+/// it while it starts.
 class JapaneseToolkitStart {
 public:
     JapaneseToolkitStart()
