@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// The time now on the host's clock, laid out by a `std::strftime` format; at most 63 bytes.
+/// The time now on the host's clock, laid out by a `std::strftime` format in the plain C locale, whatever the
+/// desktop's; at most 63 bytes.
 std::string local_time_text(const char* format);
 
 /// The 24 characters of the usual form: weekday, month, day, time and year.

@@ -5,10 +5,12 @@
 #                punctuation, and Alt+Shift with a digit, are triggers of their own
 #   jis_keys     on a Japanese keyboard, Alt with a symbol takes the scan code of the key that types it, so keys
 #                that type what another key types on a US keyboard still give triggers of their own
+#   keyboard     the keyboard is a Japanese one where the desktop's language is Japanese, as the toolkit reads
+#                that language, also from the list of languages the player prefers
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
 #                settings file take what is chosen
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
-#                theme has dialogs of its own
+#                theme has dialogs of its own or that lists the languages its player prefers
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
 #                sub-window; one kept at a place off the screen opens on it
@@ -92,6 +94,35 @@ jis_keys() {
     await_end "saving and quitting after the Japanese keys"
 }
 
+keyboard() {
+    # Alt with minus steps west on a Japanese keyboard only.
+    printf '?:[EQU $KEYBOARD JAPAN]\nA:4\nP:\\x1FAx0C\\r\n?:1\n' >lib/user/user.prf
+    local -a desktops=(
+        # the desktop's language settings          columns stepped
+        "LANG=ja_JP.UTF-8"                          -1
+        "LANG=en_US.UTF-8 LANGUAGE=ja_JP:en"        -1
+        "LANG=en_US.UTF-8 LC_MESSAGES=ja_JP.UTF-8"  -1
+        "LANG=ja_JP.UTF-8 LANGUAGE=en_US"           0
+        "LANG=en_US.UTF-8"                          0
+        "LC_ALL=C LANGUAGE=ja_JP"                   0
+    )
+    local i setting
+    for ((i = 0; i < ${#desktops[@]}; i += 2)); do
+        # The shell itself may lack the locales named and says so; the game is what is tried.
+        {
+            unset LC_ALL LANG LANGUAGE LC_MESSAGES
+            for setting in ${desktops[i]}; do export "${setting?}"; done
+        } 2>/dev/null
+        echo "on a desktop of ${desktops[i]}" >&2
+        start_game
+        new_character
+        expect_step 0 "${desktops[i + 1]}" alt+minus Escape
+        press ctrl+x Return Escape
+        await_end "saving and quitting on the desktop of ${desktops[i]}"
+        rm -f lib/save/*
+    done
+}
+
 # Opens the main window's font dialog and waits for it.
 open_font_dialog() {
     press alt+w f Return
@@ -171,6 +202,9 @@ dialogs() {
     check_open_dialog
     # A desktop whose toolkit theme brings dialogs of its own, in the desktop's language, as GNOME's does.
     export QT_QPA_PLATFORMTHEME=gtk3
+    check_open_dialog
+    # A desktop that lists the languages its player prefers, as English desktops often do.
+    export LANG=en_US.UTF-8 LANGUAGE=en_US:en 2>/dev/null
     check_open_dialog
 }
 
