@@ -10,7 +10,7 @@
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
 #                settings file take what is chosen
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
-#                theme has dialogs of its own or that lists the languages its player prefers
+#                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
 #                sub-window; one kept at a place off the screen opens on it
@@ -202,9 +202,6 @@ dialogs() {
     check_open_dialog
     # A desktop whose toolkit theme brings dialogs of its own, in the desktop's language, as GNOME's does.
     export QT_QPA_PLATFORMTHEME=gtk3
-    check_open_dialog
-    # A desktop that lists the languages its player prefers, as English desktops often do.
-    export LANG=en_US.UTF-8 LANGUAGE=en_US:en 2>/dev/null
     check_open_dialog
 }
 

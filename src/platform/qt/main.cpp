@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
-#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -66,24 +65,20 @@ void watch_for_screenshots(qt_host::QtHost& host) {
 /// it while it starts.
 class JapaneseToolkitStart {
 public:
-    JapaneseToolkitStart() {
-        for (std::size_t i = 0; i < toolkit_languages.size(); ++i) {
-            const char* variable = toolkit_languages[i].variable;
-            if (qEnvironmentVariableIsSet(variable)) desktops_[i] = qgetenv(variable);
-            qputenv(variable, toolkit_languages[i].japanese);
-        }
+    JapaneseToolkitStart()
+        : desktop_all_(qEnvironmentVariableIsSet(all_categories) ? std::optional(qgetenv(all_categories))
+                                                                 : std::nullopt) {
+        qputenv(all_categories, "ja_JP.UTF-8");
     }
     JapaneseToolkitStart(const JapaneseToolkitStart&) = delete;
     JapaneseToolkitStart& operator=(const JapaneseToolkitStart&) = delete;
 
     /// Once the toolkit has started; the desktop's own locale.
     QLocale give_back_the_desktops() const {
-        for (std::size_t i = 0; i < desktops_.size(); ++i) {
-            if (desktops_[i]) {
-                qputenv(toolkit_languages[i].variable, *desktops_[i]);
-            } else {
-                qunsetenv(toolkit_languages[i].variable);
-            }
+        if (desktop_all_) {
+            qputenv(all_categories, *desktop_all_);
+        } else {
+            qunsetenv(all_categories);
         }
         std::setlocale(LC_ALL, "");
         return desktop_locale();
@@ -91,15 +86,6 @@ public:
 
 private:
     static constexpr const char* all_categories = "LC_ALL";
-    static constexpr const char* preferred_languages = "LANGUAGE";
-
-    struct ToolkitLanguage {
-        const char* variable;
-        const char* japanese;
-    };
-    /// The locale of all categories, and the languages the player prefers, which come before it unless it is C.
-    static constexpr std::array<ToolkitLanguage, 2> toolkit_languages{
-        {{all_categories, "ja_JP.UTF-8"}, {preferred_languages, "ja_JP"}}};
 
     /// As the toolkit names the language of the desktop: the locale of all categories, else of messages, else the
     /// default one; unless that is the plain C locale, the first of the languages the player prefers comes first.
@@ -110,11 +96,11 @@ private:
             if (!name.isEmpty()) break;
         }
         if (name.isEmpty() || name == "C" || name == "POSIX") return QLocale::c();
-        const QString preferred = qEnvironmentVariable(preferred_languages).section(':', 0, 0);
+        const QString preferred = qEnvironmentVariable("LANGUAGE").section(':', 0, 0);
         return QLocale(preferred.isEmpty() ? name : preferred);
     }
 
-    std::array<std::optional<QByteArray>, toolkit_languages.size()> desktops_{};
+    std::optional<QByteArray> desktop_all_;
 };
 
 /// The game speaks Japanese whatever the desktop's language, and so do the toolkit's own dialogs and buttons.
