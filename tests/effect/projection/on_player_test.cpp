@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/random.h"
 #include "effect/projection/on_player.h"
 #include "effect/projection/projection_fixture.h"
 #include "model/creature.h"
 #include "model/creature_marks.h"
 #include "model/effect_type.h"
+#include "model/game_time.h"
 #include "model/monster_power.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -69,4 +74,48 @@ TEST_F(ProjectionOnPlayer, DrainedManaHealsTheCaster) {
     project_on_player(&caster, {}, 0, middle, 30, GF_DRAIN_MANA, {}, MonsterPower::none);
     EXPECT_EQ(player.mana, 0);
     EXPECT_EQ(caster.hp, 40);
+}
+
+// A stun, confusion or blindness that the player is proof against, or that falls on a shadow double, is not rolled
+// for: such a hit draws exactly what a plain missile of the same damage draws.
+TEST_F(ProjectionOnPlayer, ASideEffectThatCannotTakeHoldRollsNoDice) {
+    const auto draws_after = [&](effect_type effect, const RandomMark& from) {
+        rng_table = from.table;
+        rng_index = from.index;
+        rng_simple_state = from.simple_state;
+        player.hp = player.max_hp = 1000;
+        player.timed_stun = player.timed_confused = player.timed_blind = 0;
+        project_on_player(nullptr, {}, 0, middle, 10, effect, {}, MonsterPower::none);
+        return RandomMark{};
+    };
+    const struct {
+        effect_type effect;
+        std::function<void(creature_record&)> proof;
+        const char* what;
+    } cases[] = {
+        {GF_FORCE, [](creature_record& p) { p.resist_counts[Resist::sound] = 1; }, "force, sound resisted"},
+        {GF_PLASMA,
+         [](creature_record& p) {
+             p.resist_counts[Resist::sound] = 1;
+             p.immune_fire = true;
+         },
+         "plasma, sound resisted and fire immune"},
+        {GF_DARK, [](creature_record& p) { p.resists_blindness = true; }, "darkness, blindness resisted"},
+        {GF_FORCE,
+         [](creature_record& p) {
+             p.timed_multi_shadow = 10;
+             turn_counter = 1001;
+         },
+         "force on a shadow double"},
+    };
+    for (const auto& row : cases) {
+        SetUp();
+        row.proof(player);
+        const RandomMark start;
+        const RandomMark plain = draws_after(GF_MISSILE, start);
+        const RandomMark tested = draws_after(row.effect, start);
+        EXPECT_TRUE(plain.table == tested.table && plain.index == tested.index &&
+                    plain.simple_state == tested.simple_state)
+            << row.what;
+    }
 }
