@@ -166,3 +166,25 @@ TEST_F(ProjectionOnPlayer, ASideEffectThatCannotTakeHoldRollsNoDice) {
         EXPECT_TRUE(same_draws(plain, tested)) << row.what;
     }
 }
+
+// With the substitution escape made ready, the chance of slipping away is drawn for any hit that does damage, before
+// it is asked whether there is a caster to slip away from; the player's own blast and a trap then strike as usual.
+TEST_F(ProjectionOnPlayer, TheEscapeIsDrawnForBeforeTheCasterIsKnown) {
+    for (creature_record* caster : {&player, static_cast<creature_record*>(nullptr)}) {
+        SetUp();
+        const RandomMark start;
+        project_on_player(caster, {}, 0, middle, 10, GF_MISSILE, {}, MonsterPower::none);
+        const int hp_unready = player.hp;
+        restore(start);
+        random_below(55);
+        project_on_player(caster, {}, 0, middle, 10, GF_MISSILE, {}, MonsterPower::none);
+        const RandomMark expected;
+
+        SetUp();
+        restore(start);
+        player.defence_bits.set(DefenceBit::substitution);
+        project_on_player(caster, {}, 0, middle, 10, GF_MISSILE, {}, MonsterPower::none);
+        EXPECT_TRUE(same_draws(expected, RandomMark{})) << (caster != nullptr ? "own blast" : "trap");
+        EXPECT_EQ(player.hp, hp_unready);
+    }
+}
