@@ -36,9 +36,11 @@ bool may_substitute(const creature_record* caster, int damage) {
     return player_creature.defence_bits.has(DefenceBit::substitution) && damage != 0 && caster != nullptr;
 }
 
+/// The chance is drawn before anyone asks who cast the blow, even when there is no one to slip away from.
 bool escapes_in_time(const creature_record* caster, int damage) {
     creature_record& player = player_creature;
-    return may_substitute(caster, damage) && random_below(55) < player.level * 3 / 5 + 20 &&
+    return player.defence_bits.has(DefenceBit::substitution) && damage != 0 &&
+           random_below(55) < player.level * 3 / 5 + 20 && caster != nullptr && !is_player_or_mount(caster) &&
            substitution_escape(player, true);
 }
 
@@ -66,7 +68,7 @@ void apply_rule(PlayerHit& hit, effect_type effect) {
 bool project_on_player(creature_record* caster, std::string_view caster_name, int distance, Pos pos, int damage,
                        effect_type effect, projection_flags flags, MonsterPower power) {
     creature_record& player = player_creature;
-    if (pos != player.pos() || is_player_or_mount(caster) || escapes_in_time(caster, damage)) return false;
+    if (pos != player.pos() || escapes_in_time(caster, damage) || is_player_or_mount(caster)) return false;
 
     if (const char* reflection = flags.has(PROJ_REFLECTABLE) ? roll_reflection(player) : nullptr) {
         show_message(reflection);

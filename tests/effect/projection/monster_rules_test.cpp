@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "core/random.h"
 #include "creature/stat_tables.h"
 #include "effect/projection/effect_names.h"
 #include "effect/projection/monster/hit.h"
@@ -8,6 +11,7 @@
 #include "model/creature_marks.h"
 #include "model/stat.h"
 #include "model/trait.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -84,4 +88,30 @@ TEST_F(MonsterRules, PsionicsNeedALineOfSightAndAMind) {
     EXPECT_EQ(strike(add_monster({21, 20}, {Trait::mindless}), mental_rule_for(GF_PSI), 90).damage, 0);
     EXPECT_EQ(strike(add_monster({19, 20}, {Trait::strange_mind}), mental_rule_for(GF_PSI), 90).damage, 30);
     EXPECT_EQ(strike(add_monster({20, 19}), mental_rule_for(GF_PSI), 90).damage, 90);
+}
+
+// A unique shrugs off a death ray unless the 888-sided die shows 666. Any monster that then outmatches the caster
+// (its level and a d20 above a d(caster level + d10)) shrugs it off too, unless the 100-sided die shows 66.
+TEST_F(MonsterRules, ADeathRayTakesOnlyOnItsFatedFaces) {
+    player.level = 50;
+    const auto resists = [&](const creature_record& monster, bool unique) {
+        if (unique && roll_die(888) != 666) return true;
+        const int defence = species_info[monster.species].level + roll_die(20);
+        const int inner = roll_die(10);
+        return defence > roll_die(player.level + inner) && roll_die(100) != 66;
+    };
+    int wrong = 0;
+    for (const bool unique : {false, true}) {
+        creature_record& monster =
+            unique ? add_monster({5, 5}, {Trait::one_of_a_kind}, 1) : add_monster({5, 6}, {}, 60);
+        for (int shot = 0; shot < 4000; ++shot) {
+            const RandomMark before;
+            const bool expected = resists(monster, unique);
+            rng_table = before.table;
+            rng_index = before.index;
+            rng_simple_state = before.simple_state;
+            wrong += (strike(monster, damage_rule_for(GF_DEATH_RAY), 50).damage == 0) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }

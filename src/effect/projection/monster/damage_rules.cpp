@@ -129,10 +129,11 @@ void drain_life(MonsterHit& hit) {
     hit.max_hp_loss = (hit.damage + 7) / 8;
 }
 
+/// Only the fated face of each die lets the ray through a will that holds against it.
 bool survives_death_ray(const MonsterHit& hit) {
-    if (hit.is_unique() && !one_in(888)) return true;
+    if (hit.is_unique() && roll_die(888) != 666) return true;
     const int defence = hit.level() + roll_die(20);
-    return defence > roll_die(hit.caster_level / 2 + roll_die(10)) && !one_in(100);
+    return defence > roll_die(hit.caster_level / 2 + roll_die(10)) && roll_die(100) != 66;
 }
 
 void death_ray(MonsterHit& hit) {

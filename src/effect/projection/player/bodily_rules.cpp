@@ -42,7 +42,7 @@ void elemental(PlayerHit& hit) {
 
 /// Breaks what is fragile in the pack; for a `guarded` player, only one time in `rarity`.
 void shatter_pack(const PlayerHit& hit, int percent, bool guarded, int rarity) {
-    if (!guarded || one_in(rarity)) hit.harm_pack(object_destroyable_by_cold, percent);
+    if (!hit.shadow_miss && (!guarded || one_in(rarity))) hit.harm_pack(object_destroyable_by_cold, percent);
 }
 
 int roll_shock_stun(const PlayerHit& hit) {
@@ -110,7 +110,7 @@ void arrow(PlayerHit& hit) {
 void plasma(PlayerHit& hit) {
     const creature_record& player = hit.player;
     hit.hurt();
-    hit.stun(roll_die(hit.damage > 40 ? 35 : hit.damage * 3 / 4 + 5));
+    hit.stun([&] { return roll_die(hit.damage > 40 ? 35 : hit.damage * 3 / 4 + 5); });
     if (!player.resists(Resist::fire) && !player.opposes_fire() && !player.immune_fire)
         hit.harm_pack(object_destroyable_by_fire, 3);
 }
@@ -130,15 +130,15 @@ void nether(PlayerHit& hit) {
 }
 
 void water(PlayerHit& hit) {
-    hit.stun(roll_die(40));
-    hit.confuse(roll_die(5) + 5);
-    if (one_in(5)) hit.harm_pack(object_destroyable_by_cold, 3);
+    hit.stun([] { return roll_die(40); });
+    hit.confuse([] { return roll_die(5) + 5; });
+    if (!hit.shadow_miss && one_in(5)) hit.harm_pack(object_destroyable_by_cold, 3);
     hit.hurt();
 }
 
 void warp_body(const PlayerHit& hit) {
     creature_record& player = hit.player;
-    hit.hallucinate(roll_die(10));
+    hit.hallucinate([] { return roll_die(10); });
     if (one_in(3)) {
         show_message("あなたの身体はカオスの力で捻じ曲げられた！");
         add_mutation(player, random_mutation, true);
@@ -149,9 +149,9 @@ void warp_body(const PlayerHit& hit) {
 void chaos(PlayerHit& hit) {
     const bool resisted = hit.player.resists(Resist::chaos);
     if (resisted) hit.resist(6);
-    hit.confuse(roll_die(20) + 10);
+    hit.confuse([] { return roll_die(20) + 10; });
     if (!resisted && !hit.shadow_miss) warp_body(hit);
-    if (!resisted || one_in(9)) {
+    if (!hit.shadow_miss && (!resisted || one_in(9))) {
         hit.harm_pack(object_destroyable_by_lightning, 2);
         hit.harm_pack(object_destroyable_by_fire, 2);
     }
@@ -163,7 +163,7 @@ void shards(PlayerHit& hit) {
     if (resisted) {
         hit.resist(6);
     } else {
-        hit.cut(hit.damage);
+        hit.cut([&] { return hit.damage; });
     }
     shatter_pack(hit, 2, resisted, 13);
     hit.hurt();
@@ -172,14 +172,14 @@ void shards(PlayerHit& hit) {
 void sound(PlayerHit& hit) {
     const bool resisted = hit.player.resists(Resist::sound);
     if (resisted) hit.resist(5);
-    hit.stun(roll_shock_stun(hit));
+    hit.stun([&] { return roll_shock_stun(hit); });
     shatter_pack(hit, 2, resisted, 13);
     hit.hurt();
 }
 
 void confusion(PlayerHit& hit) {
     if (hit.player.resists_confusion) hit.resist(5);
-    hit.confuse(roll_die(20) + 10);
+    hit.confuse([] { return roll_die(20) + 10; });
     hit.hurt();
 }
 
@@ -202,17 +202,17 @@ void nexus(PlayerHit& hit) {
 }
 
 void force(PlayerHit& hit) {
-    hit.stun(roll_die(20));
+    hit.stun([] { return roll_die(20); });
     hit.hurt();
 }
 
 void rocket(PlayerHit& hit) {
     const bool resisted = hit.player.resists(Resist::shards);
-    hit.stun(roll_die(20));
+    hit.stun([] { return roll_die(20); });
     if (resisted) {
         hit.damage /= 2;
     } else {
-        hit.cut(hit.damage / 2);
+        hit.cut([&] { return hit.damage / 2; });
     }
     shatter_pack(hit, 3, resisted, 12);
     hit.hurt();
@@ -227,7 +227,7 @@ void resist_or_go_blind(PlayerHit& hit, Resist element) {
     if (hit.player.resists(element)) {
         hit.resist(4);
     } else if (hit.player.timed_blind == 0) {
-        hit.blind(roll_die(5) + 2);
+        hit.blind([] { return roll_die(5) + 2; });
     }
 }
 
@@ -297,7 +297,7 @@ void gravity(PlayerHit& hit) {
         hit.damage = hit.damage * 2 / 3;
     } else {
         hit.slow();
-        hit.stun(roll_shock_stun(hit));
+        hit.stun([&] { return roll_shock_stun(hit); });
     }
     shatter_pack(hit, 2, hit.player.can_fly, 13);
     hit.hurt();
@@ -306,14 +306,14 @@ void gravity(PlayerHit& hit) {
 void ice(PlayerHit& hit) {
     const creature_record& player = hit.player;
     elemental<cold_damage_player>(hit);
-    if (!player.resists(Resist::shards)) hit.cut(roll_dice(5, 8));
-    hit.stun(roll_die(15));
+    if (!player.resists(Resist::shards)) hit.cut([] { return roll_dice(5, 8); });
+    hit.stun([] { return roll_die(15); });
     if (!player.immune_cold) shatter_pack(hit, 3, player.resists(Resist::cold) || player.opposes_cold(), 12);
 }
 
 void meteor(PlayerHit& hit) {
     hit.hurt();
-    if (hit.player.resists(Resist::shards) && !one_in(13)) return;
+    if (hit.shadow_miss || (hit.player.resists(Resist::shards) && !one_in(13))) return;
     if (!hit.player.immune_fire) hit.harm_pack(object_destroyable_by_fire, 2);
     hit.harm_pack(object_destroyable_by_cold, 2);
 }

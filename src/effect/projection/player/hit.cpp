@@ -31,29 +31,28 @@ void PlayerHit::teach_power() const {
     try_learn_monster_spell(power, player);
 }
 
-void PlayerHit::stun(int turns) const {
-    if (!shadow_miss && !player.resists(Resist::sound)) set_timed_stun(player, player.timed_stun + turns);
+bool PlayerHit::can_suffer(Ailment ailment) const {
+    if (shadow_miss) return false;
+    switch (ailment) {
+    case Ailment::stun: return !player.resists(Resist::sound);
+    case Ailment::confusion: return !player.resists_confusion;
+    case Ailment::blindness: return !player.resists_blindness;
+    case Ailment::hallucination: return !player.resists(Resist::chaos);
+    case Ailment::paralysis: return !player.free_action;
+    case Ailment::cut: return true;
+    }
+    return false;
 }
 
-void PlayerHit::confuse(int turns) const {
-    if (!shadow_miss && !player.resists_confusion) set_timed_confused(player, player.timed_confused + turns);
-}
-
-void PlayerHit::blind(int turns) const {
-    if (!shadow_miss && !player.resists_blindness) set_timed_blind(player, player.timed_blind + turns);
-}
-
-void PlayerHit::hallucinate(int turns) const {
-    if (!shadow_miss && !player.resists(Resist::chaos))
-        set_timed_hallucination(player, player.timed_hallucinating + turns);
-}
-
-void PlayerHit::paralyse(int turns) const {
-    if (!shadow_miss && !player.free_action) set_timed_paralyzed(player, player.timed_paralyzed + turns);
-}
-
-void PlayerHit::cut(int turns) const {
-    if (!shadow_miss) set_timed_cut(player, player.timed_cut + turns);
+void PlayerHit::prolong(Ailment ailment, int turns) const {
+    switch (ailment) {
+    case Ailment::stun: set_timed_stun(player, player.timed_stun + turns); return;
+    case Ailment::confusion: set_timed_confused(player, player.timed_confused + turns); return;
+    case Ailment::blindness: set_timed_blind(player, player.timed_blind + turns); return;
+    case Ailment::hallucination: set_timed_hallucination(player, player.timed_hallucinating + turns); return;
+    case Ailment::paralysis: set_timed_paralyzed(player, player.timed_paralyzed + turns); return;
+    case Ailment::cut: set_timed_cut(player, player.timed_cut + turns); return;
+    }
 }
 
 void PlayerHit::slow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string>
 
@@ -34,17 +35,29 @@ struct PlayerHit {
     /// Offers the power to a player who is learning, where no damage does so.
     void teach_power() const;
 
-    // Side effects, each of which the matching resistance and the shadow miss prevent.
-    void stun(int turns) const;
-    void confuse(int turns) const;
-    void blind(int turns) const;
-    void hallucinate(int turns) const;
-    void paralyse(int turns) const;
+    /// The lasting harms a hit can do, each of which the shadow miss prevents.
+    enum class Ailment { stun, confusion, blindness, hallucination, paralysis, cut };
+
+    /// Whether the ailment can take hold; every one but a cut also has a resistance that keeps it off.
+    bool can_suffer(Ailment ailment) const;
+
+    // Each lengthens its ailment by `turns`, which are rolled only when it can take hold.
+    void stun(std::invocable auto turns) const { inflict(Ailment::stun, turns); }
+    void confuse(std::invocable auto turns) const { inflict(Ailment::confusion, turns); }
+    void blind(std::invocable auto turns) const { inflict(Ailment::blindness, turns); }
+    void hallucinate(std::invocable auto turns) const { inflict(Ailment::hallucination, turns); }
+    void paralyse(std::invocable auto turns) const { inflict(Ailment::paralysis, turns); }
+    void cut(std::invocable auto turns) const { inflict(Ailment::cut, turns); }
 
     // Side effects that only the shadow miss prevents.
-    void cut(int turns) const;
     void slow() const;
     void harm_pack(DestructionTest test, int percent) const;
+
+private:
+    void inflict(Ailment ailment, std::invocable auto turns) const {
+        if (can_suffer(ailment)) prolong(ailment, turns());
+    }
+    void prolong(Ailment ailment, int turns) const;
 };
 
 struct PlayerRule {

@@ -51,7 +51,7 @@ void put_to_sleep(PlayerHit& hit) {
         show_message("恐ろしい光景が頭に浮かんできた。");
         dream_of_horror(hit.player);
     }
-    hit.paralyse(turns);
+    hit.paralyse([=] { return turns; });
 }
 
 void drain_mana(PlayerHit& hit) {
@@ -79,8 +79,9 @@ void strike_mind(const PlayerHit& hit, int mana_loss) {
 void mind_blast(PlayerHit& hit) {
     if (saves(hit, least_mental_save)) return;
     strike_mind(hit, 50);
-    hit.confuse(random_between(4, 7));
-    if (one_in(3)) hit.hallucinate(random_below(250) + 150);
+    hit.confuse([] { return random_between(4, 7); });
+    if (hit.can_suffer(PlayerHit::Ailment::hallucination) && one_in(3))
+        hit.hallucinate([] { return random_below(250) + 150; });
     hit.hurt();
 }
 
@@ -90,15 +91,15 @@ void brain_smash(PlayerHit& hit) {
     hit.hurt();
     if (hit.shadow_miss || hit.player.is_dead) return;
 
-    hit.blind(random_between(8, 15));
-    hit.confuse(random_between(4, 7));
-    hit.paralyse(random_between(4, 7));
+    hit.blind([] { return random_between(8, 15); });
+    hit.confuse([] { return random_between(4, 7); });
+    hit.paralyse([] { return random_between(4, 7); });
     hit.slow();
     for (const Stat stat : {Stat::intelligence, Stat::wisdom}) {
         while (roll_caster_force(hit) > std::max(saving_throw(hit.player), least_mental_save))
             decrease_stat(hit.player, stat);
     }
-    hit.hallucinate(random_below(250) + 150);
+    hit.hallucinate([] { return random_below(250) + 150; });
 }
 
 /// The chance of a heavy curse grows with the caster's level, up to `most_heavy_chance`.
@@ -114,7 +115,7 @@ void pressure_point(PlayerHit& hit) {
     const bool unerring = hit.caster && hit.caster->species == species_id::fist_master;
     if (!unerring && saves(hit, 0, "しかし身をよじって秘孔を外した！")) return;
     hit.hurt();
-    hit.cut(roll_dice(10, 10));
+    hit.cut([] { return roll_dice(10, 10); });
 }
 
 void hand_of_doom(PlayerHit& hit) {
