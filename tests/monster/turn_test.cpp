@@ -382,6 +382,24 @@ TEST_F(MonsterTurns, OnlyAnAttackMadeOnAMonsterInTheWayEndsTheTurn) {
     }
 }
 
+TEST_F(MonsterTurns, AnAllyThatRetreatsSaysGoodbyeOnlyWhereItsWordsCanReachThePlayer) {
+    // The line of fire from the player reaches (5, 8), but from there it does not reach back past the pillar.
+    build_floor({"############", "#..........#", "#...#......#", "#......#...#", "#.@........#", "#....#.....#",
+                 "############"});
+    constexpr Pos behind_the_pillar = {5, 8};
+    ASSERT_TRUE(projection_reaches(player.pos(), behind_the_pillar));
+    ASSERT_FALSE(projection_reaches(behind_the_pillar, player.pos()));
+    define_species(first_row, {Trait::one_of_a_kind, Trait::talks});
+    creature_record& ally = add_monster(behind_the_pillar, first_row, Placement::pet);
+    ASSERT_TRUE(ally.is_visible);
+    ally.max_hp = 30;
+    ally.hp = 1;
+
+    act(ally);
+    EXPECT_TRUE(said("テレポート・レベルの巻物を読んだ。"));
+    EXPECT_FALSE(said("ピンチだ！退却させてもらう！"));
+}
+
 TEST_F(MonsterTurns, TimedListsCountDown) {
     creature_record& monster = add_monster({1, 1});
     set_timed_stun(monster, 5);
