@@ -61,8 +61,7 @@ std::string in_doubt(const std::string& name) {
     return closing_quote ? name.substr(0, *closing_quote) + "？』" : name + "？";
 }
 
-std::string name_part(const creature_record& creature, DescribeMode mode) {
-    const std::string name = chosen_name(creature, mode);
+std::string name_part(const creature_record& creature, DescribeMode mode, const std::string& name) {
     if (creature.is_pet() && creature.shown_species != creature.species) return in_doubt(name);
 
     if (species_info[creature.shown_species].is_unique() && !is_hallucinated(mode)) {
@@ -91,13 +90,15 @@ std::string disguise_notes(const creature_record& creature) {
 std::string describe_creature(const creature_record& creature, DescribeMode mode) {
     if (is_player_creature(creature)) return "あなた";
 
+    // Chosen before it is known whether the name is shown at all: to a hallucinating player it is a draw.
+    const std::string name = chosen_name(creature, mode);
     const bool seen = mode.has(Describe::assume_visible) || (creature.is_visible && !mode.has(Describe::assume_hidden));
     if (mode.has(seen ? Describe::pronoun_visible : Describe::pronoun_hidden))
         return pronoun(pronouns_of(creature), mode);
     if (!seen) return pronoun(neuter_pronouns, mode);
     if (mode.has_all(reflexive)) return pronouns_of(creature).back();
 
-    std::string text = name_part(creature, mode);
+    std::string text = name_part(creature, mode, name);
     if (creature.pet_name_index != 0) text += format_text("「%s」", get_shared_string(creature.pet_name_index));
     if (is_player_mount(creature)) text += "(乗馬中)";
     if (mode.has(Describe::reveal)) text += disguise_notes(creature);

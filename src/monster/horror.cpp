@@ -142,21 +142,38 @@ void turn_delirious(creature_record& viewer) {
     set_mutation(viewer, Trait::mut_hallucination_fits, true);
 }
 
-void change_mind_for_good(creature_record& viewer) {
-    const int moronic = creature_has_mutation(viewer, Trait::mut_shrunken_brain) ? 0 : 1;
-    const int paranoid = creature_has_mutation(viewer, Trait::mut_fear_fits) || viewer.fearless ? 0 : 50;
-    const int delirious =
-        creature_has_mutation(viewer, Trait::mut_hallucination_fits) || viewer.resists(Resist::chaos) ? 0 : 50;
-    const int total_weight = moronic + paranoid + delirious;
-    if (total_weight == 0) return;
+bool can_turn_moronic(const creature_record& viewer) {
+    return !creature_has_mutation(viewer, Trait::mut_shrunken_brain);
+}
 
-    const int roll = random_below(total_weight);
-    if (roll < moronic) {
+bool can_turn_paranoid(const creature_record& viewer) {
+    return !creature_has_mutation(viewer, Trait::mut_fear_fits) && !viewer.fearless;
+}
+
+bool can_turn_delirious(const creature_record& viewer) {
+    return !creature_has_mutation(viewer, Trait::mut_hallucination_fits) && !viewer.resists(Resist::chaos);
+}
+
+/// Face 0 is the shrunken brain, which takes only one time in 5; faces 1 to 10 are paranoia and 11 to 20 delirium.
+bool change_mind_on_face(creature_record& viewer, int face) {
+    if (face == 0) {
+        if (!can_turn_moronic(viewer) || !one_in(5)) return false;
         turn_moronic(viewer);
-    } else if (roll < moronic + paranoid) {
+    } else if (face <= 10) {
+        if (!can_turn_paranoid(viewer)) return false;
         turn_paranoid(viewer);
     } else {
+        if (!can_turn_delirious(viewer)) return false;
         turn_delirious(viewer);
+    }
+    return true;
+}
+
+/// A face that cannot apply is drawn again.
+void change_mind_for_good(creature_record& viewer) {
+    if (!can_turn_moronic(viewer) && !can_turn_paranoid(viewer) && !can_turn_delirious(viewer)) return;
+
+    while (!change_mind_on_face(viewer, random_below(21))) {
     }
     viewer.update_word |= Update::bonuses;
     process_all_pending(viewer);

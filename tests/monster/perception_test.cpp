@@ -4,6 +4,8 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/string_pool.h"
+#include "creature/pending.h"
+#include "magic/power/mutation.h"
 #include "monster/describe.h"
 #include "monster/horror.h"
 #include "monster/monster_test.h"
@@ -101,6 +103,68 @@ TEST_F(Perception, AHorrorIsNamedBeforeItsRolls) {
         horror_shock_effects(player, &horror, false);
         EXPECT_TRUE(said(name + "の顔を見てしまった！")) << seed;
     }
+}
+
+TEST_F(Perception, AHallucinatedNameIsDrawnWhetherOrNotTheMonsterIsSeen) {
+    // The false name is chosen first; only then is it decided whether the monster is seen at all.
+    define_species(first_row);
+    creature_record& monster = add_monster({3, 4}, first_row);
+    player.timed_hallucinating = 5;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        std::uint32_t after_seen = 0;
+        {
+            const SimpleRandomMode seeded(seed);
+            describe_creature(monster, Describe::assume_visible);
+            after_seen = rng_simple_state;
+        }
+        const SimpleRandomMode seeded(seed);
+        EXPECT_EQ(describe_creature(monster, Describe::assume_hidden), "何か");
+        EXPECT_EQ(rng_simple_state, after_seen) << seed;
+    }
+}
+
+TEST_F(Perception, ALastingChangeOfMindDrawsOneOfTwentyOneOutcomesUntilOneApplies) {
+    // Outcome 0 (the shrunken brain) takes only one time in 5, and a refused outcome is drawn again.
+    enum class Change { none, moronic, paranoid, delirious };
+    const auto change_of = [this] {
+        if (creature_has_mutation(player, Trait::mut_shrunken_brain)) return Change::moronic;
+        if (creature_has_mutation(player, Trait::mut_fear_fits)) return Change::paranoid;
+        if (creature_has_mutation(player, Trait::mut_hallucination_fits)) return Change::delirious;
+        return Change::none;
+    };
+    // The book's power is 100, so with a will of 150 each roll below 50 is a saving throw passed: four in a row
+    // and a fifth failed lead to the lasting change.
+    constexpr int will = 150;
+    constexpr int margin = will - 100;
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+        Change expected = Change::none;
+        {
+            const SimpleRandomMode seeded(seed);
+            bool reaches = true;
+            for (int roll = 0; roll < 4; ++roll) reaches = random_below(100) < margin && reaches;
+            if (!reaches || random_below(100) < margin) continue;
+            while (expected == Change::none) {
+                const int outcome = random_below(21);
+                if (outcome == 0) {
+                    if (random_below(5) == 0) expected = Change::moronic;
+                } else {
+                    expected = outcome <= 10 ? Change::paranoid : Change::delirious;
+                }
+            }
+        }
+        for (const Trait mutation : {Trait::mut_shrunken_brain, Trait::mut_fear_fits, Trait::mut_hallucination_fits}) {
+            set_mutation(player, mutation, false);
+        }
+        process_all_pending(player);
+        player.skill_willpower = will;
+        player.fearless = false;
+        const SimpleRandomMode seeded(seed);
+        horror_shock_effects(player, nullptr, true);
+        EXPECT_EQ(change_of(), expected) << "seed " << seed;
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
 }
 
 TEST_F(Perception, PainDependsOnTheSymbolAndTheShareLost) {

@@ -1,5 +1,8 @@
 #include "monster/placement/placement.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <set>
 
 #include "data/allocation.h"
@@ -15,6 +18,8 @@
 #include "monster/placement/summoning.h"
 #include "object/make/make_object.h"
 #include "world/current_dungeon.h"
+#include "world/geometry.h"
+#include "world/grid_terrain.h"
 
 namespace {
 
@@ -373,6 +378,36 @@ TEST_F(Placing, SummonsBringTheirKindToTheNearestGrid) {
     EXPECT_TRUE(Area::around(corner, 1).contains(beast.pos()));
     EXPECT_EQ(current_summon_type, summon_type::any);
     expect_true_books();
+}
+
+TEST_F(Placing, ASummonGridIsDrawnColumnByColumnAmongAllGridsInReach) {
+    // Every grid in reach takes its chance against the others at its own distance, the farther ones too; the grids
+    // are visited a column at a time, each from the top down, and the nearest distance that has a grid wins.
+    build_floor({"#########", "#.......#", "#.......#", "#...@...#", "#.......#", "#.......#", "#########"});
+    const Pos centre = player.pos();
+    constexpr int reach = 2;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        std::optional<Pos> expected;
+        {
+            const SimpleRandomMode seeded(seed);
+            std::array<int, reach + 1> counted{};
+            std::array<std::optional<Pos>, reach + 1> candidates{};
+            for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+                for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+                    const Pos pos = {y, x};
+                    const int away = grid_distance(centre, pos);
+                    if (away > reach || !grid_is_vacant(pos) || !projection_reaches(centre, pos)) continue;
+                    if (one_in(++counted[away])) candidates[away] = pos;
+                }
+            }
+            for (const auto& candidate : candidates) {
+                if (candidate && !expected) expected = candidate;
+            }
+        }
+        ASSERT_TRUE(expected.has_value());
+        const SimpleRandomMode seeded(seed);
+        EXPECT_EQ(find_summon_grid(species_id::none, centre, reach), expected) << "seed " << seed;
+    }
 }
 
 TEST_F(Placing, AClonesOffspringIsACloneAndNeedsRoom) {

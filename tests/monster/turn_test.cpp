@@ -1,10 +1,12 @@
 #include "core/random.h"
+#include "core/scoped_value.h"
 #include "creature/timed_effects.h"
 #include "game/panel.h"
 #include "model/dungeon.h"
 #include "model/location.h"
 #include "model/object_flag.h"
 #include "model/options.h"
+#include "model/player_turn.h"
 #include "monster/monster_test.h"
 #include "monster/turn/goals.h"
 #include "monster/turn/monster_turn.h"
@@ -379,6 +381,62 @@ TEST_F(MonsterTurns, OnlyAnAttackMadeOnAMonsterInTheWayEndsTheTurn) {
         pet.timed_afraid = afraid ? 100 : 0;
         act(pet);
         EXPECT_EQ(pet.pos() == Pos({2, 6}), !afraid);
+    }
+}
+
+TEST_F(MonsterTurns, AnAllyThatRetreatsSaysGoodbyeOnlyWhereItsWordsCanReachThePlayer) {
+    // The line of fire from the player reaches (5, 8), but from there it does not reach back past the pillar.
+    build_floor({"############", "#..........#", "#...#......#", "#......#...#", "#.@........#", "#....#.....#",
+                 "############"});
+    constexpr Pos behind_the_pillar = {5, 8};
+    ASSERT_TRUE(projection_reaches(player.pos(), behind_the_pillar));
+    ASSERT_FALSE(projection_reaches(behind_the_pillar, player.pos()));
+    define_species(first_row, {Trait::one_of_a_kind, Trait::talks});
+    creature_record& ally = add_monster(behind_the_pillar, first_row, Placement::pet);
+    ASSERT_TRUE(ally.is_visible);
+    ally.max_hp = 30;
+    ally.hp = 1;
+
+    act(ally);
+    EXPECT_TRUE(said("テレポート・レベルの巻物を読んだ。"));
+    EXPECT_FALSE(said("ピンチだ！退却させてもらう！"));
+}
+
+TEST_F(MonsterTurns, UnderDisturbHighAMonsterMovingInViewInterruptsByTheKindItShows) {
+    // The kind it passes for counts: killed in any game, and at least as deep as the player's level.
+    build_corridor();
+    const ScopedValue move(disturb_move, false);
+    const ScopedValue near(disturb_near, false);
+    const ScopedValue high(disturb_high, true);
+    player.level = 20;
+    struct Case {
+        int true_level;
+        int shown_level;
+        int total_kills;
+        int kills_this_game;
+        bool disturbs;
+    };
+    const Case cases[] = {
+        {5, 30, 1, 0, true},  // killed only in an earlier game; the shown kind is the deep one
+        {5, 20, 2, 2, true},  // exactly the player's level
+        {30, 5, 1, 1, false}, // the true kind is deep, but it passes for a shallow one
+        {30, 30, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        clear_monster_list();
+        define_species(first_row, {}, c.true_level);
+        Species& shown = define_species(second_row, {}, c.shown_level);
+        shown.lore.total_kills = static_cast<std::int16_t>(c.total_kills);
+        shown.lore.kills = static_cast<std::int16_t>(c.kills_this_game);
+        creature_record& monster = add_monster({1, 7}, first_row);
+        monster.shown_species = second_row;
+        settle();
+        ASSERT_TRUE(monster.is_visible);
+        repeat_count = 9;
+
+        act(monster);
+        ASSERT_NE(monster.pos(), (Pos{1, 7}));
+        EXPECT_EQ(repeat_count == 0, c.disturbs) << "levels " << c.true_level << " and " << c.shown_level;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "monster/placement/summoning.h"
 
+#include <vector>
+
 #include "core/random.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
@@ -36,19 +38,25 @@ bool summon_species_hook(int species) {
 
 } // namespace
 
+/// Each distance keeps its own count and candidate, so every grid in reach takes its draw, and the nearest
+/// distance that has a candidate wins. The square is visited column by column, each from the top row down.
 std::optional<Pos> find_summon_grid(int species, Pos centre, int distance) {
-    std::optional<Pos> chosen;
-    int nearest = distance;
-    int rivals = 0;
-    for (const Pos pos : Area::around(centre, distance)) {
-        const int away = grid_distance(centre, pos);
-        if (away > nearest || !is_inner_grid(pos) || !has_room_for(species, pos) || !projection_reaches(centre, pos))
-            continue;
-        if (away < nearest) rivals = 0;
-        nearest = away;
-        if (one_in(++rivals)) chosen = pos;
+    std::vector<int> counts(distance + 1, 0);
+    std::vector<std::optional<Pos>> candidates(distance + 1);
+    for (int x = centre.x - distance; x <= centre.x + distance; ++x) {
+        for (int y = centre.y - distance; y <= centre.y + distance; ++y) {
+            const Pos pos{y, x};
+            const int away = grid_distance(centre, pos);
+            if (away > distance || !is_inner_grid(pos) || !has_room_for(species, pos) ||
+                !projection_reaches(centre, pos))
+                continue;
+            if (one_in(++counts[away])) candidates[away] = pos;
+        }
     }
-    return chosen;
+    for (const std::optional<Pos>& candidate : candidates) {
+        if (candidate) return candidate;
+    }
+    return std::nullopt;
 }
 
 bool grid_allows_summoning(Pos pos) {

@@ -50,7 +50,7 @@ struct TurnState {
 };
 
 bool in_view_and_reachable(const creature_record& monster, const creature_record& player) {
-    return grid_in_view(monster.pos()) && projection_reaches(player.pos(), monster.pos());
+    return grid_in_view(monster.pos()) && projection_reaches(monster.pos(), player.pos());
 }
 
 void throw_rider(creature_record& player, int damage, bool force) {

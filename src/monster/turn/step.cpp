@@ -208,7 +208,7 @@ void disturb_by_moving(creature_record& player, const creature_record& monster) 
     if (!monster.is_visible || !monster.is_hostile()) return;
     const bool near = disturb_near && grid_in_view(monster.pos()) && projection_reaches(player.pos(), monster.pos());
     const Species& species = species_info[monster.shown_species];
-    const bool dangerous = disturb_high && species.lore.kills != 0 && species_of(monster).level >= player.level;
+    const bool dangerous = disturb_high && species.lore.total_kills != 0 && species.level >= player.level;
     if (disturb_move || near || dangerous) disturb_player(player, false);
 }
 
