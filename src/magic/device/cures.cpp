@@ -24,12 +24,27 @@ constexpr Cure cures[] = {
     {Ailment::berserk, [](creature_record& c) { return set_timed_berserk(c, 0, true); }},
 };
 
+bool end_ailment(creature_record& creature, Ailment ailment) {
+    for (const Cure& cure : cures) {
+        if (cure.ailment == ailment) return cure.end(creature);
+    }
+    return false;
+}
+
 } // namespace
 
 bool cure_ailments(creature_record& creature, Flags<Ailment> ailments) {
     bool changed = false;
     for (const Cure& cure : cures) {
         if (ailments.has(cure.ailment) && cure.end(creature)) changed = true;
+    }
+    return changed;
+}
+
+bool cure_ailments(creature_record& creature, std::initializer_list<Ailment> in_order) {
+    bool changed = false;
+    for (const Ailment ailment : in_order) {
+        if (end_ailment(creature, ailment)) changed = true;
     }
     return changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/flags.h"
 
@@ -22,8 +23,11 @@ FLAG_ENUM(Ailment);
 inline constexpr Flags<Ailment> bodily_ailments =
     Ailment::blindness | Ailment::poison | Ailment::confusion | Ailment::stun | Ailment::cut | Ailment::hallucination;
 
-/// Sets each named counter to 0; true when any of them changed.
+/// Sets each named counter to 0, in the order of `Ailment`; true when any of them changed.
 bool cure_ailments(creature_record& creature, Flags<Ailment> ailments);
+
+/// Sets each counter to 0 in the order given, so their end messages come in that order; true when any changed.
+bool cure_ailments(creature_record& creature, std::initializer_list<Ailment> in_order);
 
 /// Fills the mana, fraction included; true when it was below its maximum.
 bool refill_mana(creature_record& creature);

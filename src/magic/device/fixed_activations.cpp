@@ -67,10 +67,19 @@ void strangle(ActivationUse& use) {
 }
 
 void heavenly_song(ActivationUse& use) {
-    cure_ailments(use.player, Ailment::poison | Ailment::cut | Ailment::stun | Ailment::confusion | Ailment::blindness |
-                                  Ailment::fear);
+    cure_ailments(use.player, {Ailment::poison, Ailment::cut, Ailment::stun, Ailment::confusion, Ailment::blindness,
+                               Ailment::fear});
     set_timed_hero(use.player, 26 + random_below(25));
     heal_hit_points(use.player, 777);
+}
+
+void cure_fear_and_poison(ActivationUse& use) {
+    cure_ailments(use.player, {Ailment::fear, Ailment::poison});
+}
+
+void cure_bodily_ailments(ActivationUse& use) {
+    cure_ailments(use.player, {Ailment::poison, Ailment::confusion, Ailment::blindness, Ailment::stun, Ailment::cut,
+                               Ailment::hallucination});
 }
 
 void terror(ActivationUse& use) {
@@ -200,8 +209,7 @@ constexpr ActivationRow fixed_rows[] = {
     {id::acid_gauntlets, "ガントレットが酸に覆われた...", bolt<GF_ACID, 5, 8>, plus_up_to(6, 5), aimed},
     {id::spiked_cestus, "セスタスに魔法のトゲが現れた...", strong_bolt<GF_ARROW, 150>, plus_up_to(90, 89), aimed},
     {id::haste_boots, "ブーツがグリーンに明るく輝いた...", haste<21, 19>, fixed(200)},
-    {id::curing_boots, "ブーツが深いブルーに輝いた...",
-     [](ActivationUse& use) { cure_ailments(use.player, Ailment::fear | Ailment::poison); }, fixed(5)},
+    {id::curing_boots, "ブーツが深いブルーに輝いた...", cure_fear_and_poison, fixed(5)},
     {id::fire_dagger, "ダガーが炎に覆われた...", bolt<GF_FIRE, 9, 8>, plus_up_to(8, 7), aimed},
     {id::cold_dagger, "ダガーが冷気に覆われた...", bolt<GF_COLD, 6, 8>, plus_up_to(7, 6), aimed},
     {id::lightning_dagger, "ダガーが火花に覆われた...", bolt<GF_ELEC, 4, 8>, plus_up_to(5, 4), aimed},
@@ -267,7 +275,7 @@ constexpr ActivationRow fixed_rows[] = {
     {id::heroism_gear, "", heroism, plus_up_to(30, 29)},
     {id::cold_bolt_sword, "ソードが淡いブルーに輝いた...", bolt<GF_COLD, 12, 8>, fixed(50), aimed},
     {id::cold_gauntlets, "ガントレットが冷気に覆われた...", bolt<GF_COLD, 6, 8>, plus_up_to(7, 6), aimed},
-    {id::curing_gear, "", [](ActivationUse& use) { cure_ailments(use.player, bodily_ailments); }, fixed(100)},
+    {id::curing_gear, "", cure_bodily_ailments, fixed(100)},
     {id::cold_ball_spear, "スピアが白く明るく輝いた...", ball<GF_COLD, 100, 3>, fixed(200), aimed},
     {id::animal_charmer, "", [](ActivationUse& use) { aim_charm_animal_bolt(use.direction, use.level); }, fixed(200),
      aimed},

@@ -4,6 +4,8 @@
 
 #include "core/command_state.h"
 #include "core/message.h"
+#include "core/message_log.h"
+#include "creature/timed_effects.h"
 #include "effect/projection/capture.h"
 #include "magic/device/capture_ball.h"
 #include "magic/device/device_steps.h"
@@ -160,6 +162,38 @@ TEST_F(Activations, PetsComeInTheOrderOfTheList) {
     EXPECT_TRUE(compare_creatures_for_list(high_index, low_index));
     EXPECT_FALSE(compare_creatures_for_list(low_index, high_index));
     EXPECT_TRUE(compare_creatures_for_list(low_index, low_index));
+}
+
+// Each cure names the ailments in its own order, and their end messages come in that order.
+TEST_F(Activations, CuresEndAilmentsInTheOrderOfTheirActivation) {
+    struct Case {
+        int artifact;
+        const char* first;
+        const char* second;
+    };
+    constexpr Case cases[] = {
+        {artifact_id::heavenly_song, "やっと毒の痛みがなくなった。", "視界を取り戻した。"},
+        {artifact_id::curing_gear, "やっと毒の痛みがなくなった。", "視界を取り戻した。"},
+        {artifact_id::curing_boots, "恐怖を振り払った。", "やっと毒の痛みがなくなった。"},
+    };
+    for (const Case& c : cases) {
+        player.inventory[slot::first_ring] = {};
+        player.equip_count = 0;
+        const ItemRef gear = wear_artifact(c.artifact);
+        set_timed_blind(player, 10);
+        set_timed_poisoned(player, 10);
+        set_timed_afraid(player, 10);
+        show_message();
+        const int earlier = message_count();
+        activate(gear);
+        std::string log;
+        for (int age = message_count() - earlier - 1; age >= 0; --age) log += get_recent_message(age) + '\n';
+        const auto first = log.find(c.first);
+        const auto second = log.find(c.second);
+        ASSERT_NE(first, std::string::npos) << "artifact " << c.artifact;
+        ASSERT_NE(second, std::string::npos) << "artifact " << c.artifact;
+        EXPECT_LT(first, second) << "artifact " << c.artifact;
+    }
 }
 
 } // namespace
