@@ -254,6 +254,48 @@ TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {
     }
 }
 
+TEST_F(MonsterTurns, AWardingRuneHoldsAMonsterOutOfItsGrid) {
+    // Each monster heads west for the player, a pet too, and the rune lies on its way or under the player. A monster
+    // of the highest level breaks a rune about one time in two.
+    build_corridor();
+    player.hp = player.max_hp = 30000;
+    player.pet_keep_distance = 1;
+    const struct {
+        const char* what;
+        Pos rune;
+        std::initializer_list<Trait> traits;
+        int level;
+        bool pet;
+        bool holds;
+    } cases[] = {
+        {"beside the player", {1, 2}, {}, 1, false, true},
+        {"beside the player, against one that never attacks", {1, 2}, {Trait::makes_no_melee}, 1, false, true},
+        {"away from the player, against a pet", {1, 4}, {}, 255, true, true},
+        {"against one that breaks it in time", {1, 4}, {}, 255, false, false},
+        {"under the player, against one that breaks it in time", {1, 1}, {}, 255, false, false},
+        {"under the player, against one that never attacks", {1, 1}, {Trait::makes_no_melee}, 255, false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        clear_monster_list();
+        for (const Pos pos : floor_area()) cell_at(pos).info.clear(CellInfo::placed_feature);
+        define_species(first_row, row.traits, row.level);
+        cell_at(row.rune).mimic = feature("GLYPH");
+        cell_at(row.rune).info.set(CellInfo::placed_feature);
+        creature_record& monster =
+            add_monster(row.rune + Pos{0, 1}, first_row, row.pet ? Placement::pet : placement_mode{});
+        bool entered = false;
+        for (int turn = 0; turn < 20; ++turn) {
+            act(monster);
+            entered = entered || monster.pos() == row.rune;
+        }
+        EXPECT_EQ(grid_is_glyph(cell_at(row.rune)), row.holds);
+        if (row.rune != player.pos()) {
+            EXPECT_EQ(entered, !row.holds);
+        }
+    }
+}
+
 TEST_F(MonsterTurns, WhoGetsTheEnergyOfATurn) {
     // The player's room ends at a wall: the monster in column 3 is in view, the one in column 8 is not.
     build_floor({"XXXXXXXXXXXX", "X@...X.....X", "XXXXXXXXXXXX"});

@@ -111,10 +111,15 @@ bool deal_with_door(creature_record& player, creature_record& monster, StepTry& 
     return !changed || outlives_grid_change(player, monster, state);
 }
 
-/// A warding rune on the player's grid. True when the monster gets through.
+/// A monster that never strikes leaves the runes under the player alone, as it leaves the player.
+bool spares_runes_at(creature_record& player, const creature_record& monster, Pos to) {
+    return has(monster, Trait::makes_no_melee) && to == player.pos();
+}
+
+/// A warding rune holds a monster out of its grid. True when the monster gets through.
 bool passes_ward(creature_record& player, const creature_record& monster, Pos to) {
     grid_cell& cell = cell_at(to);
-    if (to != player.pos() || !grid_is_glyph(cell) || has(monster, Trait::makes_no_melee)) return true;
+    if (!grid_is_glyph(cell) || spares_runes_at(player, monster, to)) return true;
     if (monster.is_pet()) return false;
     if (random_below(550) + 1 >= species_of(monster).level) return false;
     if (cell.info.has(CellInfo::remembered)) show_message("守りのルーンが壊れた！");
@@ -125,8 +130,7 @@ bool passes_ward(creature_record& player, const creature_record& monster, Pos to
 
 /// An explosive rune on the grid. False when it stops the step; `died` tells whether it killed the monster.
 bool passes_explosive_rune(creature_record& player, creature_record& monster, Pos to, bool& died) {
-    if (!grid_is_minor_glyph(cell_at(to))) return true;
-    if (has(monster, Trait::makes_no_melee) && to == player.pos()) return true;
+    if (!grid_is_minor_glyph(cell_at(to)) || spares_runes_at(player, monster, to)) return true;
     if (monster.is_pet()) return false;
     set_off_explosive_rune(to, species_of(monster));
     memorize_grid(player, to);
