@@ -195,6 +195,38 @@ TEST_F(MonsterTurns, AnOpenedDoorIsPassedOnlyTheTurnAfter) {
     EXPECT_EQ(monster.pos(), (Pos{1, 3}));
 }
 
+TEST_F(MonsterTurns, ADoorThatCanBeOpenedIsNeverBashedAsWell) {
+    // With a tenth of its hit points at 12, the monster beats a lock of 7 one time in three, and a jam of 0 nearly
+    // always. A failed unlocking that went on to a bash would break in before the lock gave way now and then.
+    const struct {
+        const char* door;
+        bool bashed; ///< It breaks in and steps through in the same turn.
+    } cases[] = {
+        {"LOCKED_DOOR_7", false},
+        {"JAMMED_DOOR_0", true},
+    };
+    define_species(first_row, {Trait::forces_doors});
+    const Pos door = {1, 4};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.door);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            build_floor({"XXXXXXX", "X@..+.X", "XXXXXXX"});
+            cell_at(door).f_idx = feature(row.door);
+            clear_monster_list();
+            creature_record& monster = add_monster({1, 5}, first_row);
+            monster.hp = monster.max_hp = 120;
+            bool stepped_in_at_once = false;
+            for (int turn = 0; turn < 40 && monster.pos() != door; ++turn) {
+                const bool closed = feature_is_closed_door(cell_at(door).f_idx);
+                act(monster);
+                stepped_in_at_once = stepped_in_at_once || (closed && monster.pos() == door);
+            }
+            EXPECT_EQ(monster.pos(), door);
+            EXPECT_EQ(stepped_in_at_once, row.bashed) << "attempt " << attempt;
+        }
+    }
+}
+
 TEST_F(MonsterTurns, ATakerLeavesGoldStatuesAndCorpses) {
     build_floor({"XXXXXXX", "X@...#X", "XXXXXXX"});
     define_species(first_row, {Trait::picks_up_objects});

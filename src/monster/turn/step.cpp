@@ -89,22 +89,25 @@ bool outlives_grid_change(creature_record& player, const creature_record& monste
     return false;
 }
 
-/// A closed door in the way. False when the monster died of it.
+/// True when the door opened or its lock gave way, which costs the turn.
+bool open_door(const creature_record& monster, const Feature& door, StepTry& step) {
+    const bool locked = door.power != 0;
+    if (locked && random_below(door_strength(monster)) <= door.power) return false;
+    alter_grid_by_action(step.to, locked ? Terrain::disarm : Terrain::open);
+    step.ends_turn = true;
+    return true;
+}
+
+/// A closed door in the way. A door that can be opened is only ever opened or unlocked; the others are bashed.
+/// False when the monster died of it.
 bool deal_with_door(creature_record& player, creature_record& monster, StepTry& step, MonsterStepState& state) {
     if (!has(monster, Trait::forces_doors) || !pet_may(monster, player, PetOption::open_doors)) return true;
     const Feature& door = feature_at(step.to);
     bool changed = false;
     if (door.has(Terrain::open)) {
-        if (door.power == 0) {
-            alter_grid_by_action(step.to, Terrain::open);
-            step.ends_turn = changed = true;
-        } else if (random_below(door_strength(monster)) > door.power) {
-            alter_grid_by_action(step.to, Terrain::disarm);
-            step.ends_turn = changed = true;
-        }
-    }
-    if (!changed && door.has(Terrain::bash) && can_crush_glass(monster, door) &&
-        random_below(door_strength(monster)) > door.power) {
+        changed = open_door(monster, door, step);
+    } else if (door.has(Terrain::bash) && can_crush_glass(monster, door) &&
+               random_below(door_strength(monster)) > door.power) {
         bash_door(player, step);
         changed = true;
     }
