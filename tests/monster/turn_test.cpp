@@ -1,3 +1,4 @@
+#include "core/message_log.h"
 #include "core/random.h"
 #include "creature/timed_effects.h"
 #include "game/panel.h"
@@ -267,6 +268,35 @@ TEST_F(MonsterTurns, AGridThatAMonsterEmptiesOfObjectsIsDrawnAgain) {
         EXPECT_TRUE(objects_at(spike_grid).empty());
         EXPECT_EQ(term_read_cell(column, row)->character, grid_appearance(player, spike_grid).shown.symbol)
             << (trait == Trait::picks_up_objects ? "taken" : "crushed");
+    }
+}
+
+TEST_F(MonsterTurns, AnObjectCrushedInViewOrWhileABattleIsWatchedIsReported) {
+    const struct {
+        const char* what;
+        std::string_view floor;
+        bool battle;
+        bool reported;
+    } cases[] = {
+        {"in view", "X@......X", false, true},
+        {"behind a wall", "X@..X...X", false, false},
+        {"behind a wall, while a battle is watched", "X@..X...X", true, true},
+    };
+    define_species(first_row, {Trait::crushes_objects});
+    const Pos spike_grid = {1, 6};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        build_floor({"XXXXXXXXX", row.floor, "XXXXXXXXX"});
+        clear_monster_list();
+        clear_object_list();
+        add_object_to_grid(make_plain_object(Tval::spike, 0), spike_grid);
+        creature_record& monster = add_monster({1, 7}, first_row);
+        clear_message_log();
+        const ScopedValue battle(in_monster_battle, row.battle);
+        act(monster);
+        ASSERT_EQ(monster.pos(), spike_grid);
+        EXPECT_TRUE(objects_at(spike_grid).empty());
+        EXPECT_EQ(said("を破壊した。"), row.reported);
     }
 }
 
