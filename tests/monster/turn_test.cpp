@@ -526,6 +526,21 @@ TEST_F(MonsterTurns, DirectionsLeadTowardTheGoalOrAwayFromIt) {
     EXPECT_FALSE(monster_should_flee(monster, player)) << "too far to be afraid";
 }
 
+TEST_F(MonsterTurns, APackMonsterBesideThePlayerGoesForThePlayerInsteadOfCircling) {
+    // The pack looks round the player from a place that its slot sets, so each side finds its own grid at another turn.
+    build_floor({"XXXXXXX", "X.....X", "X.....X", "X..@..X", "X.....X", "X.....X", "XXXXXXX"});
+    settle();
+    define_species(first_row, {Trait::comes_in_groups});
+    for (const Pos step : neighbour_steps) {
+        clear_monster_list();
+        creature_record& monster = add_monster(player.pos() + step, first_row);
+        SCOPED_TRACE(testing::Message() << "from " << step.y << "," << step.x << " in slot " << monster.list_index);
+        MoveDirections directions{};
+        ASSERT_TRUE(choose_monster_move_directions(monster, player, directions));
+        EXPECT_EQ(step_from(monster.pos(), directions[0]), player.pos());
+    }
+}
+
 TEST_F(MonsterTurns, APetGoesForAnEnemyAndFightsIt) {
     build_corridor();
     define_species(first_row, {}, 10);
