@@ -119,8 +119,8 @@ bool choose_monster_goal(const creature_record& monster, const creature_record& 
     return true;
 }
 
-/// A pack monster makes for the free grids around the player, and attacks once it stands on one. False when it
-/// stays with the plain goal.
+/// A pack monster makes for the free grids around the player, and goes for the player once it stands beside it.
+/// False when it stays with the plain goal.
 bool surround_player(const creature_record& monster, const creature_record& player, Pos& goal) {
     if (!has(monster, Trait::comes_in_groups) || !monster.is_hostile()) return false;
     const int distance = cell_at(monster.pos()).dist;

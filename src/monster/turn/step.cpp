@@ -115,7 +115,7 @@ bool deal_with_door(creature_record& player, creature_record& monster, StepTry& 
 }
 
 /// A monster that never strikes leaves the runes under the player alone, as it leaves the player.
-bool spares_runes_at(creature_record& player, const creature_record& monster, Pos to) {
+bool spares_runes_at(const creature_record& player, const creature_record& monster, Pos to) {
     return has(monster, Trait::makes_no_melee) && to == player.pos();
 }
 
