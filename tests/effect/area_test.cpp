@@ -1,3 +1,4 @@
+#include "core/random.h"
 #include "core/scoped_value.h"
 #include "effect/aim.h"
 #include "effect/ancient_curse.h"
@@ -20,6 +21,7 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
+#include "world/geometry.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -79,6 +81,37 @@ TEST_F(AreaEffects, WallBreakingAimsAtTheWalls) {
         melted += inner_walls() < walls;
     }
     EXPECT_GE(melted, 8);
+}
+
+TEST_F(AreaEffects, WallBreakingAwayFromTheWallsShakesTheGroundOrBlastsByItsDraws) {
+    // Where the first draw spares the walls at hand, a second draw above 30 of 100 shakes the ground around the player
+    // alone; otherwise blasts break walls all round, also the ring two grids away.
+    const auto ring_walls = [] {
+        int walls = 0;
+        for (const Pos pos : floor_area()) {
+            walls += is_inner_grid(pos) && grid_distance(pos, {4, 5}) >= 2 && !grid_has(pos, Terrain::project);
+        }
+        return walls;
+    };
+    int compared = 0;
+    for (std::uint32_t seed = 1; compared < 8; ++seed) {
+        bool shakes = false;
+        {
+            const SimpleRandomMode seeded(seed);
+            if (random_below(player.level + 80) < 69) continue;
+            shakes = random_below(100) + 1 > 30;
+        }
+        SCOPED_TRACE(seed);
+        ++compared;
+        build_floor({"###########", "#.........#", "#.#######.#", "#.#.....#.#", "#.#..@..#.#", "#.#.....#.#",
+                     "#.#######.#", "#.........#", "###########"});
+        const int walls = ring_walls();
+        {
+            const SimpleRandomMode seeded(seed);
+            crumble_nearby_walls(player);
+        }
+        EXPECT_EQ(ring_walls() == walls, shakes);
+    }
 }
 
 TEST_F(AreaEffects, EffectOnAllInViewSparesThePlayerAndTheHidden) {

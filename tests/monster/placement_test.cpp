@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/random.h"
 #include "data/allocation.h"
 #include "model/fixed_features.h"
 #include "model/options.h"
@@ -356,6 +357,19 @@ TEST_F(Placing, ADungeonsRulesThinOutTheSpeciesTheyRefuse) {
         prepare_species_allocation({});
         EXPECT_EQ(species_alloc_table[1].weight_b, 100 * share / 64);
         EXPECT_EQ(species_alloc_table[2].weight_b, 100);
+    }
+    // Each refused row draws the rounding of its share, also the empty first row, which has no weight to round.
+    std::uint32_t after_two_draws = 0;
+    {
+        const SimpleRandomMode seeded(7);
+        random_below(64);
+        random_below(64);
+        after_two_draws = rng_simple_state;
+    }
+    {
+        const SimpleRandomMode seeded(7);
+        prepare_species_allocation({});
+        EXPECT_EQ(rng_simple_state, after_two_draws);
     }
     dungeon = plain;
 }

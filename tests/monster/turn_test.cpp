@@ -1,3 +1,4 @@
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/scoped_value.h"
 #include "creature/timed_effects.h"
@@ -197,6 +198,38 @@ TEST_F(MonsterTurns, AnOpenedDoorIsPassedOnlyTheTurnAfter) {
     EXPECT_EQ(monster.pos(), (Pos{1, 3}));
 }
 
+TEST_F(MonsterTurns, ADoorThatCanBeOpenedIsNeverBashedAsWell) {
+    // With a tenth of its hit points at 12, the monster beats a lock of 7 one time in three, and a jam of 0 nearly
+    // always. A failed unlocking that went on to a bash would break in before the lock gave way now and then.
+    const struct {
+        const char* door;
+        bool bashed; ///< It breaks in and steps through in the same turn.
+    } cases[] = {
+        {"LOCKED_DOOR_7", false},
+        {"JAMMED_DOOR_0", true},
+    };
+    define_species(first_row, {Trait::forces_doors});
+    const Pos door = {1, 4};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.door);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            build_floor({"XXXXXXX", "X@..+.X", "XXXXXXX"});
+            cell_at(door).f_idx = feature(row.door);
+            clear_monster_list();
+            creature_record& monster = add_monster({1, 5}, first_row);
+            monster.hp = monster.max_hp = 120;
+            bool stepped_in_at_once = false;
+            for (int turn = 0; turn < 40 && monster.pos() != door; ++turn) {
+                const bool closed = feature_is_closed_door(cell_at(door).f_idx);
+                act(monster);
+                stepped_in_at_once = stepped_in_at_once || (closed && monster.pos() == door);
+            }
+            EXPECT_EQ(monster.pos(), door);
+            EXPECT_EQ(stepped_in_at_once, row.bashed) << "attempt " << attempt;
+        }
+    }
+}
+
 TEST_F(MonsterTurns, ATakerLeavesGoldStatuesAndCorpses) {
     build_floor({"XXXXXXX", "X@...#X", "XXXXXXX"});
     define_species(first_row, {Trait::picks_up_objects});
@@ -240,6 +273,35 @@ TEST_F(MonsterTurns, AGridThatAMonsterEmptiesOfObjectsIsDrawnAgain) {
     }
 }
 
+TEST_F(MonsterTurns, AnObjectCrushedInViewOrWhileABattleIsWatchedIsReported) {
+    const struct {
+        const char* what;
+        std::string_view floor;
+        bool battle;
+        bool reported;
+    } cases[] = {
+        {"in view", "X@......X", false, true},
+        {"behind a wall", "X@..X...X", false, false},
+        {"behind a wall, while a battle is watched", "X@..X...X", true, true},
+    };
+    define_species(first_row, {Trait::crushes_objects});
+    const Pos spike_grid = {1, 6};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        build_floor({"XXXXXXXXX", row.floor, "XXXXXXXXX"});
+        clear_monster_list();
+        clear_object_list();
+        add_object_to_grid(make_plain_object(Tval::spike, 0), spike_grid);
+        creature_record& monster = add_monster({1, 7}, first_row);
+        clear_message_log();
+        const ScopedValue battle(in_monster_battle, row.battle);
+        act(monster);
+        ASSERT_EQ(monster.pos(), spike_grid);
+        EXPECT_TRUE(objects_at(spike_grid).empty());
+        EXPECT_EQ(said("を破壊した。"), row.reported);
+    }
+}
+
 TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {
     build_floor({"XXXXXXXX", "X@X....X", "XXXXXXXX"});
     define_species(first_row, {}, 1);
@@ -253,6 +315,48 @@ TEST_F(MonsterTurns, APetStopsAtAnExplosiveRuneThatAnEnemySetsOff) {
             act(monster);
         }
         EXPECT_EQ(grid_is_minor_glyph(cell_at({1, 4})), pet);
+    }
+}
+
+TEST_F(MonsterTurns, AWardingRuneHoldsAMonsterOutOfItsGrid) {
+    // Each monster heads west for the player, a pet too, and the rune lies on its way or under the player. A monster
+    // of the highest level breaks a rune about one time in two.
+    build_corridor();
+    player.hp = player.max_hp = 30000;
+    player.pet_keep_distance = 1;
+    const struct {
+        const char* what;
+        Pos rune;
+        std::initializer_list<Trait> traits;
+        int level;
+        bool pet;
+        bool holds;
+    } cases[] = {
+        {"beside the player", {1, 2}, {}, 1, false, true},
+        {"beside the player, against one that never attacks", {1, 2}, {Trait::makes_no_melee}, 1, false, true},
+        {"away from the player, against a pet", {1, 4}, {}, 255, true, true},
+        {"against one that breaks it in time", {1, 4}, {}, 255, false, false},
+        {"under the player, against one that breaks it in time", {1, 1}, {}, 255, false, false},
+        {"under the player, against one that never attacks", {1, 1}, {Trait::makes_no_melee}, 255, false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        clear_monster_list();
+        for (const Pos pos : floor_area()) cell_at(pos).info.clear(CellInfo::placed_feature);
+        define_species(first_row, row.traits, row.level);
+        cell_at(row.rune).mimic = feature("GLYPH");
+        cell_at(row.rune).info.set(CellInfo::placed_feature);
+        creature_record& monster =
+            add_monster(row.rune + Pos{0, 1}, first_row, row.pet ? Placement::pet : placement_mode{});
+        bool entered = false;
+        for (int turn = 0; turn < 20; ++turn) {
+            act(monster);
+            entered = entered || monster.pos() == row.rune;
+        }
+        EXPECT_EQ(grid_is_glyph(cell_at(row.rune)), row.holds);
+        if (row.rune != player.pos()) {
+            EXPECT_EQ(entered, !row.holds);
+        }
     }
 }
 
@@ -478,6 +582,21 @@ TEST_F(MonsterTurns, DirectionsLeadTowardTheGoalOrAwayFromIt) {
 
     monster.player_distance = 26;
     EXPECT_FALSE(monster_should_flee(monster, player)) << "too far to be afraid";
+}
+
+TEST_F(MonsterTurns, APackMonsterBesideThePlayerGoesForThePlayerInsteadOfCircling) {
+    // The pack looks round the player from a place that its slot sets, so each side finds its own grid at another turn.
+    build_floor({"XXXXXXX", "X.....X", "X.....X", "X..@..X", "X.....X", "X.....X", "XXXXXXX"});
+    settle();
+    define_species(first_row, {Trait::comes_in_groups});
+    for (const Pos step : neighbour_steps) {
+        clear_monster_list();
+        creature_record& monster = add_monster(player.pos() + step, first_row);
+        SCOPED_TRACE(testing::Message() << "from " << step.y << "," << step.x << " in slot " << monster.list_index);
+        MoveDirections directions{};
+        ASSERT_TRUE(choose_monster_move_directions(monster, player, directions));
+        EXPECT_EQ(step_from(monster.pos(), directions[0]), player.pos());
+    }
 }
 
 TEST_F(MonsterTurns, APetGoesForAnEnemyAndFightsIt) {

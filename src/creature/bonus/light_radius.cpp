@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "creature/bonus/abilities.h"
 #include "creature/timed_effects.h"
 #include "creature/vitals.h"
 #include "model/artifact_id.h"
+#include "model/creature.h"
 #include "model/ego_id.h"
 #include "model/sval.h"
 #include "object/object_flags.h"
@@ -34,7 +34,7 @@ int worn_light_radius(const object_record& object, int which) {
 } // namespace
 
 void recompute_light_radius(creature_record& creature) {
-    int radius = shape_abilities(creature).has(ObjectFlag::lite) ? 1 : 0;
+    int radius = 0;
     for (int which = slot::first_equipment; which < slot::count; ++which) {
         radius += worn_light_radius(creature.inventory[which], which);
     }

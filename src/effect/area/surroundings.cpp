@@ -62,7 +62,7 @@ bool crumble_nearby_walls(creature_record& creature) {
     if (random_below(creature.level + 80) < 69) {
         return turn_to_mud(draw_other_grid(centre, 4, [](Pos pos) { return !grid_has(pos, Terrain::project); }));
     }
-    if (percent_chance(70)) return quake_area(&creature, centre, 1);
+    if (random_below(100) + 1 > 30) return quake_area(&creature, centre, 1);
 
     bool noticed = false;
     for (int blasts = roll_dice(5, 3); blasts > 0; --blasts)

@@ -144,11 +144,15 @@ bool melt_rock(const GridHit& hit) {
     return noticed;
 }
 
+/// Floor without a placed feature or objects.
+bool is_clear_floor(const GridHit& hit) {
+    const grid_cell& cell = hit.cell();
+    return hit.has(Terrain::floor) && !cell.info.has(CellInfo::placed_feature) && cell.first_object == 0;
+}
+
 /// Floor with nothing on it but, perhaps, the player.
 bool is_bare_floor(const GridHit& hit) {
-    const grid_cell& cell = hit.cell();
-    return hit.has(Terrain::floor) && !cell.info.has(CellInfo::placed_feature) && cell.first_object == 0 &&
-           cell.monster_index == 0;
+    return is_clear_floor(hit) && hit.cell().monster_index == 0;
 }
 
 /// True when it was built.
@@ -158,9 +162,10 @@ bool build(const GridHit& hit, FeatureId feature) {
     return true;
 }
 
+/// A caster may ward the grid it stands on.
 void place_glyph(const GridHit& hit) {
-    if (!is_bare_floor(hit)) return;
-    if (hit.pos == player_creature.pos() && hit.pos != hit.actor().pos()) return;
+    const bool own_grid = hit.pos == hit.actor().pos();
+    if (own_grid ? !is_clear_floor(hit) : !is_bare_floor(hit) || hit.pos == player_creature.pos()) return;
     hit.cell().info.set(CellInfo::placed_feature);
     hit.cell().mimic = terrain_glyph;
     hit.memorise_and_redraw();

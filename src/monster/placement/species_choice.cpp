@@ -36,8 +36,10 @@ bool is_reserved(const Species& species) {
            (species.has(Trait::never_above_depth) && species.level > current_level);
 }
 
+/// A row without weight, such as that of a species never drawn at random, still takes its draw when the dungeon
+/// refuses its species.
 int filtered_weight(const alloc_entry& entry) {
-    if (entry.weight_a == 0 || !passes_hooks(entry.index) || is_reserved(species_info[entry.index])) return 0;
+    if (!passes_hooks(entry.index) || is_reserved(species_info[entry.index])) return 0;
 
     const bool dungeon_rules_apply = current_level != 0 && !is_random_quest_number(current_quest) && !in_monster_battle;
     if (!dungeon_rules_apply || dungeon_species_filter(entry.index)) return entry.weight_a;

@@ -119,19 +119,20 @@ bool choose_monster_goal(const creature_record& monster, const creature_record& 
     return true;
 }
 
-/// A pack monster makes for the free grids around the player. False when it stays with the plain goal.
+/// A pack monster makes for the free grids around the player, and goes for the player once it stands beside it.
+/// False when it stays with the plain goal.
 bool surround_player(const creature_record& monster, const creature_record& player, Pos& goal) {
     if (!has(monster, Trait::comes_in_groups) || !monster.is_hostile()) return false;
     const int distance = cell_at(monster.pos()).dist;
     if (distance >= 3) return false;
     const bool sees = grid_in_view(monster.pos()) && projection_reaches(player.pos(), monster.pos());
     if (!sees && distance >= 10) return false;
+    if (Area::around(player.pos(), 1).contains(monster.pos())) {
+        goal = player.pos();
+        return true;
+    }
     for (int i = 0; i < 8; ++i) {
         const Pos next = player.pos() + neighbour_steps[(monster.list_index + i) & 7];
-        if (next == monster.pos()) {
-            goal = player.pos();
-            return true;
-        }
         if (!is_on_floor(next)) continue;
         goal = next;
         if (species_can_enter_cell(next, monster.species)) return true;

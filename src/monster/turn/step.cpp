@@ -89,32 +89,40 @@ bool outlives_grid_change(creature_record& player, const creature_record& monste
     return false;
 }
 
-/// A closed door in the way. False when the monster died of it.
+/// True when the door opened or its lock gave way, which costs the turn.
+bool open_door(const creature_record& monster, const Feature& door, StepTry& step) {
+    const bool locked = door.power != 0;
+    if (locked && random_below(door_strength(monster)) <= door.power) return false;
+    alter_grid_by_action(step.to, locked ? Terrain::disarm : Terrain::open);
+    step.ends_turn = true;
+    return true;
+}
+
+/// A closed door in the way. A door that can be opened is only ever opened or unlocked; the others are bashed.
+/// False when the monster died of it.
 bool deal_with_door(creature_record& player, creature_record& monster, StepTry& step, MonsterStepState& state) {
     if (!has(monster, Trait::forces_doors) || !pet_may(monster, player, PetOption::open_doors)) return true;
     const Feature& door = feature_at(step.to);
     bool changed = false;
     if (door.has(Terrain::open)) {
-        if (door.power == 0) {
-            alter_grid_by_action(step.to, Terrain::open);
-            step.ends_turn = changed = true;
-        } else if (random_below(door_strength(monster)) > door.power) {
-            alter_grid_by_action(step.to, Terrain::disarm);
-            step.ends_turn = changed = true;
-        }
-    }
-    if (!changed && door.has(Terrain::bash) && can_crush_glass(monster, door) &&
-        random_below(door_strength(monster)) > door.power) {
+        changed = open_door(monster, door, step);
+    } else if (door.has(Terrain::bash) && can_crush_glass(monster, door) &&
+               random_below(door_strength(monster)) > door.power) {
         bash_door(player, step);
         changed = true;
     }
     return !changed || outlives_grid_change(player, monster, state);
 }
 
-/// A warding rune on the player's grid. True when the monster gets through.
+/// A monster that never strikes leaves the runes under the player alone, as it leaves the player.
+bool spares_runes_at(const creature_record& player, const creature_record& monster, Pos to) {
+    return has(monster, Trait::makes_no_melee) && to == player.pos();
+}
+
+/// A warding rune holds a monster out of its grid. True when the monster gets through.
 bool passes_ward(creature_record& player, const creature_record& monster, Pos to) {
     grid_cell& cell = cell_at(to);
-    if (to != player.pos() || !grid_is_glyph(cell) || has(monster, Trait::makes_no_melee)) return true;
+    if (!grid_is_glyph(cell) || spares_runes_at(player, monster, to)) return true;
     if (monster.is_pet()) return false;
     if (random_below(550) + 1 >= species_of(monster).level) return false;
     if (cell.info.has(CellInfo::remembered)) show_message("守りのルーンが壊れた！");
@@ -125,8 +133,7 @@ bool passes_ward(creature_record& player, const creature_record& monster, Pos to
 
 /// An explosive rune on the grid. False when it stops the step; `died` tells whether it killed the monster.
 bool passes_explosive_rune(creature_record& player, creature_record& monster, Pos to, bool& died) {
-    if (!grid_is_minor_glyph(cell_at(to))) return true;
-    if (has(monster, Trait::makes_no_melee) && to == player.pos()) return true;
+    if (!grid_is_minor_glyph(cell_at(to)) || spares_runes_at(player, monster, to)) return true;
     if (monster.is_pet()) return false;
     set_off_explosive_rune(to, species_of(monster));
     memorize_grid(player, to);

@@ -82,7 +82,7 @@ TEST_F(VitalsTest, APriestWithoutARealmHasNothingToLearn) {
     EXPECT_EQ(player.spells_to_learn, 0);
 }
 
-TEST_F(VitalsTest, LightNeedsFuelAndYieldsToDarkness) {
+TEST_F(VitalsTest, OnlyWhatIsWornGivesLightWhichNeedsFuelAndYieldsToDarkness) {
     const auto radius = [&] {
         recompute_light_radius(player);
         return player.light_radius;
@@ -90,6 +90,13 @@ TEST_F(VitalsTest, LightNeedsFuelAndYieldsToDarkness) {
     object_record& torch = wear(slot::light, Tval::light, sval::light::torch);
     torch.xtra4 = 0;
     EXPECT_EQ(radius(), 0);
+    // The vampire form's light is an ability on the character sheet, not a radius of its own.
+    player.shape_kind = Shape::vampire;
+    EXPECT_EQ(radius(), 0);
+    torch.xtra4 = 100;
+    EXPECT_EQ(radius(), 2);
+    player.shape_kind = Shape::none;
+    torch.xtra4 = 0;
     player.glows = true;
     EXPECT_EQ(radius(), 1);
     torch.xtra4 = 100;

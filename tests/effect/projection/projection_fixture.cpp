@@ -43,7 +43,7 @@ void ProjectionFixture::SetUp() {
 void ProjectionFixture::define_features() {
     const TerrainFlags walkable = {Terrain::los, Terrain::project, Terrain::move, Terrain::place,
                                    Terrain::teleportable};
-    f_info.reset(lamp + 1);
+    f_info.reset(glyph + 1);
     define(open_floor, walkable | TerrainFlags{Terrain::floor, Terrain::drop});
     define(rock, {Terrain::wall, Terrain::hurt_disi});
     define(bedrock, {Terrain::wall, Terrain::hurt_disi, Terrain::permanent});
@@ -52,10 +52,12 @@ void ProjectionFixture::define_features() {
     define(mirror, {Terrain::mirror});
     define(door, {Terrain::door, Terrain::open});
     define(lamp, {Terrain::glow});
+    define(glyph, {Terrain::glyph});
     for (const FeatureId id : {grass, shallow_lava, deep_lava}) define(id, walkable);
     terrain_grass = terrain_brake = grass;
     terrain_shallow_lava = shallow_lava;
     terrain_deep_lava = deep_lava;
+    terrain_glyph = glyph;
     door_features(DoorKind::plain).closed = door;
 }
 

@@ -25,7 +25,8 @@ protected:
         shallow_lava,
         deep_lava,
         door,
-        lamp
+        lamp,
+        glyph
     };
 
     static constexpr Pos middle = {20, 20};

@@ -20,6 +20,7 @@
 #include "monster/monster_list.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
+#include "world/grid_terrain.h"
 
 namespace {
 
@@ -94,6 +95,27 @@ TEST_F(ProjectionOnTerrain, DoorsRiseOnlyOnBareFloor) {
     launch_projection(nullptr, 1, middle, 0, GF_MAKE_DOOR, PROJ_AFFECT_GRIDS | PROJ_NO_DRAW);
     for (const Pos spared : {middle, Pos{20, 21}, Pos{21, 20}}) EXPECT_EQ(cell_at(spared).f_idx, open_floor);
     EXPECT_EQ(cell_at({19, 20}).f_idx, door);
+}
+
+TEST_F(ProjectionOnTerrain, AGlyphIsMadeOnBareFloorAndUnderItsCaster) {
+    creature_record& beside = add_monster({20, 21});
+    add_monster({20, 22});
+    const struct {
+        const char* what;
+        creature_record* caster;
+        std::vector<Pos> warded;
+        std::vector<Pos> spared;
+    } cases[] = {
+        {"the player", &player, {middle, {19, 20}}, {{20, 21}}},
+        {"a monster beside the player", &beside, {{20, 21}, {19, 21}}, {middle, {20, 22}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const Pos pos : floor_area()) cell_at(pos).info.clear(CellInfo::placed_feature);
+        launch_projection(row.caster, 1, row.caster->pos(), 0, GF_MAKE_GLYPH, PROJ_AFFECT_GRIDS | PROJ_NO_DRAW);
+        for (const Pos pos : row.warded) EXPECT_TRUE(grid_is_glyph(cell_at(pos))) << pos.y << "," << pos.x;
+        for (const Pos pos : row.spared) EXPECT_FALSE(grid_is_glyph(cell_at(pos))) << pos.y << "," << pos.x;
+    }
 }
 
 TEST_F(ProjectionOnTerrain, DarknessSparesWhatALampLights) {

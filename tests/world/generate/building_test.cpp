@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "core/directories.h"
+#include "core/random.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 
@@ -15,11 +19,13 @@
 #include "world/generate/cave_level.h"
 #include "world/generate/doors.h"
 #include "world/generate/dungeon_level.h"
+#include "world/generate/fractal_cave.h"
 #include "world/generate/generate_floor.h"
 #include "world/generate/grid_building.h"
 #include "world/generate/level_build.h"
 #include "world/generate/level_stairs.h"
 #include "world/generate/room/drawn_vault.h"
+#include "world/generate/room/random_vault.h"
 #include "world/generate/room/room_drawing.h"
 #include "world/generate/room/room_placement.h"
 #include "world/generate/room/room_space.h"
@@ -249,6 +255,92 @@ TEST_F(BuildingTest, AVaultPlanShorterThanItsSizeIsBlankBeyondItsText) {
     EXPECT_TRUE(grid_has({9, 10}, Terrain::move));
     EXPECT_TRUE(grid_has({10, 9}, Terrain::move));
     EXPECT_FALSE(grid_has({10, 10}, Terrain::move));
+}
+
+/// What the rooms of a vault leave on a floor of 66 by 66 grids, later rooms over earlier ones: '#' a wall, '.' a
+/// floor, blank whatever else.
+using VaultPlan = std::vector<std::string>;
+
+char& plan_at(VaultPlan& plan, Pos pos) {
+    return plan[pos.y][pos.x];
+}
+
+/// Ten rooms whose corners lie on every second grid; a wall stays standing in every later room. Each grid of rock
+/// or floor draws its terrain.
+VaultPlan rooms_of_room_vault(Pos centre, int height, int width) {
+    const Pos corner = centre - Pos{height / 2, width / 2};
+    for (int grid = 0; grid < height * width; ++grid) random_fill_wall_feature();
+    VaultPlan plan(66, std::string(66, ' '));
+    for (int i = 0; i < 10; ++i) {
+        const int left = corner.x + 2 * roll_die(width / 2);
+        const int right = corner.x + 2 * roll_die(width / 2);
+        const int top = corner.y + 2 * roll_die(height / 2);
+        const int bottom = corner.y + 2 * roll_die(height / 2);
+        if (left == right || top == bottom) continue;
+        const Area room = {{std::min(top, bottom), std::min(left, right)},
+                           {std::max(top, bottom), std::max(left, right)}};
+        for (const Pos pos : room) {
+            char& grid = plan_at(plan, pos);
+            if (!widened(room, -1).contains(pos)) {
+                grid = '#';
+            } else if (grid == ' ') {
+                grid = '.';
+                random_floor_feature();
+            }
+        }
+    }
+    return plan;
+}
+
+/// Small walled cells with a floor in the middle, dropped onto the lake of rubble of a shallow level.
+VaultPlan rooms_of_elemental_vault(Pos centre, int height, int width) {
+    const Pos extent = {height / 2, width / 2};
+    pour_vault_lake(centre, extent, LakeKind::rubble);
+    VaultPlan plan(66, std::string(66, ' '));
+    for (int count = 4 * extent.y * extent.x / 50; count > 0; --count) {
+        const int x = centre.x - extent.x + 2 + random_below(2 * extent.x - 4);
+        const int y = centre.y - extent.y + 2 + random_below(2 * extent.y - 4);
+        const Pos middle = {y, x};
+        build_small_inner_room(middle);
+        for (const Pos pos : Area::around(middle, 1)) plan_at(plan, pos) = pos == middle ? '.' : '#';
+    }
+    return plan;
+}
+
+TEST_F(BuildingTest, AGeneratedVaultDrawsTheColumnOfEachPlaceBeforeItsRow) {
+    struct Case {
+        VaultKind kind;
+        VaultPlan (*rooms_of)(Pos centre, int height, int width);
+    };
+    const Pos centre = {33, 33};
+    const int height = 22;
+    const int width = 30;
+    for (const Case& vault :
+         {Case{VaultKind::rooms, rooms_of_room_vault}, Case{VaultKind::elemental, rooms_of_elemental_vault}}) {
+        SCOPED_TRACE(static_cast<int>(vault.kind));
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(seed);
+            VaultPlan plan;
+            fill_with_rock(66, 66);
+            {
+                const SimpleRandomMode seeded(seed);
+                plan = vault.rooms_of(centre, height, width);
+            }
+            fill_with_rock(66, 66);
+            {
+                const SimpleRandomMode seeded(seed);
+                build_vault_of_kind(vault.kind, centre, height, width);
+            }
+            int floors = 0;
+            for (const Pos pos : floor_area()) {
+                const char grid = plan_at(plan, pos);
+                if (grid == ' ') continue;
+                floors += grid == '.' ? 1 : 0;
+                EXPECT_EQ(has_mark(pos, CellInfo::mark_floor), grid == '.') << pos.y << "," << pos.x;
+            }
+            EXPECT_GT(floors, 0);
+        }
+    }
 }
 
 TEST_F(BuildingTest, ARumourEngravedInARoomIsCutBetweenWholeCharactersToFitTheFloor) {

@@ -32,10 +32,15 @@ void add_vault_doorway(Pos pos) {
     }
 }
 
-/// A grid inside the box that is not next to its top or left side. The column is drawn first.
+/// The vaults draw the column of a place before its row.
+Pos random_place_in(Area area) {
+    const int x = random_between(area.first.x, area.last.x);
+    return {random_between(area.first.y, area.last.y), x};
+}
+
+/// A grid inside the box that is not next to its top or left side.
 Pos random_inner_place(Area box) {
-    const int x = random_between(box.first.x + 2, box.last.x - 1);
-    return {random_between(box.first.y + 2, box.last.y - 1), x};
+    return random_place_in({box.first + Pos{2, 2}, box.last - Pos{1, 1}});
 }
 
 void add_random_doorways(Area box) {
@@ -92,10 +97,13 @@ void build_room_vault(Pos centre, int height, int width) {
         cell_at(pos).info.clear(CellInfo::vault_grid);
     }
 
-    const auto roll_corner = [&] { return box.first + Pos{roll_die(height / 2), roll_die(width / 2)} * 2; };
+    const auto roll_offset = [](int size) { return 2 * roll_die(size / 2); };
     for (int i = 0; i < 10; ++i) {
-        const Pos corner = roll_corner();
-        build_vault_room(corner, roll_corner());
+        const int left = roll_offset(width);
+        const int right = roll_offset(width);
+        const int top = roll_offset(height);
+        const int bottom = roll_offset(height);
+        build_vault_room(box.first + Pos{top, left}, box.first + Pos{bottom, right});
     }
     add_random_doorways(box);
     fill_treasure(widened(box, -1), random_between(6, 10));
@@ -163,7 +171,7 @@ void build_elemental_vault(Pos centre, int height, int width) {
 
     const Pos span = box.last - box.first;
     for (int rooms = span.y * span.x / 50; rooms > 0; --rooms) {
-        build_small_inner_room(random_grid_in({box.first + Pos{2, 2}, box.last - Pos{3, 3}}));
+        build_small_inner_room(random_place_in({box.first + Pos{2, 2}, box.last - Pos{3, 3}}));
     }
     fill_treasure(widened(box, -1), roll_die(5));
 }
