@@ -5,6 +5,7 @@
 #include "core/message_log.h"
 #include "creature/action.h"
 #include "creature/timed_effects.h"
+#include "effect/area/lighting.h"
 #include "model/artifact_id.h"
 #include "model/character_class.h"
 #include "model/creature.h"
@@ -741,6 +742,8 @@ TEST_F(DamagingMonsterPowers, ALearningBlueMageLearnsEachPowerFromBeingItsTarget
         const int power = index_of(trait) - first_monster_power_trait;
         for (int casting = 0; casting < castings && !player.has_learned_power(power); ++casting) {
             clear_player_timed_effects();
+            // A breath of darkness puts out the room, and only a power that is seen can be learnt.
+            light_room_around(player, player.pos());
             set_creature_action(player, Action::learning);
             player.mana = player.max_mana = 100;
             cast(caster);

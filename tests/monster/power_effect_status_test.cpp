@@ -366,10 +366,12 @@ TEST_F(MonsterPowerEffects, TheSideEffectsOfBoltsAndTheStarBurstHaveTheirOwnDefe
          [](const creature_record& p) { return p.timed_stun == 0 && p.timed_confused == 0; }},
         {Trait::cast_plasma_bolt, [](creature_record& p) { p.resist_counts[Resist::sound] = 1; },
          [](const creature_record& p) { return p.timed_stun == 0; }},
+        // Cold resistance too: a chill that drains strength would recount the defences and take the others back.
         {Trait::cast_ice_bolt,
          [](creature_record& p) {
              p.resist_counts[Resist::shards] = 1;
              p.resist_counts[Resist::sound] = 1;
+             p.resist_counts[Resist::cold] = 1;
          },
          [](const creature_record& p) { return p.timed_cut == 0 && p.timed_stun == 0; }},
         {Trait::cast_star_burst, [](creature_record& p) { p.resists_blindness = true; },
