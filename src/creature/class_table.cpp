@@ -31,9 +31,9 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .selectable = false},
     {.name = "戦士", .e_name = "Warrior",
      .text =
-     "武器と鎧の扱いをひたすら磨いた者です。魔法は使えず道具の扱いも不得手ですが、誰よりも打たれ強く、手数も多く、"
-     "成長も早いので、初めての冒険に向いています。熟練すると恐れを知らなくなり、周囲の敵をまとめて斬る剣の舞を覚え"
-     "ます。",
+     "武器と鎧の扱いをひたすら磨いた者です。呪文は唱えられず魔法の道具も不得手ですが、打たれ強く、手数も多く、成長"
+     "も早いので、初めての冒険に向いています。マジック・ポイントは種族や変異の特殊能力に使います。熟練すると恐れを"
+     "知らなくなります。",
      .stats = {4, -2, -1, 2, 3, 0}, .skills = {24, 17, 28, 1, 13, 6, 72, 56},
      .skill_gains = {11, 7, 10, 0, 0, 0, 32, 28}, .hit_die = 9, .exp_factor = 0, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_blade_dance}},
@@ -89,8 +89,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .powers = {Trait::class_hp_to_mana, Trait::class_mana_to_hp}},
     {.name = "混沌の戦士", .e_name = "Chaos-Warrior",
      .text =
-     "荒ぶる力に身を捧げた戦士です。破壊の魔法を一領域操りながら前線で戦います。やがて混沌にも恐怖にも動じなくなり"
-     "、見る者すべてを惑わす光を放ちます。呪文には知能が必要です。",
+     "荒ぶる力に身を捧げた戦士です。破壊の魔法を一領域操りながら前線で戦い、熟練すると混沌に動じなくなります。呪文"
+     "には知能が必要です。",
      .stats = {3, 1, -2, 0, 2, -2}, .skills = {18, 26, 31, 1, 13, 10, 67, 42},
      .skill_gains = {7, 10, 10, 0, 0, 0, 24, 17}, .hit_die = 7, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::chaos, Realm::daemon},
@@ -120,8 +120,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .powers = {Trait::class_stop_chant}},
     {.name = "観光客", .e_name = "Tourist",
      .text =
-     "物見遊山のつもりで迷宮までやって来た者です。戦いの心得はまるでありませんが、路銀は多く、成長は早く、写真を撮"
-     "ったり品物の由来を調べたりできます。腕に覚えのある人向けの職業です。秘術には知能が必要です。",
+     "物見遊山のつもりで迷宮までやって来た者です。戦いの心得はほとんどありませんが、路銀は多く、成長は早く、写真を"
+     "撮ったり品物の由来を調べたりできます。腕に覚えのある人向けの職業です。秘術には知能が必要です。",
      .stats = {-1, -1, -1, -1, -1, 1}, .skills = {16, 20, 25, 1, 13, 7, 38, 24},
      .skill_gains = {5, 7, 9, 0, 0, 0, 12, 11}, .hit_die = 0, .exp_factor = -25, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::arcane},
@@ -149,8 +149,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .skill_gains = {7, 18, 14, 0, 0, 0, 2, 2}, .hit_die = 3, .exp_factor = 60, .pet_upkeep_divisor = 40},
     {.name = "アーチャー", .e_name = "Archer",
      .text =
-     "射撃に一生を捧げた者です。どんな射撃武器も速く正確に扱い、岩や骨から矢弾を自作できます。魔法は使えませんが、"
-     "敵が近づく前に勝負をつけられます。",
+     "射撃に一生を捧げた者です。どんな射撃武器も速く正確に扱い、岩や骨から矢弾を自作できます。呪文は唱えられず、マ"
+     "ジック・ポイントは種族や変異の特殊能力に使うだけですが、敵が近づく前に勝負をつけられます。",
      .stats = {2, -1, -1, 3, 1, 0}, .skills = {35, 24, 29, 4, 26, 18, 54, 84},
      .skill_gains = {11, 9, 10, 0, 0, 0, 18, 37}, .hit_die = 6, .exp_factor = 10, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_make_ammunition}},
@@ -171,8 +171,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .powers = {Trait::class_end_song}},
     {.name = "赤魔道師", .e_name = "Red-Mage",
      .text =
-     "広く浅くを信条とする魔法剣士です。すべての領域の初歩の魔法書を学ばずに使え、剣もそれなりに振るえます。奥義に"
-     "は届きませんが、熟練すると二つの呪文を続けて唱えます。呪文には知能が必要です。",
+     "広く浅くを信条とする魔法剣士です。どの領域も初歩の二冊 (秘術はすべての魔法書) を学ばずに使え、剣もそれなりに"
+     "振るえますが、奥義には届きません。呪文には知能が必要です。",
      .stats = {1, 2, -1, 1, 0, 0}, .skills = {21, 35, 32, 1, 15, 11, 56, 30},
      .skill_gains = {7, 11, 10, 0, 0, 0, 19, 13}, .hit_die = 4, .exp_factor = 40, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_cast_twice}},
@@ -201,21 +201,23 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .powers = {Trait::class_toggle_learning}},
     {.name = "騎兵", .e_name = "Cavalry",
      .text =
-     "鞍の上で生まれ育ったような乗り手です。騎乗したまま槍も弓も自在に扱い、荒馬をねじ伏せて乗りこなします。魔法は"
-     "使えませんが、良い乗騎を得れば並ぶ者のない速さで戦場を駆けます。",
+     "鞍の上で生まれ育ったような乗り手です。騎乗したまま槍も弓も自在に扱い、荒馬をねじ伏せて乗りこなします。呪文は"
+     "唱えられず、マジック・ポイントは種族や変異の特殊能力に使うだけですが、良い乗騎を得れば並ぶ者のない速さで戦場"
+     "を駆けます。",
      .stats = {2, -2, -1, 2, 2, 1}, .skills = {20, 18, 30, 1, 16, 9, 62, 64},
      .skill_gains = {9, 7, 10, 0, 0, 0, 23, 26}, .hit_die = 6, .exp_factor = 20, .pet_upkeep_divisor = 20,
      .powers = {Trait::class_tame_mount}},
     {.name = "狂戦士", .e_name = "Berserker",
      .text =
      "怒りに身を任せ、二度と戻らなかった者です。恐怖も麻痺も寄せつけず、並外れた体力と腕力で敵も壁も打ち砕きます。"
-     "その代わり巻物も魔法の道具も使えず、魔法への抵抗も無いに等しい状態です。",
+     "その代わり巻物も魔法の道具も使えず、魔法への抵抗も無いに等しい状態です。帰還だけは、レベル 10 から特殊能力で"
+     "行えます。",
      .stats = {7, -12, -12, 3, 5, -4}, .skills = {-60, -500, -120, -40, -60, -60, 115, -200},
      .skill_gains = {0, 0, 0, 0, 0, 0, 48, 0}, .hit_die = 12, .exp_factor = 60, .pet_upkeep_divisor = 40},
     {.name = "鍛冶師", .e_name = "Weaponsmith",
      .text =
-     "武具に宿る力を抜き取り、別の武具へ打ち込む職人です。集めたエッセンスで装備を思いのままに鍛えられ、武具の目利"
-     "きもできます。魔法は使えませんが、鎚を振るう腕は戦いでも頼りになります。",
+     "武具に宿る力を抜き取り、別の武具へ打ち込む職人です。集めたエッセンスで装備を思いのままに鍛えられ、マジック・"
+     "ポイントを使って武具の目利きもできます。呪文は唱えられませんが、鎚を振るう腕は戦いでも頼りになります。",
      .stats = {3, 0, -1, 1, 1, -1}, .skills = {32, 29, 28, 1, 20, 11, 61, 44},
      .skill_gains = {11, 10, 9, 0, 0, 0, 22, 16}, .hit_die = 6, .exp_factor = 30, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_appraise}},
@@ -228,8 +230,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
      .powers = {Trait::class_shatter_mirrors, Trait::class_rest_on_mirror}},
     {.name = "忍者", .e_name = "Ninja",
      .text =
-     "闇に溶け、一撃で急所を断つ者です。灯りなしで物が見え、暗がりでは敵に気づかれません。軽い武器と軽い鎧を好み、"
-     "盾を持つと技が鈍ります。忍術には器用さが必要です。",
+     "闇に溶け、一撃で急所を断つ者です。灯りなしで物が見え、暗がりでは敵に気づかれにくくなります。軽い武器と軽い鎧"
+     "を好み、盾を持つと技が鈍ります。忍術には器用さが必要です。",
      .stats = {0, -1, -1, 4, 1, -1}, .skills = {46, 24, 35, 8, 44, 31, 68, 64},
      .skill_gains = {15, 9, 10, 0, 0, 0, 25, 19}, .hit_die = 3, .exp_factor = 25, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_fast_walk}},

@@ -1,6 +1,9 @@
 #include "creature/damage.h"
 
+#include "core/text.h"
+#include "creature/experience.h"
 #include "creature/timed_effects.h"
+#include "game/panel.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/location.h"
@@ -9,6 +12,9 @@
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "term/screen.h"
+#include "world/map/appearance.h"
+#include "world/map/drawing.h"
 
 namespace {
 
@@ -128,11 +134,30 @@ TEST_F(Damage, AKilledMonsterIsCountedAndRemoved) {
     EXPECT_EQ(lore.total_kills, 1);
 }
 
-TEST_F(Damage, TheKillIsPaidBeforeTheRecordIsWiped) {
+TEST_F(Damage, TheKillIsPaidOnceTheBodyHasLeftTheMap) {
     creature_record& rat = add_monster({3, 7});
+    const Pos grid = rat.pos();
     rat.hp = 0;
+    request_map_redraw();
+    settle();
+    const auto drawn = [&] {
+        return term_read_cell(panel_column_on_screen(grid.x), grid.y - panel_row_offset)->character;
+    };
+    const auto rat_symbol = drawn();
+    ASSERT_EQ(rat_symbol, grid_appearance(player, grid).shown.symbol);
+
+    // The level that the kill brings is announced with more messages than one line holds.
+    player.exp = static_cast<std::int32_t>(experience_to_pass_level(player, 1) - 1);
+    bool waited = false;
+    screen.add_action([&] {
+        waited = true;
+        EXPECT_TRUE(contains_text(row(0), "レベル 2 にようこそ。"));
+        EXPECT_NE(drawn(), rat_symbol) << "the dead rat is still drawn while the level-up waits";
+        EXPECT_EQ(drawn(), grid_appearance(player, grid).shown.symbol);
+    });
     slay(rat, &player);
-    EXPECT_TRUE(player.exp > 0 || player.exp_fraction > 0);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(player.level, 2);
 }
 
 TEST_F(Damage, ATwinTakesTheJoinedFormWithIt) {

@@ -128,14 +128,33 @@ TEST_F(GameEnd, ALongCauseTakesTwoRowsAndPushesThePlaceDown) {
     }
 }
 
-TEST_F(GameEnd, TheOfferOfADumpIsNotWrittenOverTheFootOfTheStone) {
+TEST_F(GameEnd, TheWholeStoneStandsAboveTheOfferOfADump) {
     player.death_cause = "小鬼";
     show_tombstone(player);
     answer_in_turn({"\033"});
     show_death_info(player);
-    ASSERT_GT(last_question.size(), 22U);
+    ASSERT_EQ(last_question.size(), 24U);
     EXPECT_EQ(last_question[21], "キャラクターの記録をファイルに書き出すことができます。");
     EXPECT_EQ(last_question[22], "リターンキーでキャラクターを見ます。ESCで中断します。");
+
+    // Below the message line every row of the picture shows as the file has it, but for the texts on the face.
+    const auto around_the_texts = [](std::string text, int y) {
+        constexpr int first_column = 11;
+        constexpr int width = 31;
+        if (y >= 6 && y <= 17) {
+            text.resize(std::max<std::size_t>(text.size(), first_column + width), ' ');
+            text.replace(first_column, width, width, ' ');
+        }
+        return text.erase(text.find_last_not_of(' ') + 1);
+    };
+    File picture = open_file_by_name(build_file_path(file_dir, "dead_j.txt"), "r");
+    int rows = 0;
+    for (auto line = read_text_line(picture); line; line = read_text_line(picture), ++rows) {
+        if (rows == 0) continue;
+        ASSERT_LT(rows, 21) << "the stone reaches the rows of the offer";
+        EXPECT_EQ(around_the_texts(last_question[rows], rows), around_the_texts(*line, rows)) << "row " << rows;
+    }
+    EXPECT_GT(rows, 18);
 }
 
 TEST_F(GameEnd, ScoresAreRefusedForEachMarkWithItsReason) {

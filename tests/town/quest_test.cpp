@@ -1,4 +1,11 @@
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "core/file.h"
+#include "core/format.h"
+#include "core/path.h"
 #include "core/text.h"
+#include "creature/birth/starting_quests.h"
+#include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/floor_change_mode.h"
 #include "model/grid.h"
@@ -142,6 +149,20 @@ TEST_F(Quests, ARandomQuestIsFoundByBothLookups) {
     EXPECT_EQ(quest_index_for_level(13), 0);
     dungeon_type = dungeon_id::labyrinth;
     EXPECT_EQ(random_quest_index_for_level(12), 0);
+}
+
+TEST_F(Quests, TheHelpStatesTheGoalAsTheWinningQuestSetsIt) {
+    init_quests_at_birth();
+    const quest_record& goal = quest_list[quest_id::winning];
+    const std::string where[] = {goal.name, d_info[goal.dungeon].name, format_text("%d 階", goal.level)};
+    for (const char* page : {"jstart.txt", "jworld.txt"}) {
+        // A phrase may be broken over two lines.
+        std::string text;
+        File help = open_file_by_name(build_file_path(help_dir, page), "r");
+        while (const auto line = read_text_line(help)) text += *line;
+        for (const std::string& words : where)
+            EXPECT_TRUE(contains_text(text, words)) << page << ": " << cp932_to_utf8(words);
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "core/file.h"
 #include "core/key_input.h"
 #include "core/message_log.h"
+#include "core/path.h"
 #include "core/text.h"
 #include "creature/character_name.h"
 #include "creature/experience.h"
@@ -17,6 +21,7 @@
 #include "model/sval.h"
 #include "monster/monster_list.h"
 #include "object/knowledge.h"
+#include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
 #include "object/pack.h"
 #include "object/value.h"
@@ -25,6 +30,8 @@
 #include "town/bounty.h"
 #include "town/building.h"
 #include "town/monster_battle.h"
+#include "town/store_stock.h"
+#include "world/grid_terrain.h"
 
 namespace {
 
@@ -523,6 +530,69 @@ TEST_F(TownByKeys, AnArenaWithoutItsOpponentLetsThePlayerOutWithNothingWon) {
                                        EXPECT_EQ(player.gold, gold);
                                    },
                                });
+}
+
+TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
+    // The guide's shopping list, as lines of a door's digit, the shop's name and what to buy there.
+    const auto guide_line_for = [](std::string_view wares) {
+        File guide = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+        while (const auto line = read_text_line(guide)) {
+            if (line->starts_with("    ") && line->size() > 6 && is_digit((*line)[4]) && contains_text(*line, wares))
+                return *line;
+        }
+        ADD_FAILURE() << "the guide does not send anyone to buy " << cp932_to_utf8(std::string(wares));
+        return std::string("    0 ");
+    };
+    struct Ware {
+        std::string_view words;
+        std::vector<std::pair<Tval, int>> kinds;
+    };
+    const Ware wares[] = {
+        {"食料", {{Tval::food, sval::food::ration}}},
+        {"松明", {{Tval::light, sval::light::torch}}},
+        {"傷を治す薬",
+         {{Tval::potion, sval::potion::cure_light_wounds},
+          {Tval::potion, sval::potion::cure_serious_wounds},
+          {Tval::potion, sval::potion::cure_critical_wounds}}},
+        {"ショート・テレポートの巻物", {{Tval::scroll, sval::scroll::short_teleport}}},
+    };
+
+    std::vector<Step> steps;
+    const Ware* shopping = nullptr;
+    std::string shop_name;
+    bool inside = false;
+    on_question = [&] {
+        const store_record* store = store_for_entrance(current_town, feature_at(player.pos()).subtype);
+        EXPECT_TRUE(screen_shows("[" + shop_name + "]")) << "buying " << cp932_to_utf8(std::string(shopping->words));
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(std::ranges::any_of(shopping->kinds,
+                                        [&](const auto& kind) {
+                                            return std::ranges::count(store->kinds,
+                                                                      lookup_object_kind(kind.first, kind.second)) != 0;
+                                        }))
+            << cp932_to_utf8(shop_name) << " sells no " << cp932_to_utf8(std::string(shopping->words));
+        inside = true;
+        type("\033");
+    };
+    for (const Ware& ware : wares) {
+        steps.push_back([&] {
+            shopping = &ware;
+            const std::string line = guide_line_for(ware.words);
+            const char digit = line[4];
+            const auto name_end = line.find("  ", 6);
+            shop_name = line.substr(6, name_end - 6);
+            inside = false;
+            type(step_into([digit](Pos pos) {
+                return grid_has(pos, Terrain::store) && feature_at(pos).symbol[lighting::normal] == digit;
+            }));
+        });
+        steps.push_back([&] {
+            EXPECT_TRUE(inside) << cp932_to_utf8(shop_name);
+            expect_map_drawn("leaving the shop");
+            type("\033");
+        });
+    }
+    play_new_game(Town::reedferry, std::move(steps));
 }
 
 } // namespace

@@ -179,6 +179,10 @@ void carry_out_monster_death(CreatureHandle killer, creature_record& monster, st
 
     const CreatureHandle body(&monster);
     handle_monster_death(player_creature, monster, true);
-    if (body && killer) award_kill_experience(*killer, monster, kill_experience_base(monster));
-    if (body) remove_body(monster);
+    if (!body) return;
+    // The body leaves the map before the killer's level-up messages can wait for a key.
+    const KillWorth worth = kill_worth_of(monster);
+    const int base = kill_experience_base(monster);
+    remove_body(monster);
+    if (killer) award_kill_experience(*killer, worth, base);
 }

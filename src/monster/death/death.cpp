@@ -81,20 +81,30 @@ std::string death_phrase_for_species(int species, const creature_record& player)
     return apologetic ? "を倒した。ごめんね～" : "を倒した。";
 }
 
-void award_kill_experience(creature_record& killer, const creature_record& victim, int base) {
-    if (!monster_exists(victim) || victim.is_pet() || in_monster_battle || base <= 0) return;
-    if (creature_has_trait(Trait::harmless, victim)) return;
+KillWorth kill_worth_of(const creature_record& victim) {
+    return {
+        .level = victim.level,
+        .pays = monster_exists(victim) && !victim.is_pet() && !creature_has_trait(Trait::harmless, victim),
+        .lord_of_the_surface =
+            creature_has_trait(Trait::one_of_a_kind, victim) && creature_has_trait(Trait::habitat_surface_only, victim),
+    };
+}
 
-    const bool lord_of_the_surface =
-        creature_has_trait(Trait::one_of_a_kind, victim) && creature_has_trait(Trait::habitat_surface_only, victim);
+void award_kill_experience(creature_record& killer, const KillWorth& victim, int base) {
+    if (!victim.pays || in_monster_battle || base <= 0) return;
+
     const std::int64_t level = victim.level;
     const std::int64_t worth = level * level * level * base;
     std::int64_t divisor = (killer.level_highest + 2) * (killer.level + 1);
-    if (current_level == 0 && !lord_of_the_surface) divisor *= 5;
+    if (current_level == 0 && !victim.lord_of_the_surface) divisor *= 5;
 
     const std::int64_t points = std::min(worth / divisor, most_experience_at_once(killer.level));
     const std::int64_t fraction = (worth % divisor << 32) / divisor;
     gain_experience(killer, static_cast<std::int32_t>(points), static_cast<std::uint32_t>(fraction));
+}
+
+void award_kill_experience(creature_record& killer, const creature_record& victim, int base) {
+    award_kill_experience(killer, kill_worth_of(victim), base);
 }
 
 int adjust_damage_for_barrier(const creature_record& monster, int damage, bool cuts_through) {
