@@ -7,8 +7,10 @@
 #include "core/text.h"
 #include "model/class_skills.h"
 #include "model/player_turn.h"
+#include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_list.h"
+#include "object/make/make_object.h"
 #include "support/game_test.h"
 
 namespace {
@@ -20,6 +22,24 @@ protected:
         repeat_count = 5;
         melee_attack_grid(attacker, pos);
         return repeat_count == 0;
+    }
+
+    /// Whether a Ninja's blows at fresh monsters of these hit points ever bring the words, in so many blows.
+    bool ninja_ever_says(creature_record& ninja, std::string_view words, int hp, int max_hp, int blows) {
+        const Pos there = ninja.pos() + Pos{0, 1};
+        for (int blow = 0; blow < blows; ++blow) {
+            if (monster_at(there) != nullptr) delete_monster_at(there);
+            add_monster(there);
+            creature_record& monster = *monster_at(there);
+            monster.max_hp = max_hp;
+            monster.hp = hp;
+            monster.armour_class = monster.armour_bonus = 0;
+            ninja.light_radius = 0;
+            clear_message_log();
+            melee_attack_grid(ninja, there);
+            if (said(words)) return true;
+        }
+        return false;
     }
 };
 
@@ -161,6 +181,16 @@ TEST_F(Melee, ABerserkerPaysOnlyForTheBlowsSwung) {
         late_hits += connected && tries > 1 ? 1 : 0;
     }
     EXPECT_GT(late_hits, 0);
+}
+
+TEST_F(Melee, ANinjasBladeFindsItsMarkInTheDarkEvenWithAPoisonNeedle) {
+    // The needle's vital-point strike leaves 1 or more than the hit points, and the Ninja's luck comes after it:
+    // once in 27 blows in the dark the blade goes in deep for five times the damage.
+    become_ready(Class::ninja, mortal_level, 500);
+    player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::poison_needle).with_number(1);
+    settle();
+    player.skill_melee = 1000;
+    EXPECT_TRUE(ninja_ever_says(player, "深々と突き刺さった", 20000, 20000, 300));
 }
 
 } // namespace

@@ -292,7 +292,7 @@ private:
 
         damage =
             adjust_damage_for_barrier(target_, damage, has_death_scythe() || (is_class(Class::berserker) && one_in(2)));
-        if (seeks_vital_point()) return vital_point_damage();
+        if (seeks_vital_point()) damage = vital_point_damage();
         return is_class(Class::ninja) && has_handy_weapon() ? with_ninja_luck(damage) : damage;
     }
 
