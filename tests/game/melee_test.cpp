@@ -193,4 +193,13 @@ TEST_F(Melee, ANinjasBladeFindsItsMarkInTheDarkEvenWithAPoisonNeedle) {
     EXPECT_TRUE(ninja_ever_says(player, "深々と突き刺さった", 20000, 20000, 300));
 }
 
+TEST_F(Melee, ANinjaPiercesTheVitalPointOfAMonsterBelowHalfItsHitPoints) {
+    // 5 of 11 is below half; a monster that low is pierced once in (blows + 1) x 10, not only once in 666.
+    become_ready(Class::ninja, mortal_level, 500);
+    settle();
+    ASSERT_TRUE(is_melee_weapon_tval(player.inventory[slot::first_hand].tval));
+    player.skill_melee = 1000;
+    EXPECT_TRUE(ninja_ever_says(player, "急所を貫いた", 5, 11, 400));
+}
+
 } // namespace

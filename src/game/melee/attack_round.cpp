@@ -1,6 +1,7 @@
 #include "game/melee/attack_round.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/random.h"
 #include "core/random_line.h"
@@ -271,7 +272,7 @@ private:
             return damage * 5;
         }
 
-        const bool weakened = target_.hp < target_.max_hp / 2;
+        const bool weakened = std::int64_t{target_.hp} * 2 < target_.max_hp;
         const bool hardy = has_no_vital_point(target_);
         const bool deadly = (weakened && one_in((attacker_.blows[0] + attacker_.blows[1] + 1) * 10)) ||
                             ((one_in(666) || (catches_unaware() && one_in(11))) && !hardy);
