@@ -1,14 +1,19 @@
 #include "game/melee/melee.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/command_state.h"
 #include "core/message_log.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "model/class_skills.h"
 #include "model/player_turn.h"
+#include "model/sval.h"
 #include "model/target.h"
 #include "monster/monster_list.h"
+#include "object/make/make_object.h"
 #include "support/game_test.h"
 
 namespace {
@@ -20,6 +25,24 @@ protected:
         repeat_count = 5;
         melee_attack_grid(attacker, pos);
         return repeat_count == 0;
+    }
+
+    /// Whether a Ninja's blows at fresh monsters of these hit points ever bring the words, in so many blows.
+    bool ninja_ever_says(creature_record& ninja, std::string_view words, int hp, int max_hp, int blows) {
+        const Pos there = ninja.pos() + Pos{0, 1};
+        for (int blow = 0; blow < blows; ++blow) {
+            if (monster_at(there) != nullptr) delete_monster_at(there);
+            add_monster(there);
+            creature_record& monster = *monster_at(there);
+            monster.max_hp = max_hp;
+            monster.hp = hp;
+            monster.armour_class = monster.armour_bonus = 0;
+            ninja.light_radius = 0;
+            clear_message_log();
+            melee_attack_grid(ninja, there);
+            if (said(words)) return true;
+        }
+        return false;
     }
 };
 
@@ -161,6 +184,115 @@ TEST_F(Melee, ABerserkerPaysOnlyForTheBlowsSwung) {
         late_hits += connected && tries > 1 ? 1 : 0;
     }
     EXPECT_GT(late_hits, 0);
+}
+
+TEST_F(Melee, ANinjasBladeFindsItsMarkInTheDarkEvenWithAPoisonNeedle) {
+    // The needle's vital-point strike leaves 1 or more than the hit points, and the Ninja's luck comes after it:
+    // once in 27 blows in the dark the blade goes in deep for five times the damage.
+    become_ready(Class::ninja, mortal_level, 500);
+    player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::poison_needle).with_number(1);
+    settle();
+    player.skill_melee = 1000;
+    EXPECT_TRUE(ninja_ever_says(player, "深々と突き刺さった", 20000, 20000, 300));
+}
+
+TEST_F(Melee, ANinjaPiercesTheVitalPointOfAMonsterBelowHalfItsHitPoints) {
+    // 5 of 11 is below half; a monster that low is pierced once in (blows + 1) x 10, not only once in 666.
+    become_ready(Class::ninja, mortal_level, 500);
+    settle();
+    ASSERT_TRUE(is_melee_weapon_tval(player.inventory[slot::first_hand].tval));
+    player.skill_melee = 1000;
+    EXPECT_TRUE(ninja_ever_says(player, "急所を貫いた", 5, 11, 400));
+}
+
+TEST_F(Melee, AWeaponsWhimsAreDrawnBeforeItsDamageDice) {
+    // A chaotic or vorpal weapon draws its chaos effect or its cut when the blow lands, before the dice are rolled;
+    // so under one seed its dice fall otherwise than a plain weapon's. No critical is possible here.
+    become_ready(Class::warrior, mortal_level, 500);
+    creature_record& target = add_tough_monster(player.pos() + Pos{0, 1}, 30000);
+    target.armour_class = target.armour_bonus = 0;
+    const auto damage_dealt = [&](std::uint32_t seed, std::optional<ObjectFlag> whim) {
+        object_record sword = make_plain_object(Tval::sword, sval::sword::dagger).with_number(1);
+        sword.dd = sword.ds = 10;
+        sword.tohit = -500;
+        sword.todam = 0;
+        if (whim) sword.extra_flags.set(*whim);
+        player.inventory[slot::first_hand] = sword;
+        settle();
+        player.skill_melee = 3000;
+        player.hand_to_dam = {0, 0};
+        player.impact_blows = {false, false};
+        target.hp = 30000;
+        clear_message_log();
+        const SimpleRandomMode seeded(seed);
+        return melee_attack_grid(player, target.pos()) ? 30000 - target.hp : -1;
+    };
+    for (const ObjectFlag whim : {ObjectFlag::chaotic, ObjectFlag::vorpal}) {
+        int compared = 0;
+        int unlike = 0;
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            const int plain = damage_dealt(seed, std::nullopt);
+            const int whimsical = damage_dealt(seed, whim);
+            if (plain < 0 || whimsical < 0 || said("切り裂いた")) continue;
+            ++compared;
+            unlike += plain != whimsical ? 1 : 0;
+        }
+        EXPECT_GT(compared, 5) << index_of(whim);
+        EXPECT_GT(unlike, compared / 2) << index_of(whim);
+    }
+}
+
+TEST_F(Melee, AStealthyFighterWeighsItsSurpriseEvenAgainstAnUnseenTarget) {
+    // In the shadow stance the surprise is weighed first and only then whether the target is seen; so under one
+    // seed the blows at an unseen monster fall otherwise than without the stance.
+    become_ready(Class::rogue, mortal_level, 500);
+    player.inventory[slot::first_hand] = make_plain_object(Tval::sword, sval::sword::dagger).with_number(1);
+    settle();
+    creature_record& target = add_tough_monster(player.pos() + Pos{0, 1}, 30000);
+    target.armour_class = target.armour_bonus = 0;
+    const auto outcome = [&](std::uint32_t seed, bool shadowed) {
+        player.light_radius = 0;
+        player.skill_melee = 3000;
+        player.defence_bits.set(DefenceBit::shadow, shadowed);
+        target.hp = 30000;
+        target.is_visible = false;
+        const SimpleRandomMode seeded(seed);
+        melee_attack_grid(player, target.pos());
+        return std::pair{target.hp, random_below(1 << 30)};
+    };
+    int unlike = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) unlike += outcome(seed, true) != outcome(seed, false) ? 1 : 0;
+    EXPECT_GT(unlike, 10);
+}
+
+TEST_F(Melee, ABerserkerTossesForThePierceEvenWithADeathScythe) {
+    // The scythe always pierces a barrier, and a Berserker tosses a coin for it all the same: under one seed a
+    // landed blow of the scythe leaves the dice as a like polearm's would.
+    become_ready(Class::berserker, mortal_level, 500);
+    creature_record& target = add_tough_monster(player.pos() + Pos{0, 1}, 30000);
+    target.armour_class = target.armour_bonus = 0;
+    const object_record scythe = make_plain_object(Tval::polearm, sval::polearm::death_scythe).with_number(1);
+    object_record like_scythe = scythe;
+    like_scythe.sval = sval::polearm::battle_axe;
+    const auto outcome = [&](std::uint32_t seed, const object_record& weapon) {
+        player.inventory[slot::first_hand] = weapon;
+        settle();
+        player.skill_melee = 3000;
+        player.blows = {1, 0};
+        target.hp = 30000;
+        const SimpleRandomMode seeded(seed);
+        const bool landed = melee_attack_grid(player, target.pos());
+        return landed ? std::optional{std::pair{target.hp, random_below(1 << 30)}} : std::nullopt;
+    };
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const auto with_scythe = outcome(seed, scythe);
+        const auto with_like = outcome(seed, like_scythe);
+        if (!with_scythe || !with_like) continue;
+        ++compared;
+        EXPECT_EQ(*with_scythe, *with_like) << seed;
+    }
+    EXPECT_GT(compared, 10);
 }
 
 } // namespace

@@ -109,6 +109,23 @@ TEST_F(Missiles, ABlindThrowerNeverCatchesTheReturningWeapon) {
     EXPECT_EQ(player.equip_count, 0);
 }
 
+TEST_F(Missiles, AWeaponThrowTakesTheWeaponOfTheOtherHandWhenTheFirstHoldsNone) {
+    // A shield on the first hand is no weapon: the dagger of the second hand flies, and the shield stays worn.
+    wear(slot::first_hand, Tval::shield, sval::shield::small_leather);
+    wear(slot::second_hand, Tval::sword, sval::sword::dagger);
+    player.timed_blind = 100;
+    answer_in_turn({"6"});
+    EXPECT_TRUE(throw_object(player, 1, true));
+    int shields = 0;
+    int daggers = 0;
+    for (int which = slot::first_hand; which <= slot::second_hand; ++which) {
+        shields += player.inventory[which].tval == Tval::shield ? 1 : 0;
+        daggers += player.inventory[which].tval == Tval::sword ? 1 : 0;
+    }
+    EXPECT_EQ(shields, 1);
+    EXPECT_EQ(daggers, 0) << "a blind thrower never catches it";
+}
+
 TEST_F(Missiles, BreakageByKindAndByTheArchersSkill) {
     const struct {
         Tval tval;

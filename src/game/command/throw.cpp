@@ -73,7 +73,7 @@ std::optional<ItemRef> choose_object(creature_record& thrower, bool weapon_throw
                                             .sources = ItemSource::equipment,
                                             .hook = is_throwable_weapon});
     }
-    const int hand = thrower.inventory[slot::first_hand].exists() ? slot::first_hand : slot::second_hand;
+    const int hand = is_melee_weapon_in_slot(thrower, slot::first_hand) ? slot::first_hand : slot::second_hand;
     return ItemRef::in_inventory(thrower, hand);
 }
 

@@ -1,6 +1,7 @@
 #include "game/melee/attack_round.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/random.h"
 #include "core/random_line.h"
@@ -38,9 +39,15 @@ constexpr const char* vorpal_messages[] = {"%sを斬った！",           "%sを
                                            "%sを刺身にした！",       "%sを斬って斬って斬りまくった！",
                                            "%sを細切れにした！"};
 
-/// A chaotic weapon has several whims, but only the quake comes to anything.
-bool chaos_calls_quake() {
-    return one_in(2) && one_in(10) && roll_die(5) >= 3 && one_in(250);
+/// A chaotic weapon's whim on a blow that lands. Only the quake comes to anything, but each whim is drawn.
+enum class ChaosWhim { none, drain, quake, confuse, teleport_away, polymorph };
+
+ChaosWhim draw_chaos_whim() {
+    if (!one_in(2) || !one_in(10)) return ChaosWhim::none;
+    if (roll_die(5) < 3) return ChaosWhim::drain;
+    if (one_in(250)) return ChaosWhim::quake;
+    if (!one_in(10)) return ChaosWhim::confuse;
+    return one_in(2) ? ChaosWhim::teleport_away : ChaosWhim::polymorph;
 }
 
 /// One hand's part of an attack.
@@ -92,14 +99,16 @@ private:
 
     Sneak find_opening() const {
         if (!is_class(Class::rogue) && !is_class(Class::ninja)) return Sneak::none;
-        if (!has_handy_weapon() || !is_visible_target(target_)) return Sneak::none;
+        if (!has_handy_weapon()) return Sneak::none;
 
-        if (target_.timed_paralyzed != 0) return Sneak::backstab;
+        const bool visible = is_visible_target(target_);
+        if (visible && target_.timed_paralyzed != 0) return Sneak::backstab;
+        // The stealthy weigh their chance before they look whether the target can be seen.
         if (attacker_.defence_bits.has(DefenceBit::shadow) &&
-            random_below(sneak_skill()) > challenge_level(target_) + 20 && !target_.immune_all) {
+            random_below(sneak_skill()) > challenge_level(target_) + 20 && visible && !target_.immune_all) {
             return Sneak::surprise;
         }
-        return target_.timed_afraid != 0 ? Sneak::fleeing : Sneak::none;
+        return visible && target_.timed_afraid != 0 ? Sneak::fleeing : Sneak::none;
     }
 
     void train() {
@@ -209,15 +218,14 @@ private:
             roll_dice(weapon_.dd + attacker_.blow_dice_bonus[hand_], weapon_.ds + attacker_.blow_sides_bonus[hand_]);
         damage = with_sneak_bonus(slay_multiplier(attacker_, weapon_, damage, target_, technique_, false));
 
-        quake_due_ = (attacker_.impact_blows[hand_] && (damage > 50 || one_in(7))) ||
-                     (flags_.has(ObjectFlag::chaotic) && chaos_calls_quake()) ||
+        quake_due_ = (attacker_.impact_blows[hand_] && (damage > 50 || one_in(7))) || chaos_whim_ == ChaosWhim::quake ||
                      technique_ == MeleeTechnique::earthquake;
 
         if (!seeks_vital_point()) {
             damage = roll_melee_critical(attacker_, weapon_.wgt, weapon_.tohit, attacker_.hand_to_hit[hand_], damage,
                                          technique_);
         }
-        if (rolls_vorpal_cut()) damage = vorpal_cut(damage);
+        if (cuts_deep_) damage = vorpal_cut(damage);
         return damage + weapon_.todam;
     }
 
@@ -271,7 +279,7 @@ private:
             return damage * 5;
         }
 
-        const bool weakened = target_.hp < target_.max_hp / 2;
+        const bool weakened = std::int64_t{target_.hp} * 2 < target_.max_hp;
         const bool hardy = has_no_vital_point(target_);
         const bool deadly = (weakened && one_in((attacker_.blows[0] + attacker_.blows[1] + 1) * 10)) ||
                             ((one_in(666) || (catches_unaware() && one_in(11))) && !hardy);
@@ -290,9 +298,9 @@ private:
         damage = after_artifact_qualms(std::max(scaled_by_technique(damage), 0));
         if (technique_ == MeleeTechnique::stunning_blow) stun_target();
 
-        damage =
-            adjust_damage_for_barrier(target_, damage, has_death_scythe() || (is_class(Class::berserker) && one_in(2)));
-        if (seeks_vital_point()) return vital_point_damage();
+        const bool berserker_pierces = is_class(Class::berserker) && one_in(2);
+        damage = adjust_damage_for_barrier(target_, damage, has_death_scythe() || berserker_pierces);
+        if (seeks_vital_point()) damage = vital_point_damage();
         return is_class(Class::ninja) && has_handy_weapon() ? with_ninja_luck(damage) : damage;
     }
 
@@ -309,8 +317,15 @@ private:
         }
     }
 
+    /// The weapon's whims are settled as the blow lands, before its damage is rolled.
+    void draw_whims() {
+        if (flags_.has(ObjectFlag::chaotic)) chaos_whim_ = draw_chaos_whim();
+        cuts_deep_ = rolls_vorpal_cut();
+    }
+
     void land_blow(int tries) {
         announce_hit();
+        draw_whims();
         const int damage = blow_damage();
         const bool beneath_notice = challenge_level(target_) + 15 < attacker_.level;
         if (fight_.watched && (wizard_mode || cheat_xtra)) show_damage_figures(target_, damage);
@@ -334,6 +349,8 @@ private:
     const ObjectFlags flags_;
     const bool martial_arts_;
     Sneak sneak_ = Sneak::none;
+    ChaosWhim chaos_whim_ = ChaosWhim::none;
+    bool cuts_deep_ = false;
     bool quake_due_ = false;
 };
 

@@ -137,15 +137,20 @@ void try_to_lame(const Combatants& fight) {
     target.speed -= 10;
 }
 
-void hamper_survivor(const Combatants& fight, const Move& move, Aim aim) {
+/// The strength of the stun that a move aimed at the body carries, drawn as it lands.
+int stun_of(const Move& move, Aim aim) {
+    return aim == Aim::body && move.stun != 0 ? move.stun / 2 + roll_die(move.stun / 2) : 0;
+}
+
+void hamper_survivor(const Combatants& fight, Aim aim, int stun) {
     const int resistance = stun_resistance(*fight.target);
     if (aim == Aim::groin) {
         fight.tell("%^sは苦痛にうめいている！", fight.target_name);
         try_to_stun(fight, 7 + roll_die(13), resistance / 3);
     } else if (aim == Aim::ankle) {
         try_to_lame(fight);
-    } else if (move.stun != 0) {
-        try_to_stun(fight, move.stun / 2 + roll_die(move.stun / 2), resistance);
+    } else if (stun != 0) {
+        try_to_stun(fight, stun, resistance);
     }
 }
 
@@ -160,8 +165,9 @@ int land_martial_arts_blow(const Combatants& fight, int hand) {
     const Move& move = choose_move(fight);
     const Aim aim = aim_at(move, *fight.target);
     announce(fight, move, aim);
+    const int stun = stun_of(move, aim);
 
     const int damage = roll_damage(*fight.attacker, move, hand);
-    if (damage + fight.attacker->hand_to_dam[hand] < fight.target->hp) hamper_survivor(fight, move, aim);
+    if (damage + fight.attacker->hand_to_dam[hand] < fight.target->hp) hamper_survivor(fight, aim, stun);
     return damage;
 }
