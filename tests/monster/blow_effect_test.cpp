@@ -299,4 +299,30 @@ TEST_F(MonsterBlows, DiseaseRollsTheConstitutionLostBeforeWhetherTheLossIsForGoo
     EXPECT_GT(compared, 20);
 }
 
+TEST_F(MonsterBlows, ARiderWhoKeepsTheSeatDrawsNoNameForTheMount) {
+    // The mount is named only when the rider falls; to a hallucinating player that name is a draw. A beast tamer
+    // on a mount of level 0 keeps the seat after a blow of 1 without any draw of its own.
+    player.timed_hallucinating = 50;
+    player.class_index = Class::beastmaster;
+    for (std::uint32_t n = 1; n <= 8; ++n) {
+        const std::uint32_t seed = spread_seed(n);
+        std::uint32_t after[2] = {};
+        for (const bool riding : {false, true}) {
+            creature_record& monster = attacker_with({Blow{BlowMethod::touch, BlowEffect::hurt, 1, 1}});
+            define_species(second_row, {}, 0);
+            creature_record& mount = add_monster({1, 3}, second_row, Placement::pet);
+            cell_at(mount.pos()).monster_index = 0; // the mount stands under its rider
+            mount.set_pos(player.pos());
+            cell_at(player.pos()).monster_index = mount.list_index;
+            player.mount_index = riding ? mount.list_index : 0;
+            const SimpleRandomMode seeded(seed);
+            creature_melee_player(monster, player);
+            after[riding] = rng_simple_state;
+            EXPECT_EQ(player.is_riding(), riding);
+        }
+        EXPECT_EQ(after[true], after[false]) << "seed " << seed;
+    }
+    player.mount_index = 0;
+}
+
 } // namespace
