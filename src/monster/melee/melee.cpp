@@ -68,11 +68,10 @@ void cut_or_stun(creature_record& player, Blow blow, int damage) {
 /// The natural blows of one monster's turn.
 class NaturalAttack {
 public:
-    NaturalAttack(creature_record& attacker, creature_record& target)
+    NaturalAttack(creature_record& attacker, creature_record& target, bool silly)
         : attacker_(attacker), target_(target), fight_(attacker, target), species_number_(attacker.species),
           species_(species_info[attacker.species]), level_(std::max<int>(species_.level, 1)),
-          killer_(describe_creature(attacker, describe_as_killer)),
-          silly_(player_creature.timed_hallucinating != 0 && one_in(2)) {}
+          killer_(describe_creature(attacker, describe_as_killer)), silly_(silly) {}
 
     void run() {
         if (at_player() && is_forestalled()) return;
@@ -266,8 +265,10 @@ int blow_critical_level(int damage, int max_damage) {
 }
 
 bool creature_melee_player(creature_record& attacker, creature_record& target) {
+    // The look of the blows is settled first, even for an attacker that then holds back.
+    const bool silly = player_creature.timed_hallucinating != 0 && one_in(2);
     if (creature_has_trait(Trait::makes_no_melee, attacker) || dungeon_has(DungeonFlag::no_melee)) return false;
     if (is_player_creature(target) && !attacker.is_hostile()) return false;
-    NaturalAttack(attacker, target).run();
+    NaturalAttack(attacker, target, silly).run();
     return true;
 }
