@@ -48,14 +48,18 @@ constexpr TurnRange stun_turns[] = {{1, 5}, {11, 15}, {21, 30}, {31, 45}, {41, 6
 /// Only a blow near its greatest damage cuts or stuns, and never both.
 void cut_or_stun(creature_record& player, Blow blow, int damage) {
     const Flags<BlowMark> marks = blow_method_info(blow.method).marks;
-    const bool may_cut = marks.has(BlowMark::cuts) && blow.effect != BlowEffect::dr_mana;
-    const bool may_stun = marks.has(BlowMark::stuns);
+    bool cuts = marks.has(BlowMark::cuts) && blow.effect != BlowEffect::dr_mana;
+    bool stuns = marks.has(BlowMark::stuns);
+    // A blow that could do both gives up one of them on every hit, whatever its damage.
+    if (cuts && stuns) {
+        cuts = one_in(2);
+        stuns = !cuts;
+    }
     const int max_damage = blow.dice_num * blow.dice_sides;
-    if ((!may_cut && !may_stun) || damage < max_damage * 19 / 20) return;
+    if ((!cuts && !stuns) || damage < max_damage * 19 / 20) return;
 
     const int level = blow_critical_level(damage, max_damage);
     if (level == 0) return;
-    const bool cuts = may_cut && (!may_stun || one_in(2));
     const TurnRange range = entry_or_last(cuts ? cut_turns : stun_turns, level - 1);
     const int turns = random_between(range.least, range.most);
     if (cuts) {
