@@ -200,9 +200,9 @@ private:
 
     void unseat_rider(int damage) {
         if (!target_.is_riding() || damage == 0) return;
-        const std::string mount = describe_creature(monster_list[target_.mount_index]);
+        const creature_record& mount = monster_list[target_.mount_index];
         if (fall_off_mount(target_, std::min(damage, max_unseating_damage), false))
-            show_message_formatted("%^sから落ちてしまった！", mount);
+            show_message_formatted("%^sから落ちてしまった！", describe_creature(mount));
     }
 
     void counter_attack() {
