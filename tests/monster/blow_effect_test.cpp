@@ -325,4 +325,34 @@ TEST_F(MonsterBlows, ARiderWhoKeepsTheSeatDrawsNoNameForTheMount) {
     player.mount_index = 0;
 }
 
+TEST_F(MonsterBlows, ABlowThatOnlyDrainsManaCannotThrowARider) {
+    // Drained mana is no wound, so it never shakes a rider from the saddle: the blow leaves the stream where it
+    // leaves it for a player on foot, and a green rider on a high mount with room to fall stays seated.
+    build_floor({"XXXXX", "X@..X", "X...X", "XXXXX"});
+    int drained = 0;
+    for (std::uint32_t n = 1; n <= 8; ++n) {
+        const std::uint32_t seed = spread_seed(n);
+        std::uint32_t after[2] = {};
+        for (const bool riding : {false, true}) {
+            creature_record& monster = attacker_with({Blow{BlowMethod::touch, BlowEffect::dr_mana, 200, 1}});
+            define_species(second_row, {}, 50);
+            creature_record& mount = add_monster({1, 3}, second_row, Placement::pet);
+            cell_at(mount.pos()).monster_index = 0; // the mount stands under its rider
+            mount.set_pos(player.pos());
+            cell_at(player.pos()).monster_index = mount.list_index;
+            player.mount_index = riding ? mount.list_index : 0;
+            player.mana = player.max_mana = 1000;
+            player.skill_proficiency[Proficiency::riding] = 0;
+            const SimpleRandomMode seeded(seed);
+            creature_melee_player(monster, player);
+            after[riding] = rng_simple_state;
+            drained += player.mana < 1000;
+            EXPECT_EQ(player.is_riding(), riding) << "seed " << seed;
+        }
+        EXPECT_EQ(after[true], after[false]) << "seed " << seed;
+    }
+    EXPECT_GT(drained, 8);
+    player.mount_index = 0;
+}
+
 } // namespace
