@@ -178,7 +178,8 @@ private:
         damage_taken_ += hit.damage_taken;
         thief_flees_ |= hit.thief_flees;
         cut_or_stun(target_, blow, hit.damage);
-        return {hit.damage, hit.obvious};
+        // Drained mana is no wound: it does not shake a rider from the saddle.
+        return {blow.effect == BlowEffect::dr_mana ? 0 : hit.damage, hit.obvious};
     }
 
     Outcome harm_monster(BlowEffect effect, int damage) {
