@@ -1,7 +1,9 @@
+#include "core/message_log.h"
 #include "core/random.h"
 #include "creature/timed_effects.h"
 #include "model/options.h"
 #include "model/species_id.h"
+#include "monster/describe.h"
 #include "monster/monster_test.h"
 #include "monster/spell/cast_context.h"
 #include "monster/spell/casting.h"
@@ -105,6 +107,37 @@ TEST_F(MonsterSpells, NoPowerIsUsedWhenConfusedOrWhenABoltHasNoDirectAim) {
     hidden.set_target({2, 9});
     EXPECT_FALSE(monster_cast_spell_at_player(hidden, player));
     EXPECT_EQ(player.hp, 5000);
+}
+
+TEST_F(MonsterSpells, AFailedCastingIsToldWithTheNameTheCastingBeganWith) {
+    // The caster is named once, before its power is chosen; to a hallucinating player that name is a draw, and
+    // the failure shows the same one.
+    creature_record& caster = caster_of(Trait::cast_magic_missile);
+    player.timed_hallucinating = 100;
+    int failures = 0;
+    for (std::uint32_t n = 1; n <= 16; ++n) {
+        const std::uint32_t seed = n * 2654435761U;
+        caster.timed_stun = 10;
+        std::string name;
+        bool fails = false;
+        {
+            const SimpleRandomMode seeded(seed);
+            name = describe_creature(caster);
+            fails = one_in(2); // a stunned caster fails one time in 2
+        }
+        if (!fails) continue;
+        const int logged = message_count();
+        {
+            const SimpleRandomMode seeded(seed);
+            ASSERT_TRUE(monster_cast_spell_at_player(caster, player));
+        }
+        std::string log;
+        for (int age = message_count() - logged - 1; age >= 0; --age) log += get_recent_message(age);
+        EXPECT_NE(log.find(name + "は呪文を唱えようとしたが失敗した。"), std::string::npos) << "seed " << seed;
+        ++failures;
+        player.hp = 5000;
+    }
+    EXPECT_GT(failures, 3);
 }
 
 TEST_F(MonsterSpells, CleverCastersFailSometimesButNeverAboveLevel96) {

@@ -72,8 +72,13 @@ protected:
             ADD_FAILURE() << "no artifact on the floor";
         }
         if (task == Task::walk_to_exit) return step_onto_feature("QUEST_EXIT");
+        // Any foe that can be reached: one may stand hemmed in by the others.
+        const auto is_foe = [](Pos pos) {
+            const creature_record* there = monster_at(pos);
+            return there != nullptr && there->is_hostile();
+        };
         for (const creature_record& monster : living_monsters()) {
-            if (monster.is_hostile()) return attack(monster);
+            if (monster.is_hostile()) return step_into(is_foe);
         }
         return "5";
     }

@@ -62,8 +62,9 @@ void infect(BlowHit& hit) {
     inject_poison(hit);
     if (!percent_chance(10) || is_android(hit.player)) return;
 
+    const int amount = roll_die(10);
     const bool permanent = one_in(10);
-    if (reduce_stat_values(roll_die(10), hit.player, Stat::constitution, permanent)) {
+    if (reduce_stat_values(amount, hit.player, Stat::constitution, permanent)) {
         show_message("病があなたを蝕んでいる気がする。");
         hit.obvious = true;
     }

@@ -48,14 +48,18 @@ constexpr TurnRange stun_turns[] = {{1, 5}, {11, 15}, {21, 30}, {31, 45}, {41, 6
 /// Only a blow near its greatest damage cuts or stuns, and never both.
 void cut_or_stun(creature_record& player, Blow blow, int damage) {
     const Flags<BlowMark> marks = blow_method_info(blow.method).marks;
-    const bool may_cut = marks.has(BlowMark::cuts) && blow.effect != BlowEffect::dr_mana;
-    const bool may_stun = marks.has(BlowMark::stuns);
+    bool cuts = marks.has(BlowMark::cuts) && blow.effect != BlowEffect::dr_mana;
+    bool stuns = marks.has(BlowMark::stuns);
+    // A blow that could do both gives up one of them on every hit, whatever its damage.
+    if (cuts && stuns) {
+        cuts = one_in(2);
+        stuns = !cuts;
+    }
     const int max_damage = blow.dice_num * blow.dice_sides;
-    if ((!may_cut && !may_stun) || damage < max_damage * 19 / 20) return;
+    if ((!cuts && !stuns) || damage < max_damage * 19 / 20) return;
 
     const int level = blow_critical_level(damage, max_damage);
     if (level == 0) return;
-    const bool cuts = may_cut && (!may_stun || one_in(2));
     const TurnRange range = entry_or_last(cuts ? cut_turns : stun_turns, level - 1);
     const int turns = random_between(range.least, range.most);
     if (cuts) {
@@ -68,11 +72,10 @@ void cut_or_stun(creature_record& player, Blow blow, int damage) {
 /// The natural blows of one monster's turn.
 class NaturalAttack {
 public:
-    NaturalAttack(creature_record& attacker, creature_record& target)
+    NaturalAttack(creature_record& attacker, creature_record& target, bool silly)
         : attacker_(attacker), target_(target), fight_(attacker, target), species_number_(attacker.species),
           species_(species_info[attacker.species]), level_(std::max<int>(species_.level, 1)),
-          killer_(describe_creature(attacker, describe_as_killer)),
-          silly_(player_creature.timed_hallucinating != 0 && one_in(2)) {}
+          killer_(describe_creature(attacker, describe_as_killer)), silly_(silly) {}
 
     void run() {
         if (at_player() && is_forestalled()) return;
@@ -175,7 +178,8 @@ private:
         damage_taken_ += hit.damage_taken;
         thief_flees_ |= hit.thief_flees;
         cut_or_stun(target_, blow, hit.damage);
-        return {hit.damage, hit.obvious};
+        // Drained mana is no wound: it does not shake a rider from the saddle.
+        return {blow.effect == BlowEffect::dr_mana ? 0 : hit.damage, hit.obvious};
     }
 
     Outcome harm_monster(BlowEffect effect, int damage) {
@@ -197,9 +201,9 @@ private:
 
     void unseat_rider(int damage) {
         if (!target_.is_riding() || damage == 0) return;
-        const std::string mount = describe_creature(monster_list[target_.mount_index]);
+        const creature_record& mount = monster_list[target_.mount_index];
         if (fall_off_mount(target_, std::min(damage, max_unseating_damage), false))
-            show_message_formatted("%^sから落ちてしまった！", mount);
+            show_message_formatted("%^sから落ちてしまった！", describe_creature(mount));
     }
 
     void counter_attack() {
@@ -266,8 +270,10 @@ int blow_critical_level(int damage, int max_damage) {
 }
 
 bool creature_melee_player(creature_record& attacker, creature_record& target) {
+    // The look of the blows is settled first, even for an attacker that then holds back.
+    const bool silly = player_creature.timed_hallucinating != 0 && one_in(2);
     if (creature_has_trait(Trait::makes_no_melee, attacker) || dungeon_has(DungeonFlag::no_melee)) return false;
     if (is_player_creature(target) && !attacker.is_hostile()) return false;
-    NaturalAttack(attacker, target).run();
+    NaturalAttack(attacker, target, silly).run();
     return true;
 }

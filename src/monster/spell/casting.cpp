@@ -120,13 +120,13 @@ std::optional<Trait> pick_power(creature_record& caster, const creature_record& 
     return std::nullopt;
 }
 
-bool casting_fails(creature_record& caster, creature_record& player, int rlev) {
+bool casting_fails(creature_record& caster, creature_record& player, int rlev, const std::string& name) {
     const int failure = has(caster, Trait::dull_witted) ? 0 : 25 - (rlev + 3) / 4;
     const bool no_magic_here = dungeon_has(DungeonFlag::no_magic) && current_level != 0 &&
                                !(current_quest >= first_free_quest && current_quest <= last_free_quest);
     if (!no_magic_here && !(caster.timed_stun != 0 && one_in(2)) && random_below(100) >= failure) return false;
     disturb_player(player, true);
-    show_message_formatted("%^sは呪文を唱えようとしたが失敗した。", describe_creature(caster));
+    show_message_formatted("%^sは呪文を唱えようとしたが失敗した。", name);
     return true;
 }
 
@@ -233,7 +233,7 @@ bool monster_cast_spell_at_player(creature_record& caster, creature_record& targ
     if (!chosen) return false;
     cast.trait = *chosen;
 
-    if (casting_fails(caster, player, cast.rlev)) return true;
+    if (casting_fails(caster, player, cast.rlev, cast.name)) return true;
     if (hex_barrier_blocks_spell(player, caster)) {
         show_message_formatted("反魔法バリアが%^sの呪文をかき消した。", cast.name);
         return true;
