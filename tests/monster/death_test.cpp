@@ -1,6 +1,9 @@
 #include "monster/death/death.h"
 
+#include <initializer_list>
+
 #include "core/command_state.h"
+#include "core/random.h"
 #include "core/scoped_value.h"
 #include "creature/damage.h"
 #include "effect/projection/projection.h"
@@ -9,10 +12,12 @@
 #include "model/quest.h"
 #include "model/quest_id.h"
 #include "monster/creature_handle.h"
+#include "monster/death/drops.h"
 #include "monster/monster_test.h"
 #include "monster/pet/relations.h"
 #include "monster/placement/placement.h"
 #include "monster/turn/monster_turn.h"
+#include "support/random_mark.h"
 #include "world/current_dungeon.h"
 
 namespace {
@@ -209,3 +214,24 @@ TEST_F(Death, BarriersLetLittleThrough) {
 }
 
 } // namespace
+
+// The one-in-4 chance of remains is drawn for every monster but a unique before anything else about it is asked, so
+// a beast that leaves no remains, or a clone that may not leave them, still spends that draw and nothing more.
+TEST_F(Death, TheChanceOfRemainsIsDrawnBeforeAskingWhetherThereCanBeAny) {
+    define_species(first_row);
+    define_species(second_row, {Trait::leaves_corpse});
+    creature_record& bare = add_monster({1, 1}, first_row);
+    creature_record& clone = add_monster({1, 2}, second_row);
+    clone.relation_flags |= Relation::clone;
+    for (const creature_record* monster : {&bare, &clone}) {
+        const RandomMark start;
+        random_below(4);
+        const RandomMark expected;
+        rng_table = start.table;
+        rng_index = start.index;
+        rng_simple_state = start.simple_state;
+        drop_remains(*monster, player);
+        EXPECT_TRUE(expected.untouched()) << (monster == &bare ? "no remains" : "a clone");
+        EXPECT_EQ(object_live_count, 0);
+    }
+}

@@ -643,3 +643,23 @@ TEST_F(MonsterTurns, APetPicksItsEnemyByTheEnemysDistanceFromThePlayer) {
 }
 
 } // namespace
+
+// Out of hearing and out of sight, a monster that has caught the player's scent makes for the freshest of its
+// neighbours, though that scent be older than its own grid's: the goal lies sixteen steps beyond the player that way.
+TEST_F(MonsterTurns, AMonsterOutOfHearingFollowsTheFreshestScentAroundIt) {
+    build_floor({"XXXXXXXXXXXX", "X@...X.....X", "X....X.....X", "XXXXXXXXXXXX"});
+    creature_record& monster = add_monster({2, 8});
+    const struct {
+        int north_scent;
+        int first_direction;
+    } cases[] = {{105, 8}, {90, 8}};
+    for (const auto& row : cases) {
+        for (const Pos pos : floor_area()) cell_at(pos).cost = cell_at(pos).dist = cell_at(pos).when = 0;
+        cell_at(player.pos()).when = 110;
+        cell_at(monster.pos()).when = 100;
+        cell_at({1, 8}).when = static_cast<std::uint8_t>(row.north_scent);
+        MoveDirections directions{};
+        ASSERT_TRUE(choose_monster_move_directions(monster, player, directions));
+        EXPECT_EQ(directions[0], row.first_direction) << "north scent " << row.north_scent;
+    }
+}

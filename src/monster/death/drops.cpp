@@ -124,10 +124,12 @@ void drop_inventory(const creature_record& monster) {
 
 void drop_remains(const creature_record& monster, creature_record& player) {
     const Species& species = species_info[monster.species];
+    // The chance comes first, so every kill but a unique's spends it, whether remains could be left or not.
+    const bool chance = species.is_unique() || one_in(4);
     if (!species.has(Trait::leaves_corpse) && !species.has(Trait::leaves_skeleton)) return;
     if (in_arena || in_monster_battle || monster.is_clone()) return;
     if (monster.is_pet() && monster.species == today_target_species) return;
-    if (!species.is_unique() && !one_in(4)) return;
+    if (!chance) return;
 
     const int state = leaves_whole_corpse(monster, species) ? sval::corpse::corpse : sval::corpse::skeleton;
     object_record remains = make_enchanted(find_object_kind(Tval::corpse, state), player);

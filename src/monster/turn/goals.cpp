@@ -78,8 +78,9 @@ std::optional<Pos> neighbour_by_flow(const creature_record& monster, const creat
     if (flow_cost_at(here) == 0) {
         const int stamp = cell_at(here).when;
         if (stamp == 0 || cell_at(player.pos()).when - stamp > scent_memory) return std::nullopt;
+        // The freshest trail around wins, even one older than this grid's own.
         std::optional<Pos> best;
-        int best_stamp = stamp;
+        int best_stamp = 0;
         for (const Pos step : neighbour_steps) {
             const Pos next = here + step;
             if (is_on_floor(next) && cell_at(next).when > best_stamp) {
