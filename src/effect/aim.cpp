@@ -139,7 +139,7 @@ bool scatter_light_bolts_at_target(creature_record& caster, int direction, int d
     return all_noticed;
 }
 
-bool unleash_random_element(creature_record& caster) {
+std::optional<bool> unleash_random_element(creature_record& caster) {
     const effect_type effect = random_choice(storm_elements);
     const bool as_beam = one_in(4);
     const auto fire = [&](int direction, int damage, int radius) {
@@ -155,5 +155,6 @@ bool unleash_random_element(creature_record& caster) {
     if (one_in(3)) return launch_projection(&caster, 8, caster.pos(), 500, effect, ball_flags);
 
     const std::optional<int> direction = ask_aim_direction(caster);
-    return direction && fire(*direction, 250, caster.level / 35 + 3);
+    if (!direction) return std::nullopt;
+    return fire(*direction, 250, caster.level / 35 + 3);
 }

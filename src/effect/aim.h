@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/effect_type.h"
 #include "model/pos.h"
@@ -45,5 +46,5 @@ bool aim_charm_animal_bolt(int direction, int power);
 /// Ten bolts of light of `dice`d2 each, scattered around the aim.
 bool scatter_light_bolts_at_target(creature_record& caster, int direction, int dice);
 
-/// Beams or balls of an element drawn at random. False when the aim was cancelled.
-bool unleash_random_element(creature_record& caster);
+/// Beams or balls of an element drawn at random: whether the player noticed them, or none when the aim was cancelled.
+std::optional<bool> unleash_random_element(creature_record& caster);

@@ -128,7 +128,7 @@ std::string meteor_swarm_info(const creature_record& caster) {
 }
 
 bool call_chaos(creature_record& caster) {
-    return unleash_random_element(caster);
+    return unleash_random_element(caster).has_value();
 }
 
 std::string call_chaos_info(const creature_record&) {

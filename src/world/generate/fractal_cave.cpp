@@ -128,14 +128,11 @@ bool build_fractal_cave(const HeightMap& map, int cutoff, CaveStyle style) {
         return false;
     }
 
-    const Area inside = widened(map.area(), -1);
-    draw_on_floor(map.area(), [&](Pos pos) {
-        if (inside.contains(pos)) {
-            finish_cave_inside(pos, style);
-        } else {
-            finish_cave_edge(pos, style);
-        }
+    // The whole rim is finished before the inside, so the rock of the rim is drawn first.
+    draw_ring(map.area(), [&](Pos pos) {
+        if (is_on_floor(pos)) finish_cave_edge(pos, style);
     });
+    draw_on_floor(widened(map.area(), -1), [&](Pos pos) { finish_cave_inside(pos, style); });
     return true;
 }
 

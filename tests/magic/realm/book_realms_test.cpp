@@ -158,6 +158,14 @@ TEST_F(RealmCasts, AnAnimalThatFindsNoRoomIsReportedAndTheCastStands) {
     EXPECT_TRUE(said("動物は現れなかった。"));
 }
 
+TEST_F(RealmCasts, CallingChaosIsPaidForWhetherOrNotItsStormHitsAnything) {
+    // Only a cancelled aim takes the spell back; a storm that meets nothing in an empty room was still cast.
+    for (int casts = 0; casts < 10; ++casts) {
+        answer_in_turn({"6"});
+        EXPECT_EQ(cast(Realm::chaos, 27), "") << casts;
+    }
+}
+
 TEST_F(RealmCasts, GlowingHandsAreLitOnce) {
     cast(Realm::chaos, 3);
     EXPECT_TRUE(player.attack_bits.has(AttackBit::glowing_hands));

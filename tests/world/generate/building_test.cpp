@@ -149,6 +149,48 @@ TEST_F(BuildingTest, RectangularRoomsAreWalledAllRound) {
     }
 }
 
+// A cave room gets the rock of its rim first and only then the rock inside, row by row, so the last draws that
+// build it are those of the rock inside.
+TEST_F(BuildingTest, ACaveRoomWallsItsRimBeforeItsInside) {
+    for (std::size_t entry = 0; entry < fill_wall_table.size(); ++entry) {
+        fill_wall_table[entry] = entry % 2 == 0 ? terrain_granite : terrain_magma_vein;
+    }
+    const ScopedValue additive(rng_simple_mode, false);
+    const Pos centre = {33, 33};
+    const Pos extent = {8, 12};
+    const Area inside = widened({centre - extent, centre + extent}, -1);
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE(seed);
+        fill_with_rock(66, 66);
+        seed_random(seed);
+        const auto table = rng_table;
+        const auto index = rng_index;
+        carve_cave_room(centre, extent, false);
+
+        // Count the steps the generator took, then go back to where the rock inside was drawn.
+        const auto after_table = rng_table;
+        const auto after_index = rng_index;
+        rng_table = table;
+        rng_index = index;
+        int steps = 0;
+        while ((rng_table != after_table || rng_index != after_index) && steps < 1'000'000) {
+            random_below(2);
+            ++steps;
+        }
+        std::vector<Pos> rock;
+        for (const Pos pos : inside) {
+            if (has_mark(pos, CellInfo::mark_extra)) rock.push_back(pos);
+        }
+        ASSERT_FALSE(rock.empty());
+        rng_table = table;
+        rng_index = index;
+        for (int step = 0; step < steps - std::ssize(rock); ++step) random_below(2);
+        int matching = 0;
+        for (const Pos pos : rock) matching += cell_at(pos).f_idx == fill_wall_table[random_below(100)];
+        EXPECT_EQ(matching, std::ssize(rock));
+    }
+}
+
 TEST_F(BuildingTest, ATunnelPiercesWallsAndListsOneJunctionForEachCrossing) {
     tunnel_continue_chance = 100;
     lay_room(Area::around({10, 5}, 1), false);
