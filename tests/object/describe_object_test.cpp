@@ -88,6 +88,16 @@ TEST_F(DescribeObjectTest, AmmunitionShowsItsDamageFromTheWieldedLauncher) {
     EXPECT_EQ(describe_object(known(arrow)), "矢 <--> (1d4) (+0,+0) (22/44)");
 }
 
+TEST_F(DescribeObjectTest, AWandKnownToBeEmptySaysSoInItsNotes) {
+    // The note "空" is for any device known to be empty, whether or not it has been identified.
+    object_record spent = known(wand);
+    spent.pval = 0;
+    spent.ident.set(Ident::empty);
+    EXPECT_EQ(describe_object(spent, ObjectDesc::no_charges), short_object_name(spent) + " <--> {空}");
+    spent.ident.clear(Ident::known);
+    EXPECT_EQ(describe_object(spent, ObjectDesc::no_charges), short_object_name(spent) + " <--> {空}");
+}
+
 TEST_F(DescribeObjectTest, InscriptionsExpandToAbbreviations) {
     using enum ObjectFlag;
     k_info[sword].flags = {sust_str};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/random.h"
 #include "data/allocation.h"
 #include "model/artifact_id.h"
 #include "model/dungeon.h"
@@ -106,6 +107,19 @@ TEST_F(MakeObjectTest, AHolyEgoAddsOneToAWeaponThatAlreadyStrikesMoreOften) {
     k_info[sword].flags = {ObjectFlag::blows};
     k_info[sword].pval = 1;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(enchanted(sword, make_great).pval, 2);
+}
+
+TEST_F(MakeObjectTest, AHolyEgoTriesForAnExtraBlowAtAnyLevel) {
+    // One chance in four of another blow is drawn however shallow the weapon; only deeper than 40 does it count.
+    // So the draws that follow are the same at levels 40 and 41.
+    add_ego(ego_id::holy_avenger, EgoSlot::hand).max_pval = 3;
+    const auto state_after = [&](std::uint32_t seed, int level) {
+        object_record blade = make_plain_object(sword);
+        const SimpleRandomMode seeded(seed);
+        apply_ego_type(blade, level, ego_id::holy_avenger);
+        return rng_simple_state;
+    };
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) EXPECT_EQ(state_after(seed, 40), state_after(seed, 41)) << seed;
 }
 
 TEST_F(MakeObjectTest, AFixedArtifactIsRolledOnceAndOnlyInTheDungeon) {

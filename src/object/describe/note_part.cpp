@@ -28,7 +28,7 @@ const char* feeling_note(const ObjectView& view) {
     if (object.feeling != Feeling::none) return feeling_name(object.feeling);
     if (object.is_cursed() && judged) return feeling_name(Feeling::cursed);
     if (may_hide_magic && view.aware && !judged) return "未鑑定";
-    if (object.ident.has(Ident::empty) && !view.known) return "空";
+    if (object.ident.has(Ident::empty)) return "空";
     return !view.aware && view.kind.tried ? "未判明" : "";
 }
 

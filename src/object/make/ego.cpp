@@ -141,7 +141,7 @@ void apply_weapon_ego_specials(object_record& object, int level) {
     using enum ObjectFlag;
     switch (object.name2) {
     case ego_id::holy_avenger:
-        if (level > 40) maybe_add(object, 4, blows);
+        if (one_in(4) && level > 40) object.extra_flags.set(blows);
         break;
     case ego_id::defender:
         maybe_add(object, 3, res_pois);
