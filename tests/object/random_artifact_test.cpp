@@ -347,4 +347,29 @@ TEST_F(RandomArtifactTest, CancelledAimSpendsNoCharge) {
     EXPECT_EQ(object.timeout, 0);
 }
 
+TEST_F(RandomArtifactTest, TheDeadRiseHostileOnTheFirstRollAndOnlyPetsRollForCompany) {
+    // Whether the raised dead obey is the first roll; only when they do may a player above level 24 roll again for
+    // them to come in a group. Walled in, no dead can rise, so a hostile raising takes the same draws at any level.
+    build_floor({"XXX", "X@X", "XXX"});
+    object_record object = artifact_with(activation_id::summon_undead);
+    int hostile = 0;
+    for (std::uint32_t n = 1; n <= 12; ++n) {
+        const std::uint32_t seed = n * 2654435761U;
+        {
+            const SimpleRandomMode seeded(seed);
+            if (random_below(3) == 0) continue; // they would obey
+        }
+        std::uint32_t after[2] = {};
+        for (const int level : {20, 30}) {
+            player.level = level;
+            const SimpleRandomMode seeded(seed);
+            perform_artifact_activation(object);
+            after[level == 30] = rng_simple_state;
+        }
+        EXPECT_EQ(after[true], after[false]) << "seed " << seed;
+        ++hostile;
+    }
+    EXPECT_GT(hostile, 4);
+}
+
 } // namespace

@@ -76,17 +76,22 @@ void summon_pets(ActivationUse& use, summon_type type, int level) {
 /// A summons that obeys only one time in three.
 struct RiskySummons {
     summon_type type;
-    bool pets_come_in_groups;
+    /// Asked only once the summons obeys, since it may roll for company.
+    bool (*pets_come_in_groups)(int level);
     placement_mode hostile_mode = Placement::group | Placement::never_pet;
     const char* arrival;
     const char* obedience;
     const char* defiance;
 };
 
+bool only_the_mightiest_bring_company(int level) {
+    return level > 49;
+}
+
 void summon_at_risk(ActivationUse& use, const RiskySummons& summons) {
     const bool obeys = one_in(3);
     placement_mode mode = obeys ? Placement::pet : summons.hostile_mode;
-    if (obeys && summons.pets_come_in_groups) mode |= Placement::group;
+    if (obeys && summons.pets_come_in_groups(use.level)) mode |= Placement::group;
     if (!summon_by_type(obeys ? &use.player : nullptr, use.player.pos(), 3 * use.level / 2, summons.type, mode)) return;
 
     show_message(summons.arrival);
@@ -95,7 +100,7 @@ void summon_at_risk(ActivationUse& use, const RiskySummons& summons) {
 
 void summon_elemental(ActivationUse& use) {
     summon_at_risk(use, {.type = summon_type::elemental,
-                         .pets_come_in_groups = use.level > 49,
+                         .pets_come_in_groups = only_the_mightiest_bring_company,
                          .arrival = "エレメンタルが現れた...",
                          .obedience = "あなたに服従しているようだ。",
                          .defiance = "それをコントロールできなかった！"});
@@ -103,7 +108,7 @@ void summon_elemental(ActivationUse& use) {
 
 void summon_demon(ActivationUse& use) {
     summon_at_risk(use, {.type = summon_type::demon,
-                         .pets_come_in_groups = use.level > 49,
+                         .pets_come_in_groups = only_the_mightiest_bring_company,
                          .arrival = "硫黄の悪臭が充満した。",
                          .obedience = "「ご用でございますか、ご主人様」",
                          .defiance = "「その程度の力で呼びつけたこと、後悔させてやる！」"});
@@ -111,7 +116,7 @@ void summon_demon(ActivationUse& use) {
 
 void summon_undead(ActivationUse& use) {
     summon_at_risk(use, {.type = use.level >= 48 ? summon_type::greater_undead : summon_type::undead,
-                         .pets_come_in_groups = use.level > 24 && one_in(3),
+                         .pets_come_in_groups = [](int level) { return level > 24 && one_in(3); },
                          .hostile_mode = Placement::group | Placement::never_pet | Placement::allow_unique,
                          .arrival = "冷たい風があなたの周りに吹き始めた。それは腐敗臭を運んでいる...",
                          .obedience = "古えの死せる者共があなたに仕えるため土から甦った！",
