@@ -97,6 +97,18 @@ TEST_F(Damage, ThePlayerDiesOnceAndAnUnnamedHitIsLaidToTheAttacker) {
     EXPECT_EQ(rat.exp, experience);
 }
 
+// A monster learns from the wounds it deals the player, as from those it deals anyone else.
+TEST_F(Damage, AMonsterGainsExperienceForWoundingThePlayer) {
+    creature_record& rat = add_monster({3, 7});
+    player.level = 20;
+    player.hp = player.max_hp = 500;
+    const int before = rat.exp;
+    damage_creature(&rat, player, DamageKind::attack, 50, "罠");
+    // 20 x 20 x 20 x 50 / ((1 + 2) x (1 + 1)) is far above what one blow may bring a level-1 monster.
+    const int most_at_once = static_cast<int>((experience_table[2] - experience_table[1]) / 5);
+    EXPECT_EQ(rat.exp, before + most_at_once);
+}
+
 TEST_F(Damage, EmptyLastWordsAreNotKept) {
     answer_in_turn({"n", "\033", "\r"});
     hurt_player(DamageKind::direct, 5000, "Seppuku");

@@ -82,9 +82,11 @@ std::string death_phrase_for_species(int species, const creature_record& player)
 }
 
 KillWorth kill_worth_of(const creature_record& victim) {
+    // The player's record has species 0 too, but is never an empty slot.
+    const bool present = is_player_creature(victim) || monster_exists(victim);
     return {
         .level = victim.level,
-        .pays = monster_exists(victim) && !victim.is_pet() && !creature_has_trait(Trait::harmless, victim),
+        .pays = present && !victim.is_pet() && !creature_has_trait(Trait::harmless, victim),
         .lord_of_the_surface =
             creature_has_trait(Trait::one_of_a_kind, victim) && creature_has_trait(Trait::habitat_surface_only, victim),
     };
