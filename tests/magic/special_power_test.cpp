@@ -4,12 +4,14 @@
 #include "core/command_state.h"
 #include "core/input_options.h"
 #include "core/scoped_value.h"
+#include "core/sound_request.h"
 #include "creature/class_table.h"
 #include "magic/power/mutation.h"
 #include "magic/power/mutation_table.h"
 #include "magic/power/special_power.h"
 #include "model/player_turn.h"
 #include "support/game_test.h"
+#include "term/terminal.h"
 
 namespace {
 
@@ -145,6 +147,22 @@ TEST_F(SpecialPowerTest, PowerAboveTheLevelOrWhileConfusedTakesNoTime) {
     use_power("");
     EXPECT_TRUE(said("混乱していて特殊能力を使えません！"));
     EXPECT_EQ(command_energy, 0);
+}
+
+// A power the player fails to focus on takes the turn and says so, and makes no sound.
+TEST_F(SpecialPowerTest, AFailedFocusTakesTheTurnSilently) {
+    std::vector<int> sounds;
+    const ScopedValue hook(current_terminal->request_hook, [&sounds](TermRequest code, int value) {
+        if (code == REQ_SOUND) sounds.push_back(value);
+        return 0;
+    });
+    const ScopedValue sound_on(sound_active, true);
+    player.level = 10;
+    player.stat_current[Stat::constitution] = 3;
+    EXPECT_EQ(check_power_usable(entry(1, 200)), PowerAttempt::failed);
+    EXPECT_EQ(command_energy, normal_action_energy);
+    EXPECT_TRUE(said("充分に集中できなかった。"));
+    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(SpecialPowerTest, MissingManaIsTakenFromHitPoints) {
