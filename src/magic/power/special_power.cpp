@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
-#include "core/sound_request.h"
 #include "core/text.h"
 #include "creature/action.h"
 #include "creature/damage.h"
@@ -20,7 +19,6 @@
 #include "model/location.h"
 #include "model/options.h"
 #include "model/player_turn.h"
-#include "model/sound.h"
 #include "world/current_dungeon.h"
 
 namespace {
@@ -216,7 +214,6 @@ PowerAttempt check_power_usable(const power_entry& entry) {
 
     if (flush_failure) discard_keys_pending = true;
     show_message("充分に集中できなかった。");
-    request_sound_effect(Sound::fail);
     return PowerAttempt::failed;
 }
 
