@@ -94,6 +94,8 @@ TEST_F(LevelLoop, AnOverfullPackDropsItsLastItem) {
     }
     drop_pack_overflow();
     EXPECT_TRUE(said("(x)を落とした。"));
+    // The player lets it fall himself, so nothing is said to roll to his feet.
+    EXPECT_FALSE(said("何かが足下に転がってきた。"));
     EXPECT_EQ(player.pack_count, slot::pack_size);
     EXPECT_EQ(objects_at(player.pos()).size(), 1);
 }
