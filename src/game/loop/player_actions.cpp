@@ -190,7 +190,7 @@ void run_commands(creature_record& player) {
             player_time_stop = false;
             return;
         }
-        if (command_energy != 0 && concentration_reset_pending) break_concentration(player);
+        if (command_energy != 0 && concentration_reset_pending) lose_concentration(player);
         if (player.leaving_floor) return;
     }
 }
