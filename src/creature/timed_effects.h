@@ -74,5 +74,9 @@ void dispel_timed_effects(creature_record& creature);
 /// Ends a sniper's concentration, with a message.
 void break_concentration(creature_record& creature);
 
+/// Ends a sniper's concentration with the message, even when a shot has already spent it, as the end of a timed action
+/// does.
+void lose_concentration(creature_record& creature);
+
 /// Redraws the effects and recomputes the bonuses and the monsters' view after a sniper's concentration changed.
 void note_concentration_change(creature_record& creature);

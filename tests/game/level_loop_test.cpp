@@ -94,8 +94,27 @@ TEST_F(LevelLoop, AnOverfullPackDropsItsLastItem) {
     }
     drop_pack_overflow();
     EXPECT_TRUE(said("(x)を落とした。"));
+    // The player lets it fall himself, so nothing is said to roll to his feet.
+    EXPECT_FALSE(said("何かが足下に転がってきた。"));
     EXPECT_EQ(player.pack_count, slot::pack_size);
     EXPECT_EQ(objects_at(player.pos()).size(), 1);
+}
+
+// A shot spends the sniper's concentration, and the turn that follows says so as any timed action does.
+TEST_F(LevelLoop, ASnipersShotEndsHisConcentrationWithTheUsualWords) {
+    become({.class_index = Class::sniper});
+    build_floor({"XXXXXXXXXXX", "X@........X", "XXXXXXXXXXX"});
+    empty_inventory();
+    player.inventory[slot::launcher] = make_plain_object(Tval::launcher, sval::launcher::light_crossbow).with_number(1);
+    ++player.equip_count;
+    settle();
+    give(Tval::bolt, sval::ammo::normal, 5);
+    player.concentration = 2;
+    type("fa6");
+    turns_until_next_command();
+    EXPECT_EQ(player.inventory[0].number, 4);
+    EXPECT_EQ(player.concentration, 0);
+    EXPECT_TRUE(said("集中力が途切れてしまった。"));
 }
 
 TEST_F(LevelLoop, RefusedCommandsSayWhyAndTakeNoTime) {

@@ -22,12 +22,15 @@ void note_concentration_change(creature_record& creature) {
     creature.update_word |= Update::bonuses | Update::monsters;
 }
 
-void break_concentration(creature_record& creature) {
-    if (creature.concentration == 0) return;
+void lose_concentration(creature_record& creature) {
     show_message("集中力が途切れてしまった。");
     note_concentration_change(creature);
     creature.concentration = 0;
     concentration_reset_pending = false;
+}
+
+void break_concentration(creature_record& creature) {
+    if (creature.concentration != 0) lose_concentration(creature);
 }
 
 void break_concentration_and_chants(creature_record& creature) {

@@ -190,7 +190,7 @@ void run_commands(creature_record& player) {
             player_time_stop = false;
             return;
         }
-        if (command_energy != 0 && concentration_reset_pending) break_concentration(player);
+        if (command_energy != 0 && concentration_reset_pending) lose_concentration(player);
         if (player.leaving_floor) return;
     }
 }
@@ -229,7 +229,8 @@ void drop_pack_overflow() {
     disturb_player(player, false);
     show_message("ザックからアイテムがあふれた！");
     show_message_formatted("%s(%c)を落とした。", describe_object(*item), 'a' + slot::overflow);
-    drop_object_near(*item, never_breaks, player.pos());
+    // Let fall by the player himself, as a drop from the pack is: it cannot break and is not said to roll to him.
+    drop_object_near(*item, 0, player.pos());
     use_up_item(item, item->number);
     process_notice_flags(player);
     process_all_pending(player);
