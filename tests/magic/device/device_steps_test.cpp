@@ -13,6 +13,7 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -122,10 +123,12 @@ TEST_F(DeviceSteps, BerserkersFailWithEveryDevice) {
 // A Berserker's failure is the last test of the roll: the draws of the roll are taken all the same, as for anyone
 // of the same skill.
 TEST_F(DeviceSteps, ABerserkersDeviceRollTakesItsDrawsBeforeItFails) {
+    const RandomMark start;
     const auto draws_of = [&](Class class_index, bool (*roll)(const creature_record&, int), int skill) {
         player.class_index = class_index;
         player.skill_device = static_cast<std::int16_t>(skill);
-        seed_random(7);
+        rng_table = start.table;
+        rng_index = start.index;
         roll(player, 10);
         return std::pair(rng_table, rng_index);
     };
