@@ -37,17 +37,13 @@ int device_chance(const creature_record& creature) {
     return creature.timed_confused != 0 ? creature.skill_device / 2 : creature.skill_device;
 }
 
-} // namespace
-
-bool staff_or_wand_fails(const creature_record& creature, int level) {
-    if (creature.class_index == Class::berserker) return true;
+bool staff_or_wand_roll_fails(const creature_record& creature, int level) {
     int chance = device_chance(creature) - level;
     if (chance < 3 && one_in(4 - chance)) chance = 3;
     return chance < 3 || random_between(1, chance) < 3;
 }
 
-bool rod_or_activation_fails(const creature_record& creature, int level) {
-    if (creature.class_index == Class::berserker) return true;
+bool rod_or_activation_roll_fails(const creature_record& creature, int level) {
     int chance = device_chance(creature);
     int fail = level + 5;
     if (chance > fail) {
@@ -59,6 +55,19 @@ bool rod_or_activation_fails(const creature_record& creature, int level) {
     chance = std::max(chance, 3);
     if (chance > fail) return random_below(2 * chance) < fail;
     return random_below(2 * fail) >= chance;
+}
+
+} // namespace
+
+// A Berserker always fails, but only after the roll, so that the roll's draws are taken as for anyone.
+bool staff_or_wand_fails(const creature_record& creature, int level) {
+    const bool roll_fails = staff_or_wand_roll_fails(creature, level);
+    return roll_fails || creature.class_index == Class::berserker;
+}
+
+bool rod_or_activation_fails(const creature_record& creature, int level) {
+    const bool roll_fails = rod_or_activation_roll_fails(creature, level);
+    return roll_fails || creature.class_index == Class::berserker;
 }
 
 void report_device_refusal(std::string_view message) {

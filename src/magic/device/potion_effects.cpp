@@ -199,15 +199,16 @@ bool cure_serious_wounds(creature_record& drinker) {
 template <int Dice, int Amount>
 bool cure_critical(creature_record& drinker) {
     heal_hit_points(drinker, Dice > 0 ? roll_dice(Dice, 8) : Amount);
-    cure_ailments(drinker, Ailment::blindness | Ailment::confusion | Ailment::poison | Ailment::stun | Ailment::cut |
-                               Ailment::berserk);
+    cure_ailments(drinker, {Ailment::blindness, Ailment::confusion, Ailment::poison, Ailment::stun, Ailment::cut,
+                            Ailment::berserk});
     return true;
 }
 
 bool life(creature_record& drinker) {
     show_message("体中に生命力が満ちあふれてきた！");
     restore_experience_level(drinker);
-    cure_ailments(drinker, bodily_ailments);
+    cure_ailments(drinker, {Ailment::poison, Ailment::blindness, Ailment::confusion, Ailment::hallucination,
+                            Ailment::stun, Ailment::cut});
     for (const Stat stat :
          {Stat::strength, Stat::constitution, Stat::dexterity, Stat::wisdom, Stat::intelligence, Stat::charisma}) {
         restore_stat(drinker, stat);

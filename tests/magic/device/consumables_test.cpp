@@ -1,5 +1,11 @@
 #include "magic/device/consumables.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/message.h"
 #include "core/message_log.h"
 #include "creature/hunger.h"
@@ -164,6 +170,46 @@ TEST_F(Consumables, TheLastPotionOfAFloorPileIsGoneBeforeItActs) {
     apply_potion_effect(pile, player);
     EXPECT_FALSE(object_list[index].exists());
     EXPECT_TRUE(said("口の中がさっぱりした。"));
+}
+
+// The cures of a potion end the ailments one after another, and the player reads their endings in that order.
+TEST_F(Consumables, ACuringPotionEndsItsAilmentsInItsOwnOrder) {
+    constexpr const char* blindness = "あなたは視界を取り戻した。";
+    constexpr const char* poison = "やっと毒の痛みがなくなった。";
+    constexpr const char* confusion = "あなたの混乱がおさまった。";
+    constexpr const char* hallucination = "やっとはっきりと物が見えるようになった。";
+    constexpr const char* stun = "やっと朦朧状態から回復した。";
+    constexpr const char* cut = "やっと出血が止まった。";
+    const std::pair<int, std::vector<std::string_view>> cases[] = {
+        {sval::potion::cure_critical_wounds, {blindness, confusion, poison, stun, cut}},
+        {sval::potion::healing, {blindness, confusion, poison, stun, cut}},
+        {sval::potion::great_healing, {blindness, confusion, poison, stun, cut}},
+        {sval::potion::life, {poison, blindness, confusion, hallucination, stun, cut}},
+        {sval::potion::curing, {blindness, poison, confusion, stun, cut, hallucination}},
+    };
+    const std::vector<std::string_view> endings = {blindness, poison, confusion, hallucination, stun, cut};
+    for (const auto& [potion, expected] : cases) {
+        SCOPED_TRACE(potion);
+        set_timed_blind(player, 10);
+        set_timed_poisoned(player, 10);
+        set_timed_confused(player, 10);
+        set_timed_hallucination(player, 10);
+        set_timed_stun(player, 10);
+        set_timed_cut(player, 10);
+        const ItemRef drink = carried(Tval::potion, potion);
+        clear_message_log();
+        apply_potion_effect(drink, player);
+        show_message();
+
+        std::vector<std::string_view> seen;
+        std::vector<std::string> log;
+        for (int age = message_count() - 1; age >= 0; --age) log.push_back(get_recent_message(age));
+        for (const std::string& line : log) {
+            const auto ending = std::ranges::find(endings, std::string_view(line));
+            if (ending != endings.end()) seen.push_back(*ending);
+        }
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 TEST_F(Consumables, DrinkersOfOilAndWaterAreFedByTheirOwnMeasure) {

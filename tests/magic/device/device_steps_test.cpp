@@ -1,6 +1,9 @@
 #include "magic/device/device_steps.h"
 
+#include <utility>
+
 #include "core/message.h"
+#include "core/random.h"
 #include "magic/device/item_use.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
@@ -10,6 +13,7 @@
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -114,6 +118,27 @@ TEST_F(DeviceSteps, BerserkersFailWithEveryDevice) {
     EXPECT_EQ(staff->pval, 3);
     EXPECT_TRUE(staff_or_wand_fails(player, 0));
     EXPECT_TRUE(rod_or_activation_fails(player, 0));
+}
+
+// A Berserker's failure is the last test of the roll: the draws of the roll are taken all the same, as for anyone
+// of the same skill.
+TEST_F(DeviceSteps, ABerserkersDeviceRollTakesItsDrawsBeforeItFails) {
+    const RandomMark start;
+    const auto draws_of = [&](Class class_index, bool (*roll)(const creature_record&, int), int skill) {
+        player.class_index = class_index;
+        player.skill_device = static_cast<std::int16_t>(skill);
+        rng_table = start.table;
+        rng_index = start.index;
+        roll(player, 10);
+        return std::pair(rng_table, rng_index);
+    };
+    for (const int skill : {0, 40}) {
+        SCOPED_TRACE(skill);
+        for (const auto roll : {staff_or_wand_fails, rod_or_activation_fails}) {
+            const auto warrior = draws_of(Class::warrior, roll, skill);
+            EXPECT_TRUE(draws_of(Class::berserker, roll, skill) == warrior);
+        }
+    }
 }
 
 TEST_F(DeviceSteps, HighLevelsCountHalf) {
