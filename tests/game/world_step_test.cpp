@@ -2,6 +2,7 @@
 
 #include "core/input_options.h"
 #include "core/message_log.h"
+#include "core/random.h"
 #include "core/string_pool.h"
 #include "creature/bonuses.h"
 #include "game/world_step/environment.h"
@@ -241,6 +242,23 @@ TEST_F(WorldStep, CursesDrainManaAndAFullStopSilencesATeleportingItem) {
     for (int step = 0; step < 10000; ++step) curse_turn_effects();
     EXPECT_EQ(player.mana, 0);
     EXPECT_FALSE(said("テレポート"));
+}
+
+TEST_F(WorldStep, TheJewelsThirstIsRolledEveryStepWhetherOrNotItIsWorn) {
+    // The one chance in 999 comes first; only then does it matter whether the Jewel is worn and magic works.
+    player.curse_bits = {};
+    player.anti_magic = false;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        std::uint32_t expected = 0;
+        {
+            const SimpleRandomMode seeded(seed);
+            (void)random_below(999);
+            expected = rng_simple_state;
+        }
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        EXPECT_EQ(rng_simple_state, expected) << seed;
+    }
 }
 
 } // namespace
