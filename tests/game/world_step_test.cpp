@@ -261,4 +261,30 @@ TEST_F(WorldStep, TheJewelsThirstIsRolledEveryStepWhetherOrNotItIsWorn) {
     }
 }
 
+TEST_F(WorldStep, ACurseThatFindsNoManaToDrainChoosesNoItem) {
+    // With no spell points the drain does not happen, so no cursed item is chosen to name.
+    auto wear_cursed_rings = [this](int count) {
+        for (int ring = 0; ring < 2; ++ring) {
+            object_record& worn = player.inventory[slot::first_ring + ring];
+            worn = ring < count ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
+            if (ring < count) worn.cursed = CURSE_DRAINS_MANA;
+        }
+        player.curse_bits = CURSE_DRAINS_MANA;
+        player.mana = 0;
+    };
+    auto state_after = [&](std::uint32_t seed, int rings) {
+        wear_cursed_rings(rings);
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        return rng_simple_state;
+    };
+    // A seed whose first draw is the drain's one chance in 666.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        const SimpleRandomMode seeded(seed);
+        if (random_below(666) == 0) break;
+    }
+    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+}
+
 } // namespace
