@@ -173,6 +173,21 @@ TEST_F(MutationEvents, AntiMagicSpoilsAMagicalEventAfterItsChanceIsRolled) {
     }
 }
 
+// Blood turned to muscle moves spell points into hit points without a word.
+TEST_F(MutationEvents, BloodToMuscleMovesManaIntoHitPointsSilently) {
+    become({.class_index = Class::commoner, .level = 25});
+    player.mutation_words = {};
+    gain(Trait::mut_blood_to_muscles);
+    player.hp = player.max_hp / 2;
+    player.max_mana = 50;
+    player.mana = 20;
+    const creature_record before = player;
+    ASSERT_TRUE(steps_until([&] { return player.hp != before.hp; }));
+    EXPECT_EQ(player.hp, before.hp + 20);
+    EXPECT_EQ(player.mana, 0);
+    EXPECT_FALSE(said("気分が良くなった。"));
+}
+
 TEST_F(MutationEvents, NoEventComesWithoutAMutationOfTheirGroup) {
     set_mutation(player, Trait::mut_great_strength, true);
     const creature_record before = player;
