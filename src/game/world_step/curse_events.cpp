@@ -148,7 +148,7 @@ constexpr CurseEvent curse_events[] = {
 
 void feed_judgement_jewel(creature_record& player) {
     const object_record& light = player.inventory[slot::light];
-    if (light.name1 != artifact_id::judgement_jewel || player.anti_magic || !one_in(999)) return;
+    if (!one_in(999) || light.name1 != artifact_id::judgement_jewel || player.anti_magic) return;
     show_message(is_object_known(light) ? "『審判の宝石』はあなたの体力を吸収した！"
                                         : "なにかがあなたの体力を吸収した！");
     damage_creature(nullptr, player, DamageKind::direct, std::min<int>(player.level, 50), "審判の宝石");
