@@ -292,7 +292,8 @@ void mutation_turn_effects() {
     if (player.mutation_words[random_effect_group] == 0) return;
     for (const MutationEvent& event : mutation_events) {
         if (player.is_dead) return;
+        if (!creature_has_mutation(player, event.trait) || !one_in(event.interval)) continue;
         if (event.nature == magical && player.anti_magic) continue;
-        if (creature_has_mutation(player, event.trait) && one_in(event.interval)) event.happen(player);
+        event.happen(player);
     }
 }
