@@ -3,6 +3,7 @@
 #include "core/input_options.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/scoped_value.h"
 #include "core/string_pool.h"
 #include "creature/bonuses.h"
 #include "game/world_step/environment.h"
@@ -283,6 +284,29 @@ TEST_F(WorldStep, ACurseThatFindsNoManaToDrainChoosesNoItem) {
     for (;; ++seed) {
         const SimpleRandomMode seeded(seed);
         if (random_below(666) == 0) break;
+    }
+    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+}
+
+TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
+    // The item that called the demons is named only once they have come; in the arena none come.
+    const ScopedValue arena(in_arena, true);
+    auto state_after = [this](std::uint32_t seed, int rings) {
+        for (int ring = 0; ring < 2; ++ring) {
+            object_record& worn = player.inventory[slot::first_ring + ring];
+            worn = ring < rings ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
+            if (ring < rings) worn.cursed = CURSE_CALLS_DEMONS;
+        }
+        player.curse_bits = CURSE_CALLS_DEMONS;
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        return rng_simple_state;
+    };
+    // A seed whose first draw is the call's one chance in 1111.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        const SimpleRandomMode seeded(seed);
+        if (random_below(1111) == 0) break;
     }
     EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
 }
