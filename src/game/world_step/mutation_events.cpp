@@ -214,7 +214,8 @@ void turn_invulnerable(creature_record& player) {
 void turn_mana_into_hp(creature_record& player) {
     const int amount = std::min(player.mana, player.max_hp - player.hp);
     if (amount <= 0) return;
-    heal_hit_points(player, amount);
+    // The points are moved, not healed: no word of feeling better.
+    player.hp += amount;
     player.mana -= amount;
     redraw_word |= Redraw::mana;
 }
