@@ -1,6 +1,10 @@
 #include "effect/teleport/teleport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/message.h"
+#include "core/random.h"
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
 #include "magic/power/mutation.h"
@@ -11,10 +15,29 @@
 #include "model/options.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "world/geometry.h"
 
 namespace {
 
 using Teleportation = GameTest;
+
+/// The draws of a monster's search that finds nothing in `rounds` rounds of 500 misses, its ring widening after each.
+void draw_fruitless_rounds(Pos from, int distance, int rounds) {
+    int minimum = distance / 2;
+    for (int round = 1; round <= rounds; ++round) {
+        distance = std::min(distance, max_teleport_distance);
+        for (int miss = 0; miss < 500; ++miss) {
+            while (true) {
+                const int y = from.y - distance + random_below(2 * distance + 1);
+                const int x = from.x - distance + random_below(2 * distance + 1);
+                const int away = grid_distance(from, {y, x});
+                if (away >= minimum && away <= distance) break;
+            }
+        }
+        minimum /= 2;
+        distance *= 2;
+    }
+}
 
 TEST_F(Teleportation, PlayerLandsOnTheFarHalfOfTheSafeGrids) {
     build_floor({"##############", "#@.######..#~#", "##############"});
@@ -109,6 +132,21 @@ TEST_F(Teleportation, RecallDepthCanOnlyBeLowered) {
     EXPECT_EQ(player.recall_countdown, 15);
     EXPECT_TRUE(toggle_recall(player, 15));
     EXPECT_EQ(player.recall_countdown, 0);
+}
+
+TEST_F(Teleportation, AMonsterWithNowhereToGoGivesUpOnlyAfterAHundredAndFirstRound) {
+    // The search gives up once its round number passes 100, so a hundred and first round is drawn in vain.
+    build_floor({"####", "#@.#", "####"});
+    creature_record& monster = add_monster({1, 2});
+    std::uint32_t expected = 0;
+    {
+        const SimpleRandomMode seeded(12345);
+        draw_fruitless_rounds(monster.pos(), 10, 101);
+        expected = rng_simple_state;
+    }
+    const SimpleRandomMode seeded(12345);
+    EXPECT_FALSE(teleport_creature(monster, 10));
+    EXPECT_EQ(rng_simple_state, expected);
 }
 
 } // namespace
