@@ -11,6 +11,7 @@
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/floor_change_mode.h"
+#include "model/grid.h"
 #include "model/location.h"
 #include "model/options.h"
 #include "monster/monster_list.h"
@@ -36,6 +37,17 @@ void draw_fruitless_rounds(Pos from, int distance, int rounds) {
         }
         minimum /= 2;
         distance *= 2;
+    }
+}
+
+/// Where the player lands around a grid of rock whose neighbours on the floor are all open: the square around it
+/// is drawn whole, and a draw on or past the border is drawn again.
+Pos landing_beside_rock(Pos centre) {
+    while (true) {
+        const int y = centre.y - 1 + random_below(3);
+        const int x = centre.x - 1 + random_below(3);
+        if (y <= 0 || x <= 0 || y >= floor_height - 1 || x >= floor_width - 1) continue;
+        if (Pos{y, x} != centre) return {y, x};
     }
 }
 
@@ -147,6 +159,29 @@ TEST_F(Teleportation, AMonsterWithNowhereToGoGivesUpOnlyAfterAHundredAndFirstRou
     const SimpleRandomMode seeded(12345);
     EXPECT_FALSE(teleport_creature(monster, 10));
     EXPECT_EQ(rng_simple_state, expected);
+}
+
+TEST_F(Teleportation, BesideTheBorderTheSquareAroundTheGridIsDrawnWhole) {
+    // Landing near a grid, the square around it is drawn whole and a draw that falls on the border is drawn again,
+    // so the seeded landing beside the border follows those draws as it does away from it.
+    const auto lands_as_drawn = [&](Pos centre, Pos start) {
+        for (std::uint32_t n = 1; n <= 12; ++n) {
+            const std::uint32_t seed = n * 2654435761U;
+            Pos expected;
+            {
+                const SimpleRandomMode seeded(seed);
+                expected = landing_beside_rock(centre);
+            }
+            player.set_pos(start);
+            const SimpleRandomMode seeded(seed);
+            teleport_player_near_grid(centre);
+            EXPECT_EQ(player.pos(), expected) << "centre " << centre.y << "," << centre.x << " seed " << seed;
+        }
+    };
+    build_floor({"#######", "#.....#", "#.....#", "#..#..#", "#.....#", "#....@#", "#######"});
+    lands_as_drawn({3, 3}, {5, 5});
+    build_floor({"#####", "##..#", "#...#", "#..@#", "#####"});
+    lands_as_drawn({1, 1}, {3, 3});
 }
 
 } // namespace
