@@ -744,6 +744,8 @@ TEST_F(DamagingMonsterPowers, ALearningBlueMageLearnsEachPowerFromBeingItsTarget
             clear_player_timed_effects();
             // A breath of darkness puts out the room, and only a power that is seen can be learnt.
             light_room_around(player, player.pos());
+            // Nexus may send the player up or down a level, after which no monster of this floor casts at it.
+            player.leaving_floor = false;
             set_creature_action(player, Action::learning);
             player.mana = player.max_mana = 100;
             cast(caster);
