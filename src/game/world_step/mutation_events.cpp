@@ -214,8 +214,7 @@ void turn_invulnerable(creature_record& player) {
 void turn_mana_into_hp(creature_record& player) {
     const int amount = std::min(player.mana, player.max_hp - player.hp);
     if (amount <= 0) return;
-    // The points are moved, not healed: no word of feeling better.
-    player.hp += amount;
+    heal_hit_points(player, amount);
     player.mana -= amount;
     redraw_word |= Redraw::mana;
 }
@@ -293,8 +292,7 @@ void mutation_turn_effects() {
     if (player.mutation_words[random_effect_group] == 0) return;
     for (const MutationEvent& event : mutation_events) {
         if (player.is_dead) return;
-        if (!creature_has_mutation(player, event.trait) || !one_in(event.interval)) continue;
         if (event.nature == magical && player.anti_magic) continue;
-        event.happen(player);
+        if (creature_has_mutation(player, event.trait) && one_in(event.interval)) event.happen(player);
     }
 }
