@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 
 #include "core/random.h"
@@ -114,4 +115,37 @@ TEST_F(MonsterRules, ADeathRayTakesOnlyOnItsFatedFaces) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// A charm or a control that cannot take the monster, for its trait or for the mark of an earlier failure, fails at
+// once: it draws nothing but the one-in-4 chance of marking the monster.
+TEST_F(MonsterRules, CharmAndControlFailAtOnceOnAMonsterTheyCanNeverTake) {
+    const struct {
+        effect_type effect;
+        std::initializer_list<Trait> traits;
+        bool marked;
+        const char* what;
+    } cases[] = {
+        {GF_CHARM, {}, true, "charm, marked"},
+        {GF_CHARM, {Trait::quest_monster}, false, "charm, quest monster"},
+        {GF_CONTROL_UNDEAD, {Trait::form_zombie}, true, "undead control, marked"},
+        {GF_CONTROL_UNDEAD, {Trait::form_zombie, Trait::quest_monster}, false, "undead control, quest monster"},
+        {GF_CONTROL_LIVING, {}, true, "control of the living, marked"},
+        {GF_CONTROL_LIVING, {Trait::quest_monster}, false, "control of the living, quest monster"},
+    };
+    int x = 1;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        creature_record& monster = add_monster({5, x++}, row.traits);
+        if (row.marked) monster.monster_flags2.set(MonsterFlag2::never_pet);
+        const RandomMark before;
+        random_below(4);
+        const RandomMark expected;
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        EXPECT_EQ(strike(monster, control_rule_for(row.effect), 50).note, hit_note::no_effect);
+        EXPECT_TRUE(expected.untouched());
+        EXPECT_FALSE(monster.is_pet());
+    }
 }
