@@ -149,3 +149,28 @@ TEST_F(MonsterRules, CharmAndControlFailAtOnceOnAMonsterTheyCanNeverTake) {
         EXPECT_FALSE(monster.is_pet());
     }
 }
+
+// When a psychic blast shakes a mind, it first picks one of confusion, stun, fear and sleep, and then how long.
+TEST_F(MonsterRules, AShakenMindIsAfflictedFirstByKindAndThenByLength) {
+    creature_record& monster = add_monster({5, 5});
+    const int damage = 40;
+    int shaken = 0;
+    int wrong = 0;
+    for (int shot = 0; shot < 400; ++shot) {
+        const RandomMark before;
+        roll_die(3 * damage);
+        std::array<int, 4> expected{};
+        if (one_in(4)) {
+            const int kind = random_below(4);
+            expected[kind] = random_below(damage) + 4;
+            ++shaken;
+        }
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        const MonsterHit hit = strike(monster, mental_rule_for(GF_PSI), damage);
+        wrong += std::array{hit.confusion, hit.stun, hit.fear, hit.sleep} != expected;
+    }
+    EXPECT_GT(shaken, 0);
+    EXPECT_EQ(wrong, 0);
+}
