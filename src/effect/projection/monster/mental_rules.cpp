@@ -109,8 +109,9 @@ bool resists_psionics(MonsterHit& hit) {
 }
 
 void shake_mind(MonsterHit& hit) {
+    const int kind = random_below(4);
     const int turns = random_below(hit.damage) + 4;
-    switch (random_below(4)) {
+    switch (kind) {
     case 0: hit.confusion = turns; break;
     case 1: hit.stun = turns; break;
     case 2: hit.fear = turns; break;
