@@ -174,3 +174,46 @@ TEST_F(MonsterRules, AShakenMindIsAfflictedFirstByKindAndThenByLength) {
     EXPECT_GT(shaken, 0);
     EXPECT_EQ(wrong, 0);
 }
+
+// A confusion, stun or fear that a save may cancel draws how long it lasts first, and only then the monster's save.
+TEST_F(MonsterRules, AHindranceDrawsItsLengthBeforeTheSaveThatMayCancelIt) {
+    player.level = 30;
+    const int damage = 40;
+    const int level = 20;
+    const struct {
+        effect_type effect;
+        std::initializer_list<Trait> traits;
+        int MonsterHit::*counter;
+        int dice;
+        int sides;
+        bool cancelled;
+        const char* what;
+    } cases[] = {
+        {GF_OLD_CONF, {}, &MonsterHit::confusion, 3, damage / 2, false, "confusion"},
+        {GF_OLD_CONF, {Trait::one_of_a_kind}, &MonsterHit::confusion, 3, damage / 2, true, "confusion of a unique"},
+        {GF_OLD_CONF, {Trait::never_confused}, &MonsterHit::confusion, 3, damage / 2, true, "confusion, unconfusable"},
+        {GF_STUN, {}, &MonsterHit::stun, 2 * 30 / 20 + 3, damage, false, "stun"},
+        {GF_STUN, {Trait::one_of_a_kind}, &MonsterHit::stun, 2 * 30 / 20 + 3, damage, true, "stun of a unique"},
+        {GF_TURN_UNDEAD, {Trait::form_zombie}, &MonsterHit::fear, 3, damage / 2, false, "turning the undead"},
+        {GF_TURN_ALL, {}, &MonsterHit::fear, 3, damage / 2, false, "turning any"},
+        {GF_TURN_ALL, {Trait::never_afraid}, &MonsterHit::fear, 3, damage / 2, true, "turning the fearless"},
+    };
+    int x = 1;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        creature_record& monster = add_monster({5, x++}, row.traits, level);
+        int wrong = 0;
+        for (int shot = 0; shot < 200; ++shot) {
+            const RandomMark before;
+            const int turns = roll_dice(row.dice, row.sides) + 1;
+            const bool saved = row.cancelled || level > roll_die(damage - 10) + 10;
+            const RandomMark after;
+            rng_table = before.table;
+            rng_index = before.index;
+            rng_simple_state = before.simple_state;
+            const MonsterHit hit = strike(monster, status_rule_for(row.effect), damage);
+            wrong += hit.*row.counter != (saved ? 0 : turns) || !after.untouched();
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
