@@ -10,6 +10,8 @@
 #include "effect/projection/projection_fixture.h"
 #include "model/creature.h"
 #include "model/creature_marks.h"
+#include "model/race.h"
+#include "model/species.h"
 #include "model/stat.h"
 #include "model/trait.h"
 #include "support/random_mark.h"
@@ -216,4 +218,44 @@ TEST_F(MonsterRules, AHindranceDrawsItsLengthBeforeTheSaveThatMayCancelIt) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A corrupt mind that throws a psychic blast back never holds a caster with free action, and so draws no length of
+// paralysis for one: the same blasts then draw one number less exactly where they paralyse a caster without it.
+TEST_F(MonsterRules, AThrownBackBlastDrawsNoParalysisForACasterWithFreeAction) {
+    creature_record& monster = add_monster({20, 22}, {Trait::form_zombie, Trait::strange_mind}, 60);
+    species_info[monster.species].race1 = Race::demon;
+    player.level = 10;
+    player.skill_willpower = 0;
+    player.hp = player.max_hp = 30000;
+    const int damage = 30;
+    // Each blast starts from the same caster, so that nothing but free action tells the two apart.
+    const creature_record rested = player;
+    const auto blast = [&](bool free_action) {
+        player = rested;
+        player.free_action = free_action;
+        strike(monster, mental_rule_for(GF_PSI), damage);
+        return player.timed_paralyzed != 0;
+    };
+    int paralysed = 0;
+    int wrong = 0;
+    for (int shot = 0; shot < 400; ++shot) {
+        const RandomMark before;
+        const bool held = blast(false);
+        const RandomMark held_end;
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        EXPECT_FALSE(blast(true));
+        if (held) {
+            ++paralysed;
+            random_below(damage);
+        }
+        wrong += !held_end.untouched();
+        rng_table = held_end.table;
+        rng_index = held_end.index;
+        rng_simple_state = held_end.simple_state;
+    }
+    EXPECT_GT(paralysed, 0);
+    EXPECT_EQ(wrong, 0);
 }
