@@ -235,10 +235,14 @@ void starburst(creature_record& caster, int direction) {
     launch_ball(caster, direction, GF_LITE, starburst_damage(caster), 4);
 }
 
+int summoned_angel_level(const creature_record& caster) {
+    return caster.level * 3 / 2;
+}
+
 bool cast_summon_angel(creature_record& caster) {
-    summon_servant_or_foe(caster,
-                          {.type = summon_type::angel, .defiance = "「我は汝の下僕にあらず！ 悪行者よ、悔い改めよ！」"},
-                          caster.level * 3 / 2);
+    summon_servant_or_foe(caster, {.type = summon_type::angel,
+                                   .level = summoned_angel_level,
+                                   .defiance = "「我は汝の下僕にあらず！ 悪行者よ、悔い改めよ！」"});
     return true;
 }
 

@@ -81,14 +81,16 @@ int nether_ball_radius(const creature_record& caster) {
     return caster.level / 20 + 2;
 }
 
+int summoned_demon_level(const creature_record& caster) {
+    return random_below(caster.level / 2) + 2 * caster.level / 3 + 1;
+}
+
 bool cast_summon_demon(creature_record& caster) {
-    const int level = random_below(caster.level / 2) + 2 * caster.level / 3 + 1;
-    summon_servant_or_foe(caster,
-                          {.type = summon_type::demon,
-                           .arrival = "硫黄の悪臭が充満した。",
-                           .defiance = "「卑しき者よ、我は汝の下僕にあらず！ お前の魂を頂くぞ！」",
-                           .absence = "悪魔は現れなかった。"},
-                          level);
+    summon_servant_or_foe(caster, {.type = summon_type::demon,
+                                   .level = summoned_demon_level,
+                                   .arrival = "硫黄の悪臭が充満した。",
+                                   .defiance = "「卑しき者よ、我は汝の下僕にあらず！ お前の魂を頂くぞ！」",
+                                   .absence = "悪魔は現れなかった。"});
     return true;
 }
 
@@ -243,11 +245,11 @@ constexpr RealmSpells daemon_spells = {{
 
 } // namespace
 
-void summon_servant_or_foe(creature_record& caster, const ServantCall& call, int level) {
+void summon_servant_or_foe(creature_record& caster, const ServantCall& call) {
     const bool pet = random_below(3) != 0;
     placement_mode mode = pet ? placement_mode{Placement::pet} : Placement::group | Placement::never_pet;
     if (pet && caster.level >= 50) mode |= Placement::group;
-    if (!summon_by_type(pet ? &caster : nullptr, caster.pos(), level, call.type, mode)) {
+    if (!summon_by_type(pet ? &caster : nullptr, caster.pos(), call.level(caster), call.type, mode)) {
         if (call.absence != nullptr) show_message(call.absence);
         return;
     }

@@ -14,10 +14,12 @@ bool sacrifice_corpse_for_demon(creature_record& caster);
 /// What a summoned demon or angel says and does; the texts that are none are not shown.
 struct ServantCall {
     summon_type type;
+    /// Drawn only once the servant's loyalty is known.
+    int (*level)(const creature_record& caster);
     const char* arrival = nullptr;
     const char* defiance;
     const char* absence = nullptr;
 };
 
 /// Calls a servant that obeys two times in three, and turns on the caster otherwise.
-void summon_servant_or_foe(creature_record& caster, const ServantCall& call, int level);
+void summon_servant_or_foe(creature_record& caster, const ServantCall& call);

@@ -2,6 +2,8 @@
 
 #include "core/command_state.h"
 #include "core/message.h"
+#include "core/message_log.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "creature/kinds.h"
 #include "effect/projection/path.h"
@@ -204,6 +206,31 @@ TEST_F(TrumpToCrusade, AGreaterDemonTakesOneCorpseOfThePile) {
         EXPECT_TRUE(said("悪魔は現れなかった。"));
         EXPECT_TRUE(object_list[index].exists());
     }
+}
+
+TEST_F(TrumpToCrusade, ACalledDemonDecidesWhetherItServesBeforeHowStrongItIs) {
+    // Two demons in three obey; that chance is the first thing the call draws, and the demon's level comes after.
+    player.level = 40;
+    int called = 0;
+    int wrong = 0;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        open_room();
+        bool serves = false;
+        {
+            const SimpleRandomMode seeded(seed);
+            serves = random_below(3) != 0;
+        }
+        clear_message_log();
+        {
+            const SimpleRandomMode seeded(seed);
+            EXPECT_TRUE(cast(Realm::daemon, 15));
+        }
+        if (!said("硫黄の悪臭が充満した。")) continue;
+        ++called;
+        if (said("「ご用でございますか、ご主人様」") != serves) ++wrong;
+    }
+    EXPECT_GT(called, 20);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TrumpToCrusade, TheHolyBladeRefusesAnEgoWeaponButIsStillSpent) {
