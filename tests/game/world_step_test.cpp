@@ -311,4 +311,16 @@ TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
     EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
 }
 
+TEST_F(WorldStep, NoCurseNorTheJewelIsRolledWhileABattleIsWatchedOrTheOverviewMapShown) {
+    // Only the curse word is waived for the Jewel; a watched battle and the overview map still hold every draw back.
+    player.curse_bits = CURSE_DRAINS_EXPERIENCE;
+    for (bool* pause : {&in_monster_battle, &overview_map_mode}) {
+        const ScopedValue paused(*pause, true);
+        const SimpleRandomMode seeded(1);
+        const std::uint32_t before = rng_simple_state;
+        curse_turn_effects();
+        EXPECT_EQ(rng_simple_state, before) << (pause == &in_monster_battle ? "battle" : "overview map");
+    }
+}
+
 } // namespace

@@ -160,11 +160,11 @@ void feed_judgement_jewel(creature_record& player) {
 
 void curse_turn_effects() {
     creature_record& player = player_creature;
-    if (!in_monster_battle && !overview_map_mode) {
-        for (const CurseEvent& event : curse_events) {
-            if (player.is_dead) return;
-            if (player.curse_bits.has(event.curse) && one_in(event.interval)) event.happen(player, event.curse);
-        }
+    if (in_monster_battle || overview_map_mode) return;
+    for (const CurseEvent& event : curse_events) {
+        if (player.is_dead) return;
+        if (player.curse_bits.has(event.curse) && one_in(event.interval)) event.happen(player, event.curse);
     }
+    // The Jewel thirsts whatever the curses are.
     feed_judgement_jewel(player);
 }
