@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/random.h"
+#include "creature/experience.h"
 #include "creature/stat_tables.h"
 #include "effect/projection/effect_names.h"
 #include "effect/projection/monster/hit.h"
@@ -225,7 +226,10 @@ TEST_F(MonsterRules, AHindranceDrawsItsLengthBeforeTheSaveThatMayCancelIt) {
 TEST_F(MonsterRules, AThrownBackBlastDrawsNoParalysisForACasterWithFreeAction) {
     creature_record& monster = add_monster({20, 22}, {Trait::form_zombie, Trait::strange_mind}, 60);
     species_info[monster.species].race1 = Race::demon;
-    player.level = 10;
+    // The wound that the blast deals its caster pays the caster experience, so the level has the experience it
+    // stands for: a level gained would count the bonuses again, and the free action set here with them.
+    player.level = player.level_highest = 10;
+    player.exp = experience_to_pass_level(player, player.level - 1);
     player.skill_willpower = 0;
     player.hp = player.max_hp = 30000;
     const int damage = 30;
