@@ -191,6 +191,15 @@ void QtHost::settle_places() {
     }
 }
 
+int QtHost::unsettled_windows() const {
+    int count = 0;
+    for (std::size_t window = 0; window < wanted_places_.size(); ++window) {
+        const QWidget* widget = top_level(static_cast<int>(window));
+        if (wanted_places_[window] && widget != nullptr && widget->isVisible() && !widget->isMaximized()) ++count;
+    }
+    return count;
+}
+
 void QtHost::set_keep_on_top(int window, bool on_top) {
     QWidget* widget = top_level(window);
     const bool shown = widget->isVisible();
@@ -204,12 +213,14 @@ void QtHost::raise_window(int window) {
 }
 
 void QtHost::pump_events(bool wait) {
-    if (wait && posted_.empty()) {
+    blocked_ = wait && posted_.empty();
+    if (blocked_) {
         // A signal does not end the toolkit's wait, so the wait ends now and then for the game to act on one.
         QTimer::singleShot(signal_check_ms, qApp, [] {});
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    blocked_ = false;
     settle_places();
     deliver_posted();
 }

@@ -82,6 +82,10 @@ public:
     void sleep(int milliseconds) override;
 
     host::Events* events() const { return events_; }
+    /// The game waits for the player: it is blocked in a wait for events and none is queued for it.
+    bool waiting_for_player() const { return blocked_ && posted_.empty(); }
+    /// How many shown windows have not yet been framed where they belong.
+    int unsettled_windows() const;
 
 private:
     void deliver_posted();
@@ -104,6 +108,7 @@ private:
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
     std::deque<std::function<void(host::Events&)>> posted_;
+    bool blocked_ = false;
 };
 
 } // namespace qt_host
