@@ -12,11 +12,6 @@ picture_size() {
     identify -format '%w %h' "$1"
 }
 
-# The height of the main window's menu bar: the rows above the first black one at its left edge.
-menu_bar_height() {
-    convert "$1" -crop 1x100+0+0 +repage txt:- | awk -F'[,: ]+' '/#000000/ {print $2; exit}'
-}
-
 main_border=2
 sub_border=1
 

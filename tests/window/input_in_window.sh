@@ -46,14 +46,14 @@ keys() {
     start_game
     new_character
     # A note typed, two steps back, Delete: one character goes.
-    press colon a b c d Left Left Delete
+    press shift+semicolon a b c d Left Left Delete
     local screen
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: abd *$' || fail "Delete at the prompt left: $(head -1 "$screen")"
     press Return Escape
     # Control with a digit or a sign that has no control character types nothing; with Space it types a space, as
     # a PC keyboard does, though the desktop may type nothing.
-    press colon a ctrl+1 ctrl+period ctrl+question ctrl+space b
+    press shift+semicolon a ctrl+1 ctrl+period ctrl+shift+slash ctrl+space b
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: a b *$' || fail "Control with a digit, a sign or Space typed: $(head -1 "$screen")"
     press Return Escape
@@ -123,7 +123,7 @@ keyboard() {
 open_font_dialog() {
     press alt+w f
     type_keys Return
-    find_window '^フォント$|^Select Font$' >/dev/null
+    find_focused_window '^フォント$|^Select Font$' >/dev/null
 }
 
 # True once the game waits for the player with no menu open.
@@ -140,7 +140,7 @@ fonts() {
     # Taken as it opens, the dialog gives the font in use.
     open_font_dialog
     import -window root font-dialog.png 2>/dev/null || true
-    press Return
+    close_dialog Return
     window_gone '^フォント$|^Select Font$'
     await_window_size 0 "$window"
     read -r _ after <<<"$(window_size "$window")"
@@ -152,16 +152,17 @@ fonts() {
     # The first face offered, at 20 pixels.
     open_font_dialog
     type_keys Home Tab ctrl+a 2 0
-    press Return
+    close_dialog Return
     await_window_size 0 "$window"
     read -r _ after <<<"$(window_size "$window")"
-    ((after > 24 * 20 && after < 24 * 23 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
+    # Cells are as high as the ink of every character, from the highest accent to the lowest tail.
+    ((after > 24 * 20 && after < 24 * 27 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
     expect_step 0 1 6
 
     # Cancelled, it changes nothing.
     open_font_dialog
     type_keys Tab ctrl+a 9
-    press Escape
+    close_dialog Escape
     await_window_size 0 "$window"
     read -r _ again <<<"$(window_size "$window")"
     ((again == after)) || fail "a cancelled font dialog changed the window from $after to $again pixels high"
@@ -187,14 +188,14 @@ check_open_dialog() {
     local dialog
     try_until window_shown '^開く$|^Open$' ||
         fail "the open dialog did not open${QT_QPA_PLATFORMTHEME:+ as the toolkit dialog under the $QT_QPA_PLATFORMTHEME theme}"
-    dialog=$(visible_window '^開く$|^Open$')
+    dialog=$(find_focused_window '^開く$|^Open$')
     import -window root open-dialog.png 2>/dev/null || true
     [[ $(xdotool getwindowname "$dialog") == 開く ]] || fail "the open dialog is called $(xdotool getwindowname "$dialog")"
     # The dialog reads the folder while it shows.
     try_until lists_savefile || fail "the open dialog does not list the savefile: $(cat dialog-texts.txt)"
     grep -qx '2026/12/29 8:59' dialog-texts.txt ||
         fail "the open dialog gives the savefile's date as $(grep -A3 -x old-game dialog-texts.txt | tail -n +2)"
-    press Escape
+    close_dialog Escape
     press_to_end "leaving after the open dialog" alt+f x
 }
 
@@ -242,14 +243,16 @@ layout() {
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
     start_game
     await_settled
-    first=$(steady_place "$window")
+    await_placed 0 "$window"
+    first=$(display_place "$window")
     press_to_end "leaving the first start" alt+f x
     kept="$(setting Term-0 PositionX) $(setting Term-0 PositionY)"
     [[ $kept == "210 140" ]] || fail "the main window was left at $kept, not where it opens without a setting"
     for start in 2 3; do
         start_game
         await_settled
-        place=$(steady_place "$window")
+        await_placed 0 "$window"
+        place=$(display_place "$window")
         [[ $place == "$first" ]] || fail "start $start put the main window at $place, the first at $first"
         press_to_end "leaving start $start" alt+f x
         [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
@@ -262,7 +265,8 @@ layout() {
     sed -i '/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=5000/;s/^PositionY=.*/PositionY=-3000/}' quellmire.INI
     start_game
     await_settled
-    read -r x y <<<"$(steady_place "$window" | sed -n 's/.*Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p')"
+    await_placed 0 "$window"
+    read -r x y <<<"$(display_place "$window")"
     ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
         fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
     press_to_end "leaving after a place off the screen" alt+f x

@@ -6,6 +6,12 @@
 set -euo pipefail
 source "$(dirname "$0")/window_session.sh" "$1"
 
+# True once the program has taken at least the given number of key releases.
+key_released() {
+    report
+    (($(state_value releases) >= $1))
+}
+
 cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$game/stat"
 }
@@ -30,11 +36,12 @@ expect_step 0 1 6
 # A held key walks while it is held and stops when it is let go: no more than the one step that was queued when
 # it was let go follows.
 before=$(player_place)
+let_go=$(($(state_value releases) + 1))
 xdotool keydown Right
 # As long as a player holds a key down.
 sleep 1
 xdotool keyup Right
-wait_until "the key to be let go" keys_taken 0
+wait_until "the key to be let go" key_released "$let_go"
 released=$(player_place_now)
 later=$(player_place)
 [[ $released != "$before" ]] || fail "a held key did not walk"
@@ -61,7 +68,7 @@ report
 read -r x y _ <<<"$(window_state 0)"
 xdotool windowmove "$window" 60 50
 wait_until "the main window to move" window_moved 0 "$x $y"
-place=$(xdotool getwindowgeometry "$window" | grep Position)
+place=$(display_place "$window")
 press_to_end "saving and quitting" ctrl+x Return Escape
 grep -qa '^NumRows=24' <(sed -n '/^\[Term-0\]/,/^\[/p' quellmire.INI) && fail "the main window's size was not kept"
 sed -n '/^\[Term-1\]/,/^\[/p' quellmire.INI | grep -qa '^Visible=1' || fail "the sub-window was not kept open"
@@ -72,7 +79,8 @@ savefile=$(find lib/save -maxdepth 1 -type f ! -name '*.*' | head -1)
 start_game "$savefile"
 await_settled
 find_window '^Term-1$' >/dev/null
-wait_until "the main window to come back at $place" window_at "$window" "$place"
+await_placed 0 "$window"
+[[ $(display_place "$window") == "$place" ]] || fail "the main window came back at $(display_place "$window"), not at $place"
 rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the main window came back with $rows rows"
 player_place >/dev/null
@@ -83,7 +91,7 @@ printf '[Grymire]\nGraphics=99\nBackGround=1\nBackGroundBitmap=/nowhere.bmp\n[Te
 printf 'FontHgt=2000000000\nFontWid=-3\nTileWid=0\n[Term-2\nVisible=1\nFont=\n\377\376\n' >>quellmire.INI
 start_game
 # The missing wallpaper is named in a message box.
-find_window '^警告！$' >/dev/null
+find_focused_window '^警告！$' >/dev/null
 type_keys Return
 window_gone '^警告！$'
 await_player

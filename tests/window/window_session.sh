@@ -72,6 +72,23 @@ find_window() {
     wait_until "a window called $1" window_shown "$1"
     visible_window "$1"
 }
+# The first visible window whose title is the given pattern, once there is one and it has the keyboard: the window
+# manager gives it a moment after the window comes up, and keys typed before go nowhere.
+window_focused() {
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+}
+take_keyboard() {
+    window_focused "$1" && return
+    xdotool windowactivate "$1" 2>/dev/null || true
+    wait_until "window $1 to take the keyboard" window_focused "$1"
+}
+find_focused_window() {
+    local found
+    found=$(find_window "$1")
+    take_keyboard "$found"
+    echo "$found"
+}
+
 # Waits until no visible window has a title of the given pattern.
 window_absent() {
     ! window_shown "$1"
@@ -94,17 +111,19 @@ window_state() {
     awk -v n="$1" '$1 == "window" && $2 == n {print $4, $5, $6, $7, $8, $9; exit}' shots/state.txt
 }
 
-# True once the game has taken at least the given number of key presses, holds no key down and waits for the
-# player with nothing left to do.
+# True once the game has taken at least the given number of key presses and waits for the player with nothing
+# left to do.
 game_waits() {
     report
-    (($(state_value keys) >= ${1:-0} && $(state_value held) == 0 && $(state_value waiting) == 1))
+    (($(state_value keys) >= ${1:-0} && $(state_value waiting) == 1))
 }
 await_player() {
     wait_until "the game to take ${1:-0} keys and wait for the next" game_waits "${1:-0}"
 }
 
-# The keys pressed at once in an xdotool chord such as ctrl+shift+a.
+# The keys pressed at once in an xdotool chord such as ctrl+shift+a. A chord names every key it needs: xdotool
+# adds a Shift of its own for a key such as "colon", which the count would miss, so such keys are written as
+# shift+semicolon.
 chord_size() {
     local plus=${1//[!+]/}
     echo $((${#plus} + 1))
@@ -115,6 +134,7 @@ chord_size() {
 press() {
     local key before
     for key in "$@"; do
+        take_keyboard "$window"
         report
         before=$(state_value keys)
         xdotool key "$key"
@@ -132,10 +152,10 @@ press_to_end() {
     await_end "$what"
 }
 
-# True once the program has taken at least the given number of key presses and holds none down.
+# True once the program has taken at least the given number of key presses.
 keys_taken() {
     report
-    (($(state_value keys) >= $1 && $(state_value held) == 0))
+    (($(state_value keys) >= $1))
 }
 # Types keys into a dialog of the toolkit, which the game does not read while it is open: each waits only until
 # the program has taken it.
@@ -147,6 +167,12 @@ type_keys() {
         xdotool key "$key"
         wait_until "the program to take $key" keys_taken $((before + $(chord_size "$key")))
     done
+}
+
+# Closes a dialog of the toolkit with a key, and waits until the game waits for the player again.
+close_dialog() {
+    type_keys "$1"
+    await_player
 }
 
 window=""
@@ -251,23 +277,20 @@ window_moved() {
     [[ -n $x && "$x $y" != "$2" ]]
 }
 
-# True when the display puts an X window where xdotool says "Position: x,y (screen: 0)".
-window_at() {
-    [[ $(xdotool getwindowgeometry "$1" | grep Position) == "$2" ]]
+# Where the display shows an X window's client area, as "x y".
+display_place() {
+    /usr/bin/python3 "$tests_folder/window_place.py" "$1"
 }
-
-# Where xdotool puts an X window, once the window manager has done with it: it moves a window a moment after the
-# game asks, so a place is taken once it holds still between two looks a fifth of a second apart.
-steady_place() {
-    local before after
-    after=$(xdotool getwindowgeometry "$1" | grep Position)
-    for _ in $(seq $((patience * 4))); do
-        before=$after
-        sleep 0.2
-        after=$(xdotool getwindowgeometry "$1" | grep Position)
-        [[ $after == "$before" ]] && break
-    done
-    echo "$after"
+# True once the display shows the game's window `index`, X window `id`, where the game has put it; the window
+# manager moves a window a moment after the game asks.
+window_placed() {
+    local x y
+    game_waits || return 1
+    read -r x y _ <<<"$(window_state "$1")"
+    [[ -n $x && $(display_place "$2") == "$x $y" ]]
+}
+await_placed() {
+    wait_until "window $1 to be shown where the game put it" window_placed "$@"
 }
 
 # Waits until the game waits for the player and every shown window has been framed where it belongs.
@@ -300,6 +323,11 @@ setting() {
 grab_window() {
     await_player
     import -window "$1" "$2"
+}
+
+# The height of the main window's menu bar in a picture of it: the rows above the first black one at its left edge.
+menu_bar_height() {
+    convert "$1" -crop 1x100+0+0 +repage txt:- | awk -F'[,: ]+' '/#000000/ {print $2; exit}'
 }
 
 # The brightest channel of any pixel of a part of a picture (0 to 255), given as width, height, left and top.

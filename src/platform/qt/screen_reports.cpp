@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
-#include <bitset>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -31,28 +30,22 @@ void note_signal(int signal_number) {
 }
 
 /// Counts the key presses and releases that reach the program from the X server, before the toolkit takes them
-/// apart: a key that opens a menu is counted as well as one that the game reads.
+/// apart: a key that opens a menu is counted as well as one that the game reads, and a modifier as well.
 class KeyCount : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
-        // An X event starts with its type, whose top bit marks one sent by a client, and for a key its key code.
+        // An X event starts with its type, whose top bit marks one sent by a client.
         constexpr std::uint8_t key_press = 2;
         constexpr std::uint8_t key_release = 3;
-        const auto* bytes = static_cast<const std::uint8_t*>(message);
-        const int kind = bytes[0] & 0x7F;
-        const std::uint8_t code = bytes[1];
-        if (kind == key_press) {
-            if (!held[code]) ++presses;
-            held[code] = true;
-        } else if (kind == key_release) {
-            held[code] = false;
-        }
+        const int kind = *static_cast<const std::uint8_t*>(message) & 0x7F;
+        if (kind == key_press) ++presses;
+        if (kind == key_release) ++releases;
         return false;
     }
 
     int presses = 0;
-    std::bitset<256> held;
+    int releases = 0;
 };
 
 KeyCount* key_count = nullptr;
@@ -91,10 +84,16 @@ void report_state(QtHost& host, const QDir& folder) {
     }
     // Asking where the pointer is waits for the X server's answer, which comes after the pictures just sent.
     QCursor::pos();
-    write_whole(folder.filePath("screen.txt"), QByteArray::fromStdString(main_screen_utf8()));
+    write_whole(folder.filePath("screen.txt"), QByteArray::fromStdString(screen_utf8(0)));
+    for (int index = 1; index < 8; ++index) {
+        const QWidget* widget = host.top_level(index);
+        if (widget == nullptr || !widget->isVisible()) continue;
+        write_whole(folder.filePath(QString("screen-%1.txt").arg(index)),
+                    QByteArray::fromStdString(screen_utf8(index)));
+    }
     QByteArray state;
     state += "keys " + QByteArray::number(key_count->presses) + "\n";
-    state += "held " + QByteArray::number(static_cast<int>(key_count->held.count())) + "\n";
+    state += "releases " + QByteArray::number(key_count->releases) + "\n";
     state += "waiting " + QByteArray::number(host.waiting_for_player() ? 1 : 0) + "\n";
     state += "menu " + QByteArray::number(QApplication::activePopupWidget() != nullptr ? 1 : 0) + "\n";
     state += "settling " + QByteArray::number(host.unsettled_windows()) + "\n";
@@ -105,7 +104,7 @@ void report_state(QtHost& host, const QDir& folder) {
 void save_screenshot(const QtHost& host, const QDir& folder) {
     static int number = 0;
     const QString name = folder.filePath(QString("shot-%1").arg(++number, 2, 10, QChar('0')));
-    write_whole(name + ".txt", QByteArray::fromStdString(main_screen_utf8()));
+    write_whole(name + ".txt", QByteArray::fromStdString(screen_utf8(0)));
     host.save_screenshot(name + ".png");
 }
 
