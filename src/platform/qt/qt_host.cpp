@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -27,8 +28,9 @@
 namespace qt_host {
 namespace {
 
-/// How long a shown window may wait for its desktop frame before its place is taken as it stands.
-constexpr qint64 frame_wait_ms = 2000;
+/// How long a shown window may wait for its desktop frame before its place is taken as it stands; a busy desktop
+/// may take seconds.
+constexpr qint64 frame_wait_ms = 10000;
 
 /// How long a wait for events may go on before a termination request that arrived during it is looked at.
 constexpr int signal_check_ms = 500;
@@ -72,6 +74,13 @@ QPoint reachable_place(QPoint corner, int width) {
     const QRect area = screen->availableGeometry();
     return {std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - width)),
             std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - grip))};
+}
+
+/// Where a window's frame is now. The toolkit's widget keeps the frame it first heard of, which may be from before
+/// the desktop had framed the window; its platform window asks again.
+QRect frame_of(const QWidget& widget) {
+    const QWindow* handle = widget.windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : widget.frameGeometry();
 }
 
 } // namespace
@@ -165,7 +174,7 @@ void QtHost::set_minimum_client_size(int window, int width, int height) {
 
 host::WindowPlace QtHost::window_place(int window) const {
     const QWidget* widget = top_level(window);
-    const QRect outer = widget->frameGeometry();
+    const QRect outer = frame_of(*widget);
     const QPoint corner = wanted_places_[window].value_or(outer.topLeft());
     return {corner.x(), corner.y(), outer.width(), outer.height(), widget->isMaximized(), widget->isMinimized()};
 }
@@ -177,14 +186,16 @@ void QtHost::settle_places() {
         if (!wanted_places_[window]) continue;
         QWidget* widget = top_level(static_cast<int>(window));
         if (widget == nullptr || !widget->isVisible() || widget->isMaximized()) continue;
-        const QRect outer = widget->frameGeometry();
-        if (outer != widget->geometry()) {
-            if (outer.topLeft() != *wanted_places_[window]) widget->move(*wanted_places_[window]);
+        const QRect outer = frame_of(*widget);
+        if (outer != widget->geometry() && outer.contains(widget->geometry())) {
+            // The inner corner is placed, since the widget would move its frame by the frame it first heard of.
+            const QPoint inner_corner = *wanted_places_[window] + (widget->geometry().topLeft() - outer.topLeft());
+            if (outer.topLeft() != *wanted_places_[window]) widget->setGeometry(QRect(inner_corner, widget->size()));
             wanted_places_[window].reset();
             continue;
         }
-        // Until the frame is drawn the outer corner is the inner one, so the place cannot be judged yet; a
-        // desktop that draws no frames leaves the window where it was put.
+        // Until the frame is drawn the outer corner is the inner one, or the toolkit has no frame to tell of yet,
+        // so the place cannot be judged; a desktop that draws no frames leaves the window where it was put.
         QElapsedTimer& unframed = unframed_since_[window];
         if (!unframed.isValid()) unframed.start();
         if (unframed.hasExpired(frame_wait_ms)) wanted_places_[window].reset();
