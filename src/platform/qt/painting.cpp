@@ -63,7 +63,7 @@ void QtHost::draw_text(int window, host::Rect clip, int x, int y, int cell_width
     for (std::size_t i = 0; i < cp932.size();) {
         const int cells = cells_of(cp932.substr(i));
         const std::string_view character = cp932.substr(i, cells);
-        if (character != " ") painter.drawText(x, y + canvas->ascent, from_game(character));
+        if (character != " ") painter.drawText(x, y + canvas->baseline, from_game(character));
         x += cells * cell_width;
         i += cells;
     }

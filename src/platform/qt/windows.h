@@ -16,7 +16,8 @@ public:
 
     QImage& image() { return image_; }
     QFont font;
-    int ascent = 0;
+    /// How far below a cell's top its characters stand.
+    int baseline = 0;
     int cell_width = 0;
 
 protected:
