@@ -42,21 +42,23 @@ void fit_font_to_screen(front_window& record) {
         return width <= screen.available_width && height <= wanted_height;
     };
     // The largest size that fits, found in few tries, since making a font takes a while. A font's cell is never
-    // lower than its size, so no size above the first tried fits. A size too large gives the next guess, as if
-    // cells grew in proportion to their sizes; a guess that fits is raised while the size above it fits too.
+    // lower than its size, so no size above `largest` fits; the first guess takes cells a quarter higher than their
+    // size, as the ink of a whole character set commonly makes them, and each size tried gives the next guess, as
+    // if cells grew in proportion to their sizes.
+    const int largest = std::max(wanted_height / rows, smallest_fitted_size);
     int fitting = smallest_fitted_size - 1;
-    int failing = std::max(wanted_height / rows, smallest_fitted_size) + 1;
-    int size = failing - 1;
-    while (fitting + 1 < failing) {
+    int failing = largest + 1;
+    int size = std::max(largest * 4 / 5, smallest_fitted_size);
+    for (;;) {
         if (fits(size)) {
-            fitting = size++;
-            continue;
+            fitting = size;
+        } else {
+            failing = size;
         }
-        failing = size;
-        if (fitting + 1 == failing) break;
-        const double shrink =
+        if (fitting + 1 >= failing) break;
+        const double scale =
             std::min(double(wanted_height) / std::max(height, 1), double(screen.available_width) / std::max(width, 1));
-        size = std::clamp(static_cast<int>(size * shrink), fitting + 1, failing - 1);
+        size = std::clamp(static_cast<int>(size * scale), fitting + 1, failing - 1);
     }
     // On a screen too small for any, the smallest comes nearest.
     const int chosen = std::max(fitting, smallest_fitted_size);

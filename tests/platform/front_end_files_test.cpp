@@ -156,7 +156,7 @@ TEST(Settings, AFirstMainWindowFindsItsLargestSizeInAFewFonts) {
         fit_font_to_screen(main);
         EXPECT_EQ(main.font_desc.height, test.font_height) << test.screen.available_width;
         EXPECT_EQ(main.font_height, test.font_height * 5 / 4 + 1) << test.screen.available_width;
-        EXPECT_LE(host.fonts_made, 4) << test.screen.available_width;
+        EXPECT_LE(host.fonts_made, 3) << test.screen.available_width;
         front_host = nullptr;
     }
 }
