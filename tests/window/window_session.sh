@@ -43,7 +43,11 @@ try_until() {
         sleep 0.05
     done
 }
-# The same, failing with the description of what did not come.
+# Runs a command without its output.
+quietly() {
+    "$@" >/dev/null 2>&1
+}
+# Runs a command again and again until it succeeds, failing with the description of what did not come.
 wait_until() {
     local what=$1
     shift
@@ -58,7 +62,7 @@ mkdir shots grabs
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     manager=$!
-    wait_until "the window manager" xdotool get_num_desktops >/dev/null 2>&1
+    wait_until "the window manager" quietly xdotool get_num_desktops
 fi
 
 # The first visible window whose title is the given pattern, once there is one.
@@ -344,8 +348,8 @@ start_accessibility() {
     export DBUS_SESSION_BUS_ADDRESS
     # The toolkit speaks to the accessibility bus only when it is there as the toolkit starts.
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>bus.log 2>&1 &
-    wait_until "the accessibility bus" gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.a11y.Bus.GetAddress >/dev/null 2>&1
+    wait_until "the accessibility bus" quietly gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
