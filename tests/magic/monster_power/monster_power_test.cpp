@@ -94,6 +94,20 @@ TEST_F(MonsterPowers, ABlueMageCastsALearnedBoltAtAMonster) {
     EXPECT_EQ(command_energy, 0);
 }
 
+TEST_F(MonsterPowers, ALearnedPowerDrawsItsDamageOnlyOnceItIsAimed) {
+    // The direction comes first; a cast called off at the prompt leaves the dice alone.
+    become_class(Class::blue_mage, 30);
+    using enum MonsterPower;
+    for (const MonsterPower power :
+         {radiation_ball, acid_ball, poison_ball, mind_blast, fire_bolt, mana_bolt, psycho_spear, mana_drain}) {
+        SCOPED_TRACE(index_of(power));
+        answer_in_turn({"\033"});
+        const RandomMark before;
+        EXPECT_FALSE(use_learned_spell(player, power, true));
+        EXPECT_TRUE(before.untouched());
+    }
+}
+
 TEST_F(MonsterPowers, LearnedInfoFollowsTheCastersHitPointsAndLevel) {
     become_class(Class::blue_mage, 25);
     empty_inventory();
