@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/message_log.h"
+#include "core/random.h"
 #include "creature/hunger.h"
 #include "game/melee/body_attacks.h"
 #include "game/world_step/random_events.h"
@@ -139,6 +140,52 @@ TEST_F(MutationEvents, EachRandomEffectComesAndDoesWhatItSays) {
         {Trait::mut_stumbles, "足がもつれて転んだ！", [](auto& b, auto& p) { return p.hp < b.hp; }},
     };
     for (const EventCase& test : cases) expect_event(test);
+}
+
+// Anti-magic stops an event of magic only after its chance has been rolled, as every other condition does.
+TEST_F(MutationEvents, AntiMagicSpoilsAMagicalEventAfterItsChanceIsRolled) {
+    struct Case {
+        Trait trait;
+        int chances;
+    };
+    const Case cases[] = {
+        {Trait::mut_mana_outbursts, 9000},  {Trait::mut_lures_demons, 6666},   {Trait::mut_lures_animals, 7000},
+        {Trait::mut_chaos_outbursts, 8000}, {Trait::mut_ghostly_fits, 3000},   {Trait::mut_lures_dragons, 3000},
+        {Trait::strange_mind, 3000},        {Trait::mut_reality_slips, 12000}, {Trait::mut_invulnerable_fits, 5000},
+        {Trait::mut_blood_to_head, 4000},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.trait));
+        player.mutation_words = {};
+        gain(test.trait);
+        player.anti_magic = true;
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            std::uint32_t expected = 0;
+            {
+                const SimpleRandomMode seeded(seed);
+                (void)random_below(test.chances);
+                expected = rng_simple_state;
+            }
+            const SimpleRandomMode seeded(seed);
+            mutation_turn_effects();
+            EXPECT_EQ(rng_simple_state, expected) << seed;
+        }
+    }
+}
+
+// Blood turned to muscle moves spell points into hit points without a word.
+TEST_F(MutationEvents, BloodToMuscleMovesManaIntoHitPointsSilently) {
+    become({.class_index = Class::commoner, .level = 25});
+    player.mutation_words = {};
+    gain(Trait::mut_blood_to_muscles);
+    player.hp = player.max_hp / 2;
+    player.max_mana = 50;
+    player.mana = 20;
+    const creature_record before = player;
+    ASSERT_TRUE(steps_until([&] { return player.hp != before.hp; }));
+    EXPECT_EQ(player.hp, before.hp + 20);
+    EXPECT_EQ(player.mana, 0);
+    EXPECT_FALSE(said("気分が良くなった。"));
 }
 
 TEST_F(MutationEvents, NoEventComesWithoutAMutationOfTheirGroup) {

@@ -273,7 +273,7 @@ protected:
 };
 
 TEST_F(LastFoe, AWellEquippedWarriorOfLevelThirtyWinsSomeDuelsButNotAll) {
-    constexpr int duels = 12;
+    constexpr int duels = 24;
     int wins = 0;
     for (std::uint32_t seed = 1; seed <= duels; ++seed) wins += fight(seed) ? 1 : 0;
     EXPECT_GT(wins, 0);

@@ -2,6 +2,8 @@
 
 #include "core/input_options.h"
 #include "core/message_log.h"
+#include "core/random.h"
+#include "core/scoped_value.h"
 #include "core/string_pool.h"
 #include "creature/bonuses.h"
 #include "game/world_step/environment.h"
@@ -241,6 +243,84 @@ TEST_F(WorldStep, CursesDrainManaAndAFullStopSilencesATeleportingItem) {
     for (int step = 0; step < 10000; ++step) curse_turn_effects();
     EXPECT_EQ(player.mana, 0);
     EXPECT_FALSE(said("テレポート"));
+}
+
+TEST_F(WorldStep, TheJewelsThirstIsRolledEveryStepWhetherOrNotItIsWorn) {
+    // The one chance in 999 comes first; only then does it matter whether the Jewel is worn and magic works.
+    player.curse_bits = {};
+    player.anti_magic = false;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        std::uint32_t expected = 0;
+        {
+            const SimpleRandomMode seeded(seed);
+            (void)random_below(999);
+            expected = rng_simple_state;
+        }
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        EXPECT_EQ(rng_simple_state, expected) << seed;
+    }
+}
+
+TEST_F(WorldStep, ACurseThatFindsNoManaToDrainChoosesNoItem) {
+    // With no spell points the drain does not happen, so no cursed item is chosen to name.
+    auto wear_cursed_rings = [this](int count) {
+        for (int ring = 0; ring < 2; ++ring) {
+            object_record& worn = player.inventory[slot::first_ring + ring];
+            worn = ring < count ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
+            if (ring < count) worn.cursed = CURSE_DRAINS_MANA;
+        }
+        player.curse_bits = CURSE_DRAINS_MANA;
+        player.mana = 0;
+    };
+    auto state_after = [&](std::uint32_t seed, int rings) {
+        wear_cursed_rings(rings);
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        return rng_simple_state;
+    };
+    // A seed whose first draw is the drain's one chance in 666.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        const SimpleRandomMode seeded(seed);
+        if (random_below(666) == 0) break;
+    }
+    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+}
+
+TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
+    // The item that called the demons is named only once they have come; in the arena none come.
+    const ScopedValue arena(in_arena, true);
+    auto state_after = [this](std::uint32_t seed, int rings) {
+        for (int ring = 0; ring < 2; ++ring) {
+            object_record& worn = player.inventory[slot::first_ring + ring];
+            worn = ring < rings ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
+            if (ring < rings) worn.cursed = CURSE_CALLS_DEMONS;
+        }
+        player.curse_bits = CURSE_CALLS_DEMONS;
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        return rng_simple_state;
+    };
+    // A seed whose first draw is the call's one chance in 1111.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        const SimpleRandomMode seeded(seed);
+        if (random_below(1111) == 0) break;
+    }
+    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+}
+
+TEST_F(WorldStep, NoCurseNorTheJewelIsRolledWhileABattleIsWatchedOrTheOverviewMapShown) {
+    // Only the curse word is waived for the Jewel; a watched battle and the overview map still hold every draw back.
+    player.curse_bits = CURSE_DRAINS_EXPERIENCE;
+    for (bool* pause : {&in_monster_battle, &overview_map_mode}) {
+        const ScopedValue paused(*pause, true);
+        const SimpleRandomMode seeded(1);
+        const std::uint32_t before = rng_simple_state;
+        curse_turn_effects();
+        EXPECT_EQ(rng_simple_state, before) << (pause == &in_monster_battle ? "battle" : "overview map");
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ struct GamePlan {
     int game = 0;
     std::uint32_t seed = 0;
     bool head_start = false;
-    int save_at = 0; ///< The command at which the game saves and quits; 0 for never.
+    int save_at = 0; ///< The command from which on the game saves and quits, once out of any shop; 0 for never.
 };
 
 GamePlan plan_game(const SoakOptions& options, int game) {
@@ -124,6 +124,7 @@ struct ChildGame {
     int commands = 0;
     int answers = 0; ///< Keys given since the last command.
     bool loaded = false;
+    bool saved = false; ///< The save command has been given.
     std::vector<std::string> setup;
     ScriptedTerminal* screen = nullptr;
     KeyLog* keys = nullptr;
@@ -147,9 +148,13 @@ void give(const std::string& key_text) {
 /// A shop takes commands of its own over two saved screens: the map it was entered from, and its own.
 constexpr int saved_screens_in_a_shop = 2;
 
+bool in_a_shop() {
+    return contains_text(child.screen->screen_text(), " ESC) 店を出る");
+}
+
 std::vector<std::string> command_prompt_faults() {
     std::vector<std::string> faults = find_inconsistencies();
-    const bool in_shop = contains_text(child.screen->screen_text(), " ESC) 店を出る");
+    const bool in_shop = in_a_shop();
     if (screen_saved_count != (in_shop ? saved_screens_in_a_shop : 0))
         faults.push_back("the saved-screen count is " + std::to_string(screen_saved_count) + " at the command prompt");
     for (const auto& more : {map_redraw_faults(*child.screen), child.sub_windows->faults()})
@@ -163,8 +168,14 @@ void give_next_command() {
     if (!child.setup.empty()) {
         give(child.setup.front());
         child.setup.erase(child.setup.begin());
-    } else if (!child.loaded && child.commands == child.plan.save_at) {
-        give("^X");
+    } else if (!child.loaded && !child.saved && child.plan.save_at != 0 && child.commands >= child.plan.save_at) {
+        // A shop refuses the save command, so the shop is left first and the game saved at the next command.
+        if (in_a_shop()) {
+            give("\\e");
+        } else {
+            give("^X");
+            child.saved = true;
+        }
     } else {
         give(child.player->next_command(*child.screen));
     }

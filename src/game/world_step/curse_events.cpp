@@ -90,8 +90,9 @@ void breed_curse(creature_record& player, Curse curse) {
 }
 
 void call(creature_record& player, Curse curse, summon_type type, std::string_view message) {
+    if (!attract_monsters(player, type, false)) return;
     const object_record* item = pick_cursed_item(player, curse);
-    if (item == nullptr || !attract_monsters(player, type, false)) return;
+    if (item == nullptr) return;
     show_message_formatted(message, short_object_name(*item));
     disturb_player(player, false);
 }
@@ -111,8 +112,9 @@ void drain_hp(creature_record& player, Curse curse) {
 }
 
 void drain_mana(creature_record& player, Curse curse) {
+    if (player.mana == 0) return;
     const object_record* item = pick_cursed_item(player, curse);
-    if (item == nullptr || player.mana == 0) return;
+    if (item == nullptr) return;
     show_message_formatted("%sはあなたの魔力を吸収した！", short_object_name(*item));
     player.mana = std::max(player.mana - std::min<int>(player.level, 50), 0);
     if (player.mana == 0) player.mana_fraction = 0;
@@ -148,7 +150,7 @@ constexpr CurseEvent curse_events[] = {
 
 void feed_judgement_jewel(creature_record& player) {
     const object_record& light = player.inventory[slot::light];
-    if (light.name1 != artifact_id::judgement_jewel || player.anti_magic || !one_in(999)) return;
+    if (!one_in(999) || light.name1 != artifact_id::judgement_jewel || player.anti_magic) return;
     show_message(is_object_known(light) ? "『審判の宝石』はあなたの体力を吸収した！"
                                         : "なにかがあなたの体力を吸収した！");
     damage_creature(nullptr, player, DamageKind::direct, std::min<int>(player.level, 50), "審判の宝石");
@@ -158,11 +160,11 @@ void feed_judgement_jewel(creature_record& player) {
 
 void curse_turn_effects() {
     creature_record& player = player_creature;
-    if (!in_monster_battle && !overview_map_mode) {
-        for (const CurseEvent& event : curse_events) {
-            if (player.is_dead) return;
-            if (player.curse_bits.has(event.curse) && one_in(event.interval)) event.happen(player, event.curse);
-        }
+    if (in_monster_battle || overview_map_mode) return;
+    for (const CurseEvent& event : curse_events) {
+        if (player.is_dead) return;
+        if (player.curse_bits.has(event.curse) && one_in(event.interval)) event.happen(player, event.curse);
     }
+    // The Jewel thirsts whatever the curses are.
     feed_judgement_jewel(player);
 }

@@ -214,7 +214,8 @@ void turn_invulnerable(creature_record& player) {
 void turn_mana_into_hp(creature_record& player) {
     const int amount = std::min(player.mana, player.max_hp - player.hp);
     if (amount <= 0) return;
-    heal_hit_points(player, amount);
+    // The points are moved, not healed: no word of feeling better.
+    player.hp += amount;
     player.mana -= amount;
     redraw_word |= Redraw::mana;
 }
@@ -292,7 +293,8 @@ void mutation_turn_effects() {
     if (player.mutation_words[random_effect_group] == 0) return;
     for (const MutationEvent& event : mutation_events) {
         if (player.is_dead) return;
+        if (!creature_has_mutation(player, event.trait) || !one_in(event.interval)) continue;
         if (event.nature == magical && player.anti_magic) continue;
-        if (creature_has_mutation(player, event.trait) && one_in(event.interval)) event.happen(player);
+        event.happen(player);
     }
 }
