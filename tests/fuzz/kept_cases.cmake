@@ -25,3 +25,5 @@ kept_case(movie time-stamp-leaping-far-ahead
     "a time stamp far ahead held the playback for years of the desktop's clock, a pass of a tenth of a second at a time")
 kept_case(movie time-stamps-from-the-lowest-to-the-highest
     "the lowest time stamp followed by the highest held the playback for twice as long")
+kept_case(reload_record reload-count-at-its-highest
+    "a record whose reload count was at its highest, loaded again, counted on to 0 and lost the character's reloads")
