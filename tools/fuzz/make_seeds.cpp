@@ -1,6 +1,6 @@
-// Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, its kept
-// floor and the floor underfoot, the savefile without the kept floor, the reload record of a load, a score file, the
-// INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
+// Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, each of
+// its blocks, its kept floor and the floor underfoot, the savefile without the kept floor, the reload record of a load,
+// a score file, the INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "fuzz/desktop.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
+#include "fuzz/savefile_blocks.h"
 #include "model/creature.h"
 #include "model/saved_floor.h"
 #include "platform/front_window.h"
@@ -65,6 +66,8 @@ void keep_savefile_of_one_floor() {
 
 void keep_saved_game() {
     saved_floor_record& own = set_up_saved_game();
+    for (const SavefileBlock& block : savefile_blocks())
+        keep("savefile_block-" + std::string(block.name), "written", block.write());
     keep_file("savefile", "saved", savefile_path);
     keep_savefile_ending_with_its_sums("saved");
     keep("floor_file", "underfoot", write_floor_file_body(own));
