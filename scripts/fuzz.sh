@@ -2,15 +2,15 @@
 # Fuzzes one reader for a while: scripts/fuzz.sh [--sanitizers] TARGET MINUTES [ARGUMENT...], such as
 # `scripts/fuzz.sh savefile 15`, `scripts/fuzz.sh edit_file 15 k_info` or `scripts/fuzz.sh savefile_block 15 player`.
 #
-# By default the target is built in the fuzz-fast preset (AFL++ in its GCC mode, optimised, without the
-# sanitizers), which runs several times faster, and every input that the run kept, found a new path with, crashed
-# or hung on is then replayed by the same target built in the fuzz preset, with the address and undefined-behaviour
-# sanitizers; an input that faults there is copied to findings/NAME/sanitizers/. With --sanitizers the run itself
+# By default the target is built in the fuzz-pc preset (optimised, without the sanitizers, each basic block counted
+# by GCC's own coverage calls), which runs several times faster, and every input that the run kept, crashed or hung
+# on is then replayed by the same target built in the fuzz preset (AFL++'s GCC mode with the address and
+# undefined-behaviour sanitizers); an input that faults there is copied to findings/NAME/sanitizers/. With --sanitizers the run itself
 # uses the fuzz preset. The seeds are made once; the findings are left in build/fuzz/findings/NAME/, under
 # default/crashes/ and default/hangs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset=fuzz-fast
+preset=fuzz-pc
 if [[ ${1:-} == --sanitizers ]]; then
     preset=fuzz
     shift
@@ -44,7 +44,7 @@ export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 # The instrumentation numbers branches below 65536: a larger map only costs time at every execution.
 export AFL_MAP_SIZE=65536
 # A savefile or a large block reads slowly: trimming one seed would take much of the run.
-case $name in savefile | savefile-sums | savefile_block-uniques | savefile_block-floors) export AFL_DISABLE_TRIM=1 ;; esac
+case $name in savefile | savefile-sums | savefile_block-uniques) export AFL_DISABLE_TRIM=1 ;; esac
 status=0
 afl-fuzz -i "$seeds" -o "$findings" -m none -t 10000 -V $((minutes * 60)) \
     -- "build/$preset/$program" "$@" @@ || status=$?

@@ -18,7 +18,7 @@
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
 
-#ifdef __AFL_COMPILER
+#if defined(__AFL_COMPILER) || defined(QUELLMIRE_FUZZ_COVERAGE)
 extern "C" unsigned char fuzz_early_map[];
 constexpr std::size_t fuzz_map_size = (1 << 16) + 4096;
 #endif
@@ -47,7 +47,7 @@ void quit_without_dying(std::optional<std::string_view> text) {
     std::_Exit(EXIT_SUCCESS);
 }
 
-#ifdef __AFL_COMPILER
+#if defined(__AFL_COMPILER) || defined(QUELLMIRE_FUZZ_COVERAGE)
 // The instrumentation of AFL++'s GCC mode starts the fork server at the first branch, before the start-up, which
 // would then run again for every input. It starts none when a map is already on file, as early_map.c gives
 // one; once the start-up is done the fuzzer's shared map takes its place, and this fork server begins.

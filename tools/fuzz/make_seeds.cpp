@@ -66,8 +66,10 @@ void keep_savefile_of_one_floor() {
 
 void keep_saved_game() {
     saved_floor_record& own = set_up_saved_game();
-    for (const SavefileBlock& block : savefile_blocks())
+    for (const SavefileBlock& block : savefile_blocks()) {
         keep("savefile_block-" + std::string(block.name), "written", block.write());
+    }
+    keep("savefile_block-uniques", "first-three", first_uniques_written(3));
     keep_file("savefile", "saved", savefile_path);
     keep_savefile_ending_with_its_sums("saved");
     keep("floor_file", "underfoot", write_floor_file_body(own));

@@ -16,8 +16,8 @@
 
 namespace {
 
-/// The longest message that is shown and logged.
-constexpr int longest_message = 1000;
+/// The longest piece in which the log keeps a message.
+constexpr int longest_logged_piece = 80;
 
 /// The messages logged, oldest first, as one text; long ones are logged in pieces.
 std::string logged_messages() {
@@ -51,8 +51,9 @@ void check_the_report(const std::string& path, PrefResult result, const std::str
     if (process_pref_command(*line)) fuzz_fault(format_text("line %d, reported as bad, is a good line", number));
 
     const std::string quoted = format_text("('%s'を解析中)", *line);
-    // A message longer than the message line can hold is not shown at all.
-    if (text_width(quoted) > longest_message) return;
+    // The log keeps a long message in pieces and folds a piece that repeats the one before it, so only a text
+    // that fits one piece is compared.
+    if (text_width(quoted) > longest_logged_piece) return;
     if (!string_ends_with(rest, quoted)) fuzz_fault(format_text("the report does not show line %d", number));
 }
 

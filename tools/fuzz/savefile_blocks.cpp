@@ -6,6 +6,8 @@
 #include "core/path.h"
 #include "fuzz/fuzz_target.h"
 #include "model/saved_floor.h"
+#include "monster/uniques.h"
+#include "save/creature_save.h"
 #include "save/floor_marks.h"
 #include "save/floor_packing.h"
 #include "save/save_floors.h"
@@ -108,6 +110,15 @@ const SavefileBlock& savefile_block_named(std::string_view name) {
         if (block.name == name) return block;
     }
     fuzz_fault(format_text("the savefile has no block called %s", name));
+}
+
+std::string first_uniques_written(int count) {
+    SaveStream stream = SaveStream::writer(0);
+    stream.keep_plain(true);
+    count = std::min(count, static_cast<int>(unique_creature_records.size()));
+    stream.constant(count, 2);
+    for (int unique = 0; unique < count; ++unique) write_save_creature(stream, unique_creature_records[unique]);
+    return stream.plain();
 }
 
 void take_extension_of(const std::string& savefile_bytes) {

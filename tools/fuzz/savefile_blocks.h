@@ -23,5 +23,9 @@ std::span<const SavefileBlock> savefile_blocks();
 /// A fault for a name that is no block.
 const SavefileBlock& savefile_block_named(std::string_view name);
 
+/// The plain bytes of a unique block that holds only the first few records: a seed that reads many times faster
+/// than the whole block.
+std::string first_uniques_written(int count);
+
 /// The extension of that savefile, which the blocks that depend on it read with.
 void take_extension_of(const std::string& savefile_bytes);
