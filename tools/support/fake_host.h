@@ -9,7 +9,7 @@
 
 /// A desktop that draws nothing and whose clock moves only when the front end sleeps. It keeps the message boxes
 /// it was asked to show.
-class FakeHost final : public host::Host {
+class FakeHost : public host::Host {
 public:
     std::uint64_t now = 0;
     std::vector<std::string> boxes;
