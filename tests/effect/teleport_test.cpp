@@ -1,20 +1,55 @@
 #include "effect/teleport/teleport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/message.h"
+#include "core/random.h"
 #include "effect/teleport/level_teleport.h"
 #include "effect/teleport/recall.h"
 #include "magic/power/mutation.h"
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/floor_change_mode.h"
+#include "model/grid.h"
 #include "model/location.h"
 #include "model/options.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "world/geometry.h"
 
 namespace {
 
 using Teleportation = GameTest;
+
+/// The draws of a monster's search that finds nothing in `rounds` rounds of 500 misses, its ring widening after each.
+void draw_fruitless_rounds(Pos from, int distance, int rounds) {
+    int minimum = distance / 2;
+    for (int round = 1; round <= rounds; ++round) {
+        distance = std::min(distance, max_teleport_distance);
+        for (int miss = 0; miss < 500; ++miss) {
+            while (true) {
+                const int y = from.y - distance + random_below(2 * distance + 1);
+                const int x = from.x - distance + random_below(2 * distance + 1);
+                const int away = grid_distance(from, {y, x});
+                if (away >= minimum && away <= distance) break;
+            }
+        }
+        minimum /= 2;
+        distance *= 2;
+    }
+}
+
+/// Where the player lands around a grid of rock whose neighbours on the floor are all open: the square around it
+/// is drawn whole, and a draw on or past the border is drawn again.
+Pos landing_beside_rock(Pos centre) {
+    while (true) {
+        const int y = centre.y - 1 + random_below(3);
+        const int x = centre.x - 1 + random_below(3);
+        if (y <= 0 || x <= 0 || y >= floor_height - 1 || x >= floor_width - 1) continue;
+        if (Pos{y, x} != centre) return {y, x};
+    }
+}
 
 TEST_F(Teleportation, PlayerLandsOnTheFarHalfOfTheSafeGrids) {
     build_floor({"##############", "#@.######..#~#", "##############"});
@@ -109,6 +144,44 @@ TEST_F(Teleportation, RecallDepthCanOnlyBeLowered) {
     EXPECT_EQ(player.recall_countdown, 15);
     EXPECT_TRUE(toggle_recall(player, 15));
     EXPECT_EQ(player.recall_countdown, 0);
+}
+
+TEST_F(Teleportation, AMonsterWithNowhereToGoGivesUpOnlyAfterAHundredAndFirstRound) {
+    // The search gives up once its round number passes 100, so a hundred and first round is drawn in vain.
+    build_floor({"####", "#@.#", "####"});
+    creature_record& monster = add_monster({1, 2});
+    std::uint32_t expected = 0;
+    {
+        const SimpleRandomMode seeded(12345);
+        draw_fruitless_rounds(monster.pos(), 10, 101);
+        expected = rng_simple_state;
+    }
+    const SimpleRandomMode seeded(12345);
+    EXPECT_FALSE(teleport_creature(monster, 10));
+    EXPECT_EQ(rng_simple_state, expected);
+}
+
+TEST_F(Teleportation, BesideTheBorderTheSquareAroundTheGridIsDrawnWhole) {
+    // Landing near a grid, the square around it is drawn whole and a draw that falls on the border is drawn again,
+    // so the seeded landing beside the border follows those draws as it does away from it.
+    const auto lands_as_drawn = [&](Pos centre, Pos start) {
+        for (std::uint32_t n = 1; n <= 12; ++n) {
+            const std::uint32_t seed = n * 2654435761U;
+            Pos expected;
+            {
+                const SimpleRandomMode seeded(seed);
+                expected = landing_beside_rock(centre);
+            }
+            player.set_pos(start);
+            const SimpleRandomMode seeded(seed);
+            teleport_player_near_grid(centre);
+            EXPECT_EQ(player.pos(), expected) << "centre " << centre.y << "," << centre.x << " seed " << seed;
+        }
+    };
+    build_floor({"#######", "#.....#", "#.....#", "#..#..#", "#.....#", "#....@#", "#######"});
+    lands_as_drawn({3, 3}, {5, 5});
+    build_floor({"#####", "##..#", "#...#", "#..@#", "#####"});
+    lands_as_drawn({1, 1}, {3, 3});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ protected:
         player.divine_rank = greatest_level - mortal_level;
         recompute_level_quietly(player);
         player.level_highest = player.level; // so that levels drained and won back ask for nothing
+        // Sturdy at every level: a level drained in the middle of a turn counts the most hit points again and cuts
+        // the player's down to it, and a colossus then trampling the player would kill.
+        std::ranges::fill(player.hp_table, sturdy);
+        player.update_word |= Update::hit_points;
         build_floor(
             {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "X@...........................X", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"});
     }

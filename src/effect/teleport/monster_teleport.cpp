@@ -41,14 +41,20 @@ struct Ring {
     }
 };
 
+/// A grid found by a search, and the round (counted from 1) that found it.
+struct RingFind {
+    Pos pos;
+    int round = 0;
+};
+
 /// Draws grids from a ring that widens both ways after every round of misses.
 template <typename Test>
-std::optional<Pos> search_widening_ring(Ring ring, int rounds, Test accepts) {
-    for (int round = 0; round < rounds; ++round) {
+std::optional<RingFind> search_widening_ring(Ring ring, int rounds, Test accepts) {
+    for (int round = 1; round <= rounds; ++round) {
         ring.max = std::min(ring.max, max_teleport_distance);
         for (int miss = 0; miss < misses_per_round; ++miss) {
             const Pos pos = ring.draw();
-            if (is_inner_grid(pos) && accepts(pos)) return pos;
+            if (is_inner_grid(pos) && accepts(pos)) return RingFind{pos, round};
         }
         ring.min /= 2;
         ring.max *= 2;
@@ -108,15 +114,18 @@ bool teleport_creature(creature_record& monster, int distance, TeleportMode mode
     if (distance / 2 > max_teleport_distance) distance = max_teleport_distance;
     distance = std::max(distance, 0);
 
+    // The search gives up once its round passes 100, so a last round is drawn whose find is thrown away.
+    constexpr int rounds_that_count = 100;
     const bool avoids_vaults = current_quest == quest_id::none && !in_arena;
-    const auto found = search_widening_ring({monster.pos(), distance / 2, distance}, 100, [&](Pos pos) {
-        return creature_can_teleport_onto(monster, pos, mode) &&
-               !(avoids_vaults && cell_at(pos).info.has(CellInfo::vault_grid));
-    });
-    if (!found) return false;
+    const auto found =
+        search_widening_ring({monster.pos(), distance / 2, distance}, rounds_that_count + 1, [&](Pos pos) {
+            return creature_can_teleport_onto(monster, pos, mode) &&
+                   !(avoids_vaults && cell_at(pos).info.has(CellInfo::vault_grid));
+        });
+    if (!found || found->round > rounds_that_count) return false;
 
     monster.set_target({});
-    land_monster(monster, *found);
+    land_monster(monster, found->pos);
     return true;
 }
 
@@ -124,7 +133,7 @@ void teleport_creature_to(creature_record& monster, Pos destination, int chance,
     if (!monster_exists(monster) || !percent_chance(chance)) return;
     const auto found = search_widening_ring({destination, 1, 2}, 499,
                                             [&](Pos pos) { return creature_can_teleport_onto(monster, pos, mode); });
-    if (found) land_monster(monster, *found);
+    if (found) land_monster(monster, found->pos);
 }
 
 void monster_blinks_away_with_follow(creature_record& monster) {

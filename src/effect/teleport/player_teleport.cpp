@@ -55,20 +55,31 @@ std::optional<Pos> pick_far_landing(creature_record& player, int distance, Telep
     return random_choice(landings);
 }
 
+bool square_reaches_inside(Pos centre, int spread) {
+    const Area square = Area::around(centre, spread);
+    const Area inner = inner_floor_area();
+    return square.first.y <= inner.last.y && square.last.y >= inner.first.y && square.first.x <= inner.last.x &&
+           square.last.x >= inner.first.x;
+}
+
+/// A grid of the whole square around `centre`, drawn again while it lies on or past the border.
+Pos draw_inner_grid_around(Pos centre, int spread) {
+    while (true) {
+        const int y = random_spread(centre.y, spread);
+        const int x = random_spread(centre.x, spread);
+        if (is_inner_grid({y, x})) return {y, x};
+    }
+}
+
 /// Tries the centre first, then ever larger squares around it.
 std::optional<Pos> pick_landing_near(creature_record& player, Pos centre, TeleportMode mode) {
     const bool lands_anywhere = wizard_mode && !mode.has(Teleport::any_terrain);
     for (int spread = 0; spread <= std::max(floor_height, floor_width); ++spread) {
+        // A square with no inner grid (the centre alone, on the border) misses every try without a draw.
+        if (!square_reaches_inside(centre, spread)) continue;
         const int tries = (4 + 4 * spread) * spread + 2;
-        // Only the inner grids of the square are drawn; around a centre off the floor there may be none yet.
-        const Area square = Area::around(centre, spread);
-        const Area inner = inner_floor_area();
-        const Pos first = {std::max(square.first.y, inner.first.y), std::max(square.first.x, inner.first.x)};
-        const Pos last = {std::min(square.last.y, inner.last.y), std::min(square.last.x, inner.last.x)};
-        if (first.y > last.y || first.x > last.x) continue;
-
         for (int attempt = 0; attempt < tries; ++attempt) {
-            const Pos pos = {random_between(first.y, last.y), random_between(first.x, last.x)};
+            const Pos pos = draw_inner_grid_around(centre, spread);
             if ((lands_anywhere && is_free_for(player, pos)) || player_can_teleport_onto(player, pos, mode)) return pos;
         }
     }
