@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Fuzzes one reader for a while: scripts/fuzz.sh TARGET MINUTES [ARGUMENT...], such as `scripts/fuzz.sh savefile 15`
-# or `scripts/fuzz.sh edit_file 15 k_info`. Builds the target in the fuzz preset (AFL++ in its GCC mode, with the
-# address and undefined-behaviour sanitizers), makes the seeds once, and runs afl-fuzz on one core. The findings
-# are left in build/fuzz/findings/TARGET[-ARGUMENT]/, under crashes/ and hangs/.
+# Fuzzes one reader for a while: scripts/fuzz.sh [--sanitizers] TARGET MINUTES [ARGUMENT...], such as
+# `scripts/fuzz.sh savefile 15`, `scripts/fuzz.sh edit_file 15 k_info` or `scripts/fuzz.sh savefile_block 15 player`.
+#
+# By default the target is built in the fuzz-pc preset (optimised, without the sanitizers, each basic block counted
+# by GCC's own coverage calls), which runs several times faster, and every input that the run kept, crashed or hung
+# on is then replayed by the same target built in the fuzz preset (AFL++'s GCC mode with the address and
+# undefined-behaviour sanitizers); an input that faults there is copied to findings/NAME/sanitizers/. With --sanitizers the run itself
+# uses the fuzz preset. The seeds are made once; the findings are left in build/fuzz/findings/NAME/, under
+# default/crashes/ and default/hangs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=fuzz-pc
+if [[ ${1:-} == --sanitizers ]]; then
+    preset=fuzz
+    shift
+fi
 if (($# < 2)); then
-    echo "usage: $0 TARGET MINUTES [ARGUMENT...]" >&2
+    echo "usage: $0 [--sanitizers] TARGET MINUTES [ARGUMENT...]" >&2
     exit 2
 fi
 target=$1 minutes=$2
@@ -15,17 +25,44 @@ shift 2
 source scripts/packages.sh
 install_missing_packages afl++
 
-build=build/fuzz
 program=quellmire-fuzz-${target//_/-}
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "$program" quellmire-fuzz-make-seeds library
-[[ -d $build/seeds ]] || scripts/fuzz_seeds.sh "$build" "$build/seeds"
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j3 --target "$program" quellmire-fuzz-make-seeds library
+}
+build fuzz
+[[ $preset == fuzz ]] || build "$preset"
+seeds_root=build/fuzz/seeds
+[[ -d $seeds_root ]] || scripts/fuzz_seeds.sh build/fuzz "$seeds_root"
 
 name=$target${1:+-$1}
-seeds=$build/seeds/$name
-[[ -d $seeds ]] || { echo "no seeds for $name in $build/seeds" >&2; exit 2; }
+seeds=$seeds_root/$name
+[[ -d $seeds ]] || { echo "no seeds for $name in $seeds_root" >&2; exit 2; }
+findings=build/fuzz/findings/$name
+mkdir -p build/fuzz/findings
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
-# A savefile or a town's map is large and reads slowly: trimming one seed would take the whole run.
-case $name in savefile* | map_file-town) export AFL_DISABLE_TRIM=1 ;; esac
-exec afl-fuzz -i "$seeds" -o "$build/findings/$name" -m none -t 10000 -V $((minutes * 60)) \
-    -- "$build/$program" "$@" @@
+# The instrumentation numbers branches below 65536: a larger map only costs time at every execution.
+export AFL_MAP_SIZE=65536
+# A savefile or a large block reads slowly: trimming one seed would take much of the run.
+case $name in savefile | savefile-sums | savefile_block-uniques) export AFL_DISABLE_TRIM=1 ;; esac
+status=0
+afl-fuzz -i "$seeds" -o "$findings" -m none -t 10000 -V $((minutes * 60)) \
+    -- "build/$preset/$program" "$@" @@ || status=$?
+
+# Whatever the optimised build passed over, the sanitizers may still catch: every input it kept goes through the
+# sanitizer build, two at a time, and each one that faults there is copied aside.
+if [[ $preset != fuzz ]]; then
+    mkdir -p "$findings/sanitizers"
+    replay() {
+        timeout 60 "$@" >/dev/null 2>&1 || cp "${@: -1}" "$findings/sanitizers/"
+    }
+    export -f replay
+    export findings
+    find "$findings/default/queue" "$findings/default/crashes" "$findings/default/hangs" -maxdepth 1 -name 'id:*' \
+        -print0 | xargs -0 -r -n 1 -P 2 bash -c 'replay "$@"' _ "build/fuzz/$program" "$@"
+    replayed=$(find "$findings/default" -path '*/queue/id:*' -o -path '*/crashes/id:*' -o -path '*/hangs/id:*' | wc -l)
+    faults=$(find "$findings/sanitizers" -type f | wc -l)
+    echo "replayed under the sanitizers: $replayed inputs, $faults faults (in $findings/sanitizers/)"
+    ((faults == 0)) || status=1
+fi
+exit "$status"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the seeds of every fuzz target: scripts/fuzz_seeds.sh BUILD-FOLDER SEED-FOLDER. The files that the game
 # writes come from quellmire-fuzz-make-seeds; the shipped files are copied from the built library; small bitmaps
-# of every depth and a sound list are made here.
+# of every depth and a sound list are made here; scripts/fuzz_fresh_seeds.py adds files written by hand.
 set -euo pipefail
 build=$(realpath "$1")
 seeds=$2
@@ -53,3 +53,5 @@ with open(f"{seeds}/sound_list/sound.cfg", "w") as out:
     out.write("[Sound]\nhit=hit.wav miss.wav\nmiss = miss.wav\nflee=inner/../hit.wav\nwalk=a\twav\n"
               "[Other]\nlevel=hit.wav\n")
 PYTHON
+
+python3 "$(dirname "$0")/fuzz_fresh_seeds.py" "$seeds"

@@ -102,8 +102,12 @@ std::vector<std::string_view> split_text(std::string_view text, char separator) 
 
 std::string_view trim_text(std::string_view text) {
     while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    return text;
+    // The end is found by whole characters: a space after a lead byte is the second half of that character.
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size(); at = next_character_start(text, at)) {
+        if (!is_space(text[at])) end = std::min(next_character_start(text, at), text.size());
+    }
+    return text.substr(0, end);
 }
 
 std::string replace_text(std::string_view text, std::string_view pattern, std::string_view replacement) {

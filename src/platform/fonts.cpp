@@ -31,20 +31,38 @@ void fit_font_to_screen(front_window& record) {
     const host::Display screen = front_host->display();
     if (screen.available_width <= 0 || screen.available_height <= 0) return;
     const int wanted_height = screen.available_height * screen_share_num / screen_share_den;
-    const auto fits = [&] {
-        const int width = record.cols * record.font_width + record.border_left + record.border_right;
-        const int height = record.rows * record.font_height + record.border_top + record.border_bottom;
+    const int rows = std::max(record.rows, 1);
+    int width = 0;
+    int height = 0;
+    const auto fits = [&](int size) {
+        record.font_desc.height = size;
+        if (!create_window_font(record)) return false;
+        width = record.cols * record.font_width + record.border_left + record.border_right;
+        height = rows * record.font_height + record.border_top + record.border_bottom;
         return width <= screen.available_width && height <= wanted_height;
     };
-    // A font's cell is never lower than its size, so the search starts where a cell of the size itself would fit.
-    const int largest = std::max(wanted_height / std::max(record.rows, 1), smallest_fitted_size);
-    for (int size = largest; size >= smallest_fitted_size; --size) {
-        record.font_desc.height = size;
-        if (create_window_font(record) && fits()) return;
+    // The largest size that fits, found in few tries, since making a font takes a while. A font's cell is never
+    // lower than its size, so no size above `largest` fits; the first guess takes cells a quarter higher than their
+    // size, as the ink of a whole character set commonly makes them, and each size tried gives the next guess, as
+    // if cells grew in proportion to their sizes.
+    const int largest = std::max(wanted_height / rows, smallest_fitted_size);
+    int fitting = smallest_fitted_size - 1;
+    int failing = largest + 1;
+    int size = std::max(largest * 4 / 5, smallest_fitted_size);
+    for (;;) {
+        if (fits(size)) {
+            fitting = size;
+        } else {
+            failing = size;
+        }
+        if (fitting + 1 >= failing) break;
+        const double scale =
+            std::min(double(wanted_height) / std::max(height, 1), double(screen.available_width) / std::max(width, 1));
+        size = std::clamp(static_cast<int>(size * scale), fitting + 1, failing - 1);
     }
     // On a screen too small for any, the smallest comes nearest.
-    record.font_desc.height = smallest_fitted_size;
-    create_window_font(record);
+    const int chosen = std::max(fitting, smallest_fitted_size);
+    if (record.font_desc.height != chosen) fits(chosen);
 }
 
 void choose_window_font(front_window& record) {

@@ -178,8 +178,8 @@ void locate_lib_directories(std::string_view program_path) {
     xtra_help_dir = build_file_path(xtra_dir, "help");
 }
 
-std::string main_screen_utf8() {
-    const terminal* term = window_terminals[main_window];
+std::string screen_utf8(int window) {
+    const terminal* term = window_terminals[window];
     if (term == nullptr) return {};
     std::string text;
     for (int y = 0; y < term->height; ++y) {

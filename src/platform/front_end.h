@@ -23,8 +23,8 @@ bool is_directory(const std::string& path);
 /// Ends the program when the path is not a plain file.
 void require_file(const std::string& path);
 
-/// The text of the main terminal in UTF-8, a line to a row, pictures as "?".
-std::string main_screen_utf8();
+/// The text of a window's terminal in UTF-8, a line to a row, pictures as "?"; empty for a window without one.
+std::string screen_utf8(int window);
 
 /// Makes the eight windows and their terminals from the records and the INI file.
 void create_windows();

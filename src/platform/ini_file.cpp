@@ -25,9 +25,11 @@ IniFile IniFile::parse(std::string_view text) {
     // The mark that some editors put before a file saved as UTF-8.
     constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
     if (text.starts_with(utf8_mark)) text.remove_prefix(utf8_mark.size());
+    // A lead byte that ends the file is no character; a line break written after it would become its second half.
+    const std::string whole = cut_text(text, text_width(text));
     IniFile ini;
     Section* section = nullptr;
-    for (std::string_view raw_line : split_text(text, '\n')) {
+    for (std::string_view raw_line : split_text(whole, '\n')) {
         const std::string_view line = trim_text(raw_line);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {

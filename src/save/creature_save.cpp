@@ -263,6 +263,8 @@ CreatureReadError read_save_inventory(SaveStream& stream, creature_record& creat
         if (!object.exists()) return CreatureReadError::empty_object;
         if (slot >= slot::count) return CreatureReadError::bad_value;
         if (slot >= slot::first_equipment) {
+            // A slot named twice is damage: the second object would hide the first and leave the counts wrong.
+            if (creature.inventory[slot].exists()) return CreatureReadError::bad_value;
             creature.inventory[slot] = object;
             ++creature.equip_count;
         } else if (creature.pack_count > slot::overflow) {

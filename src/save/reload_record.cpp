@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/directories.h"
@@ -11,6 +12,7 @@
 #include "core/text.h"
 #include "creature/character_name.h"
 #include "model/creature.h"
+#include "model/game_time.h"
 
 namespace {
 
@@ -85,4 +87,17 @@ bool write_reload_record_slot(ReloadSlot slot, std::uint32_t value) {
         static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
         static_cast<std::uint8_t>(value >> 24)};
     return write_block(file, bytes.data(), bytes.size());
+}
+
+void count_reloads(creature_record& player) {
+    const std::uint32_t recorded = read_reload_record_slot(ReloadSlot::reload_count);
+    if (recorded > player.reload_count) player.reload_count = recorded;
+    const bool reloaded = read_reload_record_slot(ReloadSlot::time_at_save) > play_time_seconds ||
+                          read_reload_record_slot(ReloadSlot::time_at_load) == play_time_seconds;
+    if (reloaded) {
+        // A damaged record may hold the highest count already: the count stays there rather than start at 0.
+        if (player.reload_count < std::numeric_limits<std::uint32_t>::max()) ++player.reload_count;
+        write_reload_record_slot(ReloadSlot::reload_count, player.reload_count);
+    }
+    write_reload_record_slot(ReloadSlot::time_at_load, play_time_seconds);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class FileDescriptor;
+struct creature_record;
 
 // The reload record counts how often a character was loaded from an older savefile. It lives outside the savefile,
 // one record of 140 bytes per character, found by a key made from the character's name and birth.
@@ -20,3 +21,7 @@ bool seek_reload_record_slot(const FileDescriptor& file, ReloadSlot slot, bool c
 std::uint32_t read_reload_record_slot(ReloadSlot slot);
 /// False when the file can be neither opened nor created, or the record cannot be reached.
 bool write_reload_record_slot(ReloadSlot slot, std::uint32_t value);
+
+/// Run when a savefile has been loaded: an older savefile, or the same one loaded again without a save between,
+/// counts as a reload, and the load is noted.
+void count_reloads(creature_record& player);

@@ -49,16 +49,6 @@ void show_version_note() {
     show_message();
 }
 
-/// An older savefile, or the same one loaded again without a save between, counts as a reload.
-void count_reloads(creature_record& player) {
-    const std::uint32_t recorded = read_reload_record_slot(ReloadSlot::reload_count);
-    if (recorded > player.reload_count) player.reload_count = recorded;
-    const bool reloaded = read_reload_record_slot(ReloadSlot::time_at_save) > play_time_seconds ||
-                          read_reload_record_slot(ReloadSlot::time_at_load) == play_time_seconds;
-    if (reloaded) write_reload_record_slot(ReloadSlot::reload_count, ++player.reload_count);
-    write_reload_record_slot(ReloadSlot::time_at_load, play_time_seconds);
-}
-
 } // namespace
 
 bool write_savefile(const std::string& path) {

@@ -27,6 +27,8 @@ TEST(Text, TrailBytesAreNotTakenForAscii) {
     EXPECT_EQ(compare_text_nocase("a", "aB"), -1);
     EXPECT_FALSE(is_double_byte_start(1, "むむ"));
     EXPECT_TRUE(is_double_byte_start(2, "むむ"));
+    EXPECT_EQ(trim_text(" \t表 \r"), "表");
+    EXPECT_EQ(trim_text("\xF8 \r"), "\xF8 ") << "the space is the lead byte's second half";
 }
 
 TEST(Text, CutsKeepWholeCharacters) {

@@ -13,3 +13,17 @@ kept_case(map_file row-wider-than-the-last
     "a quest map whose last row was shorter than an earlier one set a floor that cut off that row's monsters")
 kept_case(map_file player-before-any-row
     "a quest map whose P: line came before any row put the player on a floor of no size")
+kept_case(ini_file key-ending-in-a-lead-byte-and-a-space
+    "a key that ended in a lead byte and a space lost the space, was written as one character with its = and read back as no entry")
+kept_case(ini_file value-ending-in-a-lone-lead-byte
+    "a value whose last byte, the last of the file, is a lead byte: trimmed by whole characters, it would take the line break written after it as its second half")
+kept_case(pickup_rules leave-named-like-a-noun
+    "a rule leaving objects named like a noun was written back without its colon, as a rule leaving all of that class")
+kept_case(pickup_rules name-like-an-adjective-and-a-bare-colon
+    "a name like an adjective became that adjective when written back, and a colon alone was written as an empty line")
+kept_case(movie time-stamp-leaping-far-ahead
+    "a time stamp far ahead held the playback for years of the desktop's clock, a pass of a tenth of a second at a time")
+kept_case(movie time-stamps-from-the-lowest-to-the-highest
+    "the lowest time stamp followed by the highest held the playback for twice as long")
+kept_case(reload_record reload-count-at-its-highest
+    "a record whose reload count was at its highest, loaded again, counted on to 0 and lost the character's reloads")

@@ -80,7 +80,7 @@ const EditCase edit_cases[] = {
     {"a third mark restores the selection turned round", {"abcd"}, R"(^G\[Right]\[Right]^G^G^X^W)", {"cd"}},
     {"a noun on an empty line", {""}, R"(\eka^W)", {"武器"}},
     {"another noun replaces it", {"武器"}, R"(\ekc^W)", {"防具"}},
-    {"the same noun again removes it", {"防具"}, R"(\ekc^W)", {""}},
+    {"the same noun again removes it, leaving the rule for every object", {"防具"}, R"(\ekc^W)", {":"}},
     {"toggling follows the first rule of a selection",
      {"鑑定済みの武器", "防具", "未鑑定の靴"},
      R"(^G^N^N\eic^W)",

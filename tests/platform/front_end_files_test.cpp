@@ -135,6 +135,32 @@ TEST(Settings, AFirstMainWindowTakesTwoThirdsOfTheScreensHeight) {
     }
 }
 
+TEST(Settings, AFirstMainWindowFindsItsLargestSizeInAFewFonts) {
+    struct Case {
+        host::Display screen;
+        int font_height;
+    };
+    // Cells a quarter higher than their size: 24 rows of 21 pixels and their borders are 652 pixels high, of 22
+    // pixels 676, more than two thirds of 1000; 80 columns of 20 pixels are 804 pixels wide.
+    const Case cases[] = {
+        {{.available_width = 1600, .available_height = 1000}, 21},
+        {{.available_width = 800, .available_height = 1000}, 19},
+    };
+    for (const Case& test : cases) {
+        FakeHost host;
+        host.cells_follow_size = host.tall_cells = true;
+        host.screen = test.screen;
+        front_host = &host;
+        set_default_window_records();
+        front_window& main = window_record(main_window);
+        fit_font_to_screen(main);
+        EXPECT_EQ(main.font_desc.height, test.font_height) << test.screen.available_width;
+        EXPECT_EQ(main.font_height, test.font_height * 5 / 4 + 1) << test.screen.available_width;
+        EXPECT_LE(host.fonts_made, 3) << test.screen.available_width;
+        front_host = nullptr;
+    }
+}
+
 TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
     FakeHost host;
     EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");

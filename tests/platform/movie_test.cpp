@@ -9,11 +9,15 @@
 #include "core/directories.h"
 #include "core/file_descriptor.h"
 #include "core/path.h"
+#include "core/process.h"
 #include "creature/character_name.h"
 #include "model/game_run.h"
 #include "platform/drawing.h"
+#include "platform/front_requests.h"
 #include "platform/front_window.h"
+#include "platform/menu_commands.h"
 #include "platform/movie.h"
+#include "platform/window_events.h"
 #include "support/fake_host.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -145,6 +149,43 @@ TEST_F(MovieTest, ARecordBeyondTheTerminalGrowsIt) {
                                      "A\0d1\0"s));
     EXPECT_EQ(term().width, 91);
     EXPECT_EQ(term().screen_buffer.at(90, 5).character, 'A');
+}
+
+/// A desktop on which the player leaves, once its clock has reached a second, in the way given.
+class LeavingHost final : public FakeHost {
+public:
+    std::function<void()> leave;
+    void pump_events(bool) override {
+        if (now >= 1000 && leave) std::exchange(leave, nullptr)();
+    }
+};
+
+TEST_F(MovieTest, ClosingTheWindowOrChoosingExitEndsAPlaybackThatWaitsForAFarTimeStamp) {
+    struct Ended {};
+    quit_hook = [](std::optional<std::string_view>) { throw Ended{}; };
+    // The wait lets the desktop's events in; nothing else of the front end's requests is wanted here.
+    term().request_hook = [](TermRequest code, int value) {
+        return code == REQ_FLUSH ? front_request_hook(code, value) : 0;
+    };
+    const std::string path = folder_.write("leap.gmv", "s\x0B\x06\x01"
+                                                       "A\0d0\0s\x0C\x06\x01"
+                                                       "B\0d2147483647\0"s);
+    WindowEvents events;
+    for (const auto& [how, leave] : std::initializer_list<std::pair<std::string_view, std::function<void()>>>{
+             {"close", [&events] { events.close_requested(main_window); }},
+             {"exit", [&events] { events.menu_command(menu_command::exit); }}}) {
+        SCOPED_TRACE(how);
+        LeavingHost leaving;
+        leaving.leave = leave;
+        front_host = &leaving;
+        savefile_path = path;
+        ASSERT_TRUE(open_movie_for_playback());
+        EXPECT_THROW(play_movie(), Ended);
+        EXPECT_EQ(term().screen_buffer.at(10, 5).character, 'A');
+        EXPECT_LE(leaving.now, 1100U) << "playback ended within a pass of the request";
+    }
+    front_host = &host_;
+    quit_hook = nullptr;
 }
 
 class MovieCommand : public GameTest {};

@@ -343,6 +343,26 @@ TEST_F(SaveLayout, ThePackTakesItsOverflowSlotButNoMore) {
     }
 }
 
+// Each worn object fills its own slot, so a record that names one slot twice cannot come from a save: taken, it
+// would count two worn objects and the weight of one that is gone.
+TEST_F(SaveLayout, AnEquipmentSlotNamedTwiceIsRefused) {
+    const std::string plain = plain_bytes_of([](SaveStream& stream) {
+        for (const int kind : {sval::light::lantern, sval::light::torch}) {
+            stream.constant(slot::light, 2);
+            write_save_object(stream, make_plain_object(Tval::light, kind));
+        }
+        stream.constant(0xFFFF, 2);
+    });
+    creature_record creature;
+    CreatureReadError result = CreatureReadError::none;
+    read_plain_bytes(plain, [&](SaveStream& stream) {
+        result = read_save_inventory(stream, creature);
+        while (!stream.at_end()) stream.next_byte();
+    });
+    EXPECT_NE(result, CreatureReadError::none)
+        << "equipment count " << creature.equip_count << ", weight " << creature.carried_weight;
+}
+
 TEST_F(SaveLayout, AStoreTakesItsNameFromItsPresetRow) {
     store_record store;
     store.name = 999;

@@ -12,11 +12,6 @@ picture_size() {
     identify -format '%w %h' "$1"
 }
 
-# The height of the main window's menu bar: the rows above the first black one at its left edge.
-menu_bar_height() {
-    convert "$1" -crop 1x100+0+0 +repage txt:- | awk -F'[,: ]+' '/#000000/ {print $2; exit}'
-}
-
 main_border=2
 sub_border=1
 
@@ -100,18 +95,22 @@ expect_black_beyond_cells() {
     fi
 }
 
+# True once the game waits at its start screen, or a message box has come up.
+start_or_warning() {
+    window_shown '^警告！$' || game_waits
+}
+
 # 32 bits to a pixel with an alpha channel, which the tile reader does not take.
 convert -size 64x64 xc:'#C00000' -alpha on -define bmp:format=bmp4 wall.bmp
 printf '[Grymire]\r\nBackGround=1\r\nBackGroundBitmap=wall.bmp\r\n' >quellmire.INI
 start_game
-sleep 2
-[[ -z $(xdotool search --onlyvisible --name '^警告！$' 2>/dev/null) ]] || fail "the wallpaper was refused"
+wait_until "the start screen" start_or_warning
+window_absent '^警告！$' || fail "the wallpaper was refused"
 grab_window "$window" grabs/wallpaper.png
 red=$(convert grabs/wallpaper.png -crop 20x20+10+$(($(identify -format %h grabs/wallpaper.png) - 40)) +repage \
     -format '%[fx:int(mean.r*255)]' info:)
 ((red > 150)) || fail "the wallpaper is not drawn behind the start screen (red $red)"
-press alt+f x
-await_end "leaving after the wallpaper"
+press_to_end "leaving after the wallpaper" alt+f x
 rm quellmire.INI
 
 start_game
@@ -135,8 +134,7 @@ step_off_entrance
 # A taller or shorter window places the map afresh with the player clear of its edges, so the turn that follows
 # does not move it again.
 for h in 474 580 700 384; do
-    xdotool windowsize "$window" "$first_width" "$h"
-    sleep 1.5
+    resize_window 0 "$window" "$first_width" "$h"
     place=$(player_place)
     press 5
     [[ $(player_place) == "$place" ]] ||
@@ -146,8 +144,7 @@ done
 # Shrinking the main window step by step, as a player does with the mouse.
 for size in "1200 720" "900 560" "800 480"; do
     read -r w h <<<"$size"
-    xdotool windowsize "$window" "$w" "$h"
-    sleep 1.5
+    resize_window 0 "$window" "$w" "$h"
     grab_window "$window" grabs/shrunk.png
     expect_black_beyond_cells grabs/shrunk.png "$menu" $main_border $cell_width $cell_height 80 24 "at ${w} x ${h}"
 done
@@ -157,13 +154,10 @@ expect_black_beyond_cells grabs/played.png "$menu" $main_border $cell_width $cel
 
 # Sub-window 3 shows nothing unless the player gives it a view; opened and resized in play, it stays blank.
 press alt+w v Down Down Down Return
-sleep 1
-sub=$(xdotool search --onlyvisible --name '^Term-3$' | head -1) || true
-[[ -n $sub ]] || fail "sub-window 3 did not open"
+sub=$(find_window '^Term-3$')
 for size in "500 300" "700 420"; do
     read -r w h <<<"$size"
-    xdotool windowsize "$sub" "$w" "$h"
-    sleep 1.5
+    resize_window 3 "$sub" "$w" "$h"
     grab_window "$sub" grabs/sub.png
     [[ $(brightest grabs/sub.png "$(picture_size grabs/sub.png | cut -d' ' -f1)" \
         "$(picture_size grabs/sub.png | cut -d' ' -f2)" 0 0) == 0 ]] ||

@@ -35,10 +35,9 @@ menus() {
     read -r width height <<<"$(window_size "$window")"
     press alt+o
     xdotool mousemove --window "$window" $((width / 2)) $((height / 2)) click 1
-    sleep 0.6
+    wait_until "the menu to close" menu_closed
     expect_step 0 -1 4
-    press ctrl+x Return Escape
-    await_end "saving and quitting after the menus"
+    press_to_end "saving and quitting after the menus" ctrl+x Return Escape
 }
 
 keys() {
@@ -47,14 +46,14 @@ keys() {
     start_game
     new_character
     # A note typed, two steps back, Delete: one character goes.
-    press colon a b c d Left Left Delete
+    press shift+semicolon a b c d Left Left Delete
     local screen
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: abd *$' || fail "Delete at the prompt left: $(head -1 "$screen")"
     press Return Escape
     # Control with a digit or a sign that has no control character types nothing; with Space it types a space, as
     # a PC keyboard does, though the desktop may type nothing.
-    press colon a ctrl+1 ctrl+period ctrl+question ctrl+space b
+    press shift+semicolon a ctrl+1 ctrl+period ctrl+shift+slash ctrl+space b
     screen=$(snapshot)
     head -1 "$screen" | grep -q 'メモ: a b *$' || fail "Control with a digit, a sign or Space typed: $(head -1 "$screen")"
     press Return Escape
@@ -63,8 +62,7 @@ keys() {
     expect_step 0 1 alt+equal
     expect_step 0 -1 alt+shift+1
     expect_step 0 1 alt+shift+2
-    press ctrl+x Return Escape
-    await_end "saving and quitting after the keys"
+    press_to_end "saving and quitting after the keys" ctrl+x Return Escape
 }
 
 jis_keys() {
@@ -90,8 +88,7 @@ jis_keys() {
         expect_step 0 -1 "${pairs[i]}"
         expect_step 0 1 "${pairs[i + 2]}"
     done
-    press ctrl+x Return Escape
-    await_end "saving and quitting after the Japanese keys"
+    press_to_end "saving and quitting after the Japanese keys" ctrl+x Return Escape
 }
 
 keyboard() {
@@ -117,17 +114,21 @@ keyboard() {
         start_game
         new_character
         expect_step 0 "${desktops[i + 1]}" alt+minus Escape
-        press ctrl+x Return Escape
-        await_end "saving and quitting on the desktop of ${desktops[i]}"
+        press_to_end "saving and quitting on the desktop of ${desktops[i]}" ctrl+x Return Escape
         rm -f lib/save/*
     done
 }
 
 # Opens the main window's font dialog and waits for it.
 open_font_dialog() {
-    press alt+w f Return
-    dialog=$(find_window '^フォント$|^Select Font$')
-    [[ -n $dialog ]] || fail "the font dialog did not open"
+    press alt+w f
+    type_keys Return
+    find_focused_window '^フォント$|^Select Font$' >/dev/null
+}
+
+# True once the game waits for the player with no menu open.
+menu_closed() {
+    game_waits && (($(state_value menu) == 0))
 }
 
 fonts() {
@@ -139,8 +140,9 @@ fonts() {
     # Taken as it opens, the dialog gives the font in use.
     open_font_dialog
     import -window root font-dialog.png 2>/dev/null || true
-    press Return
-    [[ -z $(find_window '^フォント$|^Select Font$') ]] || fail "the font dialog did not close"
+    close_dialog Return
+    window_gone '^フォント$|^Select Font$'
+    await_window_size 0 "$window"
     read -r _ after <<<"$(window_size "$window")"
     ((after > before - 8 && after < before + 8)) ||
         fail "the font in use, taken again, changed the window from $before to $after pixels high"
@@ -149,49 +151,58 @@ fonts() {
 
     # The first face offered, at 20 pixels.
     open_font_dialog
-    press Home Tab ctrl+a 2 0 Return
-    sleep 1
+    type_keys Home Tab ctrl+a 2 0
+    close_dialog Return
+    await_window_size 0 "$window"
     read -r _ after <<<"$(window_size "$window")"
-    ((after > 24 * 20 && after < 24 * 23 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
+    # Cells are as high as the ink of every character, from the highest accent to the lowest tail.
+    ((after > 24 * 20 && after < 24 * 27 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
     expect_step 0 1 6
 
     # Cancelled, it changes nothing.
     open_font_dialog
-    press Tab ctrl+a 9 Escape
+    type_keys Tab ctrl+a 9
+    close_dialog Escape
+    await_window_size 0 "$window"
     read -r _ again <<<"$(window_size "$window")"
     ((again == after)) || fail "a cancelled font dialog changed the window from $after to $again pixels high"
     expect_step 0 -1 4
-    press ctrl+x Return Escape
-    await_end "saving and quitting after the fonts"
+    press_to_end "saving and quitting after the fonts" ctrl+x Return Escape
     [[ $(setting Term-0 Font) == "VL Gothic" ]] || fail "the settings file keeps the font '$(setting Term-0 Font)', not VL Gothic"
     [[ $(setting Term-0 FontHgt) == 20 ]] || fail "the settings file keeps the size $(setting Term-0 FontHgt), not 20"
 
     # The next start draws with it.
     start_game
-    sleep 2
+    await_window_size 0 "$window"
     read -r _ again <<<"$(window_size "$window")"
     ((again > after - 8 && again < after + 8)) || fail "the chosen font gave $after pixels, the next start $again"
-    press alt+f x
-    await_end "leaving after the fonts"
+    press_to_end "leaving after the fonts" alt+f x
 }
 
 # Opens the open dialog and reads what it shows.
 check_open_dialog() {
     start_game
-    sleep 1
-    press alt+f o
+    await_player
+    press alt+f
+    type_keys o
     local dialog
-    dialog=$(find_window '^開く$|^Open$')
-    [[ -n $dialog ]] || fail "the open dialog did not open${QT_QPA_PLATFORMTHEME:+ as the toolkit dialog under the $QT_QPA_PLATFORMTHEME theme}"
+    try_until window_shown '^開く$|^Open$' ||
+        fail "the open dialog did not open${QT_QPA_PLATFORMTHEME:+ as the toolkit dialog under the $QT_QPA_PLATFORMTHEME theme}"
+    dialog=$(find_focused_window '^開く$|^Open$')
     import -window root open-dialog.png 2>/dev/null || true
     [[ $(xdotool getwindowname "$dialog") == 開く ]] || fail "the open dialog is called $(xdotool getwindowname "$dialog")"
-    shown_texts >dialog-texts.txt
-    grep -qx 'old-game' dialog-texts.txt || fail "the open dialog does not list the savefile: $(cat dialog-texts.txt)"
+    # The dialog reads the folder while it shows.
+    try_until lists_savefile || fail "the open dialog does not list the savefile: $(cat dialog-texts.txt)"
     grep -qx '2026/12/29 8:59' dialog-texts.txt ||
         fail "the open dialog gives the savefile's date as $(grep -A3 -x old-game dialog-texts.txt | tail -n +2)"
-    press Escape
-    press alt+f x
-    await_end "leaving after the open dialog"
+    close_dialog Escape
+    press_to_end "leaving after the open dialog" alt+f x
+}
+
+# True once the open dialog lists the savefile and a date; its texts are left in dialog-texts.txt.
+lists_savefile() {
+    shown_texts >dialog-texts.txt
+    grep -qx 'old-game' dialog-texts.txt && grep -q '^[0-9]*/[0-9]*/[0-9]* [0-9]*:[0-9]*$' dialog-texts.txt
 }
 
 dialogs() {
@@ -209,43 +220,41 @@ first_window() {
     local screen_width screen_height width height
     read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
     start_game
-    sleep 2
+    await_window_size 0 "$window"
     read -r width height <<<"$(window_size "$window")"
     import -window root first-window.png 2>/dev/null || true
     ((height * 100 >= screen_height * 55 && height * 100 <= screen_height * 72)) ||
         fail "the first window is $width x $height on a screen of $screen_width x $screen_height"
     ((width <= screen_width)) || fail "the first window is $width pixels wide on a screen of $screen_width"
-    press alt+f x
-    await_end "leaving the first window"
+    press_to_end "leaving the first window" alt+f x
     [[ -n $(setting Term-0 FontHgt) ]] || fail "the settings file keeps no font size"
 
     # A size of the player's holds.
     sed -i 's/^FontHgt=.*/FontHgt=12/' quellmire.INI
     start_game
-    sleep 2
+    await_window_size 0 "$window"
     read -r _ height <<<"$(window_size "$window")"
     ((height < 24 * 16 + 60)) || fail "a font of 12 pixels in the settings file gave a window $height pixels high"
-    press alt+f x
-    await_end "leaving with a size of the player's"
+    press_to_end "leaving with a size of the player's" alt+f x
 }
 
 layout() {
     local first place kept
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
     start_game
-    sleep 2
-    first=$(xdotool getwindowgeometry "$window" | grep Position)
-    press alt+f x
-    await_end "leaving the first start"
+    await_settled
+    await_placed 0 "$window"
+    first=$(display_place "$window")
+    press_to_end "leaving the first start" alt+f x
     kept="$(setting Term-0 PositionX) $(setting Term-0 PositionY)"
     [[ $kept == "210 140" ]] || fail "the main window was left at $kept, not where it opens without a setting"
     for start in 2 3; do
         start_game
-        sleep 2
-        place=$(xdotool getwindowgeometry "$window" | grep Position)
+        await_settled
+        await_placed 0 "$window"
+        place=$(display_place "$window")
         [[ $place == "$first" ]] || fail "start $start put the main window at $place, the first at $first"
-        press alt+f x
-        await_end "leaving start $start"
+        press_to_end "leaving start $start" alt+f x
         [[ "$(setting Term-0 PositionX) $(setting Term-0 PositionY)" == "$kept" ]] ||
             fail "start $start kept the place $(setting Term-0 PositionX) $(setting Term-0 PositionY), the first $kept"
     done
@@ -255,12 +264,12 @@ layout() {
     read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
     sed -i '/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=5000/;s/^PositionY=.*/PositionY=-3000/}' quellmire.INI
     start_game
-    sleep 2
-    read -r x y <<<"$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p')"
+    await_settled
+    await_placed 0 "$window"
+    read -r x y <<<"$(display_place "$window")"
     ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
         fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
-    press alt+f x
-    await_end "leaving after a place off the screen"
+    press_to_end "leaving after a place off the screen" alt+f x
 }
 
 "$part"

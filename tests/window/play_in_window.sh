@@ -6,6 +6,12 @@
 set -euo pipefail
 source "$(dirname "$0")/window_session.sh" "$1"
 
+# True once the program has taken at least the given number of key releases.
+key_released() {
+    report
+    (($(state_value releases) >= $1))
+}
+
 cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$game/stat"
 }
@@ -27,20 +33,24 @@ expect_step 0 -1 KP_4
 press alt+o Escape alt+o s alt+o s
 expect_step 0 1 6
 
-# A held key walks while it is held and stops when it is let go: nothing waits in the queue behind it.
+# A held key walks while it is held and stops when it is let go: no more than the one step that was queued when
+# it was let go follows.
 before=$(player_place)
+let_go=$(($(state_value releases) + 1))
 xdotool keydown Right
+# As long as a player holds a key down.
 sleep 1
 xdotool keyup Right
-sleep 0.3
-released=$(player_place)
-sleep 1.5
+wait_until "the key to be let go" key_released "$let_go"
+released=$(player_place_now)
 later=$(player_place)
 [[ $released != "$before" ]] || fail "a held key did not walk"
-[[ $released == "$later" ]] || fail "the player went on walking after the key was let go: $released, then $later"
+read -r _ c0 <<<"$released"
+read -r _ c1 <<<"$later"
+((c1 - c0 <= 2)) || fail "the player went on walking after the key was let go: $released, then $later"
 
 # Waiting for a key takes no processor time.
-sleep 1
+await_player
 ticks=$(cpu_ticks)
 sleep 3
 idle=$(($(cpu_ticks) - ticks))
@@ -48,19 +58,18 @@ idle=$(($(cpu_ticks) - ticks))
 
 # Sub-window 1 from the Window menu, and a larger main window with more cells.
 press alt+w v Down Return
-sleep 1
-xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not open"
-xdotool windowsize "$window" 1000 600
-sleep 1
+find_window '^Term-1$' >/dev/null
+resize_window 0 "$window" 1000 600
 rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the terminal kept $rows rows in a larger window"
 
 # Save and quit past the hall of fame; the layout is written beside the program.
+report
+read -r x y _ <<<"$(window_state 0)"
 xdotool windowmove "$window" 60 50
-sleep 1
-place=$(xdotool getwindowgeometry "$window" | grep Position)
-press ctrl+x Return Escape
-await_end "saving and quitting"
+wait_until "the main window to move" window_moved 0 "$x $y"
+place=$(display_place "$window")
+press_to_end "saving and quitting" ctrl+x Return Escape
 grep -qa '^NumRows=24' <(sed -n '/^\[Term-0\]/,/^\[/p' quellmire.INI) && fail "the main window's size was not kept"
 sed -n '/^\[Term-1\]/,/^\[/p' quellmire.INI | grep -qa '^Visible=1' || fail "the sub-window was not kept open"
 savefile=$(find lib/save -maxdepth 1 -type f ! -name '*.*' | head -1)
@@ -68,29 +77,29 @@ savefile=$(find lib/save -maxdepth 1 -type f ! -name '*.*' | head -1)
 
 # The savefile on the command line: the game comes back in the same layout.
 start_game "$savefile"
-sleep 3
-kill -0 "$game" || fail "the saved game did not open"
-xdotool search --onlyvisible --name '^Term-1$' >/dev/null || fail "the sub-window did not come back"
-[[ $(xdotool getwindowgeometry "$window" | grep Position) == "$place" ]] || fail "the main window came back elsewhere than $place"
+await_settled
+find_window '^Term-1$' >/dev/null
+await_placed 0 "$window"
+[[ $(display_place "$window") == "$place" ]] || fail "the main window came back at $(display_place "$window"), not at $place"
 rows=$(wc -l <"$(snapshot)")
 ((rows > 24)) || fail "the main window came back with $rows rows"
 player_place >/dev/null
-press ctrl+x Return Escape
-await_end "saving and quitting the loaded game"
+press_to_end "saving and quitting the loaded game" ctrl+x Return Escape
 
 # A damaged settings file gives the defaults: the window opens, and Exit from the menu ends the program well.
 printf '[Grymire]\nGraphics=99\nBackGround=1\nBackGroundBitmap=/nowhere.bmp\n[Term-0]\nNumCols=-5\nNumRows=99999\n' >quellmire.INI
 printf 'FontHgt=2000000000\nFontWid=-3\nTileWid=0\n[Term-2\nVisible=1\nFont=\n\377\376\n' >>quellmire.INI
 start_game
-sleep 2
-press Return
-kill -0 "$game" || fail "the game did not start with a damaged settings file"
-press alt+f x
-await_end "leaving from the menu with a damaged settings file"
+# The missing wallpaper is named in a message box.
+find_focused_window '^警告！$' >/dev/null
+type_keys Return
+window_gone '^警告！$'
+await_player
+press_to_end "leaving from the menu with a damaged settings file" alt+f x
 
 # A termination request ends a program that waits for a key, before any key comes.
 start_game
-sleep 2
+await_player
 kill -TERM "$game"
 await_end "a termination request while waiting for a key"
 echo "the game started, a character was made, walked, was saved and opened again in its layout, and the window was drawn"

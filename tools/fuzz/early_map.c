@@ -1,10 +1,26 @@
-/* The map that AFL++'s GCC-mode instrumentation counts branches in until the fork server starts, on file before
-   any instrumented code runs, and as large as the largest map that the fuzzer shares. This file is C, so that the instrumenting compiler of the C++ leaves it alone: an
-   instrumented file would declare the pointer once more. */
+/* The map that the instrumentation counts branches in until the fork server starts, on file before any
+   instrumented code runs, and as large as the map that the fuzzer shares: branches are numbered below 65536, and
+   the fuzzer adds a few bytes of its own, which take a page. This file is C and built without instrumentation:
+   an instrumented file would declare the pointer once more, and would count its own branches.
+
+   Two instrumentations use it. AFL++'s GCC mode (afl-g++) finds it through `__afl_global_area_ptr`. GCC's own
+   `-fsanitize-coverage=trace-pc` calls `__sanitizer_cov_trace_pc` at the start of every basic block; that counts
+   the pair of this block and the one before it, as AFL's instrumentation does, with the block named by a hash of
+   its address. */
 
 #include <stdalign.h>
+#include <stdint.h>
 
-enum { fuzz_map_size = 1 << 23 };
+enum { fuzz_map_size = (1 << 16) + 4096, branch_numbers = 1 << 16 };
 
 alignas(4096) unsigned char fuzz_early_map[fuzz_map_size];
 unsigned char* __afl_global_area_ptr = fuzz_early_map;
+
+static uintptr_t previous_block;
+
+void __sanitizer_cov_trace_pc(void) {
+    const uintptr_t address = (uintptr_t)__builtin_return_address(0);
+    const uintptr_t block = ((address >> 4) ^ (address << 8) ^ (address >> 16)) & (branch_numbers - 1);
+    fuzz_early_map[block ^ previous_block]++;
+    previous_block = block >> 1;
+}

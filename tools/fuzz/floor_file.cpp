@@ -1,5 +1,7 @@
-// A kept floor, read back as the game does when the player returns to it. With the argument "sums" the sums at
-// the end of its chained stretch are made right first, so that damage reaches the checks behind them.
+// A kept floor, read back as the game does when the player returns to it: as the file of each floor that the
+// saved game keeps, so that a seed made from any of them gets past the check that the file is that floor's. With
+// the argument "sums" the sums at the end of its chained stretch are made right first, so that damage reaches the
+// checks behind them.
 
 #include "save/floor_file.h"
 #include "fuzz/fuzz_target.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-saved_floor_record* floor_underfoot = nullptr;
 bool make_sums_right = false;
 
 } // namespace
@@ -19,14 +20,16 @@ int main(int argc, char** argv) {
                            {.set_up =
                                 [](const std::vector<std::string>& arguments) {
                                     make_sums_right = wants_sums_made_right(arguments);
-                                    floor_underfoot = &set_up_saved_game();
+                                    set_up_saved_game();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
-                                    replace_file(saved_floor_path(floor_underfoot->file_number),
-                                                 make_sums_right ? with_sums_made_right(bytes, floor_file_clear_bytes)
-                                                                 : bytes);
-                                    if (load_saved_floor(*floor_underfoot, FloorFileMode::keep_file))
-                                        check_the_loaded_game();
+                                    const std::string file =
+                                        make_sums_right ? with_sums_made_right(bytes, floor_file_clear_bytes) : bytes;
+                                    for (saved_floor_record& floor : saved_floors) {
+                                        if (floor.floor_id == 0) continue;
+                                        replace_file(saved_floor_path(floor.file_number), file);
+                                        if (load_saved_floor(floor, FloorFileMode::keep_file)) check_the_loaded_game();
+                                    }
                                 }});
 }

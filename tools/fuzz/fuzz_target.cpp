@@ -13,13 +13,14 @@
 #include "core/format.h"
 #include "core/path.h"
 #include "core/process.h"
+#include "core/text.h"
 #include "support/scratch_library.h"
 #include "support/scripted_terminal.h"
 #include "support/windowless_start.h"
 
-#ifdef __AFL_COMPILER
+#if defined(__AFL_COMPILER) || defined(QUELLMIRE_FUZZ_COVERAGE)
 extern "C" unsigned char fuzz_early_map[];
-constexpr std::size_t fuzz_map_size = 1 << 23;
+constexpr std::size_t fuzz_map_size = (1 << 16) + 4096;
 #endif
 
 namespace {
@@ -33,16 +34,20 @@ std::string shown;
 int waits_for_keys = 0;
 
 bool may_end_the_program = false;
+std::vector<std::string_view> faulty_endings;
 
 /// The game ends itself after a file it refuses at start-up; without a reason, or elsewhere, that is a fault.
 void quit_without_dying(std::optional<std::string_view> text) {
     if (!text) fuzz_fault("the program ended without saying why");
     if (!may_end_the_program) fuzz_fault(format_text("the reader ended the program: %s", *text));
+    for (const std::string_view ending : faulty_endings) {
+        if (contains_text(*text, ending)) fuzz_fault(format_text("the program ended: %s", *text));
+    }
     std::cerr << "refused: " << cp932_to_utf8(*text) << '\n';
     std::_Exit(EXIT_SUCCESS);
 }
 
-#ifdef __AFL_COMPILER
+#if defined(__AFL_COMPILER) || defined(QUELLMIRE_FUZZ_COVERAGE)
 // The instrumentation of AFL++'s GCC mode starts the fork server at the first branch, before the start-up, which
 // would then run again for every input. It starts none when a map is already on file, as early_map.c gives
 // one; once the start-up is done the fuzzer's shared map takes its place, and this fork server begins.
@@ -61,7 +66,11 @@ bool serve_forks() {
     }
     if (shmat(std::atoi(id), fuzz_early_map, SHM_REMAP) == reinterpret_cast<void*>(-1)) return false;
     fuzz_early_map[0] = 1;
-    std::uint32_t word = 0;
+    // The hello tells the fuzzer the size of the map that the instrumentation uses; without it the fuzzer takes
+    // its default of 8 MB, which it would clear and scan at every execution.
+    constexpr std::uint32_t options_enabled = 0x80000001U, map_size_given = 0x40000000U;
+    constexpr std::uint32_t instrumented_map_size = 1 << 16;
+    std::uint32_t word = options_enabled | map_size_given | ((instrumented_map_size - 1) << 1);
     if (write(status_fd, &word, sizeof word) != sizeof word) return false;
     while (read(control_fd, &word, sizeof word) == sizeof word) {
         const pid_t child = fork();
@@ -148,6 +157,7 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     }
     start_fuzz_game();
     may_end_the_program = target.read_at_start_up;
+    faulty_endings = target.faulty_endings;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
     const bool forked = serve_forks();
 

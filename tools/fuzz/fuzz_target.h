@@ -22,6 +22,8 @@ struct FuzzTarget {
     /// A file that the start-up reads may end the program with a message; any other reader that ends it is at
     /// fault.
     bool read_at_start_up = false;
+    /// Texts of the start-up's that end the program, and that are still a fault in this target.
+    std::vector<std::string_view> faulty_endings;
 };
 
 int run_fuzz_target(int argc, char** argv, const FuzzTarget& target);

@@ -1,6 +1,6 @@
-// Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, its kept
-// floor and the floor underfoot, the savefile without the kept floor, the reload record of a load, a score file, the
-// INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
+// Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, each of
+// its blocks, its kept floor and the floor underfoot, the savefile without the kept floor, the reload record of a load,
+// a score file, the INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
 
 #include <filesystem>
 #include <iostream>
@@ -11,7 +11,10 @@
 #include "fuzz/desktop.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
+#include "fuzz/savefile_blocks.h"
 #include "model/creature.h"
+#include "model/game_time.h"
+#include "model/location.h"
 #include "model/saved_floor.h"
 #include "platform/front_window.h"
 #include "platform/movie.h"
@@ -26,12 +29,16 @@
 #include "support/scratch_library.h"
 #include "term/screen.h"
 #include "world/floor/saved_floors.h"
+#include "world/generate/generate_floor.h"
+#include "world/generate/level_build.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path seeds;
+
+constexpr std::size_t fuzzer_input_limit = 1 << 20;
 
 void keep(const std::string& target, const std::string& name, std::string_view bytes) {
     fs::create_directories(seeds / target);
@@ -63,8 +70,38 @@ void keep_savefile_of_one_floor() {
     keep_savefile_ending_with_its_sums("one-floor");
 }
 
+/// The game gone down to deeper floors, each saved: savefiles, floor files and floor blocks of floors that the
+/// saved game of the targets does not have, named fresh-depth-N.
+void keep_deeper_games() {
+    for (const int depth : {12, 31, 47}) {
+        current_level = depth;
+        for (int tries = 0; tries < 100; ++tries) {
+            level_build = {};
+            if (try_generate_floor()) break;
+        }
+        player_creature.standing_floor_id = static_cast<std::int16_t>(new_saved_floor());
+        saved_floor_record& own = *find_saved_floor(player_creature.standing_floor_id);
+        own.last_visit_turn = turn_counter;
+        if (!save_game_file()) fuzz_fault("the game could not be saved");
+        const std::string name = "fresh-depth-" + std::to_string(depth);
+        // The fuzzer reads no input larger than 1 MB, and a savefile of a deep floor is larger.
+        if (file_bytes(savefile_path)->size() < fuzzer_input_limit) {
+            keep_file("savefile", name, savefile_path);
+            keep_savefile_ending_with_its_sums(name);
+        }
+        keep("floor_file", name, write_floor_file_body(own));
+        keep("floor_file-sums", name, write_floor_file_body(own));
+        keep("savefile_block-floors", name, savefile_block_named("floors").write());
+        keep("savefile_block-player", name, savefile_block_named("player").write());
+    }
+}
+
 void keep_saved_game() {
     saved_floor_record& own = set_up_saved_game();
+    for (const SavefileBlock& block : savefile_blocks()) {
+        keep("savefile_block-" + std::string(block.name), "written", block.write());
+    }
+    keep("savefile_block-uniques", "first-three", first_uniques_written(3));
     keep_file("savefile", "saved", savefile_path);
     keep_savefile_ending_with_its_sums("saved");
     keep("floor_file", "underfoot", write_floor_file_body(own));
@@ -77,6 +114,7 @@ void keep_saved_game() {
     load_as_at_start();
     keep_file("reload_record", "one-load", reload_record_path());
     keep_savefile_of_one_floor();
+    keep_deeper_games();
     write_sample_score_file(score_file_path());
     keep_file("score_file", "twelve", score_file_path());
 }

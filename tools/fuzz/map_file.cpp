@@ -1,6 +1,7 @@
 // A quest's map file, read as the game reads it when it builds the quest's floor: letters, map rows, the size
 // and the player's place, laid in rock on a wiped floor and peopled. With the argument "town", a town's map file
-// instead, read as the game reads it when the player walks into the town's square of the wilderness.
+// instead, read as the game reads it when it builds the town's square of the wilderness, on a wiped floor; the
+// eight neighbouring squares and the town's people, which the file has no part in, are left out.
 
 #include "core/directories.h"
 #include "core/path.h"
@@ -10,6 +11,7 @@
 #include "model/location.h"
 #include "model/wilderness.h"
 #include "world/generate/generate_floor.h"
+#include "world/wilderness/square_area.h"
 #include "world/wilderness/wilderness_map.h"
 
 namespace {
@@ -47,10 +49,13 @@ void set_up_map(const std::vector<std::string>& arguments) {
 void read_map(const std::string&, const std::string& bytes) {
     if (fuzz_town) {
         replace_file(build_file_path(edit_dir, fuzzed_town_file), bytes);
-    } else {
-        replace_file(build_file_path(edit_dir, fuzzed_quest_file), bytes);
-        current_quest = fuzzed_quest;
+        wipe_floor(player_creature);
+        generate_area_at(wilderness_position, AreaPart::whole);
+        check_the_loaded_game();
+        return;
     }
+    replace_file(build_file_path(edit_dir, fuzzed_quest_file), bytes);
+    current_quest = fuzzed_quest;
     if (try_generate_floor()) check_the_loaded_game();
 }
 

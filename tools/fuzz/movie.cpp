@@ -1,4 +1,5 @@
-// A movie, replayed into the main window as the menu's playback command does.
+// A movie, replayed into the main window as the menu's playback command does, at its recorded pace on a desktop
+// whose clock leaps ahead whenever playback waits.
 
 #include "platform/movie.h"
 #include "creature/character_name.h"
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     return run_fuzz_target(argc, argv,
-                           {.set_up = [](const auto&) { open_windows_on_a_fake_desktop(); },
+                           {.set_up = [](const auto&) { open_windows_on_a_fake_desktop(DesktopClock::leaping); },
                             .read =
                                 [](const std::string& path, const std::string&) {
                                     savefile_path = path;

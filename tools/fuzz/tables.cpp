@@ -61,7 +61,8 @@ void load_table(std::string_view table) {
 }
 
 int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read) {
+                     std::function<void(const std::string& table, const std::string& bytes)> read,
+                     std::vector<std::string_view> faulty_endings) {
     static std::string table;
     return run_fuzz_target(argc, argv,
                            {.set_up =
@@ -70,5 +71,6 @@ int run_table_target(int argc, char** argv,
                                     table = arguments.front();
                                 },
                             .read = [read](const std::string&, const std::string& bytes) { read(table, bytes); },
-                            .read_at_start_up = true});
+                            .read_at_start_up = true,
+                            .faulty_endings = std::move(faulty_endings)});
 }

@@ -9,7 +9,7 @@
 
 /// A desktop that draws nothing and whose clock moves only when the front end sleeps. It keeps the message boxes
 /// it was asked to show.
-class FakeHost final : public host::Host {
+class FakeHost : public host::Host {
 public:
     std::uint64_t now = 0;
     std::vector<std::string> boxes;
@@ -92,10 +92,16 @@ public:
     }
     bool create_screen_saver(std::string_view) override { return saver_shown = saver_possible; }
     void destroy_screen_saver() override { saver_shown = false; }
-    /// Cells of 8 x 16 pixels whatever the size asked, or with this, half the size wide and one more high.
+    /// Cells of 8 x 16 pixels whatever the size asked, or with this, half the size wide and one more high; with
+    /// `tall_cells` as well, a quarter higher again, as the ink of a whole character set makes them.
     bool cells_follow_size = false;
+    bool tall_cells = false;
+    int fonts_made = 0;
     std::optional<host::FontCell> set_window_font(int, const host::FontRequest& font) override {
-        if (cells_follow_size) return host::FontCell{font.face, font.height / 2, font.height + 1};
+        ++fonts_made;
+        if (cells_follow_size) {
+            return host::FontCell{font.face, font.height / 2, (tall_cells ? font.height * 5 / 4 : font.height) + 1};
+        }
         return host::FontCell{font.face, 8, 16};
     }
     /// The face that the font dialog gives; without one the dialog is cancelled.

@@ -94,3 +94,17 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
     const FileDescriptor file = create_file_exclusive(path);
     if (file && write_block(file, &header, sizeof header)) std::ignore = write_block(file, body.data(), body.size());
 }
+
+std::string rows_as_stored(const CachedRows& rows) {
+    TableTexts texts;
+    std::string body(static_cast<std::size_t>(rows.count) * rows.record_size, '\0');
+    for (int row = 0; row < rows.count; ++row) {
+        RecordCodec codec(record_of(body, rows, row), CollectedTexts{texts});
+        rows.transfer(codec, row);
+    }
+    for (const std::string& buffer :
+         {texts.names.stored_bytes(), texts.texts.stored_bytes(), texts.tags.stored_bytes()}) {
+        body += std::to_string(buffer.size()) + ':' + buffer;
+    }
+    return body;
+}

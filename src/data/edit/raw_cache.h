@@ -24,3 +24,7 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
 
 /// Replaces the cache. A failure shows when it is read back.
 void write_raw_cache(const std::string& path, const CachedRows& rows, const TableTexts& texts, std::uint8_t hash);
+
+/// The rows as a cache would store them, each text with an entry of its own in the order met: two sets of rows
+/// give the same bytes exactly when they would be read back alike.
+std::string rows_as_stored(const CachedRows& rows);

@@ -28,15 +28,24 @@ void RecordCodec::entry(std::string& field, Offset written_offset, std::string_v
     if (sound_) field = up_to_nul(stored_buffer.substr(offset));
 }
 
+void RecordCodec::collect(TextBuffer TableTexts::*buffer, std::string& field) {
+    if (collected_ == nullptr || field.empty() || (collected_->*buffer).offset_of(field) != 0) return;
+    const std::string text = field;
+    (collected_->*buffer).start(field, text);
+}
+
 void RecordCodec::name(std::string& field) {
+    collect(&TableTexts::names, field);
     entry<std::uint32_t>(field, writing() ? built_->names.offset_of(field) : 0, stored_.names);
 }
 
 void RecordCodec::text(std::string& field) {
+    collect(&TableTexts::texts, field);
     entry<std::uint32_t>(field, writing() ? built_->texts.offset_of(field) : 0, stored_.texts);
 }
 
 void RecordCodec::tag(std::string& field) {
+    if (collected_ != nullptr && !field.empty()) collected_->tags.add_info_tag(field);
     entry<std::uint16_t>(field, writing() ? built_->tags.offset_of(field) : 0, stored_.tags);
 }
 

@@ -16,11 +16,21 @@ struct StoredTexts {
     std::string_view tags;
 };
 
+/// Texts that a writing codec gives an entry of their own as it meets them.
+struct CollectedTexts {
+    TableTexts& texts;
+};
+
 /// Moves one row into its record of a cache file, or out of it, so that a table lists its stored fields only once.
 class RecordCodec {
 public:
     /// Writes into `record`, which is zeroed.
     RecordCodec(std::span<char> record, const TableTexts& built) : rest_(record), built_(&built) {}
+
+    /// Writes into `record`, which is zeroed, with an entry in `collected` for each text that has none yet: rows
+    /// written so in the same order give the same bytes exactly when their stored fields and texts are alike.
+    RecordCodec(std::span<char> record, CollectedTexts collected)
+        : rest_(record), built_(&collected.texts), collected_(&collected.texts) {}
 
     /// Reads from `record`.
     RecordCodec(std::span<char> record, StoredTexts stored) : rest_(record), stored_(stored) {}
@@ -57,12 +67,14 @@ public:
 
 private:
     bool writing() const { return built_ != nullptr; }
+    void collect(TextBuffer TableTexts::*buffer, std::string& field);
     void bytes(void* value, std::size_t size);
     template <typename Offset>
     void entry(std::string& field, Offset written_offset, std::string_view stored_buffer);
 
     std::span<char> rest_;
     const TableTexts* built_ = nullptr;
+    TableTexts* collected_ = nullptr;
     StoredTexts stored_;
     bool sound_ = true;
 };

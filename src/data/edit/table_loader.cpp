@@ -84,12 +84,14 @@ void load_info_table(std::string_view name, const EditFormat& format, const Cach
     if (!job.file) quit_formatted(format.cannot_open, name);
     const ParseError error = catch_parse_error([&] { compile(job); });
     if (error != ParseError::none) fail_to_compile(name, format, job, error);
+    if (table_cache_hook) table_cache_hook(name, rows, CacheStage::compiled);
     write_raw_cache(cache_path, rows, job.build, job.hash);
 
     // The table always comes from the cache, so that the first run plays exactly as the later ones.
     if (!file_exists(cache_path)) quit_formatted("'%s_j.raw'ファイルをロードできません。", name);
     const auto hash = read_raw_cache(cache_path, rows);
     if (!hash) quit_formatted("'%s_j.raw'ファイルを解析できません。", name);
+    if (table_cache_hook) table_cache_hook(name, rows, CacheStage::read_back);
     note_table_hash(name, *hash);
 }
 

@@ -26,3 +26,8 @@ void load_info_table_from_csv(std::string_view name, const CachedRows& rows, con
 
 /// Shows how far the start-up has come, on the bottom row.
 void show_parser_status(std::string_view text);
+
+enum class CacheStage { compiled, read_back };
+/// Called with a table's rows as compiled from its edit file, before they are cached, and again once they are read
+/// back from the new cache; for the tools that check that a cache gives back what was written.
+inline std::function<void(std::string_view name, const CachedRows& rows, CacheStage stage)> table_cache_hook;

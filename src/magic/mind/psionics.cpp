@@ -70,8 +70,9 @@ bool precognition(creature_record& player) {
 bool neural_blast(creature_record& player) {
     const std::optional<int> direction = ask_aim_direction(player);
     if (!direction) return false;
+    const bool beam = random_below(100) + 1 < player.level * 2;
     const int damage = roll_dice(neural_blast_dice(player.level), neural_blast_sides(player.level));
-    if (random_below(100) + 1 < player.level * 2) {
+    if (beam) {
         aim_bolt_from_player(*direction, beam_flags, GF_PSI, damage);
     } else {
         launch_ball(player, *direction, GF_PSI, damage, 0);

@@ -157,8 +157,9 @@ bool cast_imitated_spell(creature_record& imitator, MonsterPower power) {
     const PowerCast cast{imitator, imitator.level, imitator.level >= 36 ? -3 : -2};
     if (is_summoning_power(power)) return imitate_summons(imitator, power);
     if (const ProjectedPower* row = projected_power(power)) {
-        const int damage = power == doom_hand ? row->learned_damage(imitator, cast.level) : current_imitation_damage;
-        return cast_projected_power(cast, *row, damage);
+        // The hand of doom keeps its own strength; every other power repeats the damage it was seen to do.
+        if (power == doom_hand) return cast_projected_power(cast, *row, std::nullopt);
+        return cast_projected_power(cast, *row, current_imitation_damage);
     }
     if (const std::optional<bool> used = cast_imitator_power(cast, power)) return *used;
     if (const std::optional<bool> used = cast_shared_power(cast, power)) return *used;

@@ -96,8 +96,7 @@ bool use_learned_spell(creature_record& caster, MonsterPower power, bool success
     }
     const PowerCast cast = learner_cast(caster);
     if (is_summoning_power(power)) return summon_for_learner(cast, power, success);
-    if (const ProjectedPower* row = projected_power(power))
-        return cast_projected_power(cast, *row, row->learned_damage(caster, cast.level));
+    if (const ProjectedPower* row = projected_power(power)) return cast_projected_power(cast, *row, std::nullopt);
     if (const std::optional<bool> used = cast_learner_power(cast, power)) return *used;
     if (const std::optional<bool> used = cast_shared_power(cast, power)) return *used;
     return true;

@@ -64,7 +64,10 @@ void draw_list(const LearnedMenu& menu, std::optional<int> cursor) {
     if (size.width > 23) put_text_at_default(23, 1, "名前");
     if (size.width > 51) put_text_at_default(51, 1, "MP 失率 効果");
     for (int entry = 0; entry < menu.size(); ++entry) {
-        if (!menu.learned(entry)) continue;
+        if (!menu.learned(entry)) {
+            erase_row(2 + entry, list_column);
+            continue;
+        }
         const MonsterPower power = menu.powers[entry];
         std::string prefix;
         if (cursor) {

@@ -34,8 +34,9 @@ struct ProjectedPower {
 /// The row of a projected power; none for the others.
 const ProjectedPower* projected_power(MonsterPower power);
 
-/// Asks for the direction and sends the power with the damage. False when the direction was cancelled.
-bool cast_projected_power(const PowerCast& cast, const ProjectedPower& row, int damage);
+/// Asks for the direction and sends the power. Its damage is the one remembered, or else the row's own, which is drawn
+/// only once the direction is known. False when the direction was cancelled.
+bool cast_projected_power(const PowerCast& cast, const ProjectedPower& row, std::optional<int> remembered_damage);
 
 /// The powers whose effect is the same for the learner and the imitator, given the level. None for the others.
 std::optional<bool> cast_shared_power(const PowerCast& cast, MonsterPower power);

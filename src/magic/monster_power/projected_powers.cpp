@@ -170,10 +170,11 @@ const ProjectedPower* projected_power(MonsterPower power) {
     return found == std::ranges::end(projected_powers) ? nullptr : &*found;
 }
 
-bool cast_projected_power(const PowerCast& cast, const ProjectedPower& row, int damage) {
+bool cast_projected_power(const PowerCast& cast, const ProjectedPower& row, std::optional<int> remembered_damage) {
     creature_record& caster = cast.caster;
     const std::optional<int> direction = ask_aim_direction(caster);
     if (!direction) return false;
+    const int damage = remembered_damage ? *remembered_damage : row.learned_damage(caster, cast.level);
     if (row.message != nullptr) show_message(row.message);
     switch (row.shape) {
     case PowerShape::breath: launch_ball(caster, *direction, row.effect, damage, cast.breath_radius); break;

@@ -250,6 +250,16 @@ void append_adjective(std::string& text, const pickup_rule& rule, PickupKeyword 
 
 } // namespace
 
+namespace {
+
+/// Whether the text gives back the rule's name and keywords, which are all that the ":" can change.
+bool reads_back_as_itself(std::string_view text, const pickup_rule& rule) {
+    const std::optional<pickup_rule> read = parse_pickup_rule(text, false);
+    return read && read->name == rule.name && read->keywords == rule.keywords;
+}
+
+} // namespace
+
 std::optional<pickup_rule> parse_pickup_rule(std::string_view text, bool allow_empty) {
     if (is_preference_command(text)) return std::nullopt;
 
@@ -267,15 +277,17 @@ std::optional<pickup_rule> parse_pickup_rule(std::string_view text, bool allow_e
 }
 
 std::string pickup_rule_to_text(const pickup_rule& rule) {
-    std::string text = action_prefixes(rule.action);
-    for (const PickupKeyword keyword : written_adjectives) append_adjective(text, rule, keyword);
+    std::string head = action_prefixes(rule.action);
+    for (const PickupKeyword keyword : written_adjectives) append_adjective(head, rule, keyword);
     const std::optional<PickupKeyword> noun = first_noun(rule);
-    if (noun) text += noun_text(*noun);
-    if (!rule.name.empty()) {
-        if (noun || rule.keywords.has(PickupKeyword::artifact)) text += ':';
-        text += rule.name;
-    }
-    if (rule.inscription) text += '#' + *rule.inscription;
+    if (noun) head += noun_text(*noun);
+    const std::string tail = rule.inscription ? '#' + *rule.inscription : std::string();
+    std::string text = head + rule.name + tail;
+    // The ":" goes before the name after a noun or "アーティファクト"; it also goes wherever the name, or a rule with
+    // neither name nor keyword, would otherwise be read as keywords, a prefix or a command, so that every rule
+    // reads back as itself.
+    const bool after_noun = !rule.name.empty() && (noun || rule.keywords.has(PickupKeyword::artifact));
+    if (after_noun || !reads_back_as_itself(text, rule)) text = head + ':' + rule.name + tail;
     return cut_text(text, max_rule_text);
 }
 

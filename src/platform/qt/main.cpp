@@ -1,13 +1,11 @@
 // The windowed game.
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "core/process.h"
 #include "platform/front_end.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/screen_reports.h"
 
 namespace {
 
@@ -35,28 +34,6 @@ void report_qt_message(QtMsgType type, const QMessageLogContext&, const QString&
         _exit(EXIT_FAILURE);
     }
     if (std::getenv("QUELLMIRE_QT_MESSAGES") != nullptr) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
-/// With QUELLMIRE_SCREENSHOTS=FOLDER, the main window is saved there as a numbered PNG on each SIGUSR1, and the
-/// text of its terminal beside it.
-volatile std::sig_atomic_t screenshot_wanted = 0;
-
-void watch_for_screenshots(qt_host::QtHost& host) {
-    const char* folder = std::getenv("QUELLMIRE_SCREENSHOTS");
-    if (folder == nullptr) return;
-    std::signal(SIGUSR1, [](int) { screenshot_wanted = 1; });
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [&host, path = QString::fromLocal8Bit(folder)] {
-        static int number = 0;
-        if (screenshot_wanted == 0) return;
-        screenshot_wanted = 0;
-        const QString name = QDir(path).filePath(QString("shot-%1").arg(++number, 2, 10, QChar('0')));
-        QFile text(name + ".txt");
-        if (text.open(QIODevice::WriteOnly)) text.write(QByteArray::fromStdString(main_screen_utf8()));
-        text.close();
-        host.save_screenshot(name + ".png");
-    });
-    timer->start(100);
 }
 
 /// The toolkit takes its own locale from the environment once, while it starts, and its dialogs lay out dates and
@@ -129,7 +106,7 @@ int main(int argc, char** argv) {
     speak_japanese(application);
 
     qt_host::QtHost host(desktop);
-    watch_for_screenshots(host);
+    answer_reports(host);
     const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const std::string savefile = argc > 1 ? argv[1] : "";
     run_front_end(host, program, savefile);

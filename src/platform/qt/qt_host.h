@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
-#include <QMainWindow>
-#include <QWidget>
+#include <QPoint>
+#include <QSize>
+#include <QString>
 #include <array>
 #include <deque>
 #include <functional>
@@ -16,91 +16,14 @@
 #include "platform/host.h"
 
 class QAction;
-class QCheckBox;
-class QLabel;
-class QListWidget;
 class QSoundEffect;
-class QSpinBox;
+class QWidget;
 
 namespace qt_host {
 
-class QtHost;
-
-/// A window's cell area: it shows its backing image and turns input into events for the front end.
-class Canvas : public QWidget {
-public:
-    Canvas(QtHost& host, int index);
-
-    QImage& image() { return image_; }
-    QFont font;
-    int ascent = 0;
-    int cell_width = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool) override { return false; }
-
-private:
-    void grow_image(QSize size);
-    void forget_beyond(QSize size);
-
-    QtHost& host_;
-    int index_;
-    QImage image_;
-};
-
-/// The font dialog: the faces that draw Japanese in cells, a size in pixels and bold, opened on the font in use.
-class FontChooser : public QDialog {
-public:
-    FontChooser(const QFont& current, QWidget* owner);
-
-    /// The font chosen, or nothing when the dialog is cancelled.
-    std::optional<QFont> choose();
-
-private:
-    QFont chosen() const;
-    void show_sample();
-
-    QListWidget* faces_ = nullptr;
-    QSpinBox* size_ = nullptr;
-    QCheckBox* bold_ = nullptr;
-    QLabel* sample_ = nullptr;
-};
-
-class MainWindow : public QMainWindow {
-public:
-    explicit MainWindow(QtHost& host) : host_(host) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QtHost& host_;
-};
-
-/// A black window over the whole screen that hides the pointer and reports what would wake the player's screen.
-class ScreenSaver : public QWidget {
-public:
-    explicit ScreenSaver(QtHost& host);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QtHost& host_;
-};
+class Canvas;
+class MainWindow;
+class ScreenSaver;
 
 class QtHost final : public host::Host {
 public:
@@ -159,6 +82,10 @@ public:
     void sleep(int milliseconds) override;
 
     host::Events* events() const { return events_; }
+    /// The game waits for the player: it is blocked in a wait for events and none is queued for it.
+    bool waiting_for_player() const { return blocked_ && posted_.empty(); }
+    /// How many shown windows have not yet been framed where they belong.
+    int unsettled_windows() const;
 
 private:
     void deliver_posted();
@@ -181,6 +108,7 @@ private:
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
     std::deque<std::function<void(host::Events&)>> posted_;
+    bool blocked_ = false;
 };
 
 } // namespace qt_host

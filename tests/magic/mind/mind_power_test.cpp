@@ -1,9 +1,11 @@
 #include "core/command_state.h"
+#include "core/random.h"
 #include "core/scoped_value.h"
 #include "magic/mind/mind_power.h"
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "support/game_test.h"
+#include "support/random_mark.h"
 
 namespace {
 
@@ -211,6 +213,31 @@ TEST_F(MindPowers, InfoColumnsShowTheNumbersOfTheLevel) {
         become_class(each.which, each.level);
         EXPECT_EQ(mind_power_info(player, each.power), std::string(each.shown)) << each.power;
     }
+}
+
+// The neural blast first draws whether it goes out as a beam (d100 below twice the level) or as a ball, and only then
+// its damage.
+TEST_F(MindPowers, TheNeuralBlastChoosesBeamOrBallBeforeItsDamage) {
+    become_class(Class::mindcrafter, 30);
+    creature_record& monster = add_tough_monster({3, 8}, plenty);
+    int beams = 0;
+    int wrong = 0;
+    for (int shot = 0; shot < 60; ++shot) {
+        const RandomMark before;
+        beams += roll_die(100) < 2 * 30;
+        const int damage = roll_dice((30 - 1) / 4 + 3, 30 / 15 + 3);
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        monster.hp = plenty;
+        answer_in_turn({"6"});
+        EXPECT_TRUE(psionics_power_effect(player, 1));
+        // A monster that resists the blast takes a third of it.
+        const int loss = plenty - monster.hp;
+        wrong += loss != damage && loss != damage / 3;
+    }
+    EXPECT_GT(beams, 0);
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

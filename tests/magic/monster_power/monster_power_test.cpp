@@ -3,6 +3,8 @@
 
 #include "core/command_state.h"
 #include "core/scoped_value.h"
+#include "core/screen_text.h"
+#include "core/text.h"
 #include "magic/monster_power/imitation.h"
 #include "magic/monster_power/learned_power.h"
 #include "magic/monster_power/monster_power_table.h"
@@ -92,6 +94,35 @@ TEST_F(MonsterPowers, ABlueMageCastsALearnedBoltAtAMonster) {
     EXPECT_FALSE(command_cast_learned_spell());
     EXPECT_TRUE(said("その種類の魔法は覚えていない！"));
     EXPECT_EQ(command_energy, 0);
+}
+
+TEST_F(MonsterPowers, TheListLeavesTheRowOfAnUnlearnedPowerBlank) {
+    // Whatever the list covers, the row of a power not yet learned shows nothing of what was under it.
+    become_class(Class::blue_mage, 30);
+    player.learn_power(index_of(MonsterPower::rocket));
+    player.learn_power(index_of(MonsterPower::acid_bolt));
+    put_text_at_default(18, 3, "under the list");
+    const ScopedValue shown(always_show_list, true);
+    answer_in_turn({"a", "\033"});
+    EXPECT_FALSE(select_learned_spell());
+    ASSERT_GT(last_question.size(), 4U);
+    EXPECT_TRUE(contains_text(last_question[2], "ロケット")) << last_question[2];
+    EXPECT_TRUE(contains_text(last_question[4], "アシッド・ボルト")) << last_question[4];
+    EXPECT_EQ(last_question[3].find_first_not_of(' ', 18), std::string::npos) << last_question[3];
+}
+
+TEST_F(MonsterPowers, ALearnedPowerDrawsItsDamageOnlyOnceItIsAimed) {
+    // The direction comes first; a cast called off at the prompt leaves the dice alone.
+    become_class(Class::blue_mage, 30);
+    using enum MonsterPower;
+    for (const MonsterPower power :
+         {radiation_ball, acid_ball, poison_ball, mind_blast, fire_bolt, mana_bolt, psycho_spear, mana_drain}) {
+        SCOPED_TRACE(index_of(power));
+        answer_in_turn({"\033"});
+        const RandomMark before;
+        EXPECT_FALSE(use_learned_spell(player, power, true));
+        EXPECT_TRUE(before.untouched());
+    }
 }
 
 TEST_F(MonsterPowers, LearnedInfoFollowsTheCastersHitPointsAndLevel) {

@@ -1,0 +1,87 @@
+#include "platform/qt/font_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "platform/qt/cell_fonts.h"
+#include "platform/qt/host_text.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/windows.h"
+
+namespace qt_host {
+namespace {
+
+/// The sizes the font dialog offers and shows its sample in.
+constexpr int min_pixels = 6;
+constexpr int max_pixels = 128;
+constexpr int max_sample_pixels = 40;
+
+} // namespace
+
+FontChooser::FontChooser(const QFont& current, QWidget* owner) : QDialog(owner) {
+    setWindowTitle("フォント");
+    auto* layout = new QGridLayout(this);
+    faces_ = new QListWidget(this);
+    faces_->addItems(cell_faces());
+    const auto in_use = faces_->findItems(current.family(), Qt::MatchExactly);
+    faces_->setCurrentRow(in_use.isEmpty() ? 0 : faces_->row(in_use.front()));
+    size_ = new QSpinBox(this);
+    size_->setRange(min_pixels, max_pixels);
+    size_->setSuffix(" px");
+    size_->setValue(current.pixelSize() > 0 ? current.pixelSize() : QFontInfo(current).pixelSize());
+    bold_ = new QCheckBox("太字", this);
+    bold_->setChecked(current.bold());
+    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc 0123 @#.", this);
+    sample_->setMinimumHeight(max_sample_pixels * 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(new QLabel("フォント名", this), 0, 0);
+    layout->addWidget(faces_, 1, 0, 3, 1);
+    layout->addWidget(new QLabel("サイズ", this), 0, 1);
+    layout->addWidget(size_, 1, 1);
+    layout->addWidget(bold_, 2, 1, Qt::AlignTop);
+    layout->addWidget(new QLabel("見本", this), 4, 0, 1, 2);
+    layout->addWidget(sample_, 5, 0, 1, 2);
+    layout->addWidget(buttons, 6, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(faces_, &QListWidget::currentRowChanged, this, &FontChooser::show_sample);
+    connect(size_, &QSpinBox::valueChanged, this, &FontChooser::show_sample);
+    connect(bold_, &QCheckBox::toggled, this, &FontChooser::show_sample);
+    show_sample();
+    faces_->setFocus();
+}
+
+std::optional<QFont> FontChooser::choose() {
+    if (faces_->count() == 0 || exec() != QDialog::Accepted) return std::nullopt;
+    return chosen();
+}
+
+QFont FontChooser::chosen() const {
+    const QListWidgetItem* face = faces_->currentItem();
+    return cell_font(face != nullptr ? face->text() : QString(), size_->value(), bold_->isChecked());
+}
+
+/// The sample is drawn in the chosen face, no larger than the dialog can hold.
+void FontChooser::show_sample() {
+    QFont font = chosen();
+    font.setPixelSize(std::min(size_->value(), max_sample_pixels));
+    sample_->setFont(font);
+}
+
+bool QtHost::choose_font(int window, host::FontRequest& request) {
+    const std::optional<QFont> font = FontChooser(canvases_[window]->font, top_level(window)).choose();
+    if (!font) return false;
+    request.face = to_game(font->family());
+    request.height = font->pixelSize();
+    request.width = 0;
+    request.weight = font->bold() ? 700 : 400;
+    return true;
+}
+
+} // namespace qt_host

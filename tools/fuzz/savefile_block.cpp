@@ -1,0 +1,43 @@
+// One block of the savefile, named by the first argument ("player", "uniques"), read by that block's reader as
+// plain bytes into a game that loaded a good savefile before the first input: the reader refuses the bytes with
+// its error or takes them. The whole file is read by the savefile target; this one reaches a block's reader
+// without the rest of the file around it, hundreds of times a second. A finding here is made a kept case of the
+// savefile target by putting the block's bytes in place in a good savefile, with its sums made right.
+
+#include "creature/character_name.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/saved_game.h"
+#include "fuzz/savefile_blocks.h"
+#include "save/save_stream.h"
+#include "save/savefile.h"
+#include "support/chained_bytes.h"
+
+namespace {
+
+const SavefileBlock* fuzzed = nullptr;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run_fuzz_target(argc, argv,
+                           {.set_up =
+                                [](const std::vector<std::string>& arguments) {
+                                    if (arguments.size() != 1) fuzz_fault("name one block of the savefile");
+                                    fuzzed = &savefile_block_named(arguments.front());
+                                    set_up_saved_game();
+                                    put_back_saved_game();
+                                    if (!load_as_at_start()) fuzz_fault("the saved game did not load");
+                                    take_extension_of(*file_bytes(savefile_path));
+                                },
+                            .read =
+                                [](const std::string&, const std::string& bytes) {
+                                    const Bytes plain(bytes.begin(), bytes.end());
+                                    SaveStream stream = SaveStream::reader(plain, 0);
+                                    stream.plain_input = true;
+                                    try {
+                                        fuzzed->read(stream);
+                                    } catch (const SaveError&) {
+                                        // Refused, as the whole file would be.
+                                    }
+                                }});
+}
