@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "core/random.h"
 #include "core/scoped_value.h"
 #include "effect/aim.h"
@@ -179,6 +182,34 @@ TEST_F(AreaEffects, MonstersQuakeBuriesNobodyAlive) {
         for (const creature_record& monster : living_monsters()) EXPECT_TRUE(grid_has(monster.pos(), Terrain::move));
         expect_grids_match_monsters();
     }
+}
+
+// Each grid around the centre of a quake is struck when its draw of 100 comes out 85 or more; a struck floor turns
+// to rock and the others stand.
+TEST_F(AreaEffects, AQuakeStrikesTheGridsWhoseDrawComesOutHigh) {
+    const Pos centre{3, 3};
+    int struck_in_all = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        build_floor({"#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.....@.#", "#########"});
+        std::vector<Pos> struck;
+        {
+            const SimpleRandomMode seeded(seed);
+            for (const Pos pos : Area::around(centre, 1)) {
+                if (pos != centre && random_below(100) >= 85) struck.push_back(pos);
+            }
+        }
+        {
+            const SimpleRandomMode seeded(seed);
+            ASSERT_TRUE(quake_area(&player, centre, 1));
+        }
+        for (const Pos pos : Area::around(centre, 1)) {
+            const bool expected = std::ranges::find(struck, pos) != struck.end();
+            EXPECT_EQ(!grid_has(pos, Terrain::project), expected) << pos.y << "," << pos.x;
+        }
+        struck_in_all += static_cast<int>(struck.size());
+    }
+    EXPECT_GT(struck_in_all, 0);
 }
 
 TEST_F(AreaEffects, GenocideAsksUntilAnsweredAndCostsEvenWhenResisted) {

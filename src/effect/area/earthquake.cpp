@@ -51,7 +51,7 @@ public:
         for (const Pos pos : grids_) {
             cell_at(pos).info.clear(CellInfo::remembered | CellInfo::glowing | CellInfo::vault_grid |
                                     CellInfo::room_grid | CellInfo::unsafe);
-            if (pos != centre && percent_chance(15)) hit_.push_back(pos);
+            if (pos != centre && random_below(100) >= 85) hit_.push_back(pos);
         }
     }
 

@@ -32,12 +32,14 @@ int power_against(const MonsterHit& hit, int power) {
     return hit.is_unique() || hit.is_of_the_few() ? power * 2 / 3 : power;
 }
 
-/// Makes the monster a pet, unless it `resists` this effect or cannot be tamed at all.
-void tame(MonsterHit& hit, bool resists, const char* success) {
+/// Makes the monster a pet, unless it cannot be tamed at all or `resists` this effect. A monster that can never be
+/// tamed fails at once, before `resists` rolls any save.
+template <typename Resists>
+void tame(MonsterHit& hit, Resists resists, const char* success) {
     creature_record& monster = *hit.monster;
     if (hit.is_immune() || in_arena) return hit.refuse(hit_note::no_effect);
 
-    if (resists || hit.has(Trait::quest_monster) || monster.monster_flags2.has(MonsterFlag2::never_pet)) {
+    if (hit.has(Trait::quest_monster) || monster.monster_flags2.has(MonsterFlag2::never_pet) || resists()) {
         hit.fizzle(hit_note::no_effect);
     } else if (hit.caster && hit.caster->curse_bits.has(CURSE_ANGERS_MONSTERS)) {
         hit.refuse("はあなたに敵意を抱いている！");
@@ -51,13 +53,16 @@ void tame(MonsterHit& hit, bool resists, const char* success) {
 
 void charm(MonsterHit& hit) {
     const int power = power_against(hit, hit.take_power() + charisma_bonus(hit, charm_bonus) - 1);
-    const bool resists = hit.has(Trait::never_confused) || hit.level() > roll_die(std::max(power - 10, 1)) + 5;
+    const auto resists = [&] {
+        return hit.has(Trait::never_confused) || hit.level() > roll_die(std::max(power - 10, 1)) + 5;
+    };
     tame(hit, resists, "は突然友好的になったようだ！");
 }
 
 void enslave_if(MonsterHit& hit, bool susceptible) {
     const int power = power_against(hit, hit.take_power());
-    tame(hit, !susceptible || hit.saves_against(power), "は既にあなたの奴隷だ！");
+    const auto resists = [&] { return !susceptible || hit.saves_against(power); };
+    tame(hit, resists, "は既にあなたの奴隷だ！");
 }
 
 void control_living(MonsterHit& hit) {
@@ -65,7 +70,8 @@ void control_living(MonsterHit& hit) {
     const int power =
         power_against(hit, std::max(hit.take_power() + charisma_bonus(hit, control_bonus) - firm_mind, 1));
     show_message_formatted("%sを見つめた。", hit.name);
-    tame(hit, !hit.is_living() || hit.level() + 10 > roll_die(power), "を支配した。");
+    const auto resists = [&] { return !hit.is_living() || hit.level() + 10 > roll_die(power); };
+    tame(hit, resists, "を支配した。");
 }
 
 } // namespace

@@ -31,12 +31,13 @@ struct Afflictions {
     int paralysis = 0;
 };
 
-Afflictions psychic_affliction(int damage) {
+/// A caster with free action cannot be held, so no paralysis is drawn for one.
+Afflictions psychic_affliction(const creature_record& caster, int damage) {
     switch (random_below(4)) {
     case 0: return {.confusion = random_below(damage) + 4};
     case 1: return {.stun = roll_die(damage)};
     case 2: return {.fear = random_below(damage) + 4};
-    default: return {.paralysis = roll_die(damage)};
+    default: return caster.free_action ? Afflictions{} : Afflictions{.paralysis = roll_die(damage)};
     }
 }
 
@@ -52,8 +53,7 @@ void afflict_caster(MonsterHit& hit, const Afflictions& turns) {
     creature_record& caster = *hit.caster;
     if (turns.confusion > 0) set_timed_confused(caster, caster.timed_confused + turns.confusion);
     if (turns.stun > 0) set_timed_stun(caster, caster.timed_stun + turns.stun);
-    if (turns.paralysis > 0 && !caster.free_action)
-        set_timed_paralyzed(caster, caster.timed_paralyzed + turns.paralysis);
+    if (turns.paralysis > 0) set_timed_paralyzed(caster, caster.timed_paralyzed + turns.paralysis);
     if (turns.fear == 0) return;
     if (hit.has(Trait::never_afraid)) {
         hit.note = hit_note::unaffected;
@@ -78,10 +78,11 @@ bool caster_escapes_psychic_backlash(const MonsterHit& hit) {
     return caster_makes_save(hit) && !is_shadowed(*hit.caster);
 }
 
-void suffer_backlash(MonsterHit& hit, int damage, Afflictions (*draw_affliction)(int damage)) {
+void suffer_backlash(MonsterHit& hit, int damage,
+                     Afflictions (*draw_affliction)(const creature_record& caster, int damage)) {
     damage_creature(&player_creature, *hit.caster, DamageKind::attack, damage, describe_creature(*hit.caster));
     if (hit.caster && hit.monster && one_in(4) && !is_shadowed(*hit.caster))
-        afflict_caster(hit, draw_affliction(damage));
+        afflict_caster(hit, draw_affliction(*hit.caster, damage));
 }
 
 void change_caster_mana(const MonsterHit& hit, int change) {
@@ -109,8 +110,9 @@ bool resists_psionics(MonsterHit& hit) {
 }
 
 void shake_mind(MonsterHit& hit) {
+    const int kind = random_below(4);
     const int turns = random_below(hit.damage) + 4;
-    switch (random_below(4)) {
+    switch (kind) {
     case 0: hit.confusion = turns; break;
     case 1: hit.stun = turns; break;
     case 2: hit.fear = turns; break;
@@ -189,7 +191,7 @@ void dominate(MonsterHit& hit) {
     if (hit.has(Trait::quest_monster) || hit.has(Trait::never_confused) || hit.withstands(power)) {
         if (!strikes_back(hit)) return hit.fizzle(hit_note::no_effect);
         if (caster_makes_save(hit)) return show_message(caster_saves);
-        suffer_backlash(hit, power, domination_affliction);
+        suffer_backlash(hit, power, [](const creature_record&, int damage) { return domination_affliction(damage); });
     } else if (power > 29 && roll_die(100) < power) {
         hit.note = "があなたに隷属した。";
         make_monster_pet(*hit.monster);

@@ -50,12 +50,22 @@ void haste(MonsterHit& hit) {
     if (set_timed_fast(*hit.monster, hit.monster->timed_fast + 100)) hit.note = "の動きが速くなった。";
 }
 
+/// Whether the monster shakes off an effect that holds or hinders: a `proof` one always does, a unique too, and any
+/// other when it saves.
+bool shakes_off(MonsterHit& hit, int power, bool proof) {
+    if (!proof && !hit.withstands(power)) return false;
+    hit.fizzle(hit_note::no_effect);
+    return true;
+}
+
 /// Whether an effect that holds or hinders gets past the monster's immunity and its save.
 bool takes_hold(MonsterHit& hit, int power, bool proof = false) {
-    if (hit.refuse_if_immune(hit_note::no_effect)) return false;
-    if (!proof && !hit.withstands(power)) return true;
-    hit.fizzle(hit_note::no_effect);
-    return false;
+    return !hit.refuse_if_immune(hit_note::no_effect) && !shakes_off(hit, power, proof);
+}
+
+/// The turns of a hindrance are drawn before the monster's save, which may then cancel them.
+int hinder(MonsterHit& hit, int power, int turns, bool proof = false) {
+    return shakes_off(hit, power, proof) ? 0 : turns;
 }
 
 void slow(MonsterHit& hit) {
@@ -76,12 +86,14 @@ void stasis(MonsterHit& hit) {
 
 void confuse(MonsterHit& hit) {
     const int power = hit.take_power();
-    if (takes_hold(hit, power, hit.has(Trait::never_confused))) hit.confusion = roll_dice(3, power / 2) + 1;
+    if (hit.refuse_if_immune(hit_note::no_effect)) return;
+    hit.confusion = hinder(hit, power, roll_dice(3, power / 2) + 1, hit.has(Trait::never_confused));
 }
 
 void stun(MonsterHit& hit) {
     const int power = hit.take_power();
-    if (takes_hold(hit, power)) hit.stun = hit.roll_stun(power);
+    if (hit.refuse_if_immune(hit_note::no_effect)) return;
+    hit.stun = hinder(hit, power, hit.roll_stun(power));
 }
 
 /// The circling blade that slows, stuns or lulls whoever watches it.
@@ -108,8 +120,9 @@ void send_undead_away(MonsterHit& hit) {
 void frighten(MonsterHit& hit, bool fearless) {
     if (hit.is_immune()) return hit.skip();
     const int power = hit.take_power();
+    const int turns = roll_dice(3, power / 2) + 1;
     if (fearless || hit.saves_against(power)) return hit.fizzle(hit_note::no_effect);
-    hit.fear = roll_dice(3, power / 2) + 1;
+    hit.fear = turns;
 }
 
 void turn_undead(MonsterHit& hit) {
