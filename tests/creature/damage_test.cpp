@@ -107,6 +107,11 @@ TEST_F(Damage, AMonsterGainsExperienceForWoundingThePlayer) {
     // 20 x 20 x 20 x 50 / ((1 + 2) x (1 + 1)) is far above what one blow may bring a level-1 monster.
     const int most_at_once = static_cast<int>((experience_table[2] - experience_table[1]) / 5);
     EXPECT_EQ(rat.exp, before + most_at_once);
+
+    // A wound that the creature deals itself, as a blast thrown back at its caster, pays nothing.
+    const int own_before = player.exp;
+    damage_creature(&player, player, DamageKind::attack, 50, "跳ね返り");
+    EXPECT_EQ(player.exp, own_before);
 }
 
 TEST_F(Damage, EmptyLastWordsAreNotKept) {

@@ -36,7 +36,8 @@ bool is_dead_or_gone(const creature_record& creature) {
 }
 
 void award_damage_experience(creature_record& attacker, const creature_record& target, int amount) {
-    if (creature_has_trait(Trait::exp_on_kill_only, target)) return;
+    // Nobody learns from a wound of his own making.
+    if (&attacker == &target || creature_has_trait(Trait::exp_on_kill_only, target)) return;
     int points = std::min(amount, target.hp);
     if (creature_has_trait(Trait::cast_heal_self, target)) points = (2 * points + 2) / 3;
     award_kill_experience(attacker, target, points);
