@@ -5,6 +5,7 @@
 
 #include "core/directories.h"
 #include "core/key_input.h"
+#include "model/game_run.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
 #include "platform/window_fixture.h"
@@ -88,6 +89,35 @@ TEST_F(MenuCommands, CommandsThatWouldDisturbTheGameAreRefused) {
     at_command_prompt = true;
     handle_menu_command(menu_command::graphics_none);
     EXPECT_FALSE(current_terminal->has_keys());
+}
+
+// A replay is a game on the screen: New, Open and Movie are refused while it runs, as they are during play,
+// rather than being swallowed by the replay, which then ends the program.
+TEST_F(MenuCommands, NewOpenAndMovieAreRefusedWhileAMovieIsReplayed) {
+    struct Case {
+        int command;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {menu_command::new_game, "プレイ中は新しいゲームを始めることができません！"},
+        {menu_command::open_game, "プレイ中はゲームをロードすることができません！"},
+        {menu_command::movie, "プレイ中はムービーをロードすることができません！"},
+    };
+    for (const Case& test : cases) {
+        front_init_done = true;
+        game_started = false;
+        movie_playback_requested = true;
+        logged.clear();
+        bool ended = false;
+        try {
+            handle_menu_command(test.command);
+        } catch (const FrontEndQuit&) {
+            ended = true;
+        }
+        EXPECT_FALSE(ended) << test.command;
+        EXPECT_EQ(logged, std::vector<std::string>{test.refusal}) << test.command;
+    }
+    movie_playback_requested = false;
 }
 
 TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {
