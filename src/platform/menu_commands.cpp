@@ -53,7 +53,8 @@ bool may_begin(std::string_view refusal) {
         log_line("まだ初期化中です...");
         return false;
     }
-    if (game_started) {
+    // A movie being replayed holds the one run of the program as a game does.
+    if (game_started || movie_playback_requested) {
         log_line(refusal);
         return false;
     }
