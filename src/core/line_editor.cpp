@@ -45,7 +45,8 @@ private:
         case control('D'):
         case key::del: delete_character(); break;
         case key::backspace:
-            if (position_ == 0) break;
+            // Nothing stands before the start: the key is ignored and a default answer stays the default.
+            if (position_ == 0) return false;
             move_left();
             delete_character();
             break;

@@ -53,11 +53,17 @@ std::string shown_date(const std::string& date) {
     return date;
 }
 
+/// Where a character that was not killed stands: the surface, which has no floor number, or a floor.
+std::string place_of_the_living(long depth) {
+    return depth == 0 ? std::string("地上") : format_text("%d%s", depth, "階");
+}
+
 std::string cause_line(const score_record& record) {
     const long depth = score_number(record.depth);
-    if (record.cause == "yet") return format_text("              まだ生きている (%d%s)", depth, "階");
-    if (record.cause == "ripe") return format_text("              勝利の後に引退 (%d%s)", depth, "階");
-    if (record.cause == "Seppuku") return format_text("              勝利の後に切腹 (%d%s)", depth, "階");
+    const std::string place = place_of_the_living(depth);
+    if (record.cause == "yet") return format_text("              まだ生きている (%s)", place);
+    if (record.cause == "ripe") return format_text("              勝利の後に引退 (%s)", place);
+    if (record.cause == "Seppuku") return format_text("              勝利の後に切腹 (%s)", place);
     std::string cause = record.cause;
     detect_text_encoding(cause);
     if (depth == 0) return format_text("              地上で%sに殺された", cause);

@@ -52,8 +52,11 @@ TEST_F(PromptTest, SingleKeys) {
 }
 
 TEST_F(PromptTest, Quantities) {
-    const std::pair<std::string_view, int> cases[] = {{"\r", 1},    {"5\r", 5},  {"a\r", 10},
-                                                      {"99\r", 10}, {"-3\r", 0}, {"\033", 0}};
+    // Backspace before the shown default has nothing to take, so what is typed next still replaces the default;
+    // moving past the default keeps it.
+    const std::pair<std::string_view, int> cases[] = {{"\r", 1},    {"5\r", 5},    {"a\r", 10},
+                                                      {"99\r", 10}, {"-3\r", 0},   {"\033", 0},
+                                                      {"\b3\r", 3}, {"\b\b\r", 1}, {"\0060\r", 10}};
     for (const auto& [keys, quantity] : cases) {
         expect_row_then(0, "いくつですか (1-10): 1");
         type(keys);

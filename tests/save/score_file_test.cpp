@@ -188,6 +188,29 @@ TEST_F(ScoreFile, APredictionShowsTheLivingCharacterWithoutWritingIt) {
     EXPECT_TRUE(said("スコア・ファイルが使用できません。"));
 }
 
+TEST_F(ScoreFile, AnEntrySaysWhereTheCharacterLivesOrDied) {
+    const struct {
+        std::string cause;
+        int depth;
+        std::string line;
+    } cases[] = {
+        {"yet", 0, "まだ生きている (地上)"},  {"yet", 5, "まだ生きている (5階)"},
+        {"ripe", 0, "勝利の後に引退 (地上)"}, {"Seppuku", 50, "勝利の後に切腹 (50階)"},
+        {"小鬼", 0, "地上で小鬼に殺された"},  {"小鬼", 3, "3階で小鬼に殺された"},
+    };
+    int position = 0;
+    for (const auto& test : cases) {
+        score_record record = entry(1000 - position);
+        record.cause = test.cause;
+        record.depth = format_text("%3d", test.depth);
+        insert_score_record(record);
+        type("\033");
+        show_score_page(position, position + 1, -1);
+        EXPECT_EQ(row(4), std::string(14, ' ') + test.line) << test.cause << " " << test.depth;
+        ++position;
+    }
+}
+
 TEST_F(ScoreFile, ARecordOfNothingButHighBytesIsShownWithinItsFields) {
     ScoreBytes noise;
     noise.fill('\x88');

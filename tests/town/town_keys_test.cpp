@@ -557,6 +557,16 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
         {"ショート・テレポートの巻物", {{Tval::scroll, sval::scroll::short_teleport}}},
     };
 
+    const auto guide_says = [](std::string_view words) {
+        File guide = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+        while (const auto line = read_text_line(guide)) {
+            if (contains_text(*line, words)) return true;
+        }
+        return false;
+    };
+    const std::string_view sold_out_note = "品切れ";
+    int missing_wares = 0;
+
     std::vector<Step> steps;
     const Ware* shopping = nullptr;
     std::string shop_name;
@@ -565,12 +575,22 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
         const store_record* store = store_for_entrance(current_town, feature_at(player.pos()).subtype);
         EXPECT_TRUE(screen_shows("[" + shop_name + "]")) << "buying " << cp932_to_utf8(std::string(shopping->words));
         ASSERT_NE(store, nullptr);
-        EXPECT_TRUE(std::ranges::any_of(shopping->kinds,
-                                        [&](const auto& kind) {
-                                            return std::ranges::count(store->kinds,
-                                                                      lookup_object_kind(kind.first, kind.second)) != 0;
-                                        }))
+        const auto sold_here = [&](const auto& kind) {
+            return std::ranges::count(store->kinds, lookup_object_kind(kind.first, kind.second)) != 0;
+        };
+        EXPECT_TRUE(std::ranges::any_of(shopping->kinds, sold_here))
             << cp932_to_utf8(shop_name) << " sells no " << cp932_to_utf8(std::string(shopping->words));
+        // The shelf holds a few of the shop's wares at a time: a guide that sends the player for one must say so.
+        const auto on_shelf = [&](const auto& kind) {
+            return std::ranges::any_of(store->stock,
+                                       [&](const object_record& object) { return object.is(kind.first, kind.second); });
+        };
+        if (!std::ranges::any_of(shopping->kinds, on_shelf)) {
+            ++missing_wares;
+            EXPECT_TRUE(guide_says(sold_out_note))
+                << cp932_to_utf8(shop_name) << " has no " << cp932_to_utf8(std::string(shopping->words))
+                << " today, and the guide promises it";
+        }
         inside = true;
         type("\033");
     };
@@ -593,6 +613,8 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
         });
     }
     play_new_game(Town::reedferry, std::move(steps));
+    // The first day's shelves of this game lack some of the wares, which is what the note is for.
+    EXPECT_GT(missing_wares, 0);
 }
 
 } // namespace
