@@ -29,11 +29,12 @@ struct ChargedDevice {
 };
 
 bool charged_device_works(ItemRef item, int level, const ChargedDevice& texts) {
+    const StaffOrWandChance chance = staff_or_wand_chance(player, level);
     if (player_time_stop) {
         refuse_in_stopped_time();
         return false;
     }
-    if (staff_or_wand_fails(player, level)) {
+    if (staff_or_wand_fails(player, chance)) {
         report_device_failure(texts.failure);
         return false;
     }

@@ -37,12 +37,6 @@ int device_chance(const creature_record& creature) {
     return creature.timed_confused != 0 ? creature.skill_device / 2 : creature.skill_device;
 }
 
-bool staff_or_wand_roll_fails(const creature_record& creature, int level) {
-    int chance = device_chance(creature) - level;
-    if (chance < 3 && one_in(4 - chance)) chance = 3;
-    return chance < 3 || random_between(1, chance) < 3;
-}
-
 bool rod_or_activation_roll_fails(const creature_record& creature, int level) {
     int chance = device_chance(creature);
     int fail = level + 5;
@@ -59,10 +53,20 @@ bool rod_or_activation_roll_fails(const creature_record& creature, int level) {
 
 } // namespace
 
+StaffOrWandChance staff_or_wand_chance(const creature_record& creature, int level) {
+    int chance = device_chance(creature) - level;
+    if (chance < 3 && one_in(4 - chance)) chance = 3;
+    return {chance};
+}
+
 // A Berserker always fails, but only after the roll, so that the roll's draws are taken as for anyone.
-bool staff_or_wand_fails(const creature_record& creature, int level) {
-    const bool roll_fails = staff_or_wand_roll_fails(creature, level);
+bool staff_or_wand_fails(const creature_record& creature, StaffOrWandChance chance) {
+    const bool roll_fails = chance.value < 3 || random_between(1, chance.value) < 3;
     return roll_fails || creature.class_index == Class::berserker;
+}
+
+bool staff_or_wand_fails(const creature_record& creature, int level) {
+    return staff_or_wand_fails(creature, staff_or_wand_chance(creature, level));
 }
 
 bool rod_or_activation_fails(const creature_record& creature, int level) {

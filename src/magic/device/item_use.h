@@ -19,7 +19,18 @@ void stop_song_and_all_chants(creature_record& creature);
 /// A staff or wand counts a level above 50 as half a level.
 int damped_device_level(int level);
 
-/// The roll of the device skill for a staff or wand of that level: true when the use fails.
+/// The device skill against a staff or wand, after the draw that now and then raises a chance below 3 to 3.
+struct StaffOrWandChance {
+    int value = 0;
+};
+
+/// Figures the chance for a staff or wand of that level; the rescue of a low chance is drawn here.
+StaffOrWandChance staff_or_wand_chance(const creature_record& creature, int level);
+
+/// The roll of the device skill at that chance: true when the use fails.
+bool staff_or_wand_fails(const creature_record& creature, StaffOrWandChance chance);
+
+/// The whole roll for a staff or wand of that level, the chance and then the roll: true when the use fails.
 bool staff_or_wand_fails(const creature_record& creature, int level);
 
 /// The roll for a rod or an activation of that level: true when the use fails.

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/key_input.h"
 #include "core/message.h"
 #include "core/random.h"
+#include "core/scoped_value.h"
 #include "magic/device/item_use.h"
 #include "model/creature.h"
 #include "model/object_kind.h"
@@ -138,6 +140,48 @@ TEST_F(DeviceSteps, ABerserkersDeviceRollTakesItsDrawsBeforeItFails) {
             const auto warrior = draws_of(Class::warrior, roll, skill);
             EXPECT_TRUE(draws_of(Class::berserker, roll, skill) == warrior);
         }
+    }
+}
+
+// A staff or wand that is beyond the player first draws for its rescue, and only then finds that time stands still;
+// the roll proper, and every draw of a rod's roll, come after that refusal.
+TEST_F(DeviceSteps, InStoppedTimeOnlyAStaffOrWandBeyondThePlayerHasDrawnForItsRescue) {
+    struct Case {
+        Tval tval;
+        int sval;
+        int skill;
+        bool rescue_drawn;
+    };
+    constexpr Case cases[] = {
+        {Tval::staff, sval::staff::light, 0, true},
+        {Tval::wand, sval::wand::magic_missile, 0, true},
+        {Tval::staff, sval::staff::light, sure_skill, false},
+        {Tval::rod, sval::rod::illumination, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.tval) << " skill " << c.skill);
+        const ItemRef device = carried(c.tval, c.sval);
+        device->pval = 3;
+        k_info[device->kind].aware = true;
+        player.skill_device = static_cast<std::int16_t>(c.skill);
+        show_message();
+        discard_keys_pending = false; // the refusal of the case before throws typed keys away
+        const int chance = c.skill - damped_device_level(k_info[device->kind].level);
+        const RandomMark start;
+        if (c.rescue_drawn) random_below(4 - chance);
+        const RandomMark expected;
+        rng_table = start.table;
+        rng_index = start.index;
+        rng_simple_state = start.simple_state;
+
+        const ScopedValue stopped(player_time_stop, true);
+        if (c.tval == Tval::wand) type("6");
+        const auto step = c.tval == Tval::staff ? use_staff_step : c.tval == Tval::wand ? use_wand_step : use_rod_step;
+        step(device);
+        EXPECT_TRUE(said("止まった時の中ではうまく働かないようだ。"));
+        EXPECT_TRUE(expected.untouched());
+        EXPECT_EQ(device->pval, 3);
+        empty_inventory();
     }
 }
 
