@@ -130,4 +130,21 @@ TEST_F(Startup, AllocationTablesAreOrderedByLevel) {
     EXPECT_EQ(rows_of(kind_allocation_table), (Rows{{2, 0, 0}, {1, 7, 100}, {2, 7, 33}}));
 }
 
+TEST_F(Startup, SpeciesOfOneLevelStandInTheOrderTheSortOfTheirOwnPlacesGives) {
+    // The sort does not keep equal levels in row order, and the floors of a seed depend on the order it leaves
+    // them in. The empty first place takes no part in the sort, so no species can trade places with it.
+    constexpr std::array<std::uint8_t, 7> levels = {3, 1, 3, 1, 3, 2, 1};
+    species_info.reset(static_cast<int>(levels.size()) + 1);
+    for (int row = 1; const std::uint8_t level : levels) {
+        species_info[row].level = level;
+        species_info[row++].rarity = 1;
+    }
+    k_info.reset(2);
+    k_info[1].alloc_chances = {1};
+    init_allocation_tables();
+    std::vector<int> rows;
+    for (const alloc_entry& entry : species_alloc_table) rows.push_back(entry.index);
+    EXPECT_EQ(rows, (std::vector{0, 4, 7, 2, 6, 3, 5, 1}));
+}
+
 } // namespace

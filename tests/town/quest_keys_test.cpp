@@ -109,15 +109,14 @@ protected:
                 type(step_onto_feature("QUEST_ENTER") + ">");
             },
             [this, q, test] {
-                // The exit leads straight back to town.
-                if (current_quest == 0 && test.task == Task::walk_to_exit) return type("\033");
+                // The exit leads straight back to town; otherwise the player climbs the stairs once the task is
+                // done, as often as it takes: a foe may stand on them, or a spell cut short the climb.
+                if (current_quest == 0 && quest_list[q].status != QuestStatus::taken) return type("\033");
                 ASSERT_EQ(current_quest, q) << test.name;
-                if (quest_list[q].status == QuestStatus::taken) {
-                    again();
-                    ASSERT_LT(++commands, max_commands) << test.name;
-                    player.hp = player.max_hp;
-                    return type(do_the_task(test.task));
-                }
+                again();
+                ASSERT_LT(++commands, max_commands) << test.name;
+                player.hp = player.max_hp;
+                if (quest_list[q].status == QuestStatus::taken) return type(do_the_task(test.task));
                 type(step_onto_feature("QUEST_UP") + "<");
             },
             [this, q, test] {
