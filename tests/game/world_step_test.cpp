@@ -22,6 +22,7 @@
 #include "model/location.h"
 #include "model/object_kind.h"
 #include "model/options.h"
+#include "model/player_turn.h"
 #include "model/quest.h"
 #include "model/quest_id.h"
 #include "model/sval.h"
@@ -340,6 +341,11 @@ TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
         if (random_below(1111) == 0) break;
     }
     EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+
+    // The call is felt all the same: it breaks off what the player was doing.
+    repeat_count = 5;
+    state_after(seed, 1);
+    EXPECT_EQ(repeat_count, 0);
 }
 
 TEST_F(WorldStep, NoCurseNorTheJewelIsRolledWhileABattleIsWatchedOrTheOverviewMapShown) {
