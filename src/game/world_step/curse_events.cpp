@@ -88,11 +88,13 @@ void breed_curse(creature_record& player, Curse curse) {
     player.update_word |= Update::bonuses;
 }
 
+/// The call is felt whether or not anything answers it; the item is named only when something does.
 void call(creature_record& player, Curse curse, summon_type type, std::string_view message) {
-    if (!attract_monsters(player, type, false)) return;
-    const object_record* item = pick_cursed_item(player, curse);
-    if (item == nullptr) return;
-    show_message_formatted(message, short_object_name(*item));
+    if (attract_monsters(player, type, false)) {
+        if (const object_record* item = pick_cursed_item(player, curse)) {
+            show_message_formatted(message, short_object_name(*item));
+        }
+    }
     disturb_player(player, false);
 }
 
