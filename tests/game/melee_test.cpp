@@ -295,4 +295,37 @@ TEST_F(Melee, ABerserkerTossesForThePierceEvenWithADeathScythe) {
     EXPECT_GT(compared, 10);
 }
 
+TEST_F(Melee, AMartialArtsStunIsDrawnAfterTheDamageDice) {
+    // A stunning move rolls its dice, then the strength of its stun: under one seed a monk with one die more to roll
+    // chooses the same move but stuns by a later draw, so the stun differs as often as not.
+    become_ready(Class::monk, mortal_level, 500);
+    player.inventory[slot::first_hand] = {};
+    settle();
+    creature_record& target = add_tough_monster(player.pos() + Pos{0, 1}, 30000);
+    target.armour_class = target.armour_bonus = 0;
+    const auto stun_dealt = [&](std::uint32_t seed, std::int16_t extra_dice) -> std::optional<int> {
+        player.skill_melee = 3000;
+        player.blow_dice_bonus = {extra_dice, 0};
+        target.hp = 30000;
+        target.timed_stun = 0;
+        clear_message_log();
+        const SimpleRandomMode seeded(seed);
+        if (!melee_attack_grid(player, target.pos()) || !said("フラフラになった")) return {};
+        // Only these moves draw their stun; a knee or a kick at the ankles has one of its own or none.
+        const bool drawn = said("アッパー") || said("二段蹴り") || said("跳空脚");
+        return drawn ? std::optional{target.timed_stun} : std::nullopt;
+    };
+    int compared = 0;
+    int unlike = 0;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        const auto fewer = stun_dealt(seed, 0);
+        const auto more = stun_dealt(seed, 1);
+        if (!fewer || !more) continue;
+        ++compared;
+        unlike += *fewer != *more ? 1 : 0;
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_GT(unlike, compared / 3);
+}
+
 } // namespace

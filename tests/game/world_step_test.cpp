@@ -12,6 +12,7 @@
 #include "game/world_step/regeneration.h"
 #include "game/world_step/sensing.h"
 #include "game/world_step/upkeep.h"
+#include "model/artifact_id.h"
 #include "model/dungeon.h"
 #include "model/dungeon_id.h"
 #include "model/fixed_features.h"
@@ -21,9 +22,11 @@
 #include "model/location.h"
 #include "model/object_kind.h"
 #include "model/options.h"
+#include "model/player_turn.h"
 #include "model/quest.h"
 #include "model/quest_id.h"
 #include "model/sval.h"
+#include "object/artifact/fixed_artifact.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
@@ -262,6 +265,35 @@ TEST_F(WorldStep, TheJewelsThirstIsRolledEveryStepWhetherOrNotItIsWorn) {
     }
 }
 
+TEST_F(WorldStep, TheJewelGivesItselfAwayOnlyWhenFullyKnown) {
+    // Naming the Jewel is not enough: its thirst is laid at its door only once all is known of it.
+    player.curse_bits = {};
+    player.anti_magic = false;
+    player.hp = player.max_hp = 500;
+    object_record& jewel = player.inventory[slot::light];
+    ASSERT_TRUE(make_fixed_artifact_object(jewel, artifact_id::judgement_jewel));
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        const SimpleRandomMode seeded(seed);
+        if (random_below(999) == 0) break;
+    }
+    const struct {
+        Flags<Ident> ident;
+        const char* words;
+    } cases[] = {
+        {{}, "なにかがあなたの体力を吸収した！"},
+        {Ident::known, "なにかがあなたの体力を吸収した！"},
+        {Ident::known | Ident::fully_known, "『審判の宝石』はあなたの体力を吸収した！"},
+    };
+    for (const auto& [ident, words] : cases) {
+        jewel.ident = ident;
+        clear_message_log();
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        EXPECT_TRUE(said(words)) << "ident " << static_cast<int>(ident.word());
+    }
+}
+
 TEST_F(WorldStep, ACurseThatFindsNoManaToDrainChoosesNoItem) {
     // With no spell points the drain does not happen, so no cursed item is chosen to name.
     auto wear_cursed_rings = [this](int count) {
@@ -309,6 +341,11 @@ TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
         if (random_below(1111) == 0) break;
     }
     EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+
+    // The call is felt all the same: it breaks off what the player was doing.
+    repeat_count = 5;
+    state_after(seed, 1);
+    EXPECT_EQ(repeat_count, 0);
 }
 
 TEST_F(WorldStep, NoCurseNorTheJewelIsRolledWhileABattleIsWatchedOrTheOverviewMapShown) {

@@ -102,9 +102,13 @@ int weight_per_level(const creature_record& fighter) {
     return fighter.class_index == Class::forcetrainer ? std::min(weight + fighter.force_charge() / 30, 20) : weight;
 }
 
-int roll_damage(const creature_record& fighter, const Move& move, int hand) {
-    int damage = roll_dice(move.dice + fighter.blow_dice_bonus[hand], move.sides + fighter.blow_sides_bonus[hand]);
-    if (fighter.attack_bits.has(AttackBit::drunken)) damage *= 2;
+int roll_move_dice(const creature_record& fighter, const Move& move, int hand) {
+    const int damage =
+        roll_dice(move.dice + fighter.blow_dice_bonus[hand], move.sides + fighter.blow_sides_bonus[hand]);
+    return fighter.attack_bits.has(AttackBit::drunken) ? 2 * damage : damage;
+}
+
+int with_critical(const creature_record& fighter, const Move& move, int damage) {
     const int plus = std::max(move.level - delay_of(fighter), 1);
     return roll_melee_critical(fighter, fighter.level * weight_per_level(fighter), plus, fighter.hand_to_hit[0], damage,
                                MeleeTechnique::none);
@@ -137,7 +141,7 @@ void try_to_lame(const Combatants& fight) {
     target.speed -= 10;
 }
 
-/// The strength of the stun that a move aimed at the body carries, drawn as it lands.
+/// The strength of the stun that a move aimed at the body carries, drawn once its dice are rolled.
 int stun_of(const Move& move, Aim aim) {
     return aim == Aim::body && move.stun != 0 ? move.stun / 2 + roll_die(move.stun / 2) : 0;
 }
@@ -164,10 +168,11 @@ bool uses_martial_arts(const creature_record& creature) {
 int land_martial_arts_blow(const Combatants& fight, int hand) {
     const Move& move = choose_move(fight);
     const Aim aim = aim_at(move, *fight.target);
+    const int dice = roll_move_dice(*fight.attacker, move, hand);
     announce(fight, move, aim);
     const int stun = stun_of(move, aim);
 
-    const int damage = roll_damage(*fight.attacker, move, hand);
+    const int damage = with_critical(*fight.attacker, move, dice);
     if (damage + fight.attacker->hand_to_dam[hand] < fight.target->hp) hamper_survivor(fight, aim, stun);
     return damage;
 }

@@ -19,7 +19,6 @@
 #include "model/location.h"
 #include "monster/equipment_curse.h"
 #include "object/describe/describe_object.h"
-#include "object/knowledge.h"
 #include "object/object_flags.h"
 #include "world/disturb.h"
 
@@ -89,11 +88,13 @@ void breed_curse(creature_record& player, Curse curse) {
     player.update_word |= Update::bonuses;
 }
 
+/// The call is felt whether or not anything answers it; the item is named only when something does.
 void call(creature_record& player, Curse curse, summon_type type, std::string_view message) {
-    if (!attract_monsters(player, type, false)) return;
-    const object_record* item = pick_cursed_item(player, curse);
-    if (item == nullptr) return;
-    show_message_formatted(message, short_object_name(*item));
+    if (attract_monsters(player, type, false)) {
+        if (const object_record* item = pick_cursed_item(player, curse)) {
+            show_message_formatted(message, short_object_name(*item));
+        }
+    }
     disturb_player(player, false);
 }
 
@@ -151,7 +152,8 @@ constexpr CurseEvent curse_events[] = {
 void feed_judgement_jewel(creature_record& player) {
     const object_record& light = player.inventory[slot::light];
     if (!one_in(999) || light.name1 != artifact_id::judgement_jewel || player.anti_magic) return;
-    show_message(is_object_known(light) ? "『審判の宝石』はあなたの体力を吸収した！"
+    // Naming the Jewel is not enough to see where the thirst comes from; full knowledge of it is.
+    show_message(light.is_fully_known() ? "『審判の宝石』はあなたの体力を吸収した！"
                                         : "なにかがあなたの体力を吸収した！");
     damage_creature(nullptr, player, DamageKind::direct, std::min<int>(player.level, 50), "審判の宝石");
 }
