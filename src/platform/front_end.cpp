@@ -24,6 +24,7 @@
 #include "platform/settings.h"
 #include "platform/tiles.h"
 #include "platform/window_events.h"
+#include "platform/window_places.h"
 #include "term/terminal.h"
 
 namespace {
@@ -198,6 +199,10 @@ void create_windows() {
     set_default_window_records();
     load_global_settings();
     for (front_window& record : front_windows) set_up_font(record);
+    // A sub-window that opens without a place of the player's opens where the main window leaves it in sight.
+    for (int index = first_sub_window; index < window_count; ++index) {
+        if (window_record(index).visible) bring_into_sight(index);
+    }
     for (int index = window_count - 1; index >= first_sub_window; --index) {
         open_window(index);
         front_window& record = window_record(index);
