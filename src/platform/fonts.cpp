@@ -65,6 +65,15 @@ void fit_font_to_screen(front_window& record) {
     if (record.font_desc.height != chosen) fits(chosen);
 }
 
+void set_up_window_font(front_window& record) {
+    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    create_window_font(record);
+    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
+    record.tile_width = record.font_width;
+    record.tile_height = record.font_height;
+    compute_window_size(record);
+}
+
 void choose_window_font(front_window& record) {
     host::FontRequest request = {.face = record.font_desc.face,
                                  .height = record.font_desc.height,

@@ -93,15 +93,6 @@ void create_window_terminal(int index) {
     window_terminals[index] = &record.term;
 }
 
-void set_up_font(front_window& record) {
-    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
-    create_window_font(record);
-    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
-    record.tile_width = record.font_width;
-    record.tile_height = record.font_height;
-    compute_window_size(record);
-}
-
 void open_window(int index) {
     front_window& record = window_record(index);
     const host::WindowSpec spec = {.title = record.title,
@@ -198,7 +189,7 @@ std::string screen_utf8(int window) {
 void create_windows() {
     set_default_window_records();
     load_global_settings();
-    for (front_window& record : front_windows) set_up_font(record);
+    for (front_window& record : front_windows) set_up_window_font(record);
     // A sub-window that opens without a place of the player's opens where the main window leaves it in sight.
     for (int index = first_sub_window; index < window_count; ++index) {
         if (window_record(index).visible) bring_into_sight(index);
