@@ -148,8 +148,8 @@ void QtHost::move_window(int window, int x, int y) {
 }
 
 host::Extent QtHost::frame_allowance(int window) const {
-    // The desktop frames the windows alike; until it has framed the main window, a frame of a common desktop is
-    // taken.
+    // The desktop frames the windows alike; until it has framed the main window, and made its menu bar, those of
+    // a common desktop are taken.
     constexpr QSize common_frame(8, 30);
     QSize frame = common_frame;
     if (main_ != nullptr && main_->isVisible()) {
@@ -158,8 +158,10 @@ host::Extent QtHost::frame_allowance(int window) const {
             frame = outer.size() - main_->geometry().size();
         }
     }
-    if (window == 0 && main_ != nullptr && main_->menuBar() != nullptr) {
-        frame.rheight() += main_->menuBar()->sizeHint().height();
+    if (window == 0) {
+        constexpr int common_menu_bar = 30;
+        frame.rheight() +=
+            main_ != nullptr && main_->menuBar() != nullptr ? main_->menuBar()->sizeHint().height() : common_menu_bar;
     }
     return {frame.width(), frame.height()};
 }
