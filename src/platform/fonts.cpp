@@ -13,24 +13,8 @@ constexpr int screen_share_den = 3;
 /// Below this, text cannot be read.
 constexpr int smallest_fitted_size = 8;
 
-} // namespace
-
-bool create_window_font(front_window& record) {
-    const FontDescription& font = record.font_desc;
-    const auto cell = front_host->set_window_font(
-        window_index(record), {.face = font.face, .height = font.height, .width = font.width, .weight = font.weight});
-    record.has_font = cell.has_value();
-    if (!cell) return false;
-    const bool sized = font.width != 0 && font.height != 0;
-    record.font_width = sized ? font.width : cell->width;
-    record.font_height = sized ? font.height : cell->height;
-    return true;
-}
-
-void fit_font_to_screen(front_window& record) {
-    const host::Display screen = front_host->display();
-    if (screen.available_width <= 0 || screen.available_height <= 0) return;
-    const int wanted_height = screen.available_height * screen_share_num / screen_share_den;
+/// The largest font size whose cells, with the window's borders, fit the given width and height.
+void fit_font_within(front_window& record, int wanted_width, int wanted_height) {
     const int rows = std::max(record.rows, 1);
     int width = 0;
     int height = 0;
@@ -39,7 +23,7 @@ void fit_font_to_screen(front_window& record) {
         if (!create_window_font(record)) return false;
         width = record.cols * record.font_width + record.border_left + record.border_right;
         height = rows * record.font_height + record.border_top + record.border_bottom;
-        return width <= screen.available_width && height <= wanted_height;
+        return width <= wanted_width && height <= wanted_height;
     };
     // The largest size that fits, found in few tries, since making a font takes a while. A font's cell is never
     // lower than its size, so no size above `largest` fits; the first guess takes cells a quarter higher than their
@@ -57,12 +41,65 @@ void fit_font_to_screen(front_window& record) {
         }
         if (fitting + 1 >= failing) break;
         const double scale =
-            std::min(double(wanted_height) / std::max(height, 1), double(screen.available_width) / std::max(width, 1));
+            std::min(double(wanted_height) / std::max(height, 1), double(wanted_width) / std::max(width, 1));
         size = std::clamp(static_cast<int>(size * scale), fitting + 1, failing - 1);
     }
     // On a screen too small for any, the smallest comes nearest.
     const int chosen = std::max(fitting, smallest_fitted_size);
     if (record.font_desc.height != chosen) fits(chosen);
+}
+
+int cells_within(int room, int borders, int cell) {
+    return (room - borders) / std::max(cell, 1);
+}
+
+/// A window whose cells or font are kept from a larger screen, or from a font whose cells have since grown, opens
+/// within the screen's free area: it loses the cells beyond its smallest size, and its font shrinks only when even
+/// those do not fit.
+void keep_within_screen(front_window& record) {
+    const host::Display screen = front_host->display();
+    if (screen.available_width <= 0 || screen.available_height <= 0) return;
+    const host::Extent frame = front_host->frame_allowance(window_index(record));
+    const int room_width = screen.available_width - frame.width;
+    const int room_height = screen.available_height - frame.height;
+    const int side_borders = record.border_left + record.border_right;
+    const int end_borders = record.border_top + record.border_bottom;
+    record.cols = std::min(record.cols, cells_within(room_width, side_borders, record.font_width));
+    record.rows = std::min(record.rows, cells_within(room_height, end_borders, record.font_height));
+    clamp_window_cells(window_index(record), record.cols, record.rows);
+    const bool fits = record.cols * record.font_width + side_borders <= room_width &&
+                      record.rows * record.font_height + end_borders <= room_height;
+    if (!fits) fit_font_within(record, room_width, room_height);
+}
+
+} // namespace
+
+bool create_window_font(front_window& record) {
+    const FontDescription& font = record.font_desc;
+    const auto cell = front_host->set_window_font(
+        window_index(record), {.face = font.face, .height = font.height, .width = font.width, .weight = font.weight});
+    record.has_font = cell.has_value();
+    if (!cell) return false;
+    const bool sized = font.width != 0 && font.height != 0;
+    record.font_width = sized ? font.width : cell->width;
+    record.font_height = sized ? font.height : cell->height;
+    return true;
+}
+
+void fit_font_to_screen(front_window& record) {
+    const host::Display screen = front_host->display();
+    if (screen.available_width <= 0 || screen.available_height <= 0) return;
+    fit_font_within(record, screen.available_width, screen.available_height * screen_share_num / screen_share_den);
+}
+
+void set_up_window_font(front_window& record) {
+    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    create_window_font(record);
+    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
+    keep_within_screen(record);
+    record.tile_width = record.font_width;
+    record.tile_height = record.font_height;
+    compute_window_size(record);
 }
 
 void choose_window_font(front_window& record) {

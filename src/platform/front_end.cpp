@@ -24,6 +24,7 @@
 #include "platform/settings.h"
 #include "platform/tiles.h"
 #include "platform/window_events.h"
+#include "platform/window_places.h"
 #include "term/terminal.h"
 
 namespace {
@@ -90,15 +91,6 @@ void create_window_terminal(int index) {
     record.term.blank_char = ' ';
     install_window_hooks(record);
     window_terminals[index] = &record.term;
-}
-
-void set_up_font(front_window& record) {
-    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
-    create_window_font(record);
-    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
-    record.tile_width = record.font_width;
-    record.tile_height = record.font_height;
-    compute_window_size(record);
 }
 
 void open_window(int index) {
@@ -197,7 +189,11 @@ std::string screen_utf8(int window) {
 void create_windows() {
     set_default_window_records();
     load_global_settings();
-    for (front_window& record : front_windows) set_up_font(record);
+    for (front_window& record : front_windows) set_up_window_font(record);
+    // A sub-window that opens without a place of the player's opens where the main window leaves it in sight.
+    for (int index = first_sub_window; index < window_count; ++index) {
+        if (window_record(index).visible) bring_into_sight(index);
+    }
     for (int index = window_count - 1; index >= first_sub_window; --index) {
         open_window(index);
         front_window& record = window_record(index);

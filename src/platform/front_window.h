@@ -53,6 +53,8 @@ struct front_window {
     FontDescription font_desc;
     /// The INI file gives the font's size: the player chose it.
     bool font_size_kept = false;
+    /// The window has a place of the player's: the INI file gives it, or the window has been brought into sight.
+    bool place_kept = false;
     bool keep_on_top = false;
 };
 

@@ -62,6 +62,13 @@ struct WindowPlace {
     bool minimized = false;
 };
 
+/// How much wider and higher a window is than its client area: the desktop's frame and, for the main window, its
+/// menu bar.
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+
 struct WindowSpec {
     std::string title;
     int x = 0;
@@ -95,6 +102,8 @@ struct Display {
     int bits_per_pixel = 24;
     bool palette_based = false;
     /// The part of the screen that windows may take, without the desktop's own panels; 0 when it is not known.
+    int available_x = 0;
+    int available_y = 0;
     int available_width = 0;
     int available_height = 0;
 };
@@ -155,6 +164,10 @@ public:
     virtual void set_client_size(int window, int width, int height) = 0;
     virtual void set_minimum_client_size(int window, int width, int height) = 0;
     virtual WindowPlace window_place(int window) const = 0;
+    /// Puts the window's outer corner at a place of the screen, not changing its size or Z order.
+    virtual void move_window(int window, int x, int y) = 0;
+    /// What the desktop adds around the window's client area, or would add once it is shown.
+    virtual Extent frame_allowance(int window) const = 0;
     virtual void set_keep_on_top(int window, bool on_top) = 0;
     virtual void raise_window(int window) = 0;
 

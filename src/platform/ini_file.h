@@ -15,6 +15,7 @@ public:
 
     /// The leading decimal number of the value (0 when there is none), or the default for a missing key.
     int integer(std::string_view section, std::string_view key, int missing) const;
+    bool has(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
     /// At most `max_bytes` bytes of the value, cut at a whole character.
     std::string text(std::string_view section, std::string_view key, std::string_view missing, int max_bytes) const;
 

@@ -22,6 +22,7 @@
 #include "platform/movie.h"
 #include "platform/screen_saver.h"
 #include "platform/tiles.h"
+#include "platform/window_places.h"
 #include "save/save_command.h"
 #include "save/score_file.h"
 #include "save/score_record.h"
@@ -142,6 +143,7 @@ void toggle_sub_window(int index) {
         record.keep_on_top = false;
         front_host->set_keep_on_top(index, false);
     }
+    if (record.visible) bring_into_sight(index);
     front_host->show_window(index, record.visible);
     if (record.visible) repaint_window(record);
 }

@@ -72,6 +72,7 @@ void load_terminal_settings(const IniFile& ini, int index) {
     main_normal_cols = record.cols;
     main_normal_rows = record.rows;
     if (!sub_window) main_window_maximized = flag(ini, section, "Maximized", main_window_maximized);
+    record.place_kept = ini.has(section, "PositionX") || ini.has(section, "PositionY");
     record.window_x = ini.integer(section, "PositionX", record.window_x);
     record.window_y = ini.integer(section, "PositionY", record.window_y);
     if (sub_window) record.keep_on_top = flag(ini, section, "PositionFix", record.keep_on_top);

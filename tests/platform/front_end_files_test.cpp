@@ -161,6 +161,38 @@ TEST(Settings, AFirstMainWindowFindsItsLargestSizeInAFewFonts) {
     }
 }
 
+TEST(Settings, AWindowNeverOpensLargerThanTheScreensFreeArea) {
+    struct Case {
+        const char* name;
+        const char* ini;
+        int font_height;
+        int rows;
+    };
+    // Cells a quarter higher than their size and half as wide; the desktop's frame and the menu bar take 45 pixels
+    // of the screen's 1000.
+    const Case cases[] = {
+        {"a size kept from an older first window stays", "[Term-0]\nFontHgt=27\n", 27, 24},
+        {"rows beyond the screen go", "[Term-0]\nFontHgt=21\nNumRows=40\n", 21, 35},
+        {"a font too large for the smallest window shrinks", "[Term-0]\nFontHgt=40\n", 31, 24},
+    };
+    for (const Case& test : cases) {
+        FakeHost host;
+        host.cells_follow_size = host.tall_cells = true;
+        host.screen = {.available_width = 1600, .available_height = 1000};
+        host.frame_extent = {2, 45};
+        front_host = &host;
+        set_default_window_records();
+        load_global_settings(IniFile::parse(test.ini));
+        front_window& main = window_record(main_window);
+        set_up_window_font(main);
+        EXPECT_EQ(main.font_desc.height, test.font_height) << test.name;
+        EXPECT_EQ(main.rows, test.rows) << test.name;
+        EXPECT_LE(main.outer_height + host.frame_extent.height, 1000) << test.name;
+        EXPECT_LE(main.outer_width + host.frame_extent.width, 1600) << test.name;
+        front_host = nullptr;
+    }
+}
+
 TEST(FrontEnd, AStartThatFailsEndsWithCodeOne) {
     FakeHost host;
     EXPECT_EXIT(run_front_end(host, "/nowhere/quellmire", ""), testing::ExitedWithCode(1), "");

@@ -9,6 +9,7 @@
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
 #include "platform/window_fixture.h"
+#include "platform/window_places.h"
 #include "save/score_file.h"
 #include "term/key_queue.h"
 #include "term/screen.h"
@@ -118,6 +119,64 @@ TEST_F(MenuCommands, NewOpenAndMovieAreRefusedWhileAMovieIsReplayed) {
         EXPECT_EQ(logged, std::vector<std::string>{test.refusal}) << test.command;
     }
     movie_playback_requested = false;
+}
+
+TEST(WindowPlaces, AWindowComesUpWhereTheShownWindowsCoverItLeast) {
+    struct Case {
+        const char* name;
+        host::Rect free_area;
+        host::Rect main;
+        host::Rect first_choice;
+        host::Rect place;
+    };
+    const Case cases[] = {
+        {"a first choice in the clear stands",
+         {0, 0, 1600, 1000},
+         {900, 300, 600, 400},
+         {180, 120, 644, 503},
+         {180, 120, 644, 503}},
+        {"beside the main window, pushed onto the screen",
+         {0, 0, 1600, 1000},
+         {210, 140, 886, 690},
+         {180, 120, 644, 503},
+         {956, 140, 644, 503}},
+        {"below the desktop's panel", {0, 40, 1600, 960}, {0, 40, 886, 690}, {0, 0, 644, 503}, {886, 40, 644, 503}},
+        {"larger than the screen, its corner on it",
+         {0, 0, 800, 600},
+         {0, 0, 800, 600},
+         {100, 100, 1000, 700},
+         {0, 0, 1000, 700}},
+    };
+    for (const Case& test : cases) {
+        const host::Rect shown[] = {test.main};
+        EXPECT_EQ(place_in_sight(test.free_area, shown, test.first_choice), test.place) << test.name;
+    }
+}
+
+TEST_F(MenuCommands, ASubWindowWithoutAPlaceOfThePlayersOpensInSightOnce) {
+    host_.screen = {.available_width = 1600, .available_height = 1000};
+    host_.frame_extent = {2, 21};
+    host_.places[main_window] = {.x = 210, .y = 140, .outer_width = 886, .outer_height = 690};
+    for (int index = 1; index <= 3; ++index) {
+        front_window& record = window_record(index);
+        record.outer_width = 642;
+        record.outer_height = 482;
+        host_.places[index] = {.x = record.window_x, .y = record.window_y};
+    }
+    window_record(3).place_kept = true;
+    const auto place = [&](int index) { return std::pair(host_.places[index].x, host_.places[index].y); };
+
+    handle_menu_command(menu_command::show_window + 1);
+    EXPECT_EQ(place(1), std::pair(956, 140)) << "beside the main window";
+    handle_menu_command(menu_command::show_window + 2);
+    EXPECT_EQ(place(2), std::pair(956, 497)) << "below the first, clear of the main window's most";
+    handle_menu_command(menu_command::show_window + 3);
+    EXPECT_EQ(place(3), std::pair(120, 80)) << "a place of the player's holds";
+
+    host_.places[main_window].x = 700;
+    handle_menu_command(menu_command::show_window + 1);
+    handle_menu_command(menu_command::show_window + 1);
+    EXPECT_EQ(place(1), std::pair(956, 140)) << "shown again, a window stays where it was";
 }
 
 TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {

@@ -14,6 +14,8 @@
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
 #                sub-window; one kept at a place off the screen opens on it
+#   sub_window   a sub-window opened from the menu on a fresh home comes up on the screen, mostly clear of the main
+#                window, and the next one clear of both
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -270,6 +272,55 @@ layout() {
     ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
         fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
     press_to_end "leaving after a place off the screen" alt+f x
+}
+
+# The part of a client area, given as "x y width height", that lies outside another and on the screen, in
+# hundredths of its area.
+share_in_sight() {
+    local x y w h ox oy ow oh sw sh
+    read -r x y w h <<<"$1"
+    read -r ox oy ow oh <<<"$2"
+    read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+    local on_screen=$(((($(min $((x + w)) sw) - $(max x 0))) * ($(min $((y + h)) sh) - $(max y 0))))
+    local hidden_w=$(($(min $((x + w)) $((ox + ow))) - $(max x ox)))
+    local hidden_h=$(($(min $((y + h)) $((oy + oh))) - $(max y oy)))
+    local hidden=0
+    ((hidden_w > 0 && hidden_h > 0)) && hidden=$((hidden_w * hidden_h))
+    echo $(((on_screen - hidden) * 100 / (w * h)))
+}
+min() { echo $(($1 < $2 ? $1 : $2)); }
+max() { echo $(($1 > $2 ? $1 : $2)); }
+
+# A shown window's client area on the display, as "x y width height".
+client_area() {
+    echo "$(display_place "$1") $(window_size "$1")"
+}
+
+sub_window() {
+    start_game
+    new_character
+    press alt+w v Down Return
+    local sub main first second shown
+    sub=$(find_window '^Term-1$')
+    # The player goes on playing in the main window.
+    expect_step 0 -1 4
+    await_settled
+    main=$(client_area "$window")
+    first=$(client_area "$sub")
+    shown=$(share_in_sight "$first" "$main")
+    import -window root sub-window.png 2>/dev/null || true
+    ((shown >= 66)) || fail "sub-window 1 opened at $first with $shown% in sight beside the main window at $main"
+
+    press alt+w v Down Down Return
+    sub=$(find_window '^Term-2$')
+    expect_step 0 1 6
+    await_settled
+    second=$(client_area "$sub")
+    shown=$(share_in_sight "$second" "$first")
+    ((shown >= 66)) || fail "sub-window 2 opened at $second with $shown% in sight beside sub-window 1 at $first"
+    shown=$(share_in_sight "$second" "$main")
+    ((shown >= 50)) || fail "sub-window 2 opened at $second with $shown% in sight beside the main window at $main"
+    press_to_end "saving and quitting after the sub-windows" ctrl+x Return Escape
 }
 
 "$part"

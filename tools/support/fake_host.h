@@ -37,7 +37,15 @@ public:
     }
     void set_client_size(int, int, int) override {}
     void set_minimum_client_size(int, int, int) override {}
-    host::WindowPlace window_place(int) const override { return {}; }
+    /// Where each window is, as the front end put it.
+    std::array<host::WindowPlace, 8> places{};
+    host::WindowPlace window_place(int window) const override { return places[window]; }
+    void move_window(int window, int x, int y) override {
+        places[window].x = x;
+        places[window].y = y;
+    }
+    host::Extent frame_extent;
+    host::Extent frame_allowance(int) const override { return frame_extent; }
     /// Which windows are kept above the others.
     std::array<bool, 8> on_top{};
     void set_keep_on_top(int window, bool kept) override { on_top[window] = kept; }

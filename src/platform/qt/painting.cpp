@@ -112,6 +112,8 @@ host::Display QtHost::display() const {
     const QRect available = screen->availableGeometry();
     return {.bits_per_pixel = screen->depth(),
             .palette_based = false,
+            .available_x = available.x(),
+            .available_y = available.y(),
             .available_width = available.width(),
             .available_height = available.height()};
 }

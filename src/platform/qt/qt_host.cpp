@@ -135,12 +135,35 @@ bool QtHost::create_window(int window, const host::WindowSpec& spec) {
         canvases_[window]->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         canvases_[window]->setWindowTitle(from_game(spec.title));
     }
-    const QPoint place = reachable_place({spec.x, spec.y}, spec.client_width);
+    set_client_size(window, spec.client_width, spec.client_height);
+    move_window(window, spec.x, spec.y);
+    return true;
+}
+
+void QtHost::move_window(int window, int x, int y) {
+    const QPoint place = reachable_place({x, y}, client_sizes_[window].width());
     top_level(window)->move(place);
     wanted_places_[window] = place;
     unframed_since_[window].invalidate();
-    set_client_size(window, spec.client_width, spec.client_height);
-    return true;
+}
+
+host::Extent QtHost::frame_allowance(int window) const {
+    // The desktop frames the windows alike; until it has framed the main window, and made its menu bar, those of
+    // a common desktop are taken.
+    constexpr QSize common_frame(8, 30);
+    QSize frame = common_frame;
+    if (main_ != nullptr && main_->isVisible()) {
+        const QRect outer = frame_of(*main_);
+        if (outer != main_->geometry() && outer.contains(main_->geometry())) {
+            frame = outer.size() - main_->geometry().size();
+        }
+    }
+    if (window == 0) {
+        constexpr int common_menu_bar = 30;
+        frame.rheight() +=
+            main_ != nullptr && main_->menuBar() != nullptr ? main_->menuBar()->sizeHint().height() : common_menu_bar;
+    }
+    return {frame.width(), frame.height()};
 }
 
 void QtHost::show_window(int window, bool shown, bool maximized) {

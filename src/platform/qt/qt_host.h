@@ -42,6 +42,8 @@ public:
     void set_client_size(int window, int width, int height) override;
     void set_minimum_client_size(int window, int width, int height) override;
     host::WindowPlace window_place(int window) const override;
+    void move_window(int window, int x, int y) override;
+    host::Extent frame_allowance(int window) const override;
     void set_keep_on_top(int window, bool on_top) override;
     void raise_window(int window) override;
 
