@@ -32,6 +32,7 @@ shopt -s inherit_errexit
 fail() {
     echo "$*" >&2
     cat game.log >&2 2>/dev/null || true
+    [[ -s manager.log ]] && sed 's/^/window manager: /' manager.log >&2
     exit 1
 }
 
@@ -59,10 +60,19 @@ cp -r "$game_folder/lib" "$game_folder/quellmire" "$work/"
 cd "$work"
 mkdir shots grabs
 # A window manager frames the windows as a desktop does, when there is one; it is there once it names its desktops.
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
+# A manager that gave up while it started, as one may on a loaded machine, is started again; what it said is kept
+# for the report of a test that fails.
+start_manager() {
+    openbox >>manager.log 2>&1 &
     manager=$!
-    wait_until "the window manager" quietly xdotool get_num_desktops
+}
+manager_ready() {
+    kill -0 "$manager" 2>/dev/null || start_manager
+    quietly xdotool get_num_desktops
+}
+if command -v openbox >/dev/null; then
+    start_manager
+    wait_until "the window manager" manager_ready
 fi
 
 # The first visible window whose title is the given pattern, once there is one.
