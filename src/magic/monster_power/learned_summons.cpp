@@ -87,10 +87,10 @@ void summon_one(const Summoning& summoning) {
 void summon_crowd(const Summoning& summoning) {
     const int level = summoning.cast.caster.level;
     const int count = ((level + 40) * (level + 40) - 1550) / 1950 + 2;
-    const placement_mode mode = summoning.mode();
     bool any_failed = false;
+    // Each of the crowd has its own chance of being a unique.
     for (int each = 0; each < count; ++each) {
-        const bool came = summoning.summon(summon_type::any, mode);
+        const bool came = summoning.summon(summon_type::any, summoning.mode());
         if (came && !summoning.success) show_message(summoning.row.angry_message);
         any_failed |= !came;
     }

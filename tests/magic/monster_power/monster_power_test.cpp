@@ -8,6 +8,7 @@
 #include "magic/monster_power/imitation.h"
 #include "magic/monster_power/learned_power.h"
 #include "magic/monster_power/monster_power_table.h"
+#include "model/location.h"
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "support/game_test.h"
@@ -184,6 +185,38 @@ TEST_F(MonsterPowers, AFailedImitationStillUsesUpTheEntry) {
     EXPECT_TRUE(said("ものまねに失敗した！"));
     EXPECT_EQ(player.imitation_count, 0);
     EXPECT_EQ(command_energy, 100);
+}
+
+TEST_F(MonsterPowers, EverySummonsThatMayBringAUniqueRollsItsOwnChanceOfOne) {
+    // In the arena no summons finds a grid, so a casting draws only its summoning level and the unique chances:
+    // one for each summons that may bring a unique (a crowd of three at level 30), none where uniques come always
+    // or never.
+    become_class(Class::blue_mage, 30);
+    const ScopedValue arena(in_arena, true);
+    constexpr int level_spread = 30 / 2;
+    constexpr int unique_chance = 25 + 50; // the effective level at level 30 is 25
+    struct Row {
+        MonsterPower power;
+        bool success;
+        int unique_rolls;
+    };
+    using enum MonsterPower;
+    const Row rows[] = {
+        {summon_many_monsters, true, 3},   {summon_many_monsters, false, 0}, {summon_greater_undead, true, 1},
+        {summon_greater_undead, false, 0}, {summon_hydras, true, 0},         {summon_uniques, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << index_of(row.power) << (row.success ? " cast" : " failed"));
+        const RandomMark before;
+        EXPECT_TRUE(use_learned_spell(player, row.power, row.success));
+        const RandomMark after;
+        rng_table = before.table;
+        rng_index = before.index;
+        rng_simple_state = before.simple_state;
+        random_below(level_spread);
+        for (int roll = 0; roll < row.unique_rolls; ++roll) random_below(unique_chance);
+        EXPECT_TRUE(after.untouched());
+    }
 }
 
 TEST_F(MonsterPowers, ACancelledSummonsTargetDrawsNothingButTheRocketDemonCount) {
