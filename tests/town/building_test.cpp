@@ -1,3 +1,4 @@
+#include "creature/experience.h"
 #include "model/building.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
@@ -99,6 +100,17 @@ TEST_F(Buildings, TheWinningQuestCrownsTheWinnerAfterAnyAction) {
     EXPECT_NE(winner_flag, 0);
     EXPECT_EQ(player.divine_rank, 1);
     EXPECT_FALSE(said("からの声が響いた。"));
+}
+
+TEST_F(Buildings, TheWinnersNewRankLetsAMortalAtTheLimitGainALevelAtOnce) {
+    player.level = player.level_highest = player.level_max = 30;
+    player.exp = player.exp_max = static_cast<std::int32_t>(experience_to_pass_level(player, 30));
+    quest_list[quest_id::winning].status = QuestStatus::rewarded;
+    add_action(0, 4, 0, 0, Membership::none);
+    run_building_action(building, 0);
+    EXPECT_EQ(player.level_max, 31);
+    EXPECT_EQ(player.level, 31);
+    EXPECT_TRUE(said("レベル 31 にようこそ。"));
 }
 
 TEST_F(Buildings, RechargingIsOfferedWithoutGold) {

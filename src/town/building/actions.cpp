@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
+#include "creature/experience.h"
 #include "creature/healing.h"
 #include "creature/stats.h"
 #include "creature/timed_effects.h"
@@ -208,7 +209,9 @@ void check_for_winner() {
             if (is_in_wilderness({row, column})) wilderness_at({row, column}).known = true;
         }
     }
+    // The rank raises the level limit, and a character held at the old limit takes the levels it now allows.
     player.divine_rank = 1;
+    check_experience_level(player);
 }
 
 bool may_choose(const building_record& building, int slot) {
