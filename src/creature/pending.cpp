@@ -118,6 +118,8 @@ void process_redraw_flags(creature_record& creature) {
         redraw_word.clear(covered_by_basic);
         draw_day_and_time();
         draw_place_name();
+        // The status column leaves out the ridden monster's bar, whose bit this pass has just taken.
+        draw_monster_health_bar(creature, true);
     }
     if (redraw_word.take(Redraw::effects)) draw_status_effect_bar(creature);
     if (redraw_word.take(Redraw::mount_health)) draw_monster_health_bar(creature, true);

@@ -142,10 +142,6 @@ Bytes read_bytes(const std::string& path) {
     return {text.begin(), text.end()};
 }
 
-void remove_floor_files() {
-    for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
-}
-
 ScriptedTerminal screen;
 /// Whatever the screen showed whenever the game waited for a key.
 std::string shown_text;
@@ -163,7 +159,7 @@ bool said_why() {
 Outcome read_savefile(const Bytes& bytes) {
     // As in a process that has just started. Nobody plays yet, so a more-prompt of the load waits even when the
     // file's options skip them; the game set up here would let the refusal flash by and be erased unseen.
-    remove_floor_files();
+    remove_every_saved_floor_file();
     time_stopper_index = 0;
     message_line_pending = false;
     player_creature.is_playing = false;

@@ -7,7 +7,6 @@
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "headless/verbs.h"
-#include "model/creature.h"
 #include "support/map_redraw_check.h"
 #include "support/scripted_terminal.h"
 #include "support/sub_window_terminals.h"
@@ -28,7 +27,7 @@ int play_verb(Arguments& arguments) {
     static SubWindowTerminals sub_windows;
     sub_windows.resize_now_and_then(sub_window_resizes);
     screen.on_request = [](TermRequest code, int) { sub_windows.on_request(code); };
-    // The game stops here as a finished game would, without leaving its kept floors beside the savefile: a later
+    // The game stops here without leaving its kept floors beside the savefile, wherever the keys ran out: a later
     // --load of that file would otherwise take them for a crashed game's and stop at the question about them.
     screen.on_keys_exhausted = [] {
         if (at_command_prompt) {
@@ -36,7 +35,7 @@ int play_verb(Arguments& arguments) {
                 for (const std::string& fault : faults) std::cout << fault << '\n';
             }
         }
-        remove_saved_floor_files(player_creature);
+        remove_every_saved_floor_file();
         quit_with_code();
     };
     quit_hook = [](std::optional<std::string_view>) { std::cout << screen.screen_utf8(); };

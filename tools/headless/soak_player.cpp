@@ -418,14 +418,15 @@ std::optional<int> bare_slot_for(const object_record& object) {
     return slot;
 }
 
-/// The entry of the shop's first page with the most armour for a bare slot that the player can pay for.
+/// The entry of the shop's first page with the most armour for a bare slot that the player can pay for at the price
+/// the shop lists, which the purchase asks.
 std::optional<int> armour_to_buy(const store_record& store, const ScriptedTerminal& screen) {
     std::optional<int> best;
     for (int entry = 0; entry < store.stock_count(); ++entry) {
         const object_record& object = store.stock[entry];
         const char letter = static_cast<char>('a' + entry);
         if (!contains_text(screen.screen_text(), std::string(1, letter) + ") ")) break;
-        if (!bare_slot_for(object) || asking_store_price(object) > player_creature.gold) continue;
+        if (!bare_slot_for(object) || shown_store_price(store, object) > player_creature.gold) continue;
         if (!best || object.ac > store.stock[*best].ac) best = entry;
     }
     return best;

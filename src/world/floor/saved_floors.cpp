@@ -81,6 +81,10 @@ void remove_saved_floor_files(const creature_record& creature) {
     }
 }
 
+void remove_every_saved_floor_file() {
+    for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
+}
+
 saved_floor_record* find_saved_floor(int floor_id) {
     if (floor_id == 0) return nullptr;
     for (saved_floor_record& entry : saved_floors) {

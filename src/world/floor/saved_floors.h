@@ -13,6 +13,9 @@ std::string saved_floor_path(int file_number);
 void init_saved_floor_files(bool force);
 
 void remove_saved_floor_files(const creature_record& creature);
+/// Removes the file of every entry, the floor underfoot's too: a game stopped between floors has the floor it is
+/// leaving in a file already.
+void remove_every_saved_floor_file();
 
 /// Null for id 0 and for a floor that is no longer kept.
 saved_floor_record* find_saved_floor(int floor_id);

@@ -76,6 +76,17 @@ TEST_F(StatusDisplayTest, TheHealthBarShowsOnlyWhatIsSeen) {
     EXPECT_EQ(row(16), "  HP[----------]");
 }
 
+TEST_F(StatusDisplayTest, AWholeScreenRedrawKeepsTheRiddenMonstersHealthBar) {
+    creature_record& mount = add_monster({3, 7});
+    player.mount_index = mount.list_index;
+    mount.is_visible = true;
+    mount.max_hp = mount.base_max_hp = 100;
+    mount.hp = 100;
+    redraw_word |= whole_main_screen;
+    process_all_pending(player);
+    EXPECT_TRUE(row(15).ends_with(" HP[**********]")) << row(15);
+}
+
 // With double-width tiles a picture takes two columns, so its right half must never be painted over as text.
 TEST_F(StatusDisplayTest, TheTrackedMonstersPictureTakesTwoColumnsWithDoubleWidthTiles) {
     creature_record& monster = add_monster({3, 7});
