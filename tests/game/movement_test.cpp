@@ -4,8 +4,13 @@
 #include <array>
 
 #include "core/command_state.h"
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "core/file.h"
 #include "core/keys.h"
 #include "core/message.h"
+#include "core/path.h"
+#include "core/text.h"
 #include "game/move/floor_trap.h"
 #include "game/move/run.h"
 #include "game/move/search.h"
@@ -20,6 +25,7 @@
 #include "model/options.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
+#include "model/terrain.h"
 #include "model/wilderness.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
@@ -320,6 +326,21 @@ TEST_F(MovementTest, StairsLeadOutOfTheDungeonAndBackIn) {
     EXPECT_TRUE(player.leaving_floor);
     EXPECT_EQ(dungeon_type, dungeon_id::labyrinth);
     EXPECT_EQ(floor_change_mode, FloorChange::down | FloorChange::keep | FloorChange::first_floor);
+}
+
+TEST_F(MovementTest, TheBeginnersGuideNamesTheLongStaircases) {
+    // A long staircase is drawn with the same symbol as a plain one and takes the player two floors at once:
+    // a newcomer needs the guide to say so, with the name that looking at it shows.
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    int long_staircases = 0;
+    for (const Feature& feature : f_info) {
+        if (!feature.has(Terrain::stairs) || !feature.has(Terrain::shaft)) continue;
+        ++long_staircases;
+        EXPECT_TRUE(contains_text(guide, feature.name)) << cp932_to_utf8(feature.name);
+    }
+    EXPECT_GT(long_staircases, 0);
 }
 
 TEST_F(MovementTest, RestPromptAnswers) {
