@@ -8,6 +8,7 @@
 #include "creature/calendar.h"
 #include "creature/hunger.h"
 #include "creature/timed_effects.h"
+#include "game/bounty_draw.h"
 #include "game/loop/level_loop.h"
 #include "magic/device/absorbed_device.h"
 #include "model/building.h"
@@ -80,6 +81,12 @@ void wake_refreshed(int hour_at_bedtime) {
     }
 }
 
+/// A night that passes midnight skips the world's own midnight, so the new day is marked here.
+void greet_the_new_day() {
+    record_play_event(PlayEvent::new_day);
+    pick_today_target_species();
+}
+
 /// The guest pays in every case, even when turned away.
 bool rest_for_the_night() {
     if (player.timed_poisoned != 0 || player.timed_cut != 0) {
@@ -91,7 +98,7 @@ bool rest_for_the_night() {
     const int hour = game_turn_to_day_time().hour;
     record_play_event(PlayEvent::free_text, 0, "宿屋に泊まった。");
     pass_the_night();
-    if (hour >= 18) record_play_event(PlayEvent::new_day);
+    if (hour >= 18) greet_the_new_day();
     player.hp = player.max_hp;
     if (curse_of_Iluvatar) {
         have_nightmares();

@@ -253,7 +253,7 @@ bool resize_item_action() {
     if (!ask_yes_no(format_text("%sの改良には $%d かかります、よろしいですか？", name, price))) return false;
     object.size_extra = static_cast<std::int16_t>(object.size_extra + (fit < player.body_size ? 1 : -1));
     pay_gold(price);
-    show_message_formatted("%sの大きさを調整した。", name);
+    show_message_formatted("%sの大きさを調整した。", describe_object(player, object));
     if (item->is_worn()) player.update_word |= Update::bonuses;
     return true;
 }

@@ -3,7 +3,9 @@
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/quest.h"
+#include "model/species_id.h"
 #include "support/game_test.h"
+#include "town/bounty.h"
 #include "town/building.h"
 #include "town/casino/games.h"
 #include "town/inn.h"
@@ -124,17 +126,22 @@ TEST_F(Buildings, RechargingIsOfferedWithoutGold) {
 struct RestCase {
     int hour;
     const char* text;
+    bool new_day; ///< The night passes midnight, so the bounty office posts a new target.
 };
 
 TEST_F(Buildings, ARestEndsInTheEveningOrTheNextMorning) {
-    const RestCase cases[] = {{7, "夕方を迎えた。"}, {20, "新たな日を迎えた。"}};
+    const RestCase cases[] = {
+        {7, "夕方を迎えた。", false}, {20, "新たな日を迎えた。", true}, {3, "新たな日を迎えた。", false}};
     for (const RestCase& test : cases) {
-        turn_counter = turns_per_day + test.hour * turns_per_day / 24 + 10;
+        // The first turn of the game falls at six in the morning.
+        turn_counter = turns_per_day + (test.hour - 6) * turns_per_day / 24 + 10;
         player.hp = 1;
+        today_target_species = player.known_today_target = species_id::none;
         EXPECT_TRUE(inn_action(17));
         EXPECT_TRUE(said(test.text)) << test.hour;
         EXPECT_EQ(player.hp, player.max_hp);
         EXPECT_EQ(turn_counter % 50000, 0);
+        EXPECT_EQ(today_target_species != species_id::none, test.new_day) << test.hour;
     }
 }
 

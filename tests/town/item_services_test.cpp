@@ -8,6 +8,7 @@
 #include "model/personality.h"
 #include "model/slot.h"
 #include "model/sval.h"
+#include "object/describe/describe_object.h"
 #include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
 #include "object/value.h"
@@ -216,6 +217,10 @@ TEST_F(ItemServices, ResizingMovesOneStepTowardsTheBody) {
         answer_in_turn({"a", "y"});
         const bool done = resize_item_action();
         EXPECT_TRUE(said(test.text)) << test.text;
+        // The message names the armour as it now is, with its new size.
+        if (done) {
+            EXPECT_TRUE(said(describe_object(player, mail) + "の大きさを調整した。"));
+        }
         EXPECT_EQ(mail.size_extra, test.size_extra_after) << test.text;
         EXPECT_EQ(player.gold, done ? 100000 - price : 100000) << test.text;
     }
