@@ -4,6 +4,7 @@
 
 #include "core/command_state.h"
 #include "core/file.h"
+#include "creature/action.h"
 #include "creature/character_name.h"
 #include "effect/spell/spell_cost.h"
 #include "game/exact_points.h"
@@ -239,6 +240,41 @@ TEST_F(RunningMagic, EveryChantRunsThroughASave) {
         EXPECT_GT(upkeep_paid(), 0);
         use_first_power();
         EXPECT_EQ(player.chant_word(), 0U);
+    }
+}
+
+// What runs out turn by turn was paid for in the turn in which the game was saved: the first turn after a load
+// takes nothing more, the next one does.
+TEST_F(RunningMagic, WhatRunsOutTurnByTurnIsNotPaidTwiceForTheTurnOfTheSave) {
+    struct Case {
+        const char* what;
+        Class which;
+        std::function<void()> start;
+        std::function<ExactPoints()> left;
+    };
+    const Case cases[] = {
+        {"stored force", Class::forcetrainer, [] { player_creature.force_charge() = 90; },
+         [] { return ExactPoints{player_creature.force_charge()}; }},
+        {"lightspeed", Class::warrior, [] { player_creature.timed_lightspeed = 5; },
+         [] { return ExactPoints{player_creature.timed_lightspeed}; }},
+        {"learning", Class::blue_mage, [] { set_creature_action(player_creature, Action::learning); },
+         [] { return exact_mana(player_creature); }},
+        {"empty mind", Class::samurai, [] { player_creature.defence_bits |= DefenceBit::form_empty_mind; },
+         [] { return exact_mana(player_creature); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        become_caster(row.which, Realm::none, Tval::life_book);
+        player.mana = player.max_mana = 100;
+        row.start();
+        run_turn_upkeep(player);
+        const ExactPoints at_the_save = row.left();
+        save_and_load();
+        EXPECT_EQ(row.left(), at_the_save);
+        run_turn_upkeep(player);
+        EXPECT_EQ(row.left(), at_the_save);
+        run_turn_upkeep(player);
+        EXPECT_LT(row.left(), at_the_save);
     }
 }
 

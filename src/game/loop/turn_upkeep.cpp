@@ -1,6 +1,7 @@
 #include "game/loop/turn_upkeep.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/key_input.h"
 #include "core/message.h"
@@ -123,6 +124,16 @@ void pay_for_empty_mind(creature_record& player) {
     redraw_word |= Redraw::mana;
 }
 
+void pay_for_the_turn(creature_record& player) {
+    resume_song();
+    chant_upkeep();
+    tick_hex_delayed_spell();
+    if (player.timed_lightspeed != 0) set_timed_lightspeed(player, player.timed_lightspeed - 1, true);
+    if (player.class_index == Class::forcetrainer) let_force_charge_fade(player);
+    if (player.action == Action::learning) pay_for_learning(player);
+    if (player.defence_bits.has(DefenceBit::form_empty_mind)) pay_for_empty_mind(player);
+}
+
 } // namespace
 
 void run_turn_upkeep(creature_record& player) {
@@ -131,18 +142,8 @@ void run_turn_upkeep(creature_record& player) {
     if (check_abort) stop_at_a_key_press(player);
     if (player.is_riding() && player.timed_confused == 0 && player.timed_blind == 0) look_after_mount(player);
 
-    // The turn in which the game was saved has been paid for.
-    if (!just_loaded) {
-        resume_song();
-        chant_upkeep();
-        tick_hex_delayed_spell();
-    }
-    just_loaded = false;
-
-    if (player.timed_lightspeed != 0) set_timed_lightspeed(player, player.timed_lightspeed - 1, true);
-    if (player.class_index == Class::forcetrainer) let_force_charge_fade(player);
-    if (player.action == Action::learning) pay_for_learning(player);
-    if (player.defence_bits.has(DefenceBit::form_empty_mind)) pay_for_empty_mind(player);
+    // The turn in which the game was saved has been paid for: its songs, chants and whatever runs out turn by turn.
+    if (!std::exchange(just_loaded, false)) pay_for_the_turn(player);
 }
 
 bool fishing_species_filter(int species) {
