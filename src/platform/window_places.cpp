@@ -51,7 +51,8 @@ host::Rect outer_rect(int index) {
 
 } // namespace
 
-host::Rect place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, host::Rect first_choice) {
+WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape) {
+    const host::Rect first_choice = shape.outer;
     host::Rect best = onto(free_area, first_choice);
     long long least = covered(best, shown);
     for (const host::Rect& other : shown) {
@@ -64,7 +65,7 @@ host::Rect place_in_sight(host::Rect free_area, std::span<const host::Rect> show
             }
         }
     }
-    return best;
+    return {best, shape.cols, shape.rows};
 }
 
 void bring_into_sight(int index) {
@@ -81,7 +82,13 @@ void bring_into_sight(int index) {
     }
     const host::Rect free_area = {screen.available_x, screen.available_y, screen.available_width,
                                   screen.available_height};
-    const host::Rect place = place_in_sight(free_area, shown, outer_rect(index));
+    const WindowShape shape = {.outer = outer_rect(index),
+                               .cell = {record.tile_width, record.tile_height},
+                               .cols = record.cols,
+                               .rows = record.rows,
+                               .least_cols = record.cols,
+                               .least_rows = record.rows};
+    const host::Rect place = place_in_sight(free_area, shown, shape).outer;
     record.window_x = place.x;
     record.window_y = place.y;
     if (record.created) front_host->move_window(index, place.x, place.y);
