@@ -55,6 +55,8 @@ struct front_window {
     bool font_size_kept = false;
     /// The window has a place of the player's: the INI file gives it, or the window has been brought into sight.
     bool place_kept = false;
+    /// The INI file gives the window's cells: a window brought into sight keeps them whatever covers it.
+    bool size_kept = false;
     bool keep_on_top = false;
 };
 

@@ -66,6 +66,7 @@ void load_terminal_settings(const IniFile& ini, int index) {
     record.font_desc.weight = bounded(ini, section, "FontWgt", 0, 0, max_font_weight);
     record.tile_width = ini.integer(section, "TileWid", record.font_desc.width);
     record.tile_height = ini.integer(section, "TileHgt", record.font_desc.height);
+    record.size_kept = ini.has(section, "NumCols") || ini.has(section, "NumRows");
     record.cols = ini.integer(section, "NumCols", record.cols);
     record.rows = ini.integer(section, "NumRows", record.rows);
     clamp_window_cells(index, record.cols, record.rows);

@@ -71,6 +71,11 @@ void main_window_resized(int client_width, int client_height, host::SizeKind kin
     show_sub_windows(true);
 }
 
+void refill_sub_windows() {
+    window_word |= all_window_contents;
+    if (character_ready) process_window_flags();
+}
+
 void sub_window_resized(int index, int client_width, int client_height) {
     front_window& record = window_record(index);
     record.resizing = true;
@@ -80,8 +85,7 @@ void sub_window_resized(int index, int client_width, int client_height) {
     clear_beyond_cells(record, client_width, client_height);
     if (changed) {
         repaint_window(record);
-        window_word |= all_window_contents;
-        if (character_ready) process_window_flags();
+        refill_sub_windows();
     }
     record.resizing = false;
 }
@@ -93,6 +97,20 @@ void cells_for_client(int index, int client_width, int client_height, int& cols,
     cols = (client_width - record.border_left) / record.tile_width;
     rows = (client_height - record.border_top) / record.tile_height;
     clamp_window_cells(index, cols, rows);
+}
+
+void set_sub_window_cells(int index, int cols, int rows) {
+    front_window& record = window_record(index);
+    if (!record.created) {
+        record.cols = cols;
+        record.rows = rows;
+        compute_window_size(record);
+        return;
+    }
+    if (!change_cells(record, cols, rows)) return;
+    compute_window_size(record);
+    apply_window_size(record);
+    refill_sub_windows();
 }
 
 void WindowEvents::key_down(int, const host::KeyEvent& key) {

@@ -20,3 +20,6 @@ public:
 
 /// The cells that fit a client area, held at the window's limits.
 void cells_for_client(int index, int client_width, int client_height, int& cols, int& rows);
+
+/// Gives a sub-window the cells that the front end chose for it; the game fills them again.
+void set_sub_window_cells(int index, int cols, int rows);

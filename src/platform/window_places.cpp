@@ -1,9 +1,11 @@
 #include "platform/window_places.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/front_window.h"
+#include "platform/window_events.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ long long covered(const host::Rect& place, std::span<const host::Rect> shown) {
     return total;
 }
 
+bool inside(const host::Rect& area, const host::Rect& place) {
+    return place.x >= area.x && place.y >= area.y && place.x + place.width <= area.x + area.width &&
+           place.y + place.height <= area.y + area.height;
+}
+
 /// A window larger than the free area keeps its top left corner on it.
 host::Rect onto(const host::Rect& area, host::Rect place) {
     place.x = std::max(std::min(place.x, area.x + area.width - place.width), area.x);
@@ -26,16 +33,74 @@ host::Rect onto(const host::Rect& area, host::Rect place) {
     return place;
 }
 
-/// To the right of a window, to its left, below it and above it, level with its top or left edge.
-std::vector<host::Rect> beside(const host::Rect& other, host::Rect place) {
-    std::vector<host::Rect> places(4, place);
-    places[0].x = other.x + other.width;
-    places[0].y = places[1].y = other.y;
-    places[1].x = other.x - place.width;
-    places[2].y = other.y + other.height;
-    places[2].x = places[3].x = other.x;
-    places[3].y = other.y - place.height;
-    return places;
+/// Where a window may go: at its first choice, or to the right of a shown window, to its left, below it or above
+/// it, level with its top or left edge.
+enum class Side { first_choice, right, left, below, above };
+constexpr Side sides[] = {Side::right, Side::left, Side::below, Side::above};
+
+struct Anchor {
+    Side side = Side::first_choice;
+    host::Rect next_to;
+};
+
+std::vector<Anchor> anchors(std::span<const host::Rect> shown) {
+    std::vector<Anchor> list = {{}};
+    for (const host::Rect& other : shown) {
+        for (const Side side : sides) list.push_back({side, other});
+    }
+    return list;
+}
+
+host::Rect beside(const Anchor& anchor, host::Rect place) {
+    const host::Rect& other = anchor.next_to;
+    switch (anchor.side) {
+    case Side::first_choice: break;
+    case Side::right: place = {other.x + other.width, other.y, place.width, place.height}; break;
+    case Side::left: place = {other.x - place.width, other.y, place.width, place.height}; break;
+    case Side::below: place = {other.x, other.y + other.height, place.width, place.height}; break;
+    case Side::above: place = {other.x, other.y - place.height, place.width, place.height}; break;
+    }
+    return place;
+}
+
+/// The window's first choice at `cols` x `rows` cells, its borders and frame as they are.
+host::Rect with_cells(const WindowShape& shape, int cols, int rows) {
+    host::Rect place = shape.outer;
+    place.width -= (shape.cols - cols) * shape.cell.width;
+    place.height -= (shape.rows - rows) * shape.cell.height;
+    return place;
+}
+
+/// The clear place that holds the most of the window's cells, each anchor trying its widest first.
+std::optional<WindowFit> clear_fit(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape) {
+    std::optional<WindowFit> best;
+    int most = 0;
+    for (const Anchor& anchor : anchors(shown)) {
+        for (int cols = shape.cols; cols >= shape.least_cols; --cols) {
+            for (int rows = shape.rows; rows >= shape.least_rows && cols * rows > most; --rows) {
+                const host::Rect place = onto(free_area, beside(anchor, with_cells(shape, cols, rows)));
+                if (!inside(free_area, place) || covered(place, shown) != 0) continue;
+                best = {place, cols, rows};
+                most = cols * rows;
+            }
+        }
+    }
+    return best;
+}
+
+/// The place at the window's own size that the shown windows cover least.
+WindowFit least_covered(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape) {
+    host::Rect best = onto(free_area, shape.outer);
+    long long least = covered(best, shown);
+    for (const Anchor& anchor : anchors(shown)) {
+        const host::Rect candidate = onto(free_area, beside(anchor, shape.outer));
+        const long long cover = covered(candidate, shown);
+        if (cover < least) {
+            best = candidate;
+            least = cover;
+        }
+    }
+    return {best, shape.cols, shape.rows};
 }
 
 /// A window's outer rectangle: where the desktop shows it, or where it will once it is made.
@@ -49,22 +114,21 @@ host::Rect outer_rect(int index) {
     return {place.x, place.y, std::max(place.outer_width, rect.width), std::max(place.outer_height, rect.height)};
 }
 
+WindowShape shape_of(int index) {
+    const front_window& record = window_record(index);
+    const bool shrinks = !record.size_kept;
+    return {.outer = outer_rect(index),
+            .cell = {record.tile_width, record.tile_height},
+            .cols = record.cols,
+            .rows = record.rows,
+            .least_cols = shrinks ? std::min(sub_window_limits.min_cols, record.cols) : record.cols,
+            .least_rows = shrinks ? std::min(sub_window_limits.min_rows, record.rows) : record.rows};
+}
+
 } // namespace
 
-host::Rect place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, host::Rect first_choice) {
-    host::Rect best = onto(free_area, first_choice);
-    long long least = covered(best, shown);
-    for (const host::Rect& other : shown) {
-        for (const host::Rect& place : beside(other, first_choice)) {
-            const host::Rect candidate = onto(free_area, place);
-            const long long cover = covered(candidate, shown);
-            if (cover < least) {
-                best = candidate;
-                least = cover;
-            }
-        }
-    }
-    return best;
+WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape) {
+    return clear_fit(free_area, shown, shape).value_or(least_covered(free_area, shown, shape));
 }
 
 void bring_into_sight(int index) {
@@ -81,8 +145,9 @@ void bring_into_sight(int index) {
     }
     const host::Rect free_area = {screen.available_x, screen.available_y, screen.available_width,
                                   screen.available_height};
-    const host::Rect place = place_in_sight(free_area, shown, outer_rect(index));
-    record.window_x = place.x;
-    record.window_y = place.y;
-    if (record.created) front_host->move_window(index, place.x, place.y);
+    const WindowFit fit = place_in_sight(free_area, shown, shape_of(index));
+    set_sub_window_cells(index, fit.cols, fit.rows);
+    record.window_x = fit.outer.x;
+    record.window_y = fit.outer.y;
+    if (record.created) front_host->move_window(index, fit.outer.x, fit.outer.y);
 }

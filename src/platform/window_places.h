@@ -6,11 +6,33 @@
 
 // Where a sub-window comes up when the player has given it no place of its own.
 
-/// The place of a window of `first_choice`'s size that the windows already `shown` cover least, within the free
-/// area: its first choice, or one beside one of those windows, pushed onto the free area. A tie goes to the earlier
-/// of these, so a first choice in the clear stands.
-host::Rect place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, host::Rect first_choice);
+/// A window to be placed: its outer rectangle at its present cells and first choice of place, the size of one
+/// cell, and the fewest cells it may shrink to (its present cells when its size is the player's).
+struct WindowShape {
+    host::Rect outer;
+    host::Extent cell;
+    int cols = 0;
+    int rows = 0;
+    int least_cols = 0;
+    int least_rows = 0;
+};
 
-/// Gives a sub-window that has no kept place one in sight beside the main window and the other shown sub-windows;
-/// from then on its place is kept like one of the player's.
+/// Where a window goes, and the cells it has there.
+struct WindowFit {
+    host::Rect outer;
+    int cols = 0;
+    int rows = 0;
+    friend bool operator==(const WindowFit&, const WindowFit&) = default;
+};
+
+/// The place for a window that the windows already `shown` leave in the clear, within the free area: its first
+/// choice, or one beside one of those windows, pushed onto the free area. Where none holds it at its size it takes
+/// the clear place that holds the most of its cells, never fewer than its least; where none holds even those, it
+/// keeps its size and takes the place they cover least. A tie goes to the earlier place, so a first choice in the
+/// clear stands.
+WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape);
+
+/// Gives a sub-window that has no kept place one in sight beside the main window and the other shown sub-windows,
+/// with fewer cells where the screen has no room for all of them; from then on its place is kept like one of the
+/// player's.
 void bring_into_sight(int index);

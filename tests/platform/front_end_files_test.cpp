@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/process.h"
@@ -222,6 +223,20 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
         choose_window_font(window_record(main_window));
         EXPECT_EQ(window_record(main_window).font_desc.face, each.face) << each.font.size();
     }
+    front_host = nullptr;
+}
+
+TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsButNotAKeptSize) {
+    FakeHost host;
+    host.screen = {.available_width = 1200, .available_height = 800};
+    front_host = &host;
+    TemporaryFolder folder;
+    ini_file_path = folder.write("q.INI", "[Term-1]\nVisible=1\n[Term-2]\nVisible=1\nNumCols=80\n");
+    create_windows();
+    const front_window& first = window_record(1);
+    EXPECT_LT(first.cols * first.rows, 80 * 24) << "the screen has no clear place for all its cells";
+    EXPECT_EQ(std::pair(window_terminals[1]->width, window_terminals[1]->height), std::pair(first.cols, first.rows));
+    EXPECT_EQ(std::pair(window_record(2).cols, window_record(2).rows), std::pair(80, 24)) << "its size is the player's";
     front_host = nullptr;
 }
 

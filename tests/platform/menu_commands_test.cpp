@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/directories.h"
@@ -121,62 +122,102 @@ TEST_F(MenuCommands, NewOpenAndMovieAreRefusedWhileAMovieIsReplayed) {
     movie_playback_requested = false;
 }
 
-TEST(WindowPlaces, AWindowComesUpWhereTheShownWindowsCoverItLeast) {
+/// A window of 80 x 24 cells of 8 x 20 pixels, with borders and a frame of 4 x 23, first choosing (x, y).
+WindowShape shape_at(int x, int y, int least_cols, int least_rows, host::Extent outer = {644, 503}) {
+    return {.outer = {x, y, outer.width, outer.height},
+            .cell = {8, 20},
+            .cols = 80,
+            .rows = 24,
+            .least_cols = least_cols,
+            .least_rows = least_rows};
+}
+
+TEST(WindowPlaces, AWindowComesUpInTheClearWithFewerCellsWhereItMust) {
+    const host::Rect screen = {0, 0, 1600, 1000};
+    const host::Rect main = {210, 140, 886, 690};
     struct Case {
         const char* name;
         host::Rect free_area;
-        host::Rect main;
-        host::Rect first_choice;
-        host::Rect place;
+        std::vector<host::Rect> shown;
+        WindowShape shape;
+        WindowFit fit;
     };
     const Case cases[] = {
         {"a first choice in the clear stands",
-         {0, 0, 1600, 1000},
-         {900, 300, 600, 400},
-         {180, 120, 644, 503},
-         {180, 120, 644, 503}},
-        {"beside the main window, pushed onto the screen",
-         {0, 0, 1600, 1000},
-         {210, 140, 886, 690},
-         {180, 120, 644, 503},
-         {956, 140, 644, 503}},
-        {"below the desktop's panel", {0, 40, 1600, 960}, {0, 40, 886, 690}, {0, 0, 644, 503}, {886, 40, 644, 503}},
+         screen,
+         {{900, 300, 600, 400}},
+         shape_at(180, 120, 20, 3),
+         {{180, 120, 644, 503}, 80, 24}},
+        {"beside the main window at fewer columns",
+         screen,
+         {main},
+         shape_at(180, 120, 20, 3),
+         {{1096, 140, 500, 503}, 62, 24}},
+        {"below the first beside it, at fewer rows",
+         screen,
+         {main, {1096, 140, 500, 503}},
+         shape_at(150, 100, 20, 3),
+         {{1096, 643, 500, 343}, 62, 16}},
+        {"a size of the player's kept, pushed onto the screen where it is covered least",
+         screen,
+         {main},
+         shape_at(180, 120, 80, 24),
+         {{956, 140, 644, 503}, 80, 24}},
+        {"below the desktop's panel",
+         {0, 40, 1600, 960},
+         {{0, 40, 886, 690}},
+         shape_at(0, 0, 20, 3),
+         {{886, 40, 644, 503}, 80, 24}},
+        {"a strip lower than its fewest rows is not taken",
+         {0, 0, 800, 600},
+         {{0, 0, 800, 520}},
+         shape_at(180, 120, 20, 3),
+         {{156, 97, 644, 503}, 80, 24}},
         {"larger than the screen, its corner on it",
          {0, 0, 800, 600},
-         {0, 0, 800, 600},
-         {100, 100, 1000, 700},
-         {0, 0, 1000, 700}},
+         {{0, 0, 800, 600}},
+         shape_at(100, 100, 20, 3, {1000, 700}),
+         {{0, 0, 1000, 700}, 80, 24}},
     };
     for (const Case& test : cases) {
-        const host::Rect shown[] = {test.main};
-        EXPECT_EQ(place_in_sight(test.free_area, shown, test.first_choice), test.place) << test.name;
+        const WindowFit fit = place_in_sight(test.free_area, test.shown, test.shape);
+        EXPECT_EQ(fit, test.fit) << test.name << ": (" << fit.outer.x << ", " << fit.outer.y << ") " << fit.cols
+                                 << " x " << fit.rows;
     }
 }
 
-TEST_F(MenuCommands, ASubWindowWithoutAPlaceOfThePlayersOpensInSightOnce) {
+TEST_F(MenuCommands, ASubWindowWithoutAPlaceOfThePlayersOpensInTheClearOnce) {
     host_.screen = {.available_width = 1600, .available_height = 1000};
     host_.frame_extent = {2, 21};
     host_.places[main_window] = {.x = 210, .y = 140, .outer_width = 886, .outer_height = 690};
     for (int index = 1; index <= 3; ++index) {
         front_window& record = window_record(index);
-        record.outer_width = 642;
-        record.outer_height = 482;
         host_.places[index] = {.x = record.window_x, .y = record.window_y};
+        compute_window_size(record);
     }
     window_record(3).place_kept = true;
     const auto place = [&](int index) { return std::pair(host_.places[index].x, host_.places[index].y); };
+    const auto cells = [](int index) {
+        const terminal& term = *window_terminals[index];
+        EXPECT_EQ(std::pair(term.width, term.height), std::pair(window_record(index).cols, window_record(index).rows));
+        return std::pair(term.width, term.height);
+    };
 
     handle_menu_command(menu_command::show_window + 1);
-    EXPECT_EQ(place(1), std::pair(956, 140)) << "beside the main window";
+    EXPECT_EQ(place(1), std::pair(1096, 140)) << "beside the main window";
+    EXPECT_EQ(cells(1), std::pair(62, 24)) << "with the columns that fit beside it";
     handle_menu_command(menu_command::show_window + 2);
-    EXPECT_EQ(place(2), std::pair(956, 497)) << "below the first, clear of the main window's most";
+    EXPECT_EQ(place(2), std::pair(1096, 547)) << "below the first, clear of both";
+    EXPECT_EQ(cells(2), std::pair(62, 24));
     handle_menu_command(menu_command::show_window + 3);
     EXPECT_EQ(place(3), std::pair(120, 80)) << "a place of the player's holds";
+    EXPECT_EQ(cells(3), std::pair(80, 24)) << "and so does its size";
 
     host_.places[main_window].x = 700;
     handle_menu_command(menu_command::show_window + 1);
     handle_menu_command(menu_command::show_window + 1);
-    EXPECT_EQ(place(1), std::pair(956, 140)) << "shown again, a window stays where it was";
+    EXPECT_EQ(place(1), std::pair(1096, 140)) << "shown again, a window stays where it was";
+    EXPECT_EQ(cells(1), std::pair(62, 24));
 }
 
 TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {

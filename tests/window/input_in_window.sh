@@ -14,8 +14,8 @@
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
 #                sub-window; one kept at a place off the screen opens on it
-#   sub_window   a sub-window opened from the menu on a fresh home comes up on the screen, mostly clear of the main
-#                window, and the next one clear of both
+#   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
+#                window, and the next one clear of both; started again, both come back where they were
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -274,53 +274,73 @@ layout() {
     press_to_end "leaving after a place off the screen" alt+f x
 }
 
-# The part of a client area, given as "x y width height", that lies outside another and on the screen, in
-# hundredths of its area.
-share_in_sight() {
-    local x y w h ox oy ow oh sw sh
-    read -r x y w h <<<"$1"
-    read -r ox oy ow oh <<<"$2"
-    read -r sw sh <<<"$(xdotool getdisplaygeometry)"
-    local on_screen=$(((($(min $((x + w)) sw) - $(max x 0))) * ($(min $((y + h)) sh) - $(max y 0))))
-    local hidden_w=$(($(min $((x + w)) $((ox + ow))) - $(max x ox)))
-    local hidden_h=$(($(min $((y + h)) $((oy + oh))) - $(max y oy)))
-    local hidden=0
-    ((hidden_w > 0 && hidden_h > 0)) && hidden=$((hidden_w * hidden_h))
-    echo $(((on_screen - hidden) * 100 / (w * h)))
+# Where the display shows a window with its frame, as "x y width height".
+frame_area() {
+    local x y width height left right top bottom
+    read -r x y <<<"$(display_place "$1")"
+    read -r width height <<<"$(window_size "$1")"
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    echo "$((x - ${left:-0})) $((y - ${top:-0})) $((width + ${left:-0} + ${right:-0})) $((height + ${top:-0} + ${bottom:-0}))"
 }
 min() { echo $(($1 < $2 ? $1 : $2)); }
 max() { echo $(($1 > $2 ? $1 : $2)); }
-
-# A shown window's client area on the display, as "x y width height".
-client_area() {
-    echo "$(display_place "$1") $(window_size "$1")"
+# The pixels that two areas, given as "x y width height", share.
+shared_pixels() {
+    local x y w h ox oy ow oh
+    read -r x y w h <<<"$1"
+    read -r ox oy ow oh <<<"$2"
+    local shared_w=$(($(min $((x + w)) $((ox + ow))) - $(max x ox)))
+    local shared_h=$(($(min $((y + h)) $((oy + oh))) - $(max y oy)))
+    ((shared_w > 0 && shared_h > 0)) && echo $((shared_w * shared_h)) || echo 0
+}
+# Fails unless the window `what`, at the area `area`, lies whole on the screen and clear of each of the others.
+expect_clear() {
+    local what=$1 area=$2 screen_width screen_height x y w h
+    shift 2
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    read -r x y w h <<<"$area"
+    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) ||
+        fail "$what at $area is not whole on the screen of $screen_width x $screen_height"
+    local other
+    for other in "$@"; do
+        (($(shared_pixels "$area" "$other") == 0)) || fail "$what at $area covers the window at $other"
+    done
 }
 
 sub_window() {
     start_game
     new_character
     press alt+w v Down Return
-    local sub main first second shown
-    sub=$(find_window '^Term-1$')
+    local first_id second_id main first second
+    first_id=$(find_window '^Term-1$')
     # The player goes on playing in the main window.
     expect_step 0 -1 4
     await_settled
-    main=$(client_area "$window")
-    first=$(client_area "$sub")
-    shown=$(share_in_sight "$first" "$main")
+    main=$(frame_area "$window")
+    first=$(frame_area "$first_id")
     import -window root sub-window.png 2>/dev/null || true
-    ((shown >= 66)) || fail "sub-window 1 opened at $first with $shown% in sight beside the main window at $main"
+    expect_clear "sub-window 1" "$first" "$main"
 
     press alt+w v Down Down Return
-    sub=$(find_window '^Term-2$')
+    second_id=$(find_window '^Term-2$')
     expect_step 0 1 6
     await_settled
-    second=$(client_area "$sub")
-    shown=$(share_in_sight "$second" "$first")
-    ((shown >= 66)) || fail "sub-window 2 opened at $second with $shown% in sight beside sub-window 1 at $first"
-    shown=$(share_in_sight "$second" "$main")
-    ((shown >= 50)) || fail "sub-window 2 opened at $second with $shown% in sight beside the main window at $main"
+    second=$(frame_area "$second_id")
+    import -window root sub-windows.png 2>/dev/null || true
+    expect_clear "sub-window 2" "$second" "$main" "$first"
     press_to_end "saving and quitting after the sub-windows" ctrl+x Return Escape
+
+    # Started again, each comes back where it was, and neither hides the other.
+    start_game
+    first_id=$(find_window '^Term-1$')
+    second_id=$(find_window '^Term-2$')
+    await_settled
+    await_placed 1 "$first_id"
+    await_placed 2 "$second_id"
+    [[ "$(frame_area "$first_id")" == "$first" ]] || fail "sub-window 1 came back at $(frame_area "$first_id"), not $first"
+    [[ "$(frame_area "$second_id")" == "$second" ]] ||
+        fail "sub-window 2 came back at $(frame_area "$second_id"), not $second"
+    press_to_end "leaving after the sub-windows came back" alt+f x
 }
 
 "$part"
