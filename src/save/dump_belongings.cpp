@@ -189,6 +189,8 @@ void dump_equipment_and_pack(File& file, const creature_record& creature) {
     if (creature.equip_count != 0) {
         file.write("  [キャラクタの装備]\n\n");
         for (int which = slot::first_equipment; which < slot::count; ++which) {
+            // A hand, head or tail that the body lacks has no letter of its own.
+            if (!creature_has_body_slot(which, creature)) continue;
             file.print("%c) %s\n", slot_letter(which, creature), equipment_line(creature, which));
         }
         file.write("\n\n");

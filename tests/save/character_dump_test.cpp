@@ -11,6 +11,7 @@
 #include "model/game_run.h"
 #include "model/object_kind.h"
 #include "model/species.h"
+#include "object/equipment_slots.h"
 #include "object/make/kind_choice.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -124,6 +125,30 @@ TEST_F(CharacterDump, AbsorbedDevicesComeThreeToARow) {
     const std::string text = dump();
     EXPECT_TRUE(contains_text(text, "\n[杖]\n" + names[0] + "    " + names[1] + "    " + names[2] + "\n" + names[3] +
                                         "    \n\n[魔法棒]\n  (なし)\n"));
+}
+
+TEST_F(CharacterDump, TheEquipmentListsOnlyTheSlotsOfTheBodyEachUnderItsOwnLetter) {
+    const std::string text = dump();
+    const std::string_view heading = "  [キャラクタの装備]\n\n";
+    const auto start = find_substring_sjis(text, heading);
+    ASSERT_TRUE(start.has_value());
+    const std::string_view rest = std::string_view(text).substr(*start + heading.size());
+    const std::string_view section = rest.substr(0, rest.find("\n\n"));
+
+    std::string letters;
+    for (std::size_t line = 0; line < section.size();) {
+        letters += section[line];
+        const std::size_t end = section.find('\n', line);
+        if (end == std::string_view::npos) break;
+        line = end + 1;
+    }
+    std::string expected;
+    for (int which = slot::first_equipment; which < slot::count; ++which) {
+        if (creature_has_body_slot(which, player)) expected += slot_letter(which, player);
+    }
+    // A human has no third hand, second head or tail: the letters run on without a repeat.
+    EXPECT_EQ(letters, expected);
+    EXPECT_TRUE(std::ranges::adjacent_find(letters, std::greater_equal{}) == letters.end()) << letters;
 }
 
 TEST_F(CharacterDump, ADeclinedOverwriteWritesNothing) {
