@@ -11,7 +11,10 @@ struct saved_floor_record;
 /// Makes and saves the game; gives the record of the floor underfoot, which the savefile holds.
 saved_floor_record& set_up_saved_game();
 
-/// Puts back the savefile as it was saved, and takes the kept floors' files and the reload record away.
+/// Takes the kept floors' files and the reload record away, as before the first load.
+void clear_beside_savefile();
+
+/// Puts back the savefile as it was saved, and clears what lies beside it.
 void put_back_saved_game();
 
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
-                                    put_back_saved_game();
+                                    // The input takes the savefile's place.
+                                    clear_beside_savefile();
                                     replace_file(savefile_path, make_sums_right
                                                                     ? with_sums_made_right(bytes, savefile_clear_bytes)
                                                                     : bytes);
