@@ -47,6 +47,7 @@ void set_up_map(const std::vector<std::string>& arguments) {
     }
     fuzz_town = arguments.size() == 1;
     set_up_saved_game();
+    forget_the_floor();
     if (!fuzz_town) return;
     current_quest = 0;
     current_level = 0;
@@ -55,7 +56,6 @@ void set_up_map(const std::vector<std::string>& arguments) {
     const wilderness_square& land = wilderness_at(wilderness_position);
     current_town = land.town;
     town_level = land.level;
-    wipe_floor(player_creature);
     build_terrain_area(false, WildernessTerrain::town, land.seed);
     town_ground = floor_grid;
 }

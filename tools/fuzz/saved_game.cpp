@@ -16,6 +16,7 @@
 #include "support/sample_game.h"
 #include "support/scratch_library.h"
 #include "world/floor/saved_floors.h"
+#include "world/generate/generate_floor.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void clear_beside_savefile() {
 void put_back_saved_game() {
     replace_file(savefile_path, saved_savefile);
     clear_beside_savefile();
+}
+
+void forget_the_floor() {
+    wipe_floor(player_creature);
 }
 
 bool load_as_at_start() {

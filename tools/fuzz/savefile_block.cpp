@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
                                     put_back_saved_game();
                                     if (!load_as_at_start()) fuzz_fault("the saved game did not load");
                                     take_extension_of(*file_bytes(savefile_path));
+                                    forget_the_floor();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
