@@ -45,6 +45,14 @@ export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 export AFL_MAP_SIZE=65536
 # A savefile or a large block reads slowly: trimming one seed would take much of the run.
 case $name in savefile | savefile-sums | savefile_block-uniques) export AFL_DISABLE_TRIM=1 ;; esac
+# Every input goes through files: the fuzzer's copy of it, and the scratch library into which the target writes it
+# beside the game's own files. On a file system in memory none of that waits for a journal. Each run has a folder
+# of its own there, as the fuzzer's copy has the same name in every run.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    TMPDIR=$(mktemp -d "/dev/shm/fuzz-$name.XXXXXX")
+    export TMPDIR AFL_TMPDIR=$TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 status=0
 afl-fuzz -i "$seeds" -o "$findings" -m none -t 10000 -V $((minutes * 60)) \
     -- "build/$preset/$program" "$@" @@ || status=$?

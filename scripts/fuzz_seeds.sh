@@ -48,6 +48,50 @@ for depth, colours in ((1, 2), (4, 16), (8, 256), (24, 0)):
 with open(f"{seeds}/bitmap/top-down.bmp", "wb") as out:
     out.write(bitmap(8, 4, -2, 4))
 
+# The first few entries of each large table and the first rows of each town's map beside the whole file: a short
+# input reads many times faster, and what the fuzzer makes of it stays short.
+def records(text):
+    """The records of a CSV table: its lines, with the line breaks within a quoted field kept in their record."""
+    record, quoted = [], False
+    for line in text.split(b"\n"):
+        record.append(line)
+        quoted ^= line.count(b'"') % 2 == 1
+        if not quoted:
+            yield b"\n".join(record)
+            record = []
+
+def first_entries(text, csv, count=8):
+    kept, entries = [], 0
+    for line in records(text) if csv else text.split(b"\n"):
+        # A CSV table's first line that is no comment names its columns.
+        starts_entry = not line.startswith(b"#") if csv else line.startswith(b"N:")
+        entries += starts_entry
+        if starts_entry and entries > count + csv:
+            break
+        kept.append(line)
+    return b"\n".join(kept) + b"\n"
+
+def first_rows(text, count=12):
+    lines = text.split(b"\n")
+    rows = [i for i, line in enumerate(lines) if line.startswith(b"D:")][count:]
+    return b"\n".join(line for i, line in enumerate(lines) if i not in set(rows))
+
+large_file = 40 * 1024  # the feature table lies below: cut short, it lacks the features that the game names
+for folder in os.listdir(seeds):
+    if not folder.startswith("edit_file-") and folder != "map_file-town":
+        continue
+    for name in os.listdir(f"{seeds}/{folder}"):
+        path = f"{seeds}/{folder}/{name}"
+        if name.startswith("fresh-") or os.path.getsize(path) < large_file:
+            continue
+        with open(path, "rb") as whole:
+            text = whole.read()
+        stem, extension = os.path.splitext(name)
+        short = first_rows(text) if folder == "map_file-town" else first_entries(text, extension == ".csv")
+        part = "first-rows" if folder == "map_file-town" else "first-entries"
+        with open(f"{seeds}/{folder}/{stem}-{part}", "wb") as out:
+            out.write(short)
+
 os.makedirs(f"{seeds}/sound_list", exist_ok=True)
 with open(f"{seeds}/sound_list/sound.cfg", "w") as out:
     out.write("[Sound]\nhit=hit.wav miss.wav\nmiss = miss.wav\nflee=inner/../hit.wav\nwalk=a\twav\n"

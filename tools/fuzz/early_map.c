@@ -5,8 +5,10 @@
 
    Two instrumentations use it. AFL++'s GCC mode (afl-g++) finds it through `__afl_global_area_ptr`. GCC's own
    `-fsanitize-coverage=trace-pc` calls `__sanitizer_cov_trace_pc` at the start of every basic block; that counts
-   the pair of this block and the one before it, as AFL's instrumentation does, with the block named by a hash of
-   its address. */
+   the pair of this block and the one before it, as AFL's instrumentation does, with the block named by its
+   address folded to 16 bits. That call runs at every basic block and is most of a slow reader's time, so the fold
+   is one shift and one exclusive or: blocks lie at least a call's length apart, and the upper half of the address
+   tells apart the blocks that share its lower half. */
 
 #include <stdalign.h>
 #include <stdint.h>
@@ -20,7 +22,7 @@ static uintptr_t previous_block;
 
 void __sanitizer_cov_trace_pc(void) {
     const uintptr_t address = (uintptr_t)__builtin_return_address(0);
-    const uintptr_t block = ((address >> 4) ^ (address << 8) ^ (address >> 16)) & (branch_numbers - 1);
+    const uintptr_t block = (address ^ (address >> 16)) & (branch_numbers - 1);
     fuzz_early_map[block ^ previous_block]++;
     previous_block = block >> 1;
 }

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
                                 [](const std::vector<std::string>& arguments) {
                                     make_sums_right = wants_sums_made_right(arguments);
                                     set_up_saved_game();
+                                    forget_the_floor();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {

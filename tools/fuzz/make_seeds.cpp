@@ -68,6 +68,7 @@ void keep_savefile_of_one_floor() {
     if (!save_game_file()) fuzz_fault("the game could not be saved");
     keep_file("savefile", "one-floor", savefile_path);
     keep_savefile_ending_with_its_sums("one-floor");
+    keep("savefile_block-floors", "one-floor", savefile_block_named("floors").write());
 }
 
 /// The game gone down to deeper floors, each saved: savefiles, floor files and floor blocks of floors that the

@@ -1,17 +1,20 @@
 // A quest's map file, read as the game reads it when it builds the quest's floor: letters, map rows, the size
 // and the player's place, laid in rock on a wiped floor and peopled. With the argument "town", a town's map file
 // instead, read as the game reads it when it builds the town's square of the wilderness, on a wiped floor; the
-// eight neighbouring squares and the town's people, which the file has no part in, are left out.
+// eight neighbouring squares and the town's people, which the file has no part in, are left out, and the ground
+// of the square, which the file has no part in either, is raised once before the first input.
 
 #include "core/directories.h"
 #include "core/path.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
 #include "model/creature.h"
+#include "model/grid.h"
 #include "model/location.h"
 #include "model/wilderness.h"
 #include "world/generate/generate_floor.h"
 #include "world/wilderness/square_area.h"
+#include "world/wilderness/terrain_area.h"
 #include "world/wilderness/wilderness_map.h"
 
 namespace {
@@ -25,6 +28,10 @@ constexpr int fuzzed_town = 1;
 constexpr std::string_view fuzzed_town_file = "town_reedferry.txt";
 
 bool fuzz_town = false;
+
+/// The town's square with its ground and without its map, and the level of what its map places.
+decltype(floor_grid) town_ground;
+std::int16_t town_level = 0;
 
 Pos square_of_town(int town) {
     read_wilderness_file();
@@ -40,17 +47,26 @@ void set_up_map(const std::vector<std::string>& arguments) {
     }
     fuzz_town = arguments.size() == 1;
     set_up_saved_game();
+    forget_the_floor();
     if (!fuzz_town) return;
     current_quest = 0;
     current_level = 0;
     wilderness_position = square_of_town(fuzzed_town);
+    // The ground of the square, as the building of the whole square raises it before it reads the map.
+    const wilderness_square& land = wilderness_at(wilderness_position);
+    current_town = land.town;
+    town_level = land.level;
+    build_terrain_area(false, WildernessTerrain::town, land.seed);
+    town_ground = floor_grid;
 }
 
 void read_map(const std::string&, const std::string& bytes) {
     if (fuzz_town) {
         replace_file(build_file_path(edit_dir, fuzzed_town_file), bytes);
         wipe_floor(player_creature);
-        generate_area_at(wilderness_position, AreaPart::whole);
+        floor_grid = town_ground;
+        base_generation_level = monster_generation_level = object_generation_level = town_level;
+        lay_town_map(AreaPart::whole);
         check_the_loaded_game();
         return;
     }

@@ -11,13 +11,12 @@
 #include "model/saved_floor.h"
 #include "monster/turn/turns.h"
 #include "save/reload_record.h"
-#include "save/save_stream.h"
 #include "save/savefile.h"
-#include "support/chained_bytes.h"
 #include "support/consistency.h"
 #include "support/sample_game.h"
 #include "support/scratch_library.h"
 #include "world/floor/saved_floors.h"
+#include "world/generate/generate_floor.h"
 
 namespace {
 
@@ -45,11 +44,19 @@ saved_floor_record& set_up_saved_game() {
     return own;
 }
 
-void put_back_saved_game() {
+void clear_beside_savefile() {
     // The savefile holds its kept floors; files left beside it would be asked about.
     for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
-    replace_file(savefile_path, saved_savefile);
     delete_file_by_name(reload_record_path());
+}
+
+void put_back_saved_game() {
+    replace_file(savefile_path, saved_savefile);
+    clear_beside_savefile();
+}
+
+void forget_the_floor() {
+    wipe_floor(player_creature);
 }
 
 bool load_as_at_start() {
@@ -67,21 +74,6 @@ bool load_as_at_start() {
 void check_the_loaded_game() {
     const auto faults = find_inconsistencies();
     if (!faults.empty()) fuzz_fault("the loaded game is inconsistent: " + faults.front());
-}
-
-std::string with_sums_made_right(const std::string& bytes, std::size_t clear_bytes) {
-    const Bytes file(bytes.begin(), bytes.end());
-    std::size_t end = file.size();
-    try {
-        if (const auto extension = extension_block::find(file)) end -= extension->stored_size;
-    } catch (...) {
-        // A damaged extension block stays as it is; the reader refuses it.
-    }
-    if (end < clear_bytes + 8) return bytes;
-    const std::uint8_t seed = file[clear_bytes - 1];
-    const Bytes plain = plain_of(Bytes(file.begin() + clear_bytes, file.begin() + end), seed);
-    const Bytes chained = chain_with_sums_made_right(plain, seed, plain.size() - 8);
-    return bytes.substr(0, clear_bytes) + std::string(chained.begin(), chained.end()) + bytes.substr(end);
 }
 
 bool wants_sums_made_right(const std::vector<std::string>& arguments) {

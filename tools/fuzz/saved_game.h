@@ -11,8 +11,16 @@ struct saved_floor_record;
 /// Makes and saves the game; gives the record of the floor underfoot, which the savefile holds.
 saved_floor_record& set_up_saved_game();
 
-/// Puts back the savefile as it was saved, and takes the kept floors' files and the reload record away.
+/// Takes the kept floors' files and the reload record away, as before the first load.
+void clear_beside_savefile();
+
+/// Puts back the savefile as it was saved, and clears what lies beside it.
 void put_back_saved_game();
+
+/// Empties the floor, as in a process that has loaded none yet. A target calls it before the first input when each
+/// input loads or builds a floor: that wipes the floor first, and wiping one that is full would copy every page of
+/// its monsters and grid from the fork server, which is most of an input's time.
+void forget_the_floor();
 
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
 bool load_as_at_start();

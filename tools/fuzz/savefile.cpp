@@ -18,10 +18,12 @@ int main(int argc, char** argv) {
                                 [](const std::vector<std::string>& arguments) {
                                     make_sums_right = wants_sums_made_right(arguments);
                                     set_up_saved_game();
+                                    forget_the_floor();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
-                                    put_back_saved_game();
+                                    // The input takes the savefile's place.
+                                    clear_beside_savefile();
                                     replace_file(savefile_path, make_sums_right
                                                                     ? with_sums_made_right(bytes, savefile_clear_bytes)
                                                                     : bytes);

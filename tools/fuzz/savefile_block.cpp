@@ -28,10 +28,14 @@ int main(int argc, char** argv) {
                                     put_back_saved_game();
                                     if (!load_as_at_start()) fuzz_fault("the saved game did not load");
                                     take_extension_of(*file_bytes(savefile_path));
+                                    forget_the_floor();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
-                                    const Bytes plain(bytes.begin(), bytes.end());
+                                    // From a pointer the copy is one move; from the string it would be a
+                                    // counted step for every byte.
+                                    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
+                                    const Bytes plain(first, first + bytes.size());
                                     SaveStream stream = SaveStream::reader(plain, 0);
                                     stream.plain_input = true;
                                     try {

@@ -26,14 +26,8 @@ void note_town_visited(int town) {
 }
 
 void build_town(const wilderness_square& square, AreaPart part) {
-    const bool whole = part == AreaPart::whole;
     build_terrain_area(part == AreaPart::corners, WildernessTerrain::town, square.seed);
-    clear_building_records();
-    process_map_file("t_info.txt", whole ? MapFileMode::player_position : MapFileMode::terrain_only,
-                     {0, 0, max_floor_height, max_floor_width});
-    // Whatever the size of the town's map, its square is as large as any other.
-    set_floor_size(max_floor_height, max_floor_width);
-    if (whole) note_town_visited(square.town);
+    lay_town_map(part);
 }
 
 /// From the middle of the square towards each neighbour that has a road too.
@@ -54,6 +48,16 @@ void place_entrance(const wilderness_square& square) {
 }
 
 } // namespace
+
+void lay_town_map(AreaPart part) {
+    const bool whole = part == AreaPart::whole;
+    clear_building_records();
+    process_map_file("t_info.txt", whole ? MapFileMode::player_position : MapFileMode::terrain_only,
+                     {0, 0, max_floor_height, max_floor_width});
+    // Whatever the size of the town's map, its square is as large as any other.
+    set_floor_size(max_floor_height, max_floor_width);
+    if (whole) note_town_visited(current_town);
+}
 
 void generate_area_at(Pos square, AreaPart part) {
     const wilderness_square land = square_or_edge(square);
