@@ -54,6 +54,32 @@ protected:
         apply_environment_damage();
         return player.max_hp - player.hp;
     }
+
+    /// The first seed whose first draw out of `faces` is 0: the one chance of a rare event.
+    static std::uint32_t seed_drawing_zero_first(int faces) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            const SimpleRandomMode seeded(seed);
+            if (random_below(faces) == 0) return seed;
+        }
+    }
+
+    /// Puts on `rings` rings, each with the curse, and gives the player the curse.
+    void wear_cursed_rings(int rings, Curse curse) {
+        for (int ring = 0; ring < 2; ++ring) {
+            object_record& worn = player.inventory[slot::first_ring + ring];
+            worn = ring < rings ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
+            if (ring < rings) worn.cursed = curse;
+        }
+        player.curse_bits = curse;
+    }
+
+    /// The random state after a turn's curses with one or two cursed rings worn.
+    std::uint32_t state_after_curses(std::uint32_t seed, int rings, Curse curse) {
+        wear_cursed_rings(rings, curse);
+        const SimpleRandomMode seeded(seed);
+        curse_turn_effects();
+        return rng_simple_state;
+    }
 };
 
 TEST_F(WorldStep, FoodIsDigestedEveryFiftyTurnsAndStarvationHurts) {
@@ -272,11 +298,7 @@ TEST_F(WorldStep, TheJewelGivesItselfAwayOnlyWhenFullyKnown) {
     player.hp = player.max_hp = 500;
     object_record& jewel = player.inventory[slot::light];
     ASSERT_TRUE(make_fixed_artifact_object(jewel, artifact_id::judgement_jewel));
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        const SimpleRandomMode seeded(seed);
-        if (random_below(999) == 0) break;
-    }
+    const std::uint32_t seed = seed_drawing_zero_first(999);
     const struct {
         Flags<Ident> ident;
         const char* words;
@@ -296,55 +318,22 @@ TEST_F(WorldStep, TheJewelGivesItselfAwayOnlyWhenFullyKnown) {
 
 TEST_F(WorldStep, ACurseThatFindsNoManaToDrainChoosesNoItem) {
     // With no spell points the drain does not happen, so no cursed item is chosen to name.
-    auto wear_cursed_rings = [this](int count) {
-        for (int ring = 0; ring < 2; ++ring) {
-            object_record& worn = player.inventory[slot::first_ring + ring];
-            worn = ring < count ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
-            if (ring < count) worn.cursed = CURSE_DRAINS_MANA;
-        }
-        player.curse_bits = CURSE_DRAINS_MANA;
-        player.mana = 0;
-    };
-    auto state_after = [&](std::uint32_t seed, int rings) {
-        wear_cursed_rings(rings);
-        const SimpleRandomMode seeded(seed);
-        curse_turn_effects();
-        return rng_simple_state;
-    };
+    player.mana = 0;
     // A seed whose first draw is the drain's one chance in 666.
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        const SimpleRandomMode seeded(seed);
-        if (random_below(666) == 0) break;
-    }
-    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+    const std::uint32_t seed = seed_drawing_zero_first(666);
+    EXPECT_EQ(state_after_curses(seed, 1, CURSE_DRAINS_MANA), state_after_curses(seed, 2, CURSE_DRAINS_MANA)) << seed;
 }
 
 TEST_F(WorldStep, ACurseWhoseCallGoesUnansweredChoosesNoItem) {
     // The item that called the demons is named only once they have come; in the arena none come.
     const ScopedValue arena(in_arena, true);
-    auto state_after = [this](std::uint32_t seed, int rings) {
-        for (int ring = 0; ring < 2; ++ring) {
-            object_record& worn = player.inventory[slot::first_ring + ring];
-            worn = ring < rings ? make_plain_object(Tval::ring, sval::ring::protection) : object_record{};
-            if (ring < rings) worn.cursed = CURSE_CALLS_DEMONS;
-        }
-        player.curse_bits = CURSE_CALLS_DEMONS;
-        const SimpleRandomMode seeded(seed);
-        curse_turn_effects();
-        return rng_simple_state;
-    };
     // A seed whose first draw is the call's one chance in 1111.
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        const SimpleRandomMode seeded(seed);
-        if (random_below(1111) == 0) break;
-    }
-    EXPECT_EQ(state_after(seed, 1), state_after(seed, 2)) << seed;
+    const std::uint32_t seed = seed_drawing_zero_first(1111);
+    EXPECT_EQ(state_after_curses(seed, 1, CURSE_CALLS_DEMONS), state_after_curses(seed, 2, CURSE_CALLS_DEMONS)) << seed;
 
     // The call is felt all the same: it breaks off what the player was doing.
     repeat_count = 5;
-    state_after(seed, 1);
+    state_after_curses(seed, 1, CURSE_CALLS_DEMONS);
     EXPECT_EQ(repeat_count, 0);
 }
 
