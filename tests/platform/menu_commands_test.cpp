@@ -68,19 +68,21 @@ TEST_F(MenuCommands, TheScoresPutBackTheScreenAndTheOpenScoreFile) {
     EXPECT_EQ(main_row(4), "   the map") << "the screen saved under the display is kept";
 }
 
+/// A menu command and the one message that refuses it.
+struct Refusal {
+    int command;
+    const char* refusal;
+};
+
 TEST_F(MenuCommands, CommandsThatWouldDisturbTheGameAreRefused) {
-    struct Case {
-        int command;
-        const char* refusal;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {menu_command::new_game, "まだ初期化中です..."},
         {menu_command::show_window, "メインウィンドウは非表示にできません！"},
         {menu_command::graphics_old, "You may not do that right now."},
         {menu_command::sound, "You may not do that right now."},
         {menu_command::save_game, "今、セーブすることは出来ません。"},
     };
-    for (const Case& test : cases) {
+    for (const Refusal& test : cases) {
         logged.clear();
         handle_menu_command(test.command);
         EXPECT_EQ(logged, std::vector<std::string>{test.refusal}) << test.command;
@@ -96,16 +98,12 @@ TEST_F(MenuCommands, CommandsThatWouldDisturbTheGameAreRefused) {
 // A replay is a game on the screen: New, Open and Movie are refused while it runs, as they are during play,
 // rather than being swallowed by the replay, which then ends the program.
 TEST_F(MenuCommands, NewOpenAndMovieAreRefusedWhileAMovieIsReplayed) {
-    struct Case {
-        int command;
-        const char* refusal;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {menu_command::new_game, "プレイ中は新しいゲームを始めることができません！"},
         {menu_command::open_game, "プレイ中はゲームをロードすることができません！"},
         {menu_command::movie, "プレイ中はムービーをロードすることができません！"},
     };
-    for (const Case& test : cases) {
+    for (const Refusal& test : cases) {
         front_init_done = true;
         game_started = false;
         movie_playback_requested = true;
