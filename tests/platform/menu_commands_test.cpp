@@ -7,6 +7,7 @@
 
 #include "core/directories.h"
 #include "core/key_input.h"
+#include "core/message.h"
 #include "model/game_run.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
@@ -84,6 +85,7 @@ TEST_F(MenuCommands, TheScoresSayWhenThereAreNoneToShow) {
         std::filesystem::remove(score_file_path());
         if (c.file_exists) folder_.write("scores.raw", "");
         term_clear_all();
+        message_line_pending = false;
         handle_menu_command(menu_command::score);
         EXPECT_EQ(main_row(0), c.message) << c.what;
     }
