@@ -115,6 +115,7 @@ void show_scores() {
         return;
     }
     std::swap(score_file, scores);
+    const bool none_yet = count_score_records(score_file) == 0;
     const window_buffer screen = current_terminal->screen_buffer;
     term_clear_all();
     show_score_page(0, max_score_count, no_highlight);
@@ -122,6 +123,8 @@ void show_scores() {
     std::swap(score_file, scores);
     current_terminal->screen_buffer = screen;
     current_terminal->full_redraw_pending = true;
+    // An empty list would otherwise flash by unseen.
+    if (none_yet) show_message("まだスコアが記録されていません。");
     term_refresh();
 }
 

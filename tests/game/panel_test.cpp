@@ -9,6 +9,7 @@
 #include "support/game_test.h"
 #include "term/screen.h"
 #include "term/terminal.h"
+#include "world/map/reduced_map.h"
 
 namespace {
 
@@ -75,6 +76,16 @@ TEST_F(Panel, ANewSizePlacesThePanelAfreshClearOfItsEdges) {
         EXPECT_EQ(origin_after_step_to(player.pos()), c.origin) << what << ": the next step moved the panel";
     }
     bigtile_wanted = false;
+}
+
+/// The overview stands whole on the screen, from column 20 to the right edge, and ends above the row of its prompt.
+TEST_F(Panel, TheOverviewMapIsFramedWholeAboveItsPrompt) {
+    const std::string frame_row = std::string(20, ' ') + "+" + std::string(58, '-') + "+";
+    expect_row_then(0, frame_row);
+    expect_row_then(22, frame_row);
+    expect_row_then(23, "                              何かキーを押すとゲームに戻ります");
+    type(" ");
+    view_map_command();
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TEST_F(Wielding, ANewShieldReplacesTheOldOneBesideAWeaponWithoutAsking) {
     EXPECT_EQ(player.inventory[slot::first_hand].tval, Tval::sword);
     EXPECT_EQ(player.inventory[slot::second_hand].tval, Tval::shield);
     EXPECT_EQ(player.inventory[0].tval, Tval::shield) << "the old shield is in the pack";
+    EXPECT_TRUE(said("(a)を装備からはずした。")) << "the shield taken off is named with its pack letter";
     EXPECT_EQ(command_energy, normal_action_energy);
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/directories.h"
 #include "core/key_input.h"
+#include "core/message.h"
 #include "model/game_run.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
@@ -66,6 +68,27 @@ TEST_F(MenuCommands, TheScoresPutBackTheScreenAndTheOpenScoreFile) {
     EXPECT_EQ(score_file.number(), descriptor) << "the game's score file is still open";
     term_load_screen();
     EXPECT_EQ(main_row(4), "   the map") << "the screen saved under the display is kept";
+}
+
+TEST_F(MenuCommands, TheScoresSayWhenThereAreNoneToShow) {
+    apex_dir = folder_.path();
+    struct Case {
+        const char* what;
+        bool file_exists;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an empty score file", true, "まだスコアが記録されていません。"},
+        {"no score file", false, "Score file unavailable."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(score_file_path());
+        if (c.file_exists) folder_.write("scores.raw", "");
+        term_clear_all();
+        message_line_pending = false;
+        handle_menu_command(menu_command::score);
+        EXPECT_EQ(main_row(0), c.message) << c.what;
+    }
 }
 
 /// A menu command and the one message that refuses it.

@@ -565,6 +565,7 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
         return false;
     };
     const std::string_view sold_out_note = "品切れ";
+    EXPECT_TRUE(guide_says("闇市")) << "the guide names the one other shop that may have a ware";
     int missing_wares = 0;
 
     std::vector<Step> steps;
@@ -580,6 +581,20 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
         };
         EXPECT_TRUE(std::ranges::any_of(shopping->kinds, sold_here))
             << cp932_to_utf8(shop_name) << " sells no " << cp932_to_utf8(std::string(shopping->words));
+        // For a ware not on the shelf the guide sends the player back later or to the black market, since no
+        // other shop of the town deals in it.
+        constexpr int entrance_subtypes = 10;
+        for (int subtype = 0; subtype < entrance_subtypes; ++subtype) {
+            const store_record* other = store_for_entrance(current_town, subtype);
+            if (other == nullptr || other == store || !other->is_shop() || other->is_black_market()) continue;
+            EXPECT_FALSE(std::ranges::any_of(
+                shopping->kinds,
+                [&](const auto& kind) {
+                    return std::ranges::count(other->kinds, lookup_object_kind(kind.first, kind.second)) != 0;
+                }))
+                << "the shop behind entrance " << subtype << " also sells "
+                << cp932_to_utf8(std::string(shopping->words));
+        }
         // The shelf holds a few of the shop's wares at a time: a guide that sends the player for one must say so.
         const auto on_shelf = [&](const auto& kind) {
             return std::ranges::any_of(store->stock,

@@ -70,9 +70,13 @@ TEST_F(Map, TheReducedMapShowsTheMostImportantKnownGridOfEachCell) {
     cell_at({1, 2}).f_idx = feature_of('>');
     cell_at({1, 3}).info |= CellInfo::remembered;
 
+    // The frame stands from column 20 to the terminal's right edge: 58 cells of 5 grids across, 22 of 11 down.
     const Pos on_screen = draw_reduced_map();
-    EXPECT_EQ(on_screen, (Pos{120 / 11 + 1, 120 / 4 + 21}));
+    EXPECT_EQ(on_screen, (Pos{120 / 11 + 1, 120 / 5 + 21}));
     EXPECT_EQ(screen_text(on_screen.x, on_screen.y, 1), "@");
     EXPECT_EQ(screen_text(20, 0, 3), "+--");
     EXPECT_EQ(screen_text(20, 1, 3), "|< ");
+    EXPECT_EQ(screen_text(77, 0, 3), "--+");
+    EXPECT_EQ(screen_text(79, 1, 1), "|");
+    EXPECT_EQ(screen_text(77, 23, 3), "--+");
 }

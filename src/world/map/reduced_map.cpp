@@ -24,6 +24,8 @@ namespace {
 
 constexpr int frame_column = 20;
 constexpr int object_name_width = 12;
+/// The command's prompt stands on the last row, below the frame.
+constexpr int prompt_rows = 1;
 constexpr std::uint8_t marked_object_priority = 127;
 
 struct MapCell {
@@ -145,10 +147,14 @@ void name_marked_objects(const BorderedMap& map) {
     }
 }
 
-Pos draw_marked_map(PickupMarkMode pickup_mark_mode) {
+/// The frame and the map inside it fill the screen from `frame_column` to the right edge, and from the top down to
+/// the rows kept below it.
+Pos draw_marked_map(PickupMarkMode pickup_mark_mode, int rows_below) {
     const TermSize screen = term_get_size();
     const int cell_width = bigtile_active ? 2 : 1;
-    const Pos size = {screen.height - 2, (screen.width - object_name_width - 2) / cell_width};
+    constexpr int frame_cells = 2;
+    const Pos size = {screen.height - rows_below - frame_cells,
+                      (screen.width - frame_column - frame_cells * cell_width) / cell_width};
     if (size.y < 1 || size.x < 1) return {};
 
     const Scale scale(size);
@@ -187,14 +193,14 @@ void browse_marked_objects(Pos player_on_screen) {
 
         shown_actions.set(toggled, !shown_actions.has_all(toggled));
         term_clear_all();
-        player_on_screen = draw_marked_map(shown_actions);
+        player_on_screen = draw_marked_map(shown_actions, prompt_rows);
     }
 }
 
 } // namespace
 
 Pos draw_reduced_map() {
-    return draw_marked_map(std::nullopt);
+    return draw_marked_map(std::nullopt, 0);
 }
 
 void view_map_command() {
@@ -203,7 +209,7 @@ void view_map_command() {
     term_refresh();
     term_clear_all();
 
-    const Pos player_on_screen = draw_reduced_map();
+    const Pos player_on_screen = draw_marked_map(std::nullopt, prompt_rows);
     if (pickup_rule_list.empty() || overview_map_mode) {
         put_text_at_default(30, 23, "何かキーを押すとゲームに戻ります");
         read_key_at(player_on_screen);
