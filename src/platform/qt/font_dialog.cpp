@@ -58,7 +58,8 @@ FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, QWidge
     size_->setValue(current.pixelSize() > 0 ? current.pixelSize() : QFontInfo(current).pixelSize());
     bold_ = new QCheckBox("太字", this);
     bold_->setChecked(current.bold());
-    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc 0123 @#.", this);
+    // Letters with tails and an underscore show whether the foot of a cell is whole.
+    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc gjpqy_ 0123 @#.", this);
     sample_->setMinimumHeight(max_sample_pixels * 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(new QLabel("フォント名", this), 0, 0);
