@@ -13,7 +13,7 @@
 #                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
-#                sub-window; one kept at a place off the screen opens on it
+#                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
 set -euo pipefail
@@ -291,6 +291,14 @@ layout() {
         fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
     press_to_end "leaving after a place off the screen" alt+f x
 
+    # As a larger font, or a taller screen, leaves it: the window's title is on the screen, its bottom rows not.
+    sed -i "/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=210/;s/^PositionY=.*/PositionY=$((screen_height - 200))/}" \
+        quellmire.INI
+    start_game
+    await_settled
+    await_placed 0 "$window"
+    expect_clear "a window kept with its bottom rows below the screen" "$(frame_area "$window")"
+    press_to_end "leaving after a place half off the screen" alt+f x
 }
 
 # Where the display shows a window with its frame, as "x y width height".
