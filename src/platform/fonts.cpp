@@ -1,9 +1,13 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/text.h"
 #include "platform/front_window.h"
+#include "platform/window_events.h"
+#include "platform/window_places.h"
 
 namespace {
 
@@ -49,27 +53,40 @@ void fit_font_within(front_window& record, int wanted_width, int wanted_height) 
     if (record.font_desc.height != chosen) fits(chosen);
 }
 
-int cells_within(int room, int borders, int cell) {
-    return (room - borders) / std::max(cell, 1);
+/// The room that a window's cells have on the screen's free area, within the desktop's frame and the window's
+/// borders; none where the screen's size is not known.
+std::optional<host::Extent> cell_room(const front_window& record) {
+    const host::Display screen = front_host->display();
+    if (screen.available_width <= 0 || screen.available_height <= 0) return std::nullopt;
+    const host::Extent frame = front_host->frame_allowance(window_index(record));
+    return host::Extent{screen.available_width - frame.width - record.border_left - record.border_right,
+                        screen.available_height - frame.height - record.border_top - record.border_bottom -
+                            least_height_spare};
+}
+
+/// The largest cell with which the window's fewest cells fit the screen's free area.
+host::Extent largest_cell(const front_window& record) {
+    const std::optional<host::Extent> room = cell_room(record);
+    if (!room) return {};
+    const WindowLimits limits = window_index(record) == main_window ? main_window_limits : sub_window_limits;
+    return {room->width / limits.min_cols, room->height / limits.min_rows};
 }
 
 /// A window whose cells or font are kept from a larger screen, or from a font whose cells have since grown, opens
 /// within the screen's free area: it loses the cells beyond its smallest size, and its font shrinks only when even
 /// those do not fit.
 void keep_within_screen(front_window& record) {
-    const host::Display screen = front_host->display();
-    if (screen.available_width <= 0 || screen.available_height <= 0) return;
-    const host::Extent frame = front_host->frame_allowance(window_index(record));
-    const int room_width = screen.available_width - frame.width;
-    const int room_height = screen.available_height - frame.height;
-    const int side_borders = record.border_left + record.border_right;
-    const int end_borders = record.border_top + record.border_bottom;
-    record.cols = std::min(record.cols, cells_within(room_width, side_borders, record.font_width));
-    record.rows = std::min(record.rows, cells_within(room_height, end_borders, record.font_height));
+    const std::optional<host::Extent> room = cell_room(record);
+    if (!room) return;
+    record.cols = std::min(record.cols, room->width / std::max(record.font_width, 1));
+    record.rows = std::min(record.rows, room->height / std::max(record.font_height, 1));
     clamp_window_cells(window_index(record), record.cols, record.rows);
-    const bool fits = record.cols * record.font_width + side_borders <= room_width &&
-                      record.rows * record.font_height + end_borders <= room_height;
-    if (!fits) fit_font_within(record, room_width, room_height);
+    const bool fits =
+        record.cols * record.font_width <= room->width && record.rows * record.font_height <= room->height;
+    if (!fits) {
+        fit_font_within(record, room->width + record.border_left + record.border_right,
+                        room->height + record.border_top + record.border_bottom);
+    }
 }
 
 } // namespace
@@ -106,7 +123,8 @@ void choose_window_font(front_window& record) {
     host::FontRequest request = {.face = record.font_desc.face,
                                  .height = record.font_desc.height,
                                  .width = record.font_desc.width,
-                                 .weight = record.font_desc.weight};
+                                 .weight = record.font_desc.weight,
+                                 .largest_cell = largest_cell(record)};
     if (!front_host->choose_font(window_index(record), request)) return;
     record.font_desc = {.height = request.height,
                         .width = request.width,
@@ -114,8 +132,14 @@ void choose_window_font(front_window& record) {
                         .face = cut_text(request.face, FontDescription::face_bytes)};
     create_window_font(record);
     record.bizarre = true;
+    // The cells that fit the screen at the new font; the window's terminal takes them with its new size.
+    int cols = record.cols;
+    int rows = record.rows;
+    keep_within_screen(record);
+    std::swap(cols, record.cols);
+    std::swap(rows, record.rows);
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
-    compute_window_size(record);
-    apply_window_size(record);
+    set_window_cells(window_index(record), cols, rows);
+    keep_on_screen(window_index(record));
 }

@@ -86,7 +86,7 @@ void apply_minimum_size(const front_window& record) {
     const WindowLimits limits = index == main_window ? main_window_limits : sub_window_limits;
     front_host->set_minimum_client_size(
         index, limits.min_cols * record.tile_width + record.border_left + record.border_right,
-        limits.min_rows * record.tile_height + record.border_top + record.border_bottom + 1);
+        limits.min_rows * record.tile_height + record.border_top + record.border_bottom + least_height_spare);
 }
 
 void apply_window_size(front_window& record) {

@@ -108,6 +108,9 @@ inline host::Rgb cursor_brush{};
 
 inline constexpr std::string_view default_font_name = "ＭＳ ゴシック";
 
+/// The smallest window keeps one row of pixels below its cells.
+inline constexpr int least_height_spare = 1;
+
 /// The record of a window; `index` 0-7.
 inline front_window& window_record(int index) {
     return front_windows[index];

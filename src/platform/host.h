@@ -38,12 +38,22 @@ struct Pixels {
 /// How a copied image combines with what is under it.
 enum class Blend { copy, and_with, or_with };
 
+/// How much wider and higher a window is than its client area: the desktop's frame and, for the main window, its
+/// menu bar.
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+
 struct FontRequest {
     std::string face;
     int height = 0;
     /// 0 takes the font's own average width.
     int width = 0;
     int weight = 0;
+    /// The largest cell the font dialog may offer, so that the window's fewest cells stay on the screen; 0 where
+    /// the screen's size is not known.
+    Extent largest_cell;
 };
 
 /// The font that a window got; the face may be a fallback for the one asked for.
@@ -60,13 +70,6 @@ struct WindowPlace {
     int outer_height = 0;
     bool maximized = false;
     bool minimized = false;
-};
-
-/// How much wider and higher a window is than its client area: the desktop's frame and, for the main window, its
-/// menu bar.
-struct Extent {
-    int width = 0;
-    int height = 0;
 };
 
 struct WindowSpec {

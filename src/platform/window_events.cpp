@@ -99,7 +99,7 @@ void cells_for_client(int index, int client_width, int client_height, int& cols,
     clamp_window_cells(index, cols, rows);
 }
 
-void set_sub_window_cells(int index, int cols, int rows) {
+void set_window_cells(int index, int cols, int rows) {
     front_window& record = window_record(index);
     if (!record.created) {
         record.cols = cols;
@@ -107,10 +107,14 @@ void set_sub_window_cells(int index, int cols, int rows) {
         compute_window_size(record);
         return;
     }
-    if (!change_cells(record, cols, rows)) return;
+    const bool changed = change_cells(record, cols, rows);
+    if (changed && index == main_window && !main_window_maximized) {
+        main_normal_cols = cols;
+        main_normal_rows = rows;
+    }
     compute_window_size(record);
     apply_window_size(record);
-    refill_sub_windows();
+    if (changed) refill_sub_windows();
 }
 
 void WindowEvents::key_down(int, const host::KeyEvent& key) {

@@ -21,5 +21,6 @@ public:
 /// The cells that fit a client area, held at the window's limits.
 void cells_for_client(int index, int client_width, int client_height, int& cols, int& rows);
 
-/// Gives a sub-window the cells that the front end chose for it; the game fills them again.
-void set_sub_window_cells(int index, int cols, int rows);
+/// Gives a window the cells that the front end chose for it, at its present cell size: its terminal and size
+/// follow, and the game fills the sub-windows again.
+void set_window_cells(int index, int cols, int rows);

@@ -103,6 +103,13 @@ WindowFit least_covered(host::Rect free_area, std::span<const host::Rect> shown,
     return {best, shape.cols, shape.rows};
 }
 
+/// The part of the screen that windows may take, when its size is known.
+std::optional<host::Rect> screen_free_area() {
+    const host::Display screen = front_host->display();
+    if (screen.available_width <= 0 || screen.available_height <= 0) return std::nullopt;
+    return host::Rect{screen.available_x, screen.available_y, screen.available_width, screen.available_height};
+}
+
 /// A window's outer rectangle: where the desktop shows it, or where it will once it is made.
 host::Rect outer_rect(int index) {
     const front_window& record = window_record(index);
@@ -135,19 +142,33 @@ void bring_into_sight(int index) {
     front_window& record = window_record(index);
     if (record.place_kept) return;
     record.place_kept = true;
-    const host::Display screen = front_host->display();
-    if (screen.available_width <= 0 || screen.available_height <= 0) return;
+    const std::optional<host::Rect> free_area = screen_free_area();
+    if (!free_area) return;
     std::vector<host::Rect> shown = {outer_rect(main_window)};
     for (int other = first_sub_window; other < window_count; ++other) {
         if (other != index && window_record(other).visible && window_record(other).place_kept) {
             shown.push_back(outer_rect(other));
         }
     }
-    const host::Rect free_area = {screen.available_x, screen.available_y, screen.available_width,
-                                  screen.available_height};
-    const WindowFit fit = place_in_sight(free_area, shown, shape_of(index));
-    set_sub_window_cells(index, fit.cols, fit.rows);
+    const WindowFit fit = place_in_sight(*free_area, shown, shape_of(index));
+    set_window_cells(index, fit.cols, fit.rows);
     record.window_x = fit.outer.x;
     record.window_y = fit.outer.y;
     if (record.created) front_host->move_window(index, fit.outer.x, fit.outer.y);
+}
+
+void keep_on_screen(int index) {
+    front_window& record = window_record(index);
+    const std::optional<host::Rect> free_area = screen_free_area();
+    if (!free_area || (index == main_window && main_window_maximized)) return;
+    const host::Extent frame = front_host->frame_allowance(index);
+    const host::WindowPlace place = record.created ? front_host->window_place(index) : host::WindowPlace{};
+    const host::Rect wanted = {record.created ? place.x : record.window_x, record.created ? place.y : record.window_y,
+                               record.outer_width + frame.width,
+                               record.outer_height + least_height_spare + frame.height};
+    const host::Rect kept = onto(*free_area, wanted);
+    if (kept.x == wanted.x && kept.y == wanted.y) return;
+    record.window_x = kept.x;
+    record.window_y = kept.y;
+    if (record.created) front_host->move_window(index, kept.x, kept.y);
 }

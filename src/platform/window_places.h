@@ -36,3 +36,7 @@ WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown
 /// with fewer cells where the screen has no room for all of them; from then on its place is kept like one of the
 /// player's.
 void bring_into_sight(int index);
+
+/// Moves a window whose outer rectangle, at its present size, leaves the screen's free area back onto it, no
+/// further than it must; one larger than the free area keeps its top left corner on it.
+void keep_on_screen(int index);

@@ -9,6 +9,7 @@
 #include "core/key_input.h"
 #include "core/message.h"
 #include "model/game_run.h"
+#include "platform/fonts.h"
 #include "platform/front_window.h"
 #include "platform/menu_commands.h"
 #include "platform/window_fixture.h"
@@ -204,6 +205,57 @@ TEST(WindowPlaces, AWindowComesUpInTheClearWithFewerCellsWhereItMust) {
         const WindowFit fit = place_in_sight(test.free_area, test.shown, test.shape);
         EXPECT_EQ(fit, test.fit) << test.name << ": (" << fit.outer.x << ", " << fit.outer.y << ") " << fit.cols
                                  << " x " << fit.rows;
+    }
+}
+
+// The dialog offers no cell larger than lets the window's fewest cells fit the screen; a window at a chosen font
+// keeps the cells that fit and is moved no further than it must to be wholly on the screen.
+TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
+    struct Case {
+        const char* name;
+        int window;
+        int cols;
+        int y;
+        int chosen;
+        host::Extent offered;
+        int font_height;
+        int cols_after;
+        int x_after;
+        int y_after;
+    };
+    // Cells a quarter higher than their size and half as wide; the desktop's frame and the menu bar take 45 pixels
+    // of the screen's 1000.
+    const Case cases[] = {
+        {"a larger font moves the window up", main_window, 80, 180, 30, {19, 39}, 30, 80, 210, 38},
+        {"a font beyond the offered cell shrinks to fit", main_window, 80, 180, 99, {19, 39}, 31, 80, 210, 14},
+        {"a widened window keeps the columns that fit", main_window, 120, 140, 30, {19, 39}, 30, 106, 4, 38},
+        {"a window in the clear stays", main_window, 80, 20, 21, {19, 39}, 21, 80, 210, 20},
+        {"a sub-window likewise", 1, 80, 700, 20, {79, 317}, 20, 80, 210, 328},
+    };
+    host_.cells_follow_size = host_.tall_cells = true;
+    host_.screen = {.available_width = 1600, .available_height = 1000};
+    host_.frame_extent = {2, 45};
+    host_.chosen_face = "VL Gothic";
+    for (const Case& test : cases) {
+        front_window& record = window_record(test.window);
+        host_.places[test.window] = {.x = 210, .y = test.y};
+        host_.chosen_height = test.chosen;
+        {
+            const CurrentTerminal resized(&record.term);
+            term_change_size(test.cols, record.rows);
+        }
+        record.cols = test.cols;
+        choose_window_font(record);
+        EXPECT_EQ(std::pair(host_.offered_cell.width, host_.offered_cell.height),
+                  std::pair(test.offered.width, test.offered.height))
+            << test.name;
+        EXPECT_EQ(record.font_desc.height, test.font_height) << test.name;
+        EXPECT_EQ(record.cols, test.cols_after) << test.name;
+        EXPECT_EQ(record.term.width, test.cols_after) << test.name;
+        EXPECT_EQ(std::pair(host_.places[test.window].x, host_.places[test.window].y),
+                  std::pair(test.x_after, test.y_after))
+            << test.name;
+        EXPECT_LE(record.outer_height + host_.frame_extent.height + test.y_after, 1000) << test.name;
     }
 }
 

@@ -8,12 +8,12 @@
 #   keyboard     the keyboard is a Japanese one where the desktop's language is Japanese, as the toolkit reads
 #                that language, also from the list of languages the player prefers
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
-#                settings file take what is chosen
+#                settings file take what is chosen; at the largest size it offers the window is whole on the screen
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
 #                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
 #   layout       a main window that nobody moved opens again where it was, start after start, also beside a
-#                sub-window; one kept at a place off the screen opens on it
+#                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
 set -euo pipefail
@@ -178,6 +178,24 @@ fonts() {
     await_window_size 0 "$window"
     read -r _ again <<<"$(window_size "$window")"
     ((again > after - 8 && again < after + 8)) || fail "the chosen font gave $after pixels, the next start $again"
+
+    # The largest size offered keeps the whole window on the screen, moved up where it must be, and so does the
+    # next start.
+    open_font_dialog
+    type_keys Tab Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
+    close_dialog Return
+    window_gone '^フォント$|^Select Font$'
+    await_window_size 0 "$window"
+    await_placed 0 "$window"
+    import -window root font-largest.png 2>/dev/null || true
+    expect_clear "the main window at the largest font" "$(frame_area "$window")"
+    press_to_end "leaving at the largest font" alt+f x
+    (($(setting Term-0 FontHgt) > 24)) || fail "the largest font offered is $(setting Term-0 FontHgt) pixels"
+    start_game
+    await_settled
+    await_window_size 0 "$window"
+    await_placed 0 "$window"
+    expect_clear "the main window started at the largest font" "$(frame_area "$window")"
     press_to_end "leaving after the fonts" alt+f x
 }
 
@@ -272,6 +290,15 @@ layout() {
     ((x >= 0 && x < screen_width - 100 && y >= 0 && y < screen_height - 100)) ||
         fail "a window kept at 5000 -3000 opened at $x $y, off the screen of $screen_width x $screen_height"
     press_to_end "leaving after a place off the screen" alt+f x
+
+    # As a larger font, or a taller screen, leaves it: the window's title is on the screen, its bottom rows not.
+    sed -i "/^\[Term-0\]/,/^\[/{s/^PositionX=.*/PositionX=210/;s/^PositionY=.*/PositionY=$((screen_height - 200))/}" \
+        quellmire.INI
+    start_game
+    await_settled
+    await_placed 0 "$window"
+    expect_clear "a window kept with its bottom rows below the screen" "$(frame_area "$window")"
+    press_to_end "leaving after a place half off the screen" alt+f x
 }
 
 # Where the display shows a window with its frame, as "x y width height".

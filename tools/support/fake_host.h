@@ -112,10 +112,15 @@ public:
         }
         return host::FontCell{font.face, 8, 16};
     }
-    /// The face that the font dialog gives; without one the dialog is cancelled.
+    /// The face that the font dialog gives; without one the dialog is cancelled. With it, the size it gives, and
+    /// the largest cell it was asked to offer.
     std::optional<std::string> chosen_face;
+    std::optional<int> chosen_height;
+    host::Extent offered_cell;
     bool choose_font(int, host::FontRequest& font) override {
+        offered_cell = font.largest_cell;
         if (chosen_face) font.face = *chosen_face;
+        if (chosen_height) font.height = *chosen_height;
         return chosen_face.has_value();
     }
     void set_menu(const std::vector<host::MenuItem>&) override {}

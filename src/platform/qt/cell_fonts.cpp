@@ -113,6 +113,14 @@ QFont cell_font(const QString& face, int pixels, bool bold) {
     return font;
 }
 
+CellShape cell_shape(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // A double-byte character must fit two cells.
+    const int wide = (metrics.horizontalAdvance(QString::fromUtf8("漢")) + 1) / 2;
+    const CellRows rows = rows_of(font);
+    return {.width = std::max(metrics.horizontalAdvance('M'), wide), .height = rows.height, .baseline = rows.baseline};
+}
+
 QStringList cell_faces() {
     QStringList faces;
     for (const QString& face : fallback_faces) {
@@ -130,14 +138,11 @@ std::optional<host::FontCell> QtHost::set_window_font(int window, const host::Fo
         canvases_[window] = canvas = new Canvas(*this, window);
     }
     const QFont font = cell_font(face_for(request.face), request.height, request.weight >= bold_weight);
-    const QFontMetrics metrics(font);
-    // A double-byte character must fit two cells.
-    const int wide = (metrics.horizontalAdvance(QString::fromUtf8("漢")) + 1) / 2;
-    const CellRows rows = rows_of(font);
+    const CellShape cell = cell_shape(font);
     canvas->font = font;
-    canvas->baseline = rows.baseline;
-    canvas->cell_width = std::max(metrics.horizontalAdvance('M'), wide);
-    return host::FontCell{to_game(font.family()), canvas->cell_width, rows.height};
+    canvas->baseline = cell.baseline;
+    canvas->cell_width = cell.width;
+    return host::FontCell{to_game(font.family()), cell.width, cell.height};
 }
 
 } // namespace qt_host

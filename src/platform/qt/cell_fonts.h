@@ -10,6 +10,15 @@ namespace qt_host {
 /// The face drawn at a size, as a window draws it.
 QFont cell_font(const QString& face, int pixels, bool bold);
 
+/// A window's cell in a font: wide enough for half a double-byte character, high enough for the ink of every
+/// character with a row to spare, and where its baseline lies.
+struct CellShape {
+    int width = 0;
+    int height = 0;
+    int baseline = 0;
+};
+CellShape cell_shape(const QFont& font);
+
 /// The faces that draw Japanese in cells, the game's own first.
 QStringList cell_faces();
 

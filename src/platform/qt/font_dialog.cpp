@@ -22,9 +22,30 @@ constexpr int min_pixels = 6;
 constexpr int max_pixels = 128;
 constexpr int max_sample_pixels = 40;
 
+/// The largest size of the face whose cell is within `largest`; the smallest size where none is.
+int largest_fitting_size(const QString& face, bool bold, host::Extent largest) {
+    if (largest.width <= 0 || largest.height <= 0) return max_pixels;
+    const auto fits = [&](int pixels) {
+        const CellShape cell = cell_shape(cell_font(face, pixels, bold));
+        return cell.width <= largest.width && cell.height <= largest.height;
+    };
+    int low = min_pixels;
+    int high = max_pixels;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
 } // namespace
 
-FontChooser::FontChooser(const QFont& current, QWidget* owner) : QDialog(owner) {
+FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, QWidget* owner)
+    : QDialog(owner), largest_cell_(largest_cell) {
     setWindowTitle("フォント");
     auto* layout = new QGridLayout(this);
     faces_ = new QListWidget(this);
@@ -37,7 +58,8 @@ FontChooser::FontChooser(const QFont& current, QWidget* owner) : QDialog(owner) 
     size_->setValue(current.pixelSize() > 0 ? current.pixelSize() : QFontInfo(current).pixelSize());
     bold_ = new QCheckBox("太字", this);
     bold_->setChecked(current.bold());
-    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc 0123 @#.", this);
+    // Letters with tails and an underscore show whether the foot of a cell is whole.
+    sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc gjpqy_ 0123 @#.", this);
     sample_->setMinimumHeight(max_sample_pixels * 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(new QLabel("フォント名", this), 0, 0);
@@ -50,10 +72,10 @@ FontChooser::FontChooser(const QFont& current, QWidget* owner) : QDialog(owner) 
     layout->addWidget(buttons, 6, 0, 1, 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(faces_, &QListWidget::currentRowChanged, this, &FontChooser::show_sample);
+    connect(faces_, &QListWidget::currentRowChanged, this, &FontChooser::offer_fitting_sizes);
     connect(size_, &QSpinBox::valueChanged, this, &FontChooser::show_sample);
-    connect(bold_, &QCheckBox::toggled, this, &FontChooser::show_sample);
-    show_sample();
+    connect(bold_, &QCheckBox::toggled, this, &FontChooser::offer_fitting_sizes);
+    offer_fitting_sizes();
     faces_->setFocus();
 }
 
@@ -67,6 +89,13 @@ QFont FontChooser::chosen() const {
     return cell_font(face != nullptr ? face->text() : QString(), size_->value(), bold_->isChecked());
 }
 
+/// A size beyond the largest that fits is taken down to it.
+void FontChooser::offer_fitting_sizes() {
+    const QListWidgetItem* face = faces_->currentItem();
+    if (face != nullptr) size_->setMaximum(largest_fitting_size(face->text(), bold_->isChecked(), largest_cell_));
+    show_sample();
+}
+
 /// The sample is drawn in the chosen face, no larger than the dialog can hold.
 void FontChooser::show_sample() {
     QFont font = chosen();
@@ -75,7 +104,8 @@ void FontChooser::show_sample() {
 }
 
 bool QtHost::choose_font(int window, host::FontRequest& request) {
-    const std::optional<QFont> font = FontChooser(canvases_[window]->font, top_level(window)).choose();
+    const std::optional<QFont> font =
+        FontChooser(canvases_[window]->font, request.largest_cell, top_level(window)).choose();
     if (!font) return false;
     request.face = to_game(font->family());
     request.height = font->pixelSize();

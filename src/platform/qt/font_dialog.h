@@ -4,6 +4,8 @@
 #include <QFont>
 #include <optional>
 
+#include "platform/host.h"
+
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -12,17 +14,21 @@ class QSpinBox;
 namespace qt_host {
 
 /// The font dialog: the faces that draw Japanese in cells, a size in pixels and bold, opened on the font in use.
+/// It offers no size whose cell is larger than `largest_cell` (when that is given), so that the window's fewest
+/// cells stay on the screen.
 class FontChooser : public QDialog {
 public:
-    FontChooser(const QFont& current, QWidget* owner);
+    FontChooser(const QFont& current, host::Extent largest_cell, QWidget* owner);
 
     /// The font chosen, or nothing when the dialog is cancelled.
     std::optional<QFont> choose();
 
 private:
     QFont chosen() const;
+    void offer_fitting_sizes();
     void show_sample();
 
+    host::Extent largest_cell_;
     QListWidget* faces_ = nullptr;
     QSpinBox* size_ = nullptr;
     QCheckBox* bold_ = nullptr;

@@ -76,6 +76,17 @@ QPoint reachable_place(QPoint corner, int width) {
             std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - grip))};
 }
 
+/// The corner at which a window's frame lies on the free area of its screen, moved no further than it must; a
+/// frame larger than the free area keeps its top left corner on it.
+QPoint onto_free_area(const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return frame.topLeft();
+    const QRect area = screen->availableGeometry();
+    return {std::max(std::min(frame.x(), area.x() + area.width() - frame.width()), area.x()),
+            std::max(std::min(frame.y(), area.y() + area.height() - frame.height()), area.y())};
+}
+
 /// Where a window's frame is now. The toolkit's widget keeps the frame it first heard of, which may be from before
 /// the desktop had framed the window; its platform window asks again.
 QRect frame_of(const QWidget& widget) {
@@ -211,9 +222,12 @@ void QtHost::settle_places() {
         if (widget == nullptr || !widget->isVisible() || widget->isMaximized()) continue;
         const QRect outer = frame_of(*widget);
         if (outer != widget->geometry() && outer.contains(widget->geometry())) {
-            // The inner corner is placed, since the widget would move its frame by the frame it first heard of.
-            const QPoint inner_corner = *wanted_places_[window] + (widget->geometry().topLeft() - outer.topLeft());
-            if (outer.topLeft() != *wanted_places_[window]) widget->setGeometry(QRect(inner_corner, widget->size()));
+            // Now that its frame is known, a window kept where its frame would leave the screen, as at a font or on
+            // a screen larger than this one, comes onto it. The inner corner is placed, since the widget would move
+            // its frame by the frame it first heard of.
+            const QPoint corner = onto_free_area(QRect(*wanted_places_[window], outer.size()));
+            const QPoint inner_corner = corner + (widget->geometry().topLeft() - outer.topLeft());
+            if (outer.topLeft() != corner) widget->setGeometry(QRect(inner_corner, widget->size()));
             wanted_places_[window].reset();
             continue;
         }
