@@ -194,12 +194,16 @@ void choose_graphics(int mode) {
     redraw_game();
 }
 
+/// The game redraws the map windows at the new width, but a refresh sends the desktop only the cells that changed,
+/// and a cell left as it was would stay drawn at the old width: every shown window is painted whole.
 void toggle_big_tiles() {
     if (!at_prompt()) return;
     bigtile_wanted = !bigtile_wanted;
     const CurrentTerminal main_terminal(window_terminals[main_window]);
     term_change_size(current_terminal->width, current_terminal->height);
-    repaint_window(window_record(main_window));
+    for (front_window& record : front_windows) {
+        if (record.visible || window_index(record) == main_window) repaint_window(record);
+    }
 }
 
 void toggle_sound() {

@@ -30,6 +30,7 @@ protected:
         at_command_prompt = false;
         front_init_done = game_started = false;
         graphics_mode_wanted = GraphicsMode::none;
+        bigtile_wanted = bigtile_active = false;
     }
 
     static std::string main_row(int y) {
@@ -291,6 +292,32 @@ TEST_F(MenuCommands, ASubWindowWithoutAPlaceOfThePlayersOpensInTheClearOnce) {
     handle_menu_command(menu_command::show_window + 1);
     EXPECT_EQ(place(1), std::pair(1096, 140)) << "shown again, a window stays where it was";
     EXPECT_EQ(cells(1), std::pair(62, 24));
+}
+
+// The game draws the map windows anew at the new width, but the desktop is sent only the cells that changed: those
+// that did not would stay drawn at the old width beside the new ones.
+TEST_F(MenuCommands, SwitchingDoubleWidthTilesRepaintsEveryShownSubWindowWhole) {
+    at_command_prompt = true;
+    handle_menu_command(menu_command::show_window + 1);
+    {
+        const CurrentTerminal sub_window(window_terminals[1]);
+        term_put_string_n_at(0, 2, 6, Colour::white, "#.@.#");
+        term_refresh();
+    }
+    const auto drawn_in = [&](int window) {
+        std::string drawn;
+        for (const FakeHost::TextCall& call : host_.texts) {
+            if (call.window == window) drawn += call.text;
+        }
+        return drawn;
+    };
+    for (const bool big : {true, false}) {
+        host_.texts.clear();
+        handle_menu_command(menu_command::big_tiles);
+        EXPECT_EQ(bigtile_active, big);
+        EXPECT_NE(drawn_in(1).find("#.@.#"), std::string::npos) << "the shown sub-window, big tiles " << big;
+        EXPECT_EQ(drawn_in(2), "") << "a hidden one waits until it is shown";
+    }
 }
 
 TEST_F(MenuCommands, HidingAKeptOnTopSubWindowForgetsTheSetting) {

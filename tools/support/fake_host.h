@@ -59,11 +59,12 @@ public:
         int y;
         std::string text;
         bool transparent;
+        int window;
     };
     std::vector<TextCall> texts;
-    void draw_text(int, host::Rect clip, int x, int y, int, std::string_view text, host::Rgb, bool transparent,
+    void draw_text(int window, host::Rect clip, int x, int y, int, std::string_view text, host::Rgb, bool transparent,
                    host::Rgb) override {
-        texts.push_back({clip, x, y, std::string(text), transparent});
+        texts.push_back({clip, x, y, std::string(text), transparent, window});
     }
     std::vector<host::Pixels> added_images;
     /// The desktop reads the bitmaps that the game's own reader takes.
