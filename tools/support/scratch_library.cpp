@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -38,14 +40,33 @@ private:
 
 TemporaryFolders temporary_folders;
 
+/// The folders into which a game writes; a game played from the build folder leaves its files there.
+constexpr std::array written_folders = {"apex", "bone", "data", "info", "save", "user"};
+
+/// What the build puts in the folders a game writes to; the rest there is a player's (savefiles, scores, bones,
+/// the reload record, preference files and dumps), as the install leaves it.
+bool shipped_in_written_folder(const fs::path& relative) {
+    const std::string folder = relative.begin()->string();
+    const std::string name = relative.filename().string();
+    if (folder == "data") return name.ends_with("_j.raw") && name != "z_info_j.raw";
+    return folder == "user" && name == "htmldump.prf";
+}
+
+bool shipped(const fs::path& relative) {
+    const bool in_written_folder =
+        std::ranges::find(written_folders, relative.begin()->string()) != written_folders.end();
+    return !in_written_folder || shipped_in_written_folder(relative);
+}
+
 /// Files keep their times, by which the caches are judged.
-void copy_changed_files(const fs::path& from, const fs::path& to) {
+void copy_shipped_files(const fs::path& root, const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& entry : fs::directory_iterator(from)) {
         const fs::path target = to / entry.path().filename();
         if (entry.is_directory()) {
-            copy_changed_files(entry.path(), target);
-        } else if (fs::copy_file(entry.path(), target, fs::copy_options::update_existing)) {
+            copy_shipped_files(root, entry.path(), target);
+        } else if (shipped(fs::relative(entry.path(), root)) &&
+                   fs::copy_file(entry.path(), target, fs::copy_options::update_existing)) {
             fs::last_write_time(target, entry.last_write_time());
         }
     }
@@ -59,10 +80,8 @@ fs::path built_library() {
 
 ScratchLibrary::ScratchLibrary(std::optional<fs::path> kept_folder)
     : folder_(kept_folder ? fs::absolute(*kept_folder) : temporary_folders.create()) {
-    copy_changed_files(built_library(), lib());
-    for (const char* written_to : {"apex", "bone", "data", "info", "save", "user"}) {
-        fs::create_directories(lib() / written_to);
-    }
+    copy_shipped_files(built_library(), built_library(), lib());
+    for (const char* written_to : written_folders) fs::create_directories(lib() / written_to);
 }
 
 ScratchLibrary::~ScratchLibrary() {
