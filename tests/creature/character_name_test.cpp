@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "core/directories.h"
 #include "model/creature.h"
 #include "model/species.h"
@@ -44,6 +48,27 @@ TEST(CharacterName, OnlyANewCharacterMovesTheSavefile) {
     base_name_for("bar", true);
     EXPECT_EQ(savefile_path, "/save/bar");
     EXPECT_EQ(savefile_base_name, "bar");
+}
+
+// A new character must never write over the savefile of another one that bears the same name.
+TEST(CharacterName, ANewCharacterTakesASavefileNameNoOtherFileHas) {
+    char folder[] = "/tmp/savesXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    save_dir = folder;
+    for (const char* kept : {"bar", "bar_2"}) std::ofstream(std::string(folder) + "/" + kept) << "kept";
+    savefile_path.clear();
+
+    base_name_for("bar", true);
+    EXPECT_EQ(savefile_path, std::string(folder) + "/bar_3");
+    EXPECT_EQ(savefile_base_name, "bar_3");
+    EXPECT_EQ(player_base_name, "bar");
+
+    // Named again before it is saved, it keeps the name it took.
+    base_name_for("bar", true);
+    EXPECT_EQ(savefile_path, std::string(folder) + "/bar_3");
+    base_name_for("baz", true);
+    EXPECT_EQ(savefile_path, std::string(folder) + "/baz");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CharacterName, AControlCodeEndsTheGame) {
