@@ -8,22 +8,37 @@
 
 namespace {
 
-/// The claim is a lock on a file beside the savefile, which a save never replaces.
-std::string claim_path_of(const std::string& path) {
-    return path + ".lock";
-}
-
 std::string claimed_path;
 FileDescriptor claim;
+
+/// The claim is a lock on a file beside the savefile, which a save never replaces.
+FileDescriptor open_claim_file(const std::string& path, int flags) {
+    return FileDescriptor(::open((path + ".lock").c_str(), O_RDWR | O_CLOEXEC | flags, 0644));
+}
+
+bool held_here(const std::string& path) {
+    return claim && path == claimed_path;
+}
+
+/// False only when another open file, of this process or another, holds the lock.
+bool try_to_lock(const FileDescriptor& file) {
+    return ::flock(file.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 } // namespace
 
 bool claim_savefile(const std::string& path) {
-    if (claim && path == claimed_path) return true;
-    FileDescriptor file(::open(claim_path_of(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (held_here(path)) return true;
+    FileDescriptor file = open_claim_file(path, O_CREAT);
     if (!file) return true;
-    if (::flock(file.number(), LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    if (!try_to_lock(file)) return false;
     claim = std::move(file);
     claimed_path = path;
     return true;
+}
+
+bool savefile_claimed_elsewhere(const std::string& path) {
+    if (held_here(path)) return false;
+    const FileDescriptor file = open_claim_file(path, 0);
+    return file && !try_to_lock(file);
 }

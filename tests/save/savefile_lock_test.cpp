@@ -11,6 +11,7 @@
 #include "game/run_game.h"
 #include "model/creature.h"
 #include "model/species.h"
+#include "save/savefile.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -24,6 +25,8 @@ public:
         if (pipe(ready) != 0) std::abort();
         process_ = fork();
         if (process_ == 0) {
+            // A forked copy shares this process's claim: it lets go of it first, as a copy started anew has none.
+            claim_savefile(path + "-elsewhere");
             const char answer = claim_savefile(path) ? 'y' : 'n';
             [[maybe_unused]] const auto written = write(ready[1], &answer, 1);
             pause();
@@ -75,7 +78,6 @@ TEST(SavefileLock, ANewCharacterTakesNoNameAnotherCopyPlaysUnder) {
     creature.name = "bar";
     process_character_name(creature, true);
     EXPECT_EQ(savefile_path, folder.path_of("bar_2"));
-    EXPECT_FALSE(OtherCopy(savefile_path).claimed());
 }
 
 class SavefileLockInGame : public GameTest {
@@ -87,6 +89,19 @@ TEST_F(SavefileLockInGame, ASavefileAnotherCopyPlaysIsNotOpened) {
     savefile_path = folder.path_of("bar");
     OtherCopy other(savefile_path);
     EXPECT_EXIT(run_game(false), testing::ExitedWithCode(1), cp932_to_utf8("別のQuellmireが使用中"));
+}
+
+TEST_F(SavefileLockInGame, ASaveIsRefusedWhileAnotherCopyHoldsTheSavefile) {
+    savefile_path = folder.write("bar", "kept");
+    OtherCopy other(savefile_path);
+    EXPECT_FALSE(save_game_file());
+    EXPECT_EQ(folder.read("bar"), "kept");
+
+    // A save claims the savefile it writes.
+    other.end();
+    savefile_path = folder.path_of("baz");
+    ASSERT_TRUE(save_game_file());
+    EXPECT_FALSE(OtherCopy(savefile_path).claimed());
 }
 
 } // namespace
