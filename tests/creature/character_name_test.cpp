@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "core/directories.h"
 #include "model/creature.h"
 #include "model/species.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -52,23 +49,21 @@ TEST(CharacterName, OnlyANewCharacterMovesTheSavefile) {
 
 // A new character must never write over the savefile of another one that bears the same name.
 TEST(CharacterName, ANewCharacterTakesASavefileNameNoOtherFileHas) {
-    char folder[] = "/tmp/savesXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    save_dir = folder;
-    for (const char* kept : {"bar", "bar_2"}) std::ofstream(std::string(folder) + "/" + kept) << "kept";
+    const TemporaryFolder folder;
+    save_dir = folder.path();
+    for (const char* kept : {"bar", "bar_2"}) folder.write(kept, "kept");
     savefile_path.clear();
 
     base_name_for("bar", true);
-    EXPECT_EQ(savefile_path, std::string(folder) + "/bar_3");
+    EXPECT_EQ(savefile_path, folder.path_of("bar_3"));
     EXPECT_EQ(savefile_base_name, "bar_3");
     EXPECT_EQ(player_base_name, "bar");
 
     // Named again before it is saved, it keeps the name it took.
     base_name_for("bar", true);
-    EXPECT_EQ(savefile_path, std::string(folder) + "/bar_3");
+    EXPECT_EQ(savefile_path, folder.path_of("bar_3"));
     base_name_for("baz", true);
-    EXPECT_EQ(savefile_path, std::string(folder) + "/baz");
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(savefile_path, folder.path_of("baz"));
 }
 
 TEST(CharacterName, AControlCodeEndsTheGame) {
