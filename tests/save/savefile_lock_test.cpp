@@ -1,6 +1,7 @@
 #include "save/savefile_lock.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,11 @@ TEST(SavefileLock, ASavefileInPlayIsRefusedToAnotherCopyUntilThatCopyEnds) {
     // Giving up a savefile frees it for the others.
     EXPECT_TRUE(claim_savefile(folder.path_of("baz")));
     EXPECT_TRUE(OtherCopy(savefile).claimed());
+
+    // The claims are hidden files, which a list of the savefiles in the folder does not show.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().front(), '.') << entry.path();
+    }
 }
 
 TEST(SavefileLock, ANewCharacterTakesNoNameAnotherCopyPlaysUnder) {
