@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 
 #include "core/file_descriptor.h"
@@ -11,9 +12,12 @@ namespace {
 std::string claimed_path;
 FileDescriptor claim;
 
-/// The claim is a lock on a file beside the savefile, which a save never replaces.
+/// The claim is a lock on a hidden file beside the savefile, which a save never replaces and a list of savefiles
+/// does not show.
 FileDescriptor open_claim_file(const std::string& path, int flags) {
-    return FileDescriptor(::open((path + ".lock").c_str(), O_RDWR | O_CLOEXEC | flags, 0644));
+    const std::filesystem::path savefile(path);
+    const std::filesystem::path claim_file = savefile.parent_path() / ("." + savefile.filename().string() + ".lock");
+    return FileDescriptor(::open(claim_file.c_str(), O_RDWR | O_CLOEXEC | flags, 0644));
 }
 
 bool held_here(const std::string& path) {
