@@ -38,6 +38,7 @@
 #include "save/game_end.h"
 #include "save/play_record.h"
 #include "save/savefile.h"
+#include "save/savefile_lock.h"
 #include "save/score_file.h"
 #include "term/movie.h"
 #include "term/screen.h"
@@ -78,6 +79,9 @@ void enter_pending_score(creature_record& player) {
 }
 
 void load_savefile(creature_record& player) {
+    if (!savefile_path.empty() && !claim_savefile(savefile_path)) {
+        quit_with_code("このセーブファイルは別のQuellmireが使用中です。");
+    }
     if (!savefile_path.empty() && !open_saved_game()) quit_with_code("セーブファイルが壊れています");
     apply_option_bits();
     if (!player.score_pending) return;

@@ -1,5 +1,6 @@
 #include "game/signals.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -20,6 +21,8 @@ constexpr int interrupts_for_death = 5;
 constexpr int save_report_column = 45;
 constexpr std::string_view crash_text = "ソフトのバグ";
 constexpr std::string_view forced_end_text = "強制終了";
+// A request to end the program: from the system or the session, or the terminal the game was started from closing.
+constexpr int termination_signals[] = {SIGTERM, SIGHUP};
 
 // All that an interrupt or a termination request touches in signal context.
 std::atomic<int> noted_interrupts = 0;
@@ -85,7 +88,7 @@ void act_on_interrupt() {
 
 void install_signal_handlers() {
     install(SIGINT, handle_interrupt_signal, SA_RESTART);
-    install(SIGTERM, handle_crash_signal, SA_RESTART);
+    for (const int termination : termination_signals) install(termination, handle_crash_signal, SA_RESTART);
     for (const int fault : {SIGFPE, SIGILL, SIGSEGV}) install(fault, handle_crash_signal, 0);
 }
 
@@ -94,7 +97,7 @@ void handle_interrupt_signal(int) {
 }
 
 void handle_crash_signal(int signal_number) {
-    if (signal_number == SIGTERM) {
+    if (std::ranges::find(termination_signals, signal_number) != std::end(termination_signals)) {
         termination_noted = true;
         return;
     }
@@ -106,7 +109,7 @@ void handle_crash_signal(int signal_number) {
 
 void act_on_noted_signals() {
     if (termination_noted) {
-        std::signal(SIGTERM, SIG_IGN);
+        for (const int termination : termination_signals) std::signal(termination, SIG_IGN);
         termination_noted = false;
         if (has_unsaved_game()) save_in_emergency_and_quit();
         quit_with_code();

@@ -12,6 +12,7 @@
 #include "save/reload_record.h"
 #include "save/save_files.h"
 #include "save/savefile_body.h"
+#include "save/savefile_lock.h"
 #include "term/screen.h"
 
 namespace {
@@ -63,6 +64,7 @@ int load_savefile() {
 }
 
 bool save_game_file() {
+    if (!claim_savefile(savefile_path)) return false;
     const std::string new_path = savefile_path + ".new";
     const std::string old_path = savefile_path + ".old";
     delete_file_by_name(new_path);

@@ -5,6 +5,7 @@
 #include "core/directories.h"
 #include "model/creature.h"
 #include "model/species.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ TEST(CharacterName, OnlyANewCharacterMovesTheSavefile) {
     base_name_for("bar", true);
     EXPECT_EQ(savefile_path, "/save/bar");
     EXPECT_EQ(savefile_base_name, "bar");
+}
+
+// A new character must never write over the savefile of another one that bears the same name.
+TEST(CharacterName, ANewCharacterTakesASavefileNameNoOtherFileHas) {
+    const TemporaryFolder folder;
+    save_dir = folder.path();
+    for (const char* kept : {"bar", "bar_2"}) folder.write(kept, "kept");
+    savefile_path.clear();
+
+    base_name_for("bar", true);
+    EXPECT_EQ(savefile_path, folder.path_of("bar_3"));
+    EXPECT_EQ(savefile_base_name, "bar_3");
+    EXPECT_EQ(player_base_name, "bar");
+
+    // Named again before it is saved, it keeps the name it took.
+    base_name_for("bar", true);
+    EXPECT_EQ(savefile_path, folder.path_of("bar_3"));
+    base_name_for("baz", true);
+    EXPECT_EQ(savefile_path, folder.path_of("baz"));
 }
 
 TEST(CharacterName, AControlCodeEndsTheGame) {

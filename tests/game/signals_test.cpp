@@ -31,6 +31,7 @@ TEST_F(Signals, WithNothingToSaveOnlyAFaultIsAFailure) {
     saved_flag = true;
     EXPECT_EXIT(send_and_act(SIGINT), ExitedWithCode(0), "");
     EXPECT_EXIT(send_and_act(SIGTERM), ExitedWithCode(0), "");
+    EXPECT_EXIT(send_and_act(SIGHUP), ExitedWithCode(0), "");
     EXPECT_EXIT(std::raise(SIGSEGV), ExitedWithCode(1), "");
 }
 
@@ -39,6 +40,16 @@ TEST_F(Signals, AFaultSavesAtOnceAndATerminationAtTheNextGameTurn) {
     std::raise(SIGTERM);
     EXPECT_EQ(panic_save_mark, 0);
     EXPECT_EXIT(run_level(true), ExitedWithCode(1), cause("緊急セーブ"));
+}
+
+// A closed terminal ends the program as a termination request does, and must not take the game with it.
+TEST_F(Signals, AHangUpSavesAtTheNextGameTurn) {
+    EXPECT_EXIT(
+        {
+            std::raise(SIGHUP);
+            run_level(true);
+        },
+        ExitedWithCode(1), cause("緊急セーブ"));
 }
 
 TEST_F(Signals, TheFifthInterruptEndsTheGame) {

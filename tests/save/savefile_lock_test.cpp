@@ -1,0 +1,113 @@
+#include "save/savefile_lock.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "creature/character_name.h"
+#include "game/run_game.h"
+#include "model/creature.h"
+#include "model/species.h"
+#include "save/savefile.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// A second copy of the game, which holds the savefile until it is killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::string& path) {
+        int ready[2];
+        if (pipe(ready) != 0) std::abort();
+        process_ = fork();
+        if (process_ == 0) {
+            // A forked copy shares this process's claim: it lets go of it first, as a copy started anew has none.
+            claim_savefile(path + "-elsewhere");
+            const char answer = claim_savefile(path) ? 'y' : 'n';
+            [[maybe_unused]] const auto written = write(ready[1], &answer, 1);
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        [[maybe_unused]] const auto got = read(ready[0], &claimed_, 1);
+        close(ready[0]);
+    }
+    ~OtherCopy() { end(); }
+
+    bool claimed() const { return claimed_ == 'y'; }
+    void end() {
+        if (process_ <= 0) return;
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+        process_ = 0;
+    }
+
+private:
+    pid_t process_ = 0;
+    char claimed_ = 0;
+};
+
+TEST(SavefileLock, ASavefileInPlayIsRefusedToAnotherCopyUntilThatCopyEnds) {
+    const TemporaryFolder folder;
+    const std::string savefile = folder.path_of("bar");
+    OtherCopy other(savefile);
+    ASSERT_TRUE(other.claimed());
+    EXPECT_FALSE(claim_savefile(savefile));
+    EXPECT_TRUE(claim_savefile(folder.path_of("baz")));
+
+    other.end();
+    EXPECT_TRUE(claim_savefile(savefile));
+    EXPECT_TRUE(claim_savefile(savefile));
+    // Giving up a savefile frees it for the others.
+    EXPECT_TRUE(claim_savefile(folder.path_of("baz")));
+    EXPECT_TRUE(OtherCopy(savefile).claimed());
+
+    // The claims are hidden files, which a list of the savefiles in the folder does not show.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().front(), '.') << entry.path();
+    }
+}
+
+TEST(SavefileLock, ANewCharacterTakesNoNameAnotherCopyPlaysUnder) {
+    const TemporaryFolder folder;
+    save_dir = folder.path();
+    savefile_path.clear();
+    species_info.reset(1);
+    OtherCopy other(folder.path_of("bar"));
+
+    creature_record creature;
+    creature.name = "bar";
+    process_character_name(creature, true);
+    EXPECT_EQ(savefile_path, folder.path_of("bar_2"));
+}
+
+class SavefileLockInGame : public GameTest {
+protected:
+    TemporaryFolder folder;
+};
+
+TEST_F(SavefileLockInGame, ASavefileAnotherCopyPlaysIsNotOpened) {
+    savefile_path = folder.path_of("bar");
+    OtherCopy other(savefile_path);
+    EXPECT_EXIT(run_game(false), testing::ExitedWithCode(1), cp932_to_utf8("別のQuellmireが使用中"));
+}
+
+TEST_F(SavefileLockInGame, ASaveIsRefusedWhileAnotherCopyHoldsTheSavefile) {
+    savefile_path = folder.write("bar", "kept");
+    OtherCopy other(savefile_path);
+    EXPECT_FALSE(save_game_file());
+    EXPECT_EQ(folder.read("bar"), "kept");
+
+    // A save claims the savefile it writes.
+    other.end();
+    savefile_path = folder.path_of("baz");
+    ASSERT_TRUE(save_game_file());
+    EXPECT_FALSE(OtherCopy(savefile_path).claimed());
+}
+
+} // namespace
