@@ -130,6 +130,7 @@ void choose_window_font(front_window& record) {
                         .width = request.width,
                         .weight = request.weight,
                         .face = cut_text(request.face, FontDescription::face_bytes)};
+    const host::Extent outer_before = {record.outer_width, record.outer_height};
     create_window_font(record);
     record.bizarre = true;
     // The cells that fit the screen at the new font; the window's terminal takes them with its new size.
@@ -141,5 +142,5 @@ void choose_window_font(front_window& record) {
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
     set_window_cells(window_index(record), cols, rows);
-    keep_on_screen(window_index(record));
+    keep_on_screen(window_index(record), outer_before);
 }

@@ -26,6 +26,13 @@ bool inside(const host::Rect& area, const host::Rect& place) {
            place.y + place.height <= area.y + area.height;
 }
 
+/// The smallest rectangle that holds both.
+host::Rect bounds_of(const host::Rect& a, const host::Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
 /// A window larger than the free area keeps its top left corner on it.
 host::Rect onto(const host::Rect& area, host::Rect place) {
     place.x = std::max(std::min(place.x, area.x + area.width - place.width), area.x);
@@ -157,15 +164,19 @@ void bring_into_sight(int index) {
     if (record.created) front_host->move_window(index, fit.outer.x, fit.outer.y);
 }
 
-void keep_on_screen(int index) {
+void keep_on_screen(int index, host::Extent outer_before) {
     front_window& record = window_record(index);
     const std::optional<host::Rect> free_area = screen_free_area();
     if (!free_area || (index == main_window && main_window_maximized)) return;
     const host::Extent frame = front_host->frame_allowance(index);
     const host::WindowPlace place = record.created ? front_host->window_place(index) : host::WindowPlace{};
-    const host::Rect wanted = {record.created ? place.x : record.window_x, record.created ? place.y : record.window_y,
-                               record.outer_width + frame.width,
-                               record.outer_height + least_height_spare + frame.height};
+    const auto framed = [&](host::Extent outer) {
+        return host::Rect{record.created ? place.x : record.window_x, record.created ? place.y : record.window_y,
+                          outer.width + frame.width, outer.height + least_height_spare + frame.height};
+    };
+    const host::Rect wanted = framed({record.outer_width, record.outer_height});
+    // What the player put off the screen may stay off it, as long as the new size takes no more of it there.
+    if (inside(bounds_of(*free_area, framed(outer_before)), wanted)) return;
     const host::Rect kept = onto(*free_area, wanted);
     if (kept.x == wanted.x && kept.y == wanted.y) return;
     record.window_x = kept.x;

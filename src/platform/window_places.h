@@ -37,6 +37,7 @@ WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown
 /// player's.
 void bring_into_sight(int index);
 
-/// Moves a window whose outer rectangle, at its present size, leaves the screen's free area back onto it, no
-/// further than it must; one larger than the free area keeps its top left corner on it.
-void keep_on_screen(int index);
+/// Moves a window whose outer rectangle, at its present size, leaves the screen's free area further than it did at
+/// `outer_before` (its size without the desktop's frame) back onto it, no further than it must; one larger than the
+/// free area keeps its top left corner on it. A window that its new size takes no further off stays where it is.
+void keep_on_screen(int index, host::Extent outer_before);

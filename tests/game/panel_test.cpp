@@ -78,14 +78,22 @@ TEST_F(Panel, ANewSizePlacesThePanelAfreshClearOfItsEdges) {
     bigtile_wanted = false;
 }
 
-/// The overview stands whole on the screen, from column 20 to the right edge, and ends above the row of its prompt.
+/// The overview stands whole on the screen, from column 20 to the right edge, and ends above the row of its prompt,
+/// which is the last row of whatever size the window has.
 TEST_F(Panel, TheOverviewMapIsFramedWholeAboveItsPrompt) {
-    const std::string frame_row = std::string(20, ' ') + "+" + std::string(58, '-') + "+";
-    expect_row_then(0, frame_row);
-    expect_row_then(22, frame_row);
-    expect_row_then(23, "                              何かキーを押すとゲームに戻ります");
-    type(" ");
-    view_map_command();
+    struct Case {
+        int cols;
+        int rows;
+    };
+    for (const Case c : {Case{80, 24}, Case{100, 30}}) {
+        term_change_size(c.cols, c.rows);
+        const std::string frame_row = std::string(20, ' ') + "+" + std::string(c.cols - 22, '-') + "+";
+        expect_row_then(0, frame_row);
+        expect_row_then(c.rows - 2, frame_row);
+        expect_row_then(c.rows - 1, "                              何かキーを押すとゲームに戻ります");
+        type(" ");
+        view_map_command();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/command/wield.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
+#include "object/describe/describe_object.h"
 #include "object/make/make_object.h"
 #include "support/game_test.h"
 
@@ -83,7 +84,8 @@ TEST_F(Wielding, ANewShieldReplacesTheOldOneBesideAWeaponWithoutAsking) {
     EXPECT_EQ(player.inventory[slot::first_hand].tval, Tval::sword);
     EXPECT_EQ(player.inventory[slot::second_hand].tval, Tval::shield);
     EXPECT_EQ(player.inventory[0].tval, Tval::shield) << "the old shield is in the pack";
-    EXPECT_TRUE(said("(a)を装備からはずした。")) << "the shield taken off is named with its pack letter";
+    EXPECT_TRUE(said(describe_object(player.inventory[0]) + "(a)を装備からはずした。"))
+        << "the shield taken off is named with its pack letter";
     EXPECT_EQ(command_energy, normal_action_energy);
 }
 

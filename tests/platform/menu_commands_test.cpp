@@ -210,12 +210,14 @@ TEST(WindowPlaces, AWindowComesUpInTheClearWithFewerCellsWhereItMust) {
 }
 
 // The dialog offers no cell larger than lets the window's fewest cells fit the screen; a window at a chosen font
-// keeps the cells that fit and is moved no further than it must to be wholly on the screen.
+// keeps the cells that fit and, where the font takes it further off the screen, is moved no further than it must to
+// be wholly on it.
 TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
     struct Case {
         const char* name;
         int window;
         int cols;
+        int x;
         int y;
         int chosen;
         host::Extent offered;
@@ -227,11 +229,25 @@ TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
     // Cells a quarter higher than their size and half as wide; the desktop's frame and the menu bar take 45 pixels
     // of the screen's 1000.
     const Case cases[] = {
-        {"a larger font moves the window up", main_window, 80, 180, 30, {19, 39}, 30, 80, 210, 38},
-        {"a font beyond the offered cell shrinks to fit", main_window, 80, 180, 99, {19, 39}, 31, 80, 210, 14},
-        {"a widened window keeps the columns that fit", main_window, 120, 140, 30, {19, 39}, 30, 106, 4, 38},
-        {"a window in the clear stays", main_window, 80, 20, 21, {19, 39}, 21, 80, 210, 20},
-        {"a sub-window likewise", 1, 80, 700, 20, {79, 317}, 20, 80, 210, 328},
+        {"a larger font moves the window up", main_window, 80, 210, 180, 30, {19, 39}, 30, 80, 210, 38},
+        {"a font beyond the offered cell shrinks to fit", main_window, 80, 210, 180, 99, {19, 39}, 31, 80, 210, 14},
+        {"a widened window keeps the columns that fit", main_window, 120, 210, 140, 30, {19, 39}, 30, 106, 4, 38},
+        {"a window in the clear stays", main_window, 80, 210, 20, 21, {19, 39}, 21, 80, 210, 20},
+        {"a sub-window likewise", 1, 80, 210, 700, 20, {79, 317}, 20, 80, 210, 328},
+        // A window that the player put partly off the screen stays where he put it while its font takes it no
+        // further off; a font that does comes onto the screen like any other.
+        {"one put partly off the screen stays at a smaller font",
+         main_window,
+         80,
+         1300,
+         500,
+         16,
+         {19, 39},
+         16,
+         80,
+         1300,
+         500},
+        {"and at a larger one comes onto it", main_window, 80, 1300, 500, 30, {19, 39}, 30, 80, 394, 38},
     };
     host_.cells_follow_size = host_.tall_cells = true;
     host_.screen = {.available_width = 1600, .available_height = 1000};
@@ -239,7 +255,7 @@ TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
     host_.chosen_face = "VL Gothic";
     for (const Case& test : cases) {
         front_window& record = window_record(test.window);
-        host_.places[test.window] = {.x = 210, .y = test.y};
+        host_.places[test.window] = {.x = test.x, .y = test.y};
         host_.chosen_height = test.chosen;
         {
             const CurrentTerminal resized(&record.term);
@@ -256,7 +272,10 @@ TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
         EXPECT_EQ(std::pair(host_.places[test.window].x, host_.places[test.window].y),
                   std::pair(test.x_after, test.y_after))
             << test.name;
-        EXPECT_LE(record.outer_height + host_.frame_extent.height + test.y_after, 1000) << test.name;
+        const bool stayed = test.x_after == test.x && test.y_after == test.y;
+        if (!stayed) {
+            EXPECT_LE(record.outer_height + host_.frame_extent.height + test.y_after, 1000) << test.name;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/directories.h"
 #include "core/encoding.h"
 #include "core/file.h"
+#include "core/format.h"
 #include "core/key_input.h"
 #include "core/message_log.h"
 #include "core/path.h"
@@ -13,6 +14,7 @@
 #include "model/building.h"
 #include "model/creature.h"
 #include "model/game_run.h"
+#include "model/game_time.h"
 #include "model/location.h"
 #include "model/options.h"
 #include "model/slot.h"
@@ -30,6 +32,7 @@
 #include "town/bounty.h"
 #include "town/building.h"
 #include "town/monster_battle.h"
+#include "town/store/turnover.h"
 #include "town/store_stock.h"
 #include "world/grid_terrain.h"
 
@@ -566,6 +569,11 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
     };
     const std::string_view sold_out_note = "品切れ";
     EXPECT_TRUE(guide_says("闇市")) << "the guide names the one other shop that may have a ware";
+    // The guide tells on the game's clock how often a shelf gains a ware.
+    constexpr int minutes_per_turnover = turns_per_turnover * 24 * 60 / turns_per_day;
+    const std::string turnover_time =
+        format_text("時計で %d 時間 %d 分", minutes_per_turnover / 60, minutes_per_turnover % 60);
+    EXPECT_TRUE(guide_says(turnover_time)) << "the guide does not say " << cp932_to_utf8(turnover_time);
     int missing_wares = 0;
 
     std::vector<Step> steps;

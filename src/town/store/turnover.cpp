@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int turns_per_turnover = 10000;
 constexpr int most_turnovers = 10;
 constexpr int least_black_market_value = 10;
 

@@ -3,6 +3,9 @@
 struct object_record;
 struct store_record;
 
+/// A shop entered again turns its stock over once for every so many turns since it last did.
+inline constexpr int turns_per_turnover = 10000;
+
 /// Adds one entry to a shop's stock; false when all tries fail.
 bool create_store_item(store_record& store, int tries);
 /// Rolls the size of the stack and its discount.

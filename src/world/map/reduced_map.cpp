@@ -186,7 +186,7 @@ Flags<PickupAction> actions_toggled_by(int key) {
 void browse_marked_objects(Pos player_on_screen) {
     Flags<PickupAction> shown_actions;
     while (true) {
-        put_text_at_default(1, term_get_size().height - 1,
+        put_text_at_default(1, term_get_size().height - prompt_rows,
                             "何かキーを押してください('M':拾う 'N':放置 'D':M+N 'K':壊すアイテムを表示)");
         const Flags<PickupAction> toggled = actions_toggled_by(read_key_at(player_on_screen));
         if (toggled.none()) return;
@@ -211,7 +211,7 @@ void view_map_command() {
 
     const Pos player_on_screen = draw_marked_map(std::nullopt, prompt_rows);
     if (pickup_rule_list.empty() || overview_map_mode) {
-        put_text_at_default(30, 23, "何かキーを押すとゲームに戻ります");
+        put_text_at_default(30, term_get_size().height - prompt_rows, "何かキーを押すとゲームに戻ります");
         read_key_at(player_on_screen);
     } else {
         browse_marked_objects(player_on_screen);
