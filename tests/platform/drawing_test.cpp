@@ -150,6 +150,9 @@ TEST_F(DrawingTest, ATileIsCopiedOnceOrOverItsTerrainThroughTheMask) {
         loaded_tiles = TileSet{.image = sheet, .tile_width = 8, .tile_height = 16};
         if (test.new_tiles) loaded_tiles->mask = mask;
         bigtile_active = test.big;
+        // A stretched tile is the left half of a wide cell of the map.
+        term_set_cell_wide(2, 1, test.cell.attr, static_cast<char>(test.cell.character), test.cell.tile_attr,
+                           test.cell.tile_char);
         host_.images.clear();
         host_.image_targets.clear();
         draw_tiles_hook(2, 1, test.cell);
