@@ -34,6 +34,14 @@ host::Rect cell_rect(const front_window& record, int x, int y, int count) {
             count * record.tile_width, record.tile_height};
 }
 
+/// With big tiles a picture takes two cells where the terminal holds its right half beside it, as the map of the
+/// main window does. A picture written one cell a grid, as the map around the player in a sub-window is, keeps to its
+/// own cell: drawn wider, it would cover a neighbour that a refresh of the changed cells leaves as it is.
+bool is_wide_picture(const front_window& record, int x, int y) {
+    const window_buffer& written = record.term.screen_buffer;
+    return bigtile_active && x + 1 < record.term.width && written.at(x + 1, y).is_filler();
+}
+
 host::ImageId pattern_brush(host::Rgb colour) {
     static std::map<std::uint32_t, host::ImageId> images;
     const std::uint32_t key = std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 | colour.blue;
@@ -125,7 +133,8 @@ void draw_tiles_hook(int x, int y, TermCell cell) {
     }
     const front_window& record = current_window();
     const TileSet& tiles = *loaded_tiles;
-    const int width = record.map_shown ? record.map_cell_width : record.tile_width * (bigtile_active ? 2 : 1);
+    const int width =
+        record.map_shown ? record.map_cell_width : record.tile_width * (is_wide_picture(record, x, y) ? 2 : 1);
     const int height = record.map_shown ? record.map_cell_height : record.tile_height;
     const int step = record.map_shown ? record.map_cell_width : record.tile_width;
     const host::Rect target = {record.border_left + x * step, record.border_top + y * height, width, height};

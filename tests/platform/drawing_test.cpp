@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/creature.h"
@@ -29,6 +31,21 @@ protected:
         std::vector<std::string> texts;
         for (const FakeHost::TextCall& call : host_.texts) texts.push_back(call.text);
         return texts;
+    }
+    /// For each pixel that a tile was copied to by the drawings from `first` on, the pixel of the sheet it shows.
+    std::map<std::pair<int, int>, std::pair<int, int>> tile_pixels(std::size_t first = 0) const {
+        std::map<std::pair<int, int>, std::pair<int, int>> pixels;
+        for (std::size_t call = first; call < host_.images.size(); ++call) {
+            const host::Rect& from = host_.images[call].source;
+            const host::Rect& to = host_.image_targets[call];
+            for (int y = 0; y < to.height; ++y) {
+                for (int x = 0; x < to.width; ++x) {
+                    pixels[{to.x + x, to.y + y}] = {from.x + x * from.width / to.width,
+                                                    from.y + y * from.height / to.height};
+                }
+            }
+        }
+        return pixels;
     }
     std::vector<int> drawn_columns() const {
         std::vector<int> columns;
@@ -133,6 +150,9 @@ TEST_F(DrawingTest, ATileIsCopiedOnceOrOverItsTerrainThroughTheMask) {
         loaded_tiles = TileSet{.image = sheet, .tile_width = 8, .tile_height = 16};
         if (test.new_tiles) loaded_tiles->mask = mask;
         bigtile_active = test.big;
+        // A stretched tile is the left half of a wide cell of the map.
+        term_set_cell_wide(2, 1, test.cell.attr, static_cast<char>(test.cell.character), test.cell.tile_attr,
+                           test.cell.tile_char);
         host_.images.clear();
         host_.image_targets.clear();
         draw_tiles_hook(2, 1, test.cell);
@@ -155,6 +175,47 @@ TEST_F(DrawingTest, ATileIsCopiedOnceOrOverItsTerrainThroughTheMask) {
     host_.images.clear();
     draw_tiles_hook(2, 1, cases[0].cell);
     EXPECT_TRUE(host_.images.empty()) << "without tiles the cell is erased";
+}
+
+TEST_F(DrawingTest, WithBigTilesOnlyAWideCellIsTwoCellsWideAndAChangedCellLeavesItsNeighbourAsARedrawWould) {
+    struct Case {
+        const char* name;
+        int window;
+        bool wide;
+        int drawn_width;
+    };
+    // The map of the main window writes wide cells; the map around the player in a sub-window, one cell a grid.
+    const Case cases[] = {
+        {"the main map", main_window, true, 16},
+        {"the map of a sub-window", first_sub_window, false, 8},
+    };
+    graphics_mode_active = true;
+    bigtile_active = true;
+    loaded_tiles = TileSet{.tile_width = 8, .tile_height = 16};
+    for (const Case& test : cases) {
+        const CurrentTerminal current(window_terminals[test.window]);
+        term_clear_all();
+        term_full_redraw();
+        host_.images.clear();
+        host_.image_targets.clear();
+        const int step = test.wide ? 2 : 1;
+        const auto put = [&](int grid, int tile) {
+            const auto write = test.wide ? term_set_cell_wide : term_set_cell;
+            write(grid * step, 0, TermCell::picture_bit, static_cast<char>(TermCell::picture_bit + tile), 0, 0);
+        };
+        for (int grid = 0; grid < 4; ++grid) put(grid, grid);
+        term_refresh();
+        ASSERT_EQ(host_.image_targets.size(), 4U) << test.name;
+        EXPECT_EQ(host_.image_targets.front().width, test.drawn_width) << test.name;
+
+        // A grid comes into the light, as when the view is worked out after the window was first filled.
+        put(1, 9);
+        term_refresh();
+        ASSERT_EQ(host_.image_targets.size(), 5U) << test.name;
+        const auto shown = tile_pixels();
+        term_full_redraw();
+        EXPECT_TRUE(tile_pixels(5) == shown) << test.name << ": the window shows other pixels than a redraw draws";
+    }
 }
 
 } // namespace
