@@ -55,19 +55,20 @@ std::string base_name_of(std::string_view name) {
 
 /// The player's base name, or that name with the first number after it that no file in the save folder has yet
 /// and no other running copy of the game has claimed: a new character never writes over the savefile of another of
-/// the same name. The name chosen before the first save is kept when the character is named again.
-std::string free_savefile_base_name() {
+/// the same name. The name is claimed as it is chosen, so that a copy that names a character at the same time takes
+/// another. The name chosen before the first save is kept when the character is named again.
+std::string claim_free_savefile_base_name() {
     std::string base = player_base_name;
     for (int number = 2;; ++number) {
         const std::string path = build_file_path(save_dir, base);
-        if (path == savefile_path || (!file_exists(path) && !savefile_claimed_elsewhere(path))) return base;
+        if ((path == savefile_path || !file_exists(path)) && claim_savefile(path)) return base;
         base = format_text("%s_%d", player_base_name, number);
     }
 }
 
 void name_savefile(bool rebuild_path) {
     if (rebuild_path || savefile_path.empty()) {
-        savefile_base_name = free_savefile_base_name();
+        savefile_base_name = claim_free_savefile_base_name();
         savefile_path = build_file_path(save_dir, savefile_base_name);
     } else if (savefile_base_name.empty()) {
         savefile_base_name = path_as_text(savefile_path.substr(savefile_path.rfind(path_separator) + 1));

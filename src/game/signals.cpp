@@ -29,6 +29,12 @@ std::atomic<int> noted_interrupts = 0;
 std::atomic<bool> termination_noted = false;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+bool is_ignored(int signal_number) {
+    struct sigaction current = {};
+    sigaction(signal_number, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
 void install(int signal_number, void (*handler)(int), int flags) {
     struct sigaction action = {};
     action.sa_handler = handler;
@@ -88,7 +94,11 @@ void act_on_interrupt() {
 
 void install_signal_handlers() {
     install(SIGINT, handle_interrupt_signal, SA_RESTART);
-    for (const int termination : termination_signals) install(termination, handle_crash_signal, SA_RESTART);
+    for (const int termination : termination_signals) {
+        // A game started to outlive its terminal, with the hang-up ignored, keeps playing when the terminal closes.
+        if (termination == SIGHUP && is_ignored(SIGHUP)) continue;
+        install(termination, handle_crash_signal, SA_RESTART);
+    }
     for (const int fault : {SIGFPE, SIGILL, SIGSEGV}) install(fault, handle_crash_signal, 0);
 }
 

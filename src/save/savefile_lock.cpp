@@ -14,10 +14,10 @@ FileDescriptor claim;
 
 /// The claim is a lock on a hidden file beside the savefile, which a save never replaces and a list of savefiles
 /// does not show.
-FileDescriptor open_claim_file(const std::string& path, int flags) {
+FileDescriptor open_claim_file(const std::string& path) {
     const std::filesystem::path savefile(path);
     const std::filesystem::path claim_file = savefile.parent_path() / ("." + savefile.filename().string() + ".lock");
-    return FileDescriptor(::open(claim_file.c_str(), O_RDWR | O_CLOEXEC | flags, 0644));
+    return FileDescriptor(::open(claim_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
 }
 
 bool held_here(const std::string& path) {
@@ -33,16 +33,10 @@ bool try_to_lock(const FileDescriptor& file) {
 
 bool claim_savefile(const std::string& path) {
     if (held_here(path)) return true;
-    FileDescriptor file = open_claim_file(path, O_CREAT);
+    FileDescriptor file = open_claim_file(path);
     if (!file) return true;
     if (!try_to_lock(file)) return false;
     claim = std::move(file);
     claimed_path = path;
     return true;
-}
-
-bool savefile_claimed_elsewhere(const std::string& path) {
-    if (held_here(path)) return false;
-    const FileDescriptor file = open_claim_file(path, 0);
-    return file && !try_to_lock(file);
 }

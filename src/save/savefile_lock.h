@@ -7,6 +7,3 @@
 /// ends with the process, however it ends. Where no claim can be made at all, as in a folder that cannot be written,
 /// the savefile counts as free: its save will fail and say so.
 bool claim_savefile(const std::string& path);
-
-/// True while another running copy of the game holds the savefile at `path`. Asking claims nothing.
-bool savefile_claimed_elsewhere(const std::string& path);

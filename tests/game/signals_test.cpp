@@ -1,6 +1,7 @@
 #include "game/signals.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include "core/encoding.h"
 #include "core/process.h"
@@ -11,6 +12,8 @@
 namespace {
 
 using testing::ExitedWithCode;
+
+constexpr int still_playing = 7;
 
 class Signals : public GameTest {
 protected:
@@ -50,6 +53,18 @@ TEST_F(Signals, AHangUpSavesAtTheNextGameTurn) {
             run_level(true);
         },
         ExitedWithCode(1), cause("緊急セーブ"));
+}
+
+// A game started to outlive its terminal, with the hang-up ignored, goes on playing when the terminal closes.
+TEST_F(Signals, AHangUpIgnoredAtTheStartIsStillIgnored) {
+    EXPECT_EXIT(
+        {
+            std::signal(SIGHUP, SIG_IGN);
+            install_signal_handlers();
+            send_and_act(SIGHUP);
+            std::exit(still_playing);
+        },
+        ExitedWithCode(still_playing), "");
 }
 
 TEST_F(Signals, TheFifthInterruptEndsTheGame) {

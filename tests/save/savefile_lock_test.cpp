@@ -86,6 +86,27 @@ TEST(SavefileLock, ANewCharacterTakesNoNameAnotherCopyPlaysUnder) {
     EXPECT_EQ(savefile_path, folder.path_of("bar_2"));
 }
 
+// Two copies that start a character of the same name at once would otherwise both take it, and the one that saved
+// second could never save.
+TEST(SavefileLock, ANewCharacterHoldsTheSavefileNameItTakesUntilItIsRenamed) {
+    const TemporaryFolder folder;
+    save_dir = folder.path();
+    savefile_path.clear();
+    species_info.reset(1);
+
+    creature_record creature;
+    creature.name = "bar";
+    process_character_name(creature, true);
+    ASSERT_EQ(savefile_path, folder.path_of("bar"));
+    EXPECT_FALSE(OtherCopy(folder.path_of("bar")).claimed());
+
+    creature.name = "baz";
+    process_character_name(creature, true);
+    ASSERT_EQ(savefile_path, folder.path_of("baz"));
+    EXPECT_FALSE(OtherCopy(folder.path_of("baz")).claimed());
+    EXPECT_TRUE(OtherCopy(folder.path_of("bar")).claimed());
+}
+
 class SavefileLockInGame : public GameTest {
 protected:
     TemporaryFolder folder;
