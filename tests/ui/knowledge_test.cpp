@@ -134,6 +134,21 @@ TEST_F(Knowledge, OnlyTheShallowestRandomQuestIsListedOnceItsDungeonIsReached) {
     EXPECT_EQ(section(dump_current_quests), "《遂行中のクエスト》\n\n  なし\n");
 }
 
+// A quest's name is not kept in the savefile, so a loaded game has to find it in the quest file again.
+TEST_F(Knowledge, ARandomQuestUnderWayIsListedByTheNameInTheQuestFile) {
+    clear_quests();
+    quest_record& quest = quest_list[quest_id::first_random];
+    quest.status = QuestStatus::taken;
+    quest.type = QuestType::random;
+    quest.level = 4;
+    quest.species = static_cast<std::int16_t>(find_species([](const Species&) { return true; }));
+    quest.kill_target = 1;
+    deepest_level.assign(d_info.count(), 0);
+    deepest_level[dungeon_id::random_quests] = 4;
+    const std::string text = section(dump_current_quests);
+    EXPECT_NE(text.find("\n  第一の試練 (4 階) - "), std::string::npos) << text;
+}
+
 TEST_F(Knowledge, EndedQuestsAreListedByTheLevelTheyEndedAt) {
     clear_quests();
     const int target = find_species([](const Species&) { return true; });
