@@ -17,9 +17,10 @@ constexpr std::string_view nothing_listed = "  なし\n";
 /// Above every level at which a random quest can lie.
 constexpr int no_random_quest_level = 100;
 
-/// A fixed quest is silent by the flags of its section of the quest file, which the file is read again for.
+/// A quest is silent by the flags of its section of the quest file, which the file is read again for. The reading
+/// also brings back the quest's name, which the savefile does not keep.
 bool is_silent(int quest, Flags<MapFileMode> mode) {
-    if (!is_random_quest_number(quest)) process_quest_file(quest, mode);
+    process_quest_file(quest, mode);
     return quest_list[quest].flags.has(QuestFlag::silent);
 }
 

@@ -117,8 +117,8 @@ TEST_F(Knowledge, OnlyTheShallowestRandomQuestIsListedOnceItsDungeonIsReached) {
         quest_record& quest = quest_list[number];
         quest.status = QuestStatus::taken;
         quest.type = QuestType::random;
-        quest.name = number == near ? "近い依頼" : "深い依頼";
-        quest.level = static_cast<std::int16_t>(number == near ? 10 : 30);
+        // The names and levels are those of the quest file, which the list reads again.
+        quest.level = static_cast<std::int16_t>(number == near ? 4 : 8);
         quest.species = static_cast<std::int16_t>(target);
         quest.kill_target = 1;
     }
@@ -127,11 +127,26 @@ TEST_F(Knowledge, OnlyTheShallowestRandomQuestIsListedOnceItsDungeonIsReached) {
     EXPECT_EQ(section(dump_current_quests), "《遂行中のクエスト》\n\n");
     deepest_level[dungeon_id::random_quests] = 12;
     const std::string text = section(dump_current_quests);
-    EXPECT_NE(text.find("  近い依頼 (10 階) - "), std::string::npos);
-    EXPECT_EQ(text.find("深い依頼"), std::string::npos);
+    EXPECT_NE(text.find("  第一の試練 (4 階) - "), std::string::npos);
+    EXPECT_EQ(text.find("第二の試練"), std::string::npos);
     quest_list[near].flags.set(QuestFlag::silent);
     quest_list[deep].flags.set(QuestFlag::silent);
     EXPECT_EQ(section(dump_current_quests), "《遂行中のクエスト》\n\n  なし\n");
+}
+
+// A quest's name is not kept in the savefile, so a loaded game has to find it in the quest file again.
+TEST_F(Knowledge, ARandomQuestUnderWayIsListedByTheNameInTheQuestFile) {
+    clear_quests();
+    quest_record& quest = quest_list[quest_id::first_random];
+    quest.status = QuestStatus::taken;
+    quest.type = QuestType::random;
+    quest.level = 4;
+    quest.species = static_cast<std::int16_t>(find_species([](const Species&) { return true; }));
+    quest.kill_target = 1;
+    deepest_level.assign(d_info.count(), 0);
+    deepest_level[dungeon_id::random_quests] = 4;
+    const std::string text = section(dump_current_quests);
+    EXPECT_NE(text.find("\n  第一の試練 (4 階) - "), std::string::npos) << text;
 }
 
 TEST_F(Knowledge, EndedQuestsAreListedByTheLevelTheyEndedAt) {
