@@ -363,7 +363,10 @@ class QuitSave : public DungeonOuting, public testing::WithParamInterface<Termin
 protected:
     QuitSave() {
         on_question = [this, asked = on_question] {
-            if (contains_text(row(0), "リターンキーか ESC キーを押して下さい。")) return type("\033");
+            if (contains_text(row(0), "リターンキーか ESC キーを押して下さい。")) {
+                EXPECT_TRUE(contains_text(row(0), "ゲームをセーブしています... 終了")) << row(0);
+                return type("\033");
+            }
             asked();
         };
     }
