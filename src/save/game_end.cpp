@@ -96,7 +96,12 @@ void end_dead_character(creature_record& creature) {
 }
 
 void end_living_character(creature_record& creature) {
-    save_game_with_message(creature, SaveReason::asked);
+    // The save-and-quit command has saved already, and nothing has happened since.
+    if (saved_flag) {
+        show_save_outcome(true);
+    } else {
+        save_game_with_message(creature, SaveReason::asked);
+    }
     put_text_at_default(40, 0, "リターンキーか ESC キーを押して下さい。");
     if (read_key() != key::escape) predict_score_rank(creature);
 }

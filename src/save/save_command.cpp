@@ -10,7 +10,12 @@
 #include "term/screen.h"
 #include "world/disturb.h"
 
-void save_game_with_message(creature_record& creature, SaveReason reason) {
+void show_save_outcome(bool saved) {
+    clear_line_and_put_text(0, 0, saved ? "ゲームをセーブしています... 終了" : "ゲームをセーブしています... 失敗！");
+    term_refresh();
+}
+
+bool save_game_with_message(creature_record& creature, SaveReason reason) {
     if (reason == SaveReason::automatic) {
         show_message("自動セーブ中");
     } else {
@@ -24,8 +29,7 @@ void save_game_with_message(creature_record& creature, SaveReason reason) {
     saved_flag = false;
     creature.death_cause = "(セーブ)";
     const bool saved = save_game_file();
-    clear_line_and_put_text(0, 0, saved ? "ゲームをセーブしています... 終了" : "ゲームをセーブしています... 失敗！");
-    term_refresh();
+    show_save_outcome(saved);
     creature.death_cause = "(元気に生きている)";
 
     // The save may have changed what the player's record derives from.
@@ -33,4 +37,5 @@ void save_game_with_message(creature_record& creature, SaveReason reason) {
     process_update_flags(creature, true);
     rebuild_monster_timed_lists();
     floor_in_play = true;
+    return saved;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -21,7 +22,9 @@
 #include "object/object_list.h"
 #include "object/pack.h"
 #include "platform/front_window.h"
+#include "platform/menu_commands.h"
 #include "platform/window_events.h"
+#include "support/temporary_folder.h"
 #include "support/town_play.h"
 #include "world/generate/generate_floor.h"
 #include "world/geometry.h"
@@ -336,6 +339,85 @@ TEST_P(CutShort, TheGameResumesFromItsEmergencySave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, CutShort, testing::ValuesIn(terminations),
+                         [](const testing::TestParamInfo<Termination>& info) { return std::string(info.param.name); });
+
+/// The ways a player saves and quits; each gives the keys during which it takes effect.
+const Termination quittings[] = {
+    {"SaveAndQuitKey", [] { return std::string("\x18"); }},
+    // The window's requests are queued ahead of the keys that follow them.
+    {"CloseButton",
+     [] {
+         game_started = true;
+         WindowEvents().close_requested(main_window);
+         return std::string("\033");
+     }},
+    {"FileMenuExit",
+     [] {
+         game_started = true;
+         handle_menu_command(menu_command::exit);
+         return std::string("\033");
+     }},
+};
+
+class QuitSave : public DungeonOuting, public testing::WithParamInterface<Termination> {
+protected:
+    QuitSave() {
+        on_question = [this, asked = on_question] {
+            if (contains_text(row(0), "リターンキーか ESC キーを押して下さい。")) {
+                EXPECT_TRUE(contains_text(row(0), "ゲームをセーブしています... 終了")) << row(0);
+                return type("\033");
+            }
+            asked();
+        };
+    }
+    ~QuitSave() override { game_started = false; }
+    TemporaryFolder folder;
+};
+
+TEST_P(QuitSave, ASaveThatFailsOnTheWayOutKeepsTheGameGoingUntilOneSucceeds) {
+    const Termination& quitting = GetParam();
+    const std::string folder_to_make = folder.path_of("saves");
+    Pos stood{};
+    bool went_on = false;
+    play_new_game(Town::reedferry, {
+                                       [&] {
+                                           // The save folder is missing, as a full disk or a read-only folder would
+                                           // refuse the save.
+                                           savefile_path = build_file_path(folder_to_make, "Ann");
+                                           stood = player.pos();
+                                           player.gold = 12345;
+                                           type(quitting.end());
+                                       },
+                                       [&] {
+                                           went_on = true;
+                                           EXPECT_TRUE(said("ゲームをセーブしています... 失敗！"));
+                                           EXPECT_TRUE(player.is_playing);
+                                           EXPECT_FALSE(player.is_dead);
+                                           EXPECT_EQ(player.gold, 12345);
+                                           EXPECT_EQ(player.pos(), stood);
+                                           expect_map_drawn("after the failed save");
+                                           type("6");
+                                       },
+                                       [&] {
+                                           EXPECT_EQ(player.pos(), stood + east) << "and plays on";
+                                           std::filesystem::create_directory(folder_to_make);
+                                           type(quitting.end());
+                                       },
+                                       [&] { ADD_FAILURE() << "the game went on after a save that succeeded"; },
+                                   });
+    ASSERT_TRUE(went_on) << "the game ended at the save that failed";
+    ASSERT_TRUE(std::filesystem::exists(build_file_path(folder_to_make, "Ann")));
+    player.gold = 0;
+    play_saved_game({
+        [&] {
+            EXPECT_EQ(player.gold, 12345);
+            EXPECT_EQ(player.pos(), stood + east);
+            type("\x18");
+        },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitSave, testing::ValuesIn(quittings),
                          [](const testing::TestParamInfo<Termination>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "game/command/tunnel.h"
 #include "game/command/wield.h"
 #include "game/loop/class_commands.h"
+#include "game/loop/passes.h"
 #include "game/loop/wizard_access.h"
 #include "game/move/run.h"
 #include "game/move/search.h"
@@ -84,7 +85,20 @@ void redraw_screen() {
     redraw_command(player);
 }
 
-void stop_playing() {
+/// Play since the last save would be lost with the game, so a game whose save fails goes on.
+void go_on_after_failed_save() {
+    show_message("ゲームをセーブしています... 失敗！");
+    show_message("ゲームを続けます。セーブできるようにしてから終了して下さい。");
+    // Quitting from the window has forgotten what the player sees and lights.
+    player.update_word |= sight_updates;
+    redraw_word |= Redraw::map;
+}
+
+void save_and_stop_playing() {
+    if (!save_game_with_message(player, SaveReason::asked)) {
+        go_on_after_failed_save();
+        return;
+    }
     player.is_playing = false;
     player.leaving_floor = true;
     record_play_event(PlayEvent::time_stamp, 0, "----ゲーム中断----");
@@ -165,7 +179,7 @@ constexpr Command commands[] = {
     {control('T'), game_time_command},
     {control('V'), write_random_artifact_list},
     {control('W'), toggle_wizard_mode},
-    {control('X'), stop_playing},
+    {control('X'), save_and_stop_playing},
     {key::escape, do_nothing},
     {control(']'), uninscribe_command},
     {' ', do_nothing},
@@ -235,7 +249,7 @@ constexpr Command commands[] = {
     {'|', play_record_menu},
     {'}', uninscribe_command},
     {'~', knowledge_command},
-    {key::save_and_quit, stop_playing},
+    {key::save_and_quit, save_and_stop_playing},
     {key::enter_store, enter_store},
     {key::enter_building, enter_building_command, on_a_floor},
     {key::enter_quest, enter_quest_command, on_a_floor},
