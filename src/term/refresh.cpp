@@ -10,6 +10,10 @@ bool starts_double_byte(const terminal& term, const window_buffer& buffer, int x
     return x + 1 < term.width && buffer.at(x, y).is_first_half() && !buffer.at(x + 1, y).is_picture();
 }
 
+bool starts_wide_picture(const terminal& term, const window_buffer& buffer, int x, int y) {
+    return x + 1 < term.width && buffer.at(x, y).is_picture() && buffer.at(x + 1, y).is_filler();
+}
+
 /// Draws the changed cells of one row, joining neighbours of one colour into a single call.
 class RowPainter {
 public:
@@ -17,10 +21,13 @@ public:
 
     void paint(DirtyRange columns) {
         for (int x = columns.min; x <= columns.max;) {
-            const bool is_pair = starts_double_byte(term_, term_.screen_buffer, x, y_);
+            // Either half of a character or a picture that changed draws both: the right half cannot be drawn alone.
+            const bool is_character = starts_double_byte(term_, term_.screen_buffer, x, y_);
+            const bool is_pair = is_character || starts_wide_picture(term_, term_.screen_buffer, x, y_);
             if (has_changed(x) || (is_pair && has_changed(x + 1))) {
                 paint_cell(x);
-                if (is_pair) add_to_run(x + 1, show_cell(x + 1));
+                if (is_character) add_to_run(x + 1, show_cell(x + 1));
+                if (is_pair && !is_character) show_cell(x + 1);
             } else {
                 flush_run();
             }

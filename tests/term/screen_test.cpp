@@ -101,6 +101,25 @@ TEST_F(ScreenTest, BigTilesTakeTwoColumnsAndAWideCursor) {
     EXPECT_THAT(refresh_calls(), ElementsAre("picture 2", "cursor 9"));
 }
 
+// Text written over the right half of a picture is drawn over it; when the picture's right half is written back,
+// only the picture can draw it.
+TEST_F(ScreenTest, APictureIsDrawnAgainWhenItsRightHalfComesBack) {
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"the map grid written again", [] { term_set_cell_wide(2, 1, 0x81, '\x82'); }},
+        {"the saved screen loaded", [] { term_load_screen(); }},
+    };
+    const ScopedValue wide(bigtile_active, true);
+    for (const auto& [name, restore] : cases) {
+        term_set_cell_wide(2, 1, 0x81, '\x82');
+        term_refresh();
+        term_save_screen();
+        put(3, "x");
+        EXPECT_THAT(refresh_calls(), ElementsAre("text 3 1 x")) << name;
+        restore();
+        EXPECT_THAT(refresh_calls(), ElementsAre("picture 2")) << name;
+    }
+}
+
 TEST_F(ScreenTest, TheWindowAlwaysEndsUpShowingTheScreen) {
     std::string window(80, ' ');
     screen.term().text_hook = [&](int x, int y, Colour, std::string_view text) {
