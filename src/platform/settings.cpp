@@ -107,11 +107,14 @@ void save_terminal_settings(IniFile& ini, int index) {
     set_flag(ini, section, "Bizarre", record.bizarre);
     ini.set(section, "TileWid", record.tile_width);
     ini.set(section, "TileHgt", record.tile_height);
+    if (sub_window) set_flag(ini, section, "PositionFix", record.keep_on_top);
+    // A sub-window never shown has only the first place and size of every sub-window, which would read as the
+    // player's at the next start: it is placed in the clear when it is first shown.
+    if (sub_window && !record.place_kept) return;
     ini.set(section, "NumCols", sub_window ? record.cols : main_normal_cols);
     ini.set(section, "NumRows", sub_window ? record.rows : main_normal_rows);
     const host::WindowPlace place = front_host->window_place(index);
     if (!sub_window) set_flag(ini, section, "Maximized", place.maximized);
     ini.set(section, "PositionX", place.x);
     ini.set(section, "PositionY", place.y);
-    if (sub_window) set_flag(ini, section, "PositionFix", record.keep_on_top);
 }

@@ -240,6 +240,24 @@ TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsBut
     front_host = nullptr;
 }
 
+TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings) {
+    FakeHost host;
+    host.screen = {.available_width = 1600, .available_height = 1000};
+    front_host = &host;
+    TemporaryFolder folder;
+    ini_file_path = folder.write("q.INI", "[Term-2]\nVisible=1\n");
+    create_windows();
+    save_global_settings();
+
+    set_default_window_records();
+    load_global_settings(IniFile::read(ini_file_path));
+    EXPECT_FALSE(window_record(1).place_kept) << "sub-window 1 was never shown";
+    EXPECT_FALSE(window_record(1).size_kept);
+    EXPECT_TRUE(window_record(2).place_kept) << "sub-window 2 was placed when it was shown";
+    EXPECT_TRUE(window_record(2).size_kept);
+    front_host = nullptr;
+}
+
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
     EXPECT_EQ(ini_path_for("/g/Q.exe"), "/g/Q.INI");
     EXPECT_EQ(ini_path_for("/g/quellmire"), "/g/quellmire.INI");
