@@ -1,6 +1,7 @@
 #include "creature/body.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/message.h"
@@ -31,21 +32,24 @@ bool gives_measures(const BodySizes& sizes, Sex sex) {
     return (male && has_male_bit(sex)) || (female && has_female_bit(sex)) || (male && female);
 }
 
-void add_measures(BodyMeasures& sum, const BodyMeasures& part) {
-    sum.height_base += part.height_base;
-    sum.height_mod += part.height_mod;
-    sum.weight_base += part.weight_base;
-    sum.weight_mod += part.weight_mod;
+int mean_of(std::int32_t one, std::int32_t other) {
+    return static_cast<int>((std::int64_t{one} + other) / 2);
 }
 
-/// A creature of two races is as large as both together.
+BodyMeasures mean_measures(const BodyMeasures& one, const BodyMeasures& other) {
+    return {mean_of(one.height_base, other.height_base), mean_of(one.height_mod, other.height_mod),
+            mean_of(one.weight_base, other.weight_base), mean_of(one.weight_mod, other.weight_mod)};
+}
+
+/// A creature of two races is of a size between theirs, and varies no more than they do.
 BodySizes racial_sizes(const creature_record& creature) {
-    BodySizes sizes = is_real(creature.race1) ? race_info[creature.race1].sizes : BodySizes{};
-    if (!creature.is_pure_race() && is_real(creature.race2)) {
-        add_measures(sizes.male, race_info[creature.race2].sizes.male);
-        add_measures(sizes.female, race_info[creature.race2].sizes.female);
-    }
-    return sizes;
+    const bool first = is_real(creature.race1);
+    const bool second = !creature.is_pure_race() && is_real(creature.race2);
+    if (!first) return second ? race_info[creature.race2].sizes : BodySizes{};
+    const BodySizes& own = race_info[creature.race1].sizes;
+    if (!second) return own;
+    const BodySizes& other = race_info[creature.race2].sizes;
+    return {mean_measures(own.male, other.male), mean_measures(own.female, other.female)};
 }
 
 /// Whole measures are clamped as they are, without a detour through floating point.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "core/random.h"
@@ -89,6 +90,49 @@ TEST_F(CreatureRules, BodySizeIsTheFourthRootOfHeightTimesWeight) {
     EXPECT_EQ(integer_fourth_root(16, 1), 2);
     EXPECT_EQ(integer_fourth_root(17, 1), 3);
     EXPECT_EQ(integer_fourth_root(2'000'000'000, 2'000'000'000), 2000);
+}
+
+std::array<int, 4> columns_of(const BodyMeasures& measures) {
+    return {measures.height_base, measures.height_mod, measures.weight_base, measures.weight_mod};
+}
+
+TEST_F(CreatureRules, HeightAndWeightComeFromTheSpeciesOrElseFromTheRacesAndTheSex) {
+    race_info[Race::human].sizes = {{166, 3, 54, 3}, {158, 3, 50, 3}};
+    race_info[Race::elf].sizes = {{172, 4, 50, 3}, {163, 3, 46, 2}};
+    race_info[Race::dwarf].sizes = {{134, 3, 66, 4}, {127, 3, 61, 3}};
+    constexpr BodySizes own_male_sizes = {{200, 5, 100, 6}, {}};
+    const struct {
+        Race race1;
+        Race race2;
+        Sex sex;
+        BodySizes species;
+        std::array<int, 4> expected;
+    } cases[] = {
+        {Race::human, Race::human, Sex::male, {}, {166, 3, 54, 3}},
+        {Race::human, Race::human, Sex::female, {}, {158, 3, 50, 3}},
+        // Without a sex, the mean of both and the range of both.
+        {Race::human, Race::human, Sex::sexless, {}, {162, 6, 52, 6}},
+        // A child of two races is of a size between theirs, and no more varied than they are.
+        {Race::human, Race::elf, Sex::female, {}, {160, 3, 48, 2}},
+        {Race::human, Race::elf, Sex::male, {}, {169, 3, 52, 3}},
+        {Race::human, Race::elf, Sex::both, {}, {164, 6, 50, 5}},
+        {Race::human, Race::dwarf, Sex::male, {}, {150, 3, 60, 3}},
+        {Race::elf, Race::dwarf, Sex::female, {}, {145, 3, 53, 2}},
+        // A species' own columns count only for the sex they are given for.
+        {Race::human, Race::elf, Sex::male, own_male_sizes, {200, 5, 100, 6}},
+        {Race::human, Race::elf, Sex::female, own_male_sizes, {160, 3, 48, 2}},
+        // A race without sizes gives a small body in place of none.
+        {Race::barbarian, Race::barbarian, Sex::male, {}, {30, 10, 30, 5}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << index_of(test.race1) << "+" << index_of(test.race2) << " sex "
+                                        << static_cast<int>(test.sex));
+        species_info[1].sizes = test.species;
+        creature.race1 = test.race1;
+        creature.race2 = test.race2;
+        creature.sex = test.sex;
+        EXPECT_EQ(columns_of(creature_body_measures(creature)), test.expected);
+    }
 }
 
 TEST_F(CreatureRules, HugeBodiesDoNotWrapAround) {

@@ -14,6 +14,7 @@
 #include "creature/birth/choice_record.h"
 #include "creature/birth/history.h"
 #include "creature/birth/starting_items.h"
+#include "creature/bonuses.h"
 #include "creature/calendar.h"
 #include "creature/character_name.h"
 #include "creature/class_table.h"
@@ -193,6 +194,27 @@ TEST_F(Birth, NoCandidateGodMeansNoPatron) {
     creature_record creature;
     create_creature_by_birth(species_id::player_template, BirthMode::automatic, creature);
     EXPECT_EQ(creature.patron, no_patron);
+}
+
+TEST_F(Birth, AChildOfTwoRacesCanWearTheArmourOfTheVillageShops) {
+    // Wearing takes a fit from 76% to 149%; the shops make everything in the standard size.
+    constexpr int tightest_worn_fit = 76;
+    constexpr int loosest_worn_fit = 149;
+    const object_record boots = make_plain_object(Tval::boots, sval::boots::soft_leather, standard_object_size);
+    Species& species = species_info[species_id::player_template];
+    species.race1 = Race::human;
+    for (const Race second : {Race::elf, Race::dwarf}) {
+        species.race2 = second;
+        for (int child = 0; child < 20; ++child) {
+            creature_record creature;
+            create_creature_by_birth(species_id::player_template, BirthMode::automatic, creature);
+            SCOPED_TRACE(format_text("race %d, %dcm %dkg", index_of(second), creature.height, creature.weight));
+            ASSERT_FALSE(creature.is_pure_race());
+            const int fit = measure_slot_fit(creature, slot::legs, boots);
+            EXPECT_GE(fit, tightest_worn_fit);
+            EXPECT_LE(fit, loosest_worn_fit);
+        }
+    }
 }
 
 TEST_F(Birth, TheAutoRollersMeetTheirLimits) {
