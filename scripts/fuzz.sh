@@ -43,6 +43,9 @@ mkdir -p build/fuzz/findings
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 # The instrumentation numbers branches below 65536: a larger map only costs time at every execution.
 export AFL_MAP_SIZE=65536
+# Every input starts from the fork server's memory and faults in each page that it touches; the large buffers of a
+# savefile or a table's cache fault in far fewer of them when the allocator takes huge pages.
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 # A savefile or a large block reads slowly: trimming one seed would take much of the run.
 case $name in savefile | savefile-sums | savefile_block-uniques) export AFL_DISABLE_TRIM=1 ;; esac
 # Every input goes through files: the fuzzer's copy of it, and the scratch library into which the target writes it

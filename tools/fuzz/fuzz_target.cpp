@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -95,6 +96,16 @@ bool serve_forks() {
 }
 #endif
 
+/// Keeps the memory that an input frees for the input's next allocation. Every input starts from the fork server's
+/// memory, so each page that it touches first costs a fault; a large buffer that went back to the kernel when freed
+/// would come back as fresh pages, each faulted in again. A cache of the species table is 8 MB.
+void keep_freed_memory() {
+    constexpr int largest_kept_in_heap = 32 << 20;
+    constexpr int never_trimmed = 1 << 30;
+    mallopt(M_MMAP_THRESHOLD, largest_kept_in_heap);
+    mallopt(M_TRIM_THRESHOLD, never_trimmed);
+}
+
 } // namespace
 
 void fuzz_fault(std::string_view what) {
@@ -159,6 +170,7 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     may_end_the_program = target.read_at_start_up;
     faulty_endings = target.faulty_endings;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
+    keep_freed_memory();
     const bool forked = serve_forks();
 
     const std::string path = argv[argc - 1];

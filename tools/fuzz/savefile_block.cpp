@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
                                     if (!load_as_at_start()) fuzz_fault("the saved game did not load");
                                     take_extension_of(*file_bytes(savefile_path));
                                     forget_the_floor();
+                                    if (fuzzed->name == "uniques") forget_the_uniques();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
