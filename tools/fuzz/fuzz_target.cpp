@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_target.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -26,6 +27,9 @@ constexpr std::size_t fuzz_map_size = (1 << 16) + 4096;
 
 namespace {
 
+/// The inputs that a target that reads input after input takes in one process, before a fresh one is forked.
+constexpr int inputs_in_one_process = 1000;
+
 /// A reader that waits for keys this often without end is taken for a hang.
 constexpr int most_waits_for_keys = 2000;
 
@@ -37,6 +41,11 @@ int waits_for_keys = 0;
 bool may_end_the_program = false;
 std::vector<std::string_view> faulty_endings;
 
+/// Thrown where the game would end after refusing a file, in a process that reads input after input: the refusal
+/// ends only that input.
+struct InputRefused {};
+bool refusal_ends_input = false;
+
 /// The game ends itself after a file it refuses at start-up; without a reason, or elsewhere, that is a fault.
 void quit_without_dying(std::optional<std::string_view> text) {
     if (!text) fuzz_fault("the program ended without saying why");
@@ -45,6 +54,7 @@ void quit_without_dying(std::optional<std::string_view> text) {
         if (contains_text(*text, ending)) fuzz_fault(format_text("the program ended: %s", *text));
     }
     std::cerr << "refused: " << cp932_to_utf8(*text) << '\n';
+    if (refusal_ends_input) throw InputRefused{};
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -73,18 +83,32 @@ bool serve_forks() {
     constexpr std::uint32_t instrumented_map_size = 1 << 16;
     std::uint32_t word = options_enabled | map_size_given | ((instrumented_map_size - 1) << 1);
     if (write(status_fd, &word, sizeof word) != sizeof word) return false;
-    while (read(control_fd, &word, sizeof word) == sizeof word) {
-        const pid_t child = fork();
-        if (child < 0) std::_Exit(EXIT_FAILURE);
-        if (child == 0) {
-            close(control_fd);
-            close(status_fd);
-            return true;
+    // A child that reads input after input stops itself after each one; the fuzzer's word says whether it has
+    // killed that child since, when it took too long.
+    pid_t child = -1;
+    bool child_stopped = false;
+    std::uint32_t killed = 0;
+    while (read(control_fd, &killed, sizeof killed) == sizeof killed) {
+        int status = 0;
+        if (child_stopped && killed != 0) {
+            waitpid(child, &status, 0);
+            child_stopped = false;
+        }
+        if (child_stopped) {
+            kill(child, SIGCONT);
+        } else {
+            child = fork();
+            if (child < 0) std::_Exit(EXIT_FAILURE);
+            if (child == 0) {
+                close(control_fd);
+                close(status_fd);
+                return true;
+            }
         }
         word = static_cast<std::uint32_t>(child);
         if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
-        int status = 0;
-        if (waitpid(child, &status, 0) < 0) std::_Exit(EXIT_FAILURE);
+        if (waitpid(child, &status, WUNTRACED) < 0) std::_Exit(EXIT_FAILURE);
+        child_stopped = WIFSTOPPED(status);
         word = static_cast<std::uint32_t>(status);
         if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
     }
@@ -174,12 +198,26 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     const bool forked = serve_forks();
 
     const std::string path = argv[argc - 1];
-    const auto bytes = file_bytes(path);
-    if (!bytes) {
-        std::cerr << "cannot read " << path << '\n';
-        return 2;
+    const int inputs = forked && target.reads_input_after_input ? inputs_in_one_process : 1;
+    refusal_ends_input = inputs > 1;
+    for (int input = 0; input < inputs; ++input) {
+        if (input > 0) {
+            // Stopped until the fuzzer has written the next input; nothing of the last one's waits counts.
+            std::raise(SIGSTOP);
+            waits_for_keys = 0;
+            shown.clear();
+        }
+        const auto bytes = file_bytes(path);
+        if (!bytes) {
+            std::cerr << "cannot read " << path << '\n';
+            return 2;
+        }
+        try {
+            target.read(path, *bytes);
+        } catch (const InputRefused&) {
+            // Refused with its reason, as the start-up would end.
+        }
     }
-    target.read(path, *bytes);
     // The fork server's parent cleans up after all its children.
     if (forked) std::_Exit(EXIT_SUCCESS);
     end_fuzz_game();

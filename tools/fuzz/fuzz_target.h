@@ -24,6 +24,9 @@ struct FuzzTarget {
     bool read_at_start_up = false;
     /// Texts of the start-up's that end the program, and that are still a fault in this target.
     std::vector<std::string_view> faulty_endings;
+    /// Under the fuzzer, one process reads input after input, stopping after each, for a reader that leaves
+    /// nothing of one input to the next: a fork for each input would copy every page that the reader writes.
+    bool reads_input_after_input = false;
 };
 
 int run_fuzz_target(int argc, char** argv, const FuzzTarget& target);

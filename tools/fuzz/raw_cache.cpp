@@ -116,6 +116,9 @@ void read_cache(const std::string& table, const std::string& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_table_target(argc, argv, read_cache,
-                            {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"}, set_up_cache);
+    return run_table_target(argc, argv,
+                            {.read = read_cache,
+                             .faulty_endings = {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"},
+                             .set_up = set_up_cache,
+                             .reads_input_after_input = true});
 }

@@ -90,21 +90,20 @@ void cut_edit_file(std::string_view table, int rows) {
     replace_file(path, kept);
 }
 
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings,
-                     std::function<void(const std::string& table)> set_up) {
+int run_table_target(int argc, char** argv, TableTarget target) {
     static std::string table;
-    static std::function<void(const std::string&)> set_up_table;
-    set_up_table = std::move(set_up);
-    return run_fuzz_target(argc, argv,
-                           {.set_up =
-                                [](const std::vector<std::string>& arguments) {
-                                    if (arguments.size() != 1) fuzz_fault("name one table");
-                                    table = arguments.front();
-                                    if (set_up_table) set_up_table(table);
-                                },
-                            .read = [read](const std::string&, const std::string& bytes) { read(table, bytes); },
-                            .read_at_start_up = true,
-                            .faulty_endings = std::move(faulty_endings)});
+    static TableTarget table_target;
+    table_target = std::move(target);
+    return run_fuzz_target(
+        argc, argv,
+        {.set_up =
+             [](const std::vector<std::string>& arguments) {
+                 if (arguments.size() != 1) fuzz_fault("name one table");
+                 table = arguments.front();
+                 if (table_target.set_up) table_target.set_up(table);
+             },
+         .read = [](const std::string&, const std::string& bytes) { table_target.read(table, bytes); },
+         .read_at_start_up = true,
+         .faulty_endings = table_target.faulty_endings,
+         .reads_input_after_input = table_target.reads_input_after_input});
 }

@@ -20,9 +20,14 @@ void load_table(std::string_view table);
 /// Replaces the table's edit file by its first rows, with the comments and the names of the columns before them.
 void cut_edit_file(std::string_view table, int rows);
 
-/// Runs a target over the one table that its arguments name, as the start-up reads it: `read` gets the table's
-/// name and the bytes to read; `set_up` runs once before the first input.
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings = {},
-                     std::function<void(const std::string& table)> set_up = {});
+/// A target over the one table that its arguments name, as the start-up reads it.
+struct TableTarget {
+    /// Gets the table's name and the bytes to read.
+    std::function<void(const std::string& table, const std::string& bytes)> read;
+    std::vector<std::string_view> faulty_endings;
+    /// Runs once before the first input.
+    std::function<void(const std::string& table)> set_up;
+    bool reads_input_after_input = false;
+};
+
+int run_table_target(int argc, char** argv, TableTarget target);
