@@ -59,10 +59,12 @@ void lay_piece(const std::string& table, const LaidPiece& piece) {
     struct stat status {};
     int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (file < 0 || ::fstat(file, &status) != 0 || status.st_ino != note.file) {
-        if (file >= 0) ::close(file);
-        replace_file(path, written_cache);
-        file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (file < 0 || ::fstat(file, &status) != 0) fuzz_fault("cannot open " + path);
+        // Written over the game's own file, the cache takes the pages that the file holds already.
+        if (file < 0) file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (file < 0 || ::ftruncate(file, static_cast<off_t>(written_cache.size())) != 0 ||
+            !write_at(file, written_cache, 0) || ::fstat(file, &status) != 0) {
+            fuzz_fault("cannot write " + path);
+        }
     } else {
         const std::string_view changed =
             std::string_view(written_cache).substr(note.changed_from, note.changed_to - note.changed_from);
