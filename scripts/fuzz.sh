@@ -61,17 +61,16 @@ afl-fuzz -i "$seeds" -o "$findings" -m none -t 10000 -V $((minutes * 60)) \
     -- "build/$preset/$program" "$@" @@ || status=$?
 
 # Whatever the optimised build passed over, the sanitizers may still catch: every input it kept goes through the
-# sanitizer build, two at a time, and each one that faults there is copied aside.
+# sanitizer build, each in a fork of one that has started once, and each one that faults there is copied aside.
 if [[ $preset != fuzz ]]; then
     mkdir -p "$findings/sanitizers"
-    replay() {
-        timeout 60 "$@" >/dev/null 2>&1 || cp "${@: -1}" "$findings/sanitizers/"
-    }
-    export -f replay
-    export findings
+    inputs=$(mktemp)
     find "$findings/default/queue" "$findings/default/crashes" "$findings/default/hangs" -maxdepth 1 -name 'id:*' \
-        -print0 | xargs -0 -r -n 1 -P 2 bash -c 'replay "$@"' _ "build/fuzz/$program" "$@"
-    replayed=$(find "$findings/default" -path '*/queue/id:*' -o -path '*/crashes/id:*' -o -path '*/hangs/id:*' | wc -l)
+        >"$inputs"
+    QUELLMIRE_FUZZ_REPLAY=1 "build/fuzz/$program" "$@" "$inputs" 2>/dev/null |
+        while IFS= read -r faulted; do cp "$faulted" "$findings/sanitizers/"; done || status=1
+    replayed=$(wc -l <"$inputs")
+    rm -f "$inputs"
     faults=$(find "$findings/sanitizers" -type f | wc -l)
     echo "replayed under the sanitizers: $replayed inputs, $faults faults (in $findings/sanitizers/)"
     ((faults == 0)) || status=1

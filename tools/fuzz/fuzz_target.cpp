@@ -130,6 +130,35 @@ void keep_freed_memory() {
     mallopt(M_TRIM_THRESHOLD, never_trimmed);
 }
 
+/// The longest that one input may take when replayed, as under the fuzzer's own time limit with room to spare.
+constexpr unsigned replay_seconds = 60;
+constexpr int longest_listed_path = 4096;
+
+/// Replays each input named in the list, a line each, in a fork of this process that has started once, and names on
+/// standard output each one that did not end normally.
+int replay_each(const std::string& list, const FuzzTarget& target) {
+    File names = open_file_by_name(list, "r");
+    if (!names) {
+        std::cerr << "cannot read " << list << '\n';
+        return 2;
+    }
+    std::cout.flush();
+    while (const auto line = read_text_line(names, longest_listed_path)) {
+        const std::string path = *line;
+        const pid_t child = fork();
+        if (child < 0) return 2;
+        if (child == 0) {
+            alarm(replay_seconds);
+            if (const auto bytes = file_bytes(path)) target.read(path, *bytes);
+            std::_Exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0) return 2;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) std::cout << path << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 void fuzz_fault(std::string_view what) {
@@ -195,6 +224,7 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     faulty_endings = target.faulty_endings;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
     keep_freed_memory();
+    if (std::getenv("QUELLMIRE_FUZZ_REPLAY") != nullptr) return replay_each(argv[argc - 1], target);
     const bool forked = serve_forks();
 
     const std::string path = argv[argc - 1];

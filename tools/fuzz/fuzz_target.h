@@ -29,6 +29,8 @@ struct FuzzTarget {
     bool reads_input_after_input = false;
 };
 
+/// With QUELLMIRE_FUZZ_REPLAY set, the last argument names a list of inputs, a line each, which are read each in a
+/// fork after one start-up; those that fault are named on standard output.
 int run_fuzz_target(int argc, char** argv, const FuzzTarget& target);
 
 /// The library, the terminal and the start-up that every target begins with, and their end.
