@@ -43,6 +43,9 @@ mkdir -p build/fuzz/findings
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 # The instrumentation numbers branches below 65536: a larger map only costs time at every execution.
 export AFL_MAP_SIZE=65536
+# Every input starts from the fork server's memory and faults in each page that it touches; the large buffers of a
+# savefile or a table's cache fault in far fewer of them when the allocator takes huge pages.
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 # A savefile or a large block reads slowly: trimming one seed would take much of the run.
 case $name in savefile | savefile-sums | savefile_block-uniques) export AFL_DISABLE_TRIM=1 ;; esac
 # Every input goes through files: the fuzzer's copy of it, and the scratch library into which the target writes it
@@ -58,17 +61,16 @@ afl-fuzz -i "$seeds" -o "$findings" -m none -t 10000 -V $((minutes * 60)) \
     -- "build/$preset/$program" "$@" @@ || status=$?
 
 # Whatever the optimised build passed over, the sanitizers may still catch: every input it kept goes through the
-# sanitizer build, two at a time, and each one that faults there is copied aside.
+# sanitizer build, each in a fork of one that has started once, and each one that faults there is copied aside.
 if [[ $preset != fuzz ]]; then
     mkdir -p "$findings/sanitizers"
-    replay() {
-        timeout 60 "$@" >/dev/null 2>&1 || cp "${@: -1}" "$findings/sanitizers/"
-    }
-    export -f replay
-    export findings
+    inputs=$(mktemp)
     find "$findings/default/queue" "$findings/default/crashes" "$findings/default/hangs" -maxdepth 1 -name 'id:*' \
-        -print0 | xargs -0 -r -n 1 -P 2 bash -c 'replay "$@"' _ "build/fuzz/$program" "$@"
-    replayed=$(find "$findings/default" -path '*/queue/id:*' -o -path '*/crashes/id:*' -o -path '*/hangs/id:*' | wc -l)
+        >"$inputs"
+    QUELLMIRE_FUZZ_REPLAY=1 "build/fuzz/$program" "$@" "$inputs" 2>/dev/null |
+        while IFS= read -r faulted; do cp "$faulted" "$findings/sanitizers/"; done || status=1
+    replayed=$(wc -l <"$inputs")
+    rm -f "$inputs"
     faults=$(find "$findings/sanitizers" -type f | wc -l)
     echo "replayed under the sanitizers: $replayed inputs, $faults faults (in $findings/sanitizers/)"
     ((faults == 0)) || status=1

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/directories.h"
@@ -62,6 +63,13 @@ void File::write_line(std::string_view text) {
 
 std::string File::read_rest() {
     std::string contents;
+    // A file read whole is mostly a large one: growing the text a block at a time would copy it again and again.
+    struct stat status {};
+    const long position = stream_ ? std::ftell(stream()) : -1;
+    if (position >= 0 && ::fstat(::fileno(stream()), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size > position) {
+        contents.reserve(static_cast<std::size_t>(status.st_size - position));
+    }
     char block[BUFSIZ];
     while (const std::size_t size = stream_ ? std::fread(block, 1, sizeof block, stream()) : 0) {
         contents.append(block, size);

@@ -135,6 +135,12 @@ void place_random_object_or_trap(const map_letter_record& letter, Pos pos) {
     object_generation_level = base_generation_level;
 }
 
+/// A row read after the P: line has set the floor may reach beyond it, where no monster is placed; an object there
+/// would lie where nothing reaches it.
+void put_object_on_floor(const object_record& object, Pos pos) {
+    if (is_on_floor(pos)) add_object_to_grid(object, pos);
+}
+
 /// For gold, `value` is the amount.
 void place_given_object(Pos pos, int kind, int value) {
     object_record object = make_plain_object(kind);
@@ -143,7 +149,7 @@ void place_given_object(Pos pos, int kind, int value) {
         make_gold_object(object, value);
     }
     enchant_new_object(object, player_creature, base_generation_level, MakeMode::no_fixed_artifact | MakeMode::good);
-    add_object_to_grid(object, pos);
+    put_object_on_floor(object, pos);
 }
 
 void place_object_or_trap(const map_letter_record& letter, Pos pos) {
@@ -163,7 +169,7 @@ void place_object_or_trap(const map_letter_record& letter, Pos pos) {
 /// A scroll stands in for an artifact that exists already.
 void place_artifact(Pos pos, int artifact) {
     if (a_info[artifact].made) {
-        add_object_to_grid(make_plain_object(Tval::scroll, sval::scroll::acquirement), pos);
+        put_object_on_floor(make_plain_object(Tval::scroll, sval::scroll::acquirement), pos);
     } else if (drop_fixed_artifact_near(artifact, pos)) {
         a_info[artifact].made = true;
     }

@@ -23,6 +23,11 @@ int shown_major(int major) {
     return major >= 10 ? major - 10 : major;
 }
 
+int read_savefile(std::span<const std::uint8_t> bytes) {
+    reset_load_notes();
+    return read_savefile_body(bytes);
+}
+
 /// Why a savefile could not be opened, or nothing.
 std::optional<std::string_view> load_failure() {
     const auto bytes = read_whole_file(savefile_path);
@@ -34,7 +39,7 @@ std::optional<std::string_view> load_failure() {
     savefile_seed_byte = (*bytes)[3];
 
     term_clear_all();
-    if (load_savefile() != 0) return "セーブファイルを解析出来ません。";
+    if (read_savefile(*bytes) != 0) return "セーブファイルを解析出来ません。";
     if (turn_counter == 0) return "セーブファイルが壊れています";
     return std::nullopt;
 }
@@ -59,8 +64,7 @@ bool write_savefile(const std::string& path) {
 int load_savefile() {
     const auto bytes = read_whole_file(savefile_path);
     if (!bytes) return -1;
-    reset_load_notes();
-    return read_savefile_body(*bytes);
+    return read_savefile(*bytes);
 }
 
 bool save_game_file() {

@@ -34,6 +34,17 @@ TEST(File, AQuotedFieldMaySpanLines) {
     EXPECT_EQ(read_csv_record(file), std::nullopt);
 }
 
+TEST(File, TheRestIsReadFromWhereTheFileStands) {
+    const TemporaryFolder folder;
+    const std::string rest = std::string(3 * BUFSIZ + 5, 'a') + "end";
+    File file = open_file_by_name(folder.write("f", "first\n" + rest), "r");
+    EXPECT_EQ(read_text_line(file), "first");
+    EXPECT_EQ(file.read_rest(), rest);
+    EXPECT_EQ(file.read_rest(), "");
+    // A file of the system gives its size as 0 and still has text.
+    EXPECT_TRUE(open_file_by_name("/proc/self/status", "r").read_rest().starts_with("Name:"));
+}
+
 TEST(File, FailuresAreReported) {
     const TemporaryFolder folder;
     EXPECT_FALSE(open_file_by_name(folder.path(), "r"));

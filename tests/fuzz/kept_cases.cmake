@@ -13,6 +13,8 @@ kept_case(map_file row-wider-than-the-last
     "a quest map whose last row was shorter than an earlier one set a floor that cut off that row's monsters")
 kept_case(map_file player-before-any-row
     "a quest map whose P: line came before any row put the player on a floor of no size")
+kept_case(map_file object-after-the-floor-was-set
+    "a quest map row after the P: line put its object beyond the floor that the line had set, in no pile")
 kept_case(ini_file key-ending-in-a-lead-byte-and-a-space
     "a key that ended in a lead byte and a space lost the space, was written as one character with its = and read back as no entry")
 kept_case(ini_file value-ending-in-a-lone-lead-byte

@@ -24,12 +24,14 @@ void compare_with_the_compiled_rows(std::string_view name, const CachedRows& row
 
 int main(int argc, char** argv) {
     return run_table_target(argc, argv,
-                            [](const std::string& table, const std::string& bytes) {
-                                replace_file(edit_file_of(table), bytes);
-                                delete_file_by_name(cache_file_of(table));
-                                table_cache_hook = compare_with_the_compiled_rows;
-                                load_table(table);
-                                table_cache_hook = nullptr;
-                            },
-                            {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"});
+                            {.read =
+                                 [](const std::string& table, const std::string& bytes) {
+                                     replace_file(edit_file_of(table), bytes);
+                                     delete_file_by_name(cache_file_of(table));
+                                     table_cache_hook = compare_with_the_compiled_rows;
+                                     load_table(table);
+                                     table_cache_hook = nullptr;
+                                 },
+                             .faulty_endings = {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"},
+                             .reads_input_after_input = true});
 }

@@ -1,8 +1,10 @@
 #include "fuzz/fuzz_target.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -25,6 +27,9 @@ constexpr std::size_t fuzz_map_size = (1 << 16) + 4096;
 
 namespace {
 
+/// The inputs that a target that reads input after input takes in one process, before a fresh one is forked.
+constexpr int inputs_in_one_process = 1000;
+
 /// A reader that waits for keys this often without end is taken for a hang.
 constexpr int most_waits_for_keys = 2000;
 
@@ -36,6 +41,11 @@ int waits_for_keys = 0;
 bool may_end_the_program = false;
 std::vector<std::string_view> faulty_endings;
 
+/// Thrown where the game would end after refusing a file, in a process that reads input after input: the refusal
+/// ends only that input.
+struct InputRefused {};
+bool refusal_ends_input = false;
+
 /// The game ends itself after a file it refuses at start-up; without a reason, or elsewhere, that is a fault.
 void quit_without_dying(std::optional<std::string_view> text) {
     if (!text) fuzz_fault("the program ended without saying why");
@@ -44,6 +54,7 @@ void quit_without_dying(std::optional<std::string_view> text) {
         if (contains_text(*text, ending)) fuzz_fault(format_text("the program ended: %s", *text));
     }
     std::cerr << "refused: " << cp932_to_utf8(*text) << '\n';
+    if (refusal_ends_input) throw InputRefused{};
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -72,18 +83,32 @@ bool serve_forks() {
     constexpr std::uint32_t instrumented_map_size = 1 << 16;
     std::uint32_t word = options_enabled | map_size_given | ((instrumented_map_size - 1) << 1);
     if (write(status_fd, &word, sizeof word) != sizeof word) return false;
-    while (read(control_fd, &word, sizeof word) == sizeof word) {
-        const pid_t child = fork();
-        if (child < 0) std::_Exit(EXIT_FAILURE);
-        if (child == 0) {
-            close(control_fd);
-            close(status_fd);
-            return true;
+    // A child that reads input after input stops itself after each one; the fuzzer's word says whether it has
+    // killed that child since, when it took too long.
+    pid_t child = -1;
+    bool child_stopped = false;
+    std::uint32_t killed = 0;
+    while (read(control_fd, &killed, sizeof killed) == sizeof killed) {
+        int status = 0;
+        if (child_stopped && killed != 0) {
+            waitpid(child, &status, 0);
+            child_stopped = false;
+        }
+        if (child_stopped) {
+            kill(child, SIGCONT);
+        } else {
+            child = fork();
+            if (child < 0) std::_Exit(EXIT_FAILURE);
+            if (child == 0) {
+                close(control_fd);
+                close(status_fd);
+                return true;
+            }
         }
         word = static_cast<std::uint32_t>(child);
         if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
-        int status = 0;
-        if (waitpid(child, &status, 0) < 0) std::_Exit(EXIT_FAILURE);
+        if (waitpid(child, &status, WUNTRACED) < 0) std::_Exit(EXIT_FAILURE);
+        child_stopped = WIFSTOPPED(status);
         word = static_cast<std::uint32_t>(status);
         if (write(status_fd, &word, sizeof word) != sizeof word) std::_Exit(EXIT_FAILURE);
     }
@@ -94,6 +119,45 @@ bool serve_forks() {
     return false;
 }
 #endif
+
+/// Keeps the memory that an input frees for the input's next allocation. Every input starts from the fork server's
+/// memory, so each page that it touches first costs a fault; a large buffer that went back to the kernel when freed
+/// would come back as fresh pages, each faulted in again. A cache of the species table is 8 MB.
+void keep_freed_memory() {
+    constexpr int largest_kept_in_heap = 32 << 20;
+    constexpr int never_trimmed = 1 << 30;
+    mallopt(M_MMAP_THRESHOLD, largest_kept_in_heap);
+    mallopt(M_TRIM_THRESHOLD, never_trimmed);
+}
+
+/// The longest that one input may take when replayed, as under the fuzzer's own time limit with room to spare.
+constexpr unsigned replay_seconds = 60;
+constexpr int longest_listed_path = 4096;
+
+/// Replays each input named in the list, a line each, in a fork of this process that has started once, and names on
+/// standard output each one that did not end normally.
+int replay_each(const std::string& list, const FuzzTarget& target) {
+    File names = open_file_by_name(list, "r");
+    if (!names) {
+        std::cerr << "cannot read " << list << '\n';
+        return 2;
+    }
+    std::cout.flush();
+    while (const auto line = read_text_line(names, longest_listed_path)) {
+        const std::string path = *line;
+        const pid_t child = fork();
+        if (child < 0) return 2;
+        if (child == 0) {
+            alarm(replay_seconds);
+            if (const auto bytes = file_bytes(path)) target.read(path, *bytes);
+            std::_Exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0) return 2;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) std::cout << path << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
 
 } // namespace
 
@@ -159,15 +223,31 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     may_end_the_program = target.read_at_start_up;
     faulty_endings = target.faulty_endings;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
+    keep_freed_memory();
+    if (std::getenv("QUELLMIRE_FUZZ_REPLAY") != nullptr) return replay_each(argv[argc - 1], target);
     const bool forked = serve_forks();
 
     const std::string path = argv[argc - 1];
-    const auto bytes = file_bytes(path);
-    if (!bytes) {
-        std::cerr << "cannot read " << path << '\n';
-        return 2;
+    const int inputs = forked && target.reads_input_after_input ? inputs_in_one_process : 1;
+    refusal_ends_input = inputs > 1;
+    for (int input = 0; input < inputs; ++input) {
+        if (input > 0) {
+            // Stopped until the fuzzer has written the next input; nothing of the last one's waits counts.
+            std::raise(SIGSTOP);
+            waits_for_keys = 0;
+            shown.clear();
+        }
+        const auto bytes = file_bytes(path);
+        if (!bytes) {
+            std::cerr << "cannot read " << path << '\n';
+            return 2;
+        }
+        try {
+            target.read(path, *bytes);
+        } catch (const InputRefused&) {
+            // Refused with its reason, as the start-up would end.
+        }
     }
-    target.read(path, *bytes);
     // The fork server's parent cleans up after all its children.
     if (forked) std::_Exit(EXIT_SUCCESS);
     end_fuzz_game();

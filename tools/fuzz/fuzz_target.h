@@ -24,8 +24,13 @@ struct FuzzTarget {
     bool read_at_start_up = false;
     /// Texts of the start-up's that end the program, and that are still a fault in this target.
     std::vector<std::string_view> faulty_endings;
+    /// Under the fuzzer, one process reads input after input, stopping after each, for a reader that leaves
+    /// nothing of one input to the next: a fork for each input would copy every page that the reader writes.
+    bool reads_input_after_input = false;
 };
 
+/// With QUELLMIRE_FUZZ_REPLAY set, the last argument names a list of inputs, a line each, which are read each in a
+/// fork after one start-up; those that fault are named on standard output.
 int run_fuzz_target(int argc, char** argv, const FuzzTarget& target);
 
 /// The library, the terminal and the start-up that every target begins with, and their end.

@@ -1,6 +1,7 @@
 // Writes the files that the game itself makes into a folder of seeds for each fuzz target: a savefile, each of
 // its blocks, its kept floor and the floor underfoot, the savefile without the kept floor, the reload record of a load,
-// a score file, the INI file of the windows and a movie. scripts/fuzz_seeds.sh adds the shipped files.
+// a score file, the INI file of the windows, a movie and the tables' caches. scripts/fuzz_seeds.sh adds the shipped
+// files.
 
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "core/colour.h"
 #include "core/file_descriptor.h"
 #include "creature/character_name.h"
+#include "fuzz/cache_pieces.h"
 #include "fuzz/desktop.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
@@ -138,13 +140,19 @@ void keep_movie() {
     fs::remove(path);
 }
 
-/// The caches that the start-up wrote, one folder for each table.
+/// The caches that the start-up wrote, one folder for each table; pieces of each one too large to be one input.
 void keep_caches() {
     for (const auto& entry : fs::directory_iterator(fuzz_library().lib() / "data")) {
         const std::string name = entry.path().filename().string();
         const auto table_end = name.find("_j.raw");
         if (table_end == std::string::npos || name == "z_info_j.raw") continue;
-        keep_file("raw_cache-" + name.substr(0, table_end), "written", entry.path().string());
+        const std::string target = "raw_cache-" + name.substr(0, table_end);
+        const std::string cache = *file_bytes(entry.path().string());
+        if (cache.size() <= largest_fuzz_input) {
+            keep(target, "written", cache);
+            continue;
+        }
+        for (const CachePiece& piece : pieces_of_cache(cache)) keep(target, "piece-" + piece.name, piece.bytes);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "model/creature.h"
 #include "model/saved_floor.h"
 #include "monster/turn/turns.h"
+#include "monster/uniques.h"
 #include "save/reload_record.h"
 #include "save/savefile.h"
 #include "support/consistency.h"
@@ -57,6 +58,10 @@ void put_back_saved_game() {
 
 void forget_the_floor() {
     wipe_floor(player_creature);
+}
+
+void forget_the_uniques() {
+    std::vector<creature_record>().swap(unique_creature_records);
 }
 
 bool load_as_at_start() {

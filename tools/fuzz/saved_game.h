@@ -22,6 +22,11 @@ void put_back_saved_game();
 /// its monsters and grid from the fork server, which is most of an input's time.
 void forget_the_floor();
 
+/// Lets go of the unique records, as in a process that has loaded none yet: a savefile's read writes all of them
+/// again, and writing over the fork server's would copy each of their pages from it, where fresh memory comes in a
+/// few huge pages.
+void forget_the_uniques();
+
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
 bool load_as_at_start();
 

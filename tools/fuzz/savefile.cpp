@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                                     make_sums_right = wants_sums_made_right(arguments);
                                     set_up_saved_game();
                                     forget_the_floor();
+                                    forget_the_uniques();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {

@@ -4,6 +4,9 @@
 // without the rest of the file around it, hundreds of times a second. A finding here is made a kept case of the
 // savefile target by putting the block's bytes in place in a good savefile, with its sums made right.
 
+#include <algorithm>
+#include <array>
+
 #include "creature/character_name.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/saved_game.h"
@@ -16,9 +19,14 @@ namespace {
 
 const SavefileBlock* fuzzed = nullptr;
 
+/// The blocks whose readers leave nothing of one input to the next: the uniques give every unique and every
+/// species' limit afresh, and the floors are read over the table of kept floors put back as it was.
+constexpr std::array<std::string_view, 2> blocks_read_input_after_input = {"uniques", "floors"};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool input_after_input = argc == 3 && std::ranges::count(blocks_read_input_after_input, argv[1]) != 0;
     return run_fuzz_target(argc, argv,
                            {.set_up =
                                 [](const std::vector<std::string>& arguments) {
@@ -29,6 +37,7 @@ int main(int argc, char** argv) {
                                     if (!load_as_at_start()) fuzz_fault("the saved game did not load");
                                     take_extension_of(*file_bytes(savefile_path));
                                     forget_the_floor();
+                                    if (fuzzed->name == "uniques") forget_the_uniques();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
@@ -43,5 +52,6 @@ int main(int argc, char** argv) {
                                     } catch (const SaveError&) {
                                         // Refused, as the whole file would be.
                                     }
-                                }});
+                                },
+                            .reads_input_after_input = input_after_input});
 }

@@ -57,7 +57,16 @@ void write_player(SaveStream& stream) {
     player_blocks(stream, pack_current_floor());
 }
 
+/// The table of kept floors as the good savefile left it, taken before any input has changed it: a floor block
+/// gives only the rows that it counts, and the others stay as they were.
+std::optional<decltype(saved_floors)> floors_as_loaded;
+
 void read_floors(SaveStream& stream) {
+    if (floors_as_loaded) {
+        saved_floors = *floors_as_loaded;
+    } else {
+        floors_as_loaded = saved_floors;
+    }
     // The loader asks before it writes over kept floors' files that are there already; a load has none.
     for (int number = 0; number < max_saved_floors; ++number) delete_file_by_name(saved_floor_path(number));
     const std::vector<FloorMarks>* marks = extension() ? &extension()->floors : nullptr;

@@ -1,8 +1,11 @@
 #include "fuzz/tables.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/directories.h"
+#include "core/file.h"
 #include "core/format.h"
 #include "core/path.h"
 #include "core/process.h"
@@ -60,17 +63,47 @@ void load_table(std::string_view table) {
     loader_of(table).load();
 }
 
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings) {
+void cut_edit_file(std::string_view table, int rows) {
+    const std::string path = edit_file_of(table);
+    File file = open_file_by_name(path, "rb");
+    std::vector<std::string> records;
+    if (loader_of(table).csv) {
+        while (auto record = read_csv_record(file)) records.push_back(std::move(*record));
+    } else {
+        const std::string text = file.read_rest();
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+            records.push_back(text.substr(start, end - start));
+            start = end;
+        }
+    }
+    file = File();
+    // A CSV table's first record that is no comment names its columns; a text table's row begins with its name.
+    int started = loader_of(table).csv ? -1 : 0;
+    std::string kept;
+    for (const std::string& record : records) {
+        const bool starts_row =
+            loader_of(table).csv ? !record.starts_with('#') && record != "\n" : record.starts_with("N:");
+        if (starts_row && ++started > rows) break;
+        kept += record;
+    }
+    replace_file(path, kept);
+}
+
+int run_table_target(int argc, char** argv, TableTarget target) {
     static std::string table;
-    return run_fuzz_target(argc, argv,
-                           {.set_up =
-                                [](const std::vector<std::string>& arguments) {
-                                    if (arguments.size() != 1) fuzz_fault("name one table");
-                                    table = arguments.front();
-                                },
-                            .read = [read](const std::string&, const std::string& bytes) { read(table, bytes); },
-                            .read_at_start_up = true,
-                            .faulty_endings = std::move(faulty_endings)});
+    static TableTarget table_target;
+    table_target = std::move(target);
+    return run_fuzz_target(
+        argc, argv,
+        {.set_up =
+             [](const std::vector<std::string>& arguments) {
+                 if (arguments.size() != 1) fuzz_fault("name one table");
+                 table = arguments.front();
+                 if (table_target.set_up) table_target.set_up(table);
+             },
+         .read = [](const std::string&, const std::string& bytes) { table_target.read(table, bytes); },
+         .read_at_start_up = true,
+         .faulty_endings = table_target.faulty_endings,
+         .reads_input_after_input = table_target.reads_input_after_input});
 }

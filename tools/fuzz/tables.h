@@ -17,8 +17,17 @@ std::string cache_file_of(std::string_view table);
 /// for an unknown table.
 void load_table(std::string_view table);
 
-/// Runs a target over the one table that its arguments name, as the start-up reads it: `read` gets the table's
-/// name and the bytes to read.
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings = {});
+/// Replaces the table's edit file by its first rows, with the comments and the names of the columns before them.
+void cut_edit_file(std::string_view table, int rows);
+
+/// A target over the one table that its arguments name, as the start-up reads it.
+struct TableTarget {
+    /// Gets the table's name and the bytes to read.
+    std::function<void(const std::string& table, const std::string& bytes)> read;
+    std::vector<std::string_view> faulty_endings;
+    /// Runs once before the first input.
+    std::function<void(const std::string& table)> set_up;
+    bool reads_input_after_input = false;
+};
+
+int run_table_target(int argc, char** argv, TableTarget target);

@@ -18,7 +18,10 @@ void forget_objects() {
 }
 
 void forget_monsters() {
-    for (auto& species : species_info) species.alive_count = 0;
+    // Each species' row lies on pages of its own: clearing only the counts that are set leaves the others untouched.
+    for (auto& species : species_info) {
+        if (species.alive_count != 0) species.alive_count = 0;
+    }
     std::fill_n(monster_list.begin(), monster_list_end, creature_record{});
     monster_list_end = 1;
     live_monster_count = 0;

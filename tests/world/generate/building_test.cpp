@@ -409,4 +409,13 @@ TEST_F(BuildingTest, ARumourEngravedInARoomIsCutBetweenWholeCharactersToFitTheFl
     }
 }
 
+using WipedFloor = GameTest;
+
+TEST_F(WipedFloor, CountsNoSpeciesAlive) {
+    species_info[1].alive_count = 3;
+    species_info[species_info.count() - 1].alive_count = 1;
+    wipe_floor(player_creature);
+    for (const Species& species : species_info) EXPECT_EQ(species.alive_count, 0);
+}
+
 } // namespace
