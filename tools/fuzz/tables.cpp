@@ -60,17 +60,19 @@ void load_table(std::string_view table) {
     loader_of(table).load();
 }
 
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings) {
+int run_table_target(
+    int argc, char** argv,
+    std::function<void(const std::string& table, const std::string& path, const std::string& bytes)> read,
+    std::vector<std::string_view> faulty_endings) {
     static std::string table;
-    return run_fuzz_target(argc, argv,
-                           {.set_up =
-                                [](const std::vector<std::string>& arguments) {
-                                    if (arguments.size() != 1) fuzz_fault("name one table");
-                                    table = arguments.front();
-                                },
-                            .read = [read](const std::string&, const std::string& bytes) { read(table, bytes); },
-                            .read_at_start_up = true,
-                            .faulty_endings = std::move(faulty_endings)});
+    return run_fuzz_target(
+        argc, argv,
+        {.set_up =
+             [](const std::vector<std::string>& arguments) {
+                 if (arguments.size() != 1) fuzz_fault("name one table");
+                 table = arguments.front();
+             },
+         .read = [read](const std::string& path, const std::string& bytes) { read(table, path, bytes); },
+         .read_at_start_up = true,
+         .faulty_endings = std::move(faulty_endings)});
 }

@@ -18,7 +18,8 @@ std::string cache_file_of(std::string_view table);
 void load_table(std::string_view table);
 
 /// Runs a target over the one table that its arguments name, as the start-up reads it: `read` gets the table's
-/// name and the bytes to read.
-int run_table_target(int argc, char** argv,
-                     std::function<void(const std::string& table, const std::string& bytes)> read,
-                     std::vector<std::string_view> faulty_endings = {});
+/// name, the input's path and the bytes to read.
+int run_table_target(
+    int argc, char** argv,
+    std::function<void(const std::string& table, const std::string& path, const std::string& bytes)> read,
+    std::vector<std::string_view> faulty_endings = {});
