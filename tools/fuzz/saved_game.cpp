@@ -23,6 +23,10 @@ namespace {
 
 std::string saved_savefile;
 
+/// The floor files of one sitting carry its stamp, the time it began, and a file of another is not read. The fuzzed
+/// game and the one that wrote its seeds share this one, so that a seed gets past the stamp to the floor.
+constexpr std::uint32_t sitting_stamp = 0x5f5e1000;
+
 /// The newest messages that a refusal may have left; a long one is split.
 constexpr int messages_of_a_refusal = 8;
 
@@ -39,6 +43,7 @@ saved_floor_record& set_up_saved_game() {
     rng_simple_mode = false;
     savefile_path = (fuzz_library().lib() / "save" / "fuzz").string();
     init_saved_floor_files(true);
+    floor_files_stamp = sitting_stamp;
     saved_floor_record& own = begin_game_with_kept_floor();
     if (!save_game_file()) fuzz_fault("the game could not be saved");
     saved_savefile = *file_bytes(savefile_path);
