@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/encoding.h"
@@ -226,27 +227,34 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
     front_host = nullptr;
 }
 
+/// The windows made at start on a screen of the given size, with these settings.
+class WindowsAtStart {
+public:
+    WindowsAtStart(int width, int height, std::string_view settings) {
+        host_.screen = {.available_width = width, .available_height = height};
+        front_host = &host_;
+        ini_file_path = folder_.write("q.INI", settings);
+        create_windows();
+    }
+    ~WindowsAtStart() { front_host = nullptr; }
+    WindowsAtStart(const WindowsAtStart&) = delete;
+    WindowsAtStart& operator=(const WindowsAtStart&) = delete;
+
+private:
+    FakeHost host_;
+    TemporaryFolder folder_;
+};
+
 TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsButNotAKeptSize) {
-    FakeHost host;
-    host.screen = {.available_width = 1200, .available_height = 800};
-    front_host = &host;
-    TemporaryFolder folder;
-    ini_file_path = folder.write("q.INI", "[Term-1]\nVisible=1\n[Term-2]\nVisible=1\nNumCols=80\n");
-    create_windows();
+    const WindowsAtStart start(1200, 800, "[Term-1]\nVisible=1\n[Term-2]\nVisible=1\nNumCols=80\n");
     const front_window& first = window_record(1);
     EXPECT_LT(first.cols * first.rows, 80 * 24) << "the screen has no clear place for all its cells";
     EXPECT_EQ(std::pair(window_terminals[1]->width, window_terminals[1]->height), std::pair(first.cols, first.rows));
     EXPECT_EQ(std::pair(window_record(2).cols, window_record(2).rows), std::pair(80, 24)) << "its size is the player's";
-    front_host = nullptr;
 }
 
 TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings) {
-    FakeHost host;
-    host.screen = {.available_width = 1600, .available_height = 1000};
-    front_host = &host;
-    TemporaryFolder folder;
-    ini_file_path = folder.write("q.INI", "[Term-2]\nVisible=1\n");
-    create_windows();
+    const WindowsAtStart start(1600, 1000, "[Term-2]\nVisible=1\n");
     save_global_settings();
 
     set_default_window_records();
@@ -255,7 +263,6 @@ TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings)
     EXPECT_FALSE(window_record(1).size_kept);
     EXPECT_TRUE(window_record(2).place_kept) << "sub-window 2 was placed when it was shown";
     EXPECT_TRUE(window_record(2).size_kept);
-    front_host = nullptr;
 }
 
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
