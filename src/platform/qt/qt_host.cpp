@@ -156,6 +156,7 @@ void QtHost::move_window(int window, int x, int y) {
     top_level(window)->move(place);
     wanted_places_[window] = place;
     unframed_since_[window].invalidate();
+    moved_into_place_[window] = false;
 }
 
 host::Extent QtHost::frame_allowance(int window) const {
@@ -226,13 +227,22 @@ void QtHost::settle_places() {
             // a screen larger than this one, comes onto it. The inner corner is placed, since the widget would move
             // its frame by the frame it first heard of.
             const QPoint corner = onto_free_area(QRect(*wanted_places_[window], outer.size()));
-            const QPoint inner_corner = corner + (widget->geometry().topLeft() - outer.topLeft());
-            if (outer.topLeft() != corner) widget->setGeometry(QRect(inner_corner, widget->size()));
-            wanted_places_[window].reset();
-            continue;
+            if (outer.topLeft() == corner) {
+                wanted_places_[window].reset();
+                continue;
+            }
+            // The place asked for is the window's until the desktop has moved the frame there: a layout saved in
+            // between must not keep the frame where it was. The move is asked once, as the frame the toolkit
+            // tells of may be the old one until then.
+            if (!moved_into_place_[window]) {
+                const QPoint inner_corner = corner + (widget->geometry().topLeft() - outer.topLeft());
+                widget->setGeometry(QRect(inner_corner, widget->size()));
+                moved_into_place_[window] = true;
+            }
+            wanted_places_[window] = corner;
         }
-        // Until the frame is drawn the outer corner is the inner one, or the toolkit has no frame to tell of yet,
-        // so the place cannot be judged; a desktop that draws no frames leaves the window where it was put.
+        // Until the frame is drawn (or moved) the place cannot be judged; a desktop that draws no frames, or will
+        // not move one, leaves the window where it was put.
         QElapsedTimer& unframed = unframed_since_[window];
         if (!unframed.isValid()) unframed.start();
         if (unframed.hasExpired(frame_wait_ms)) wanted_places_[window].reset();

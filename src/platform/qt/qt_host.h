@@ -104,6 +104,8 @@ private:
     /// Where a window's frame belongs until the desktop has framed it there.
     std::array<std::optional<QPoint>, 8> wanted_places_{};
     std::array<QElapsedTimer, 8> unframed_since_{};
+    /// The window has been moved to where its frame belongs, and waits for the desktop to show it there.
+    std::array<bool, 8> moved_into_place_{};
     /// The client size each window was last given.
     std::array<QSize, 8> client_sizes_{};
     std::vector<QImage> images_;
