@@ -110,9 +110,15 @@ void fit_font_to_screen(front_window& record) {
 }
 
 void set_up_window_font(front_window& record) {
-    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    const bool main = window_index(record) == main_window;
+    if (!main && !record.font_size_kept) {
+        // A sub-window with no font of its own reads as well as the main window beside it, whose font is made first.
+        record.font_desc = window_record(main_window).font_desc;
+    } else {
+        record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    }
     create_window_font(record);
-    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
+    if (main && !record.font_size_kept) fit_font_to_screen(record);
     keep_within_screen(record);
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
