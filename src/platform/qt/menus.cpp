@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <utility>
 
@@ -88,6 +89,12 @@ void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
     }
     // The bar is taller with its menus than without: the window takes its height now, before it is shown.
     set_client_size(0, client_sizes_[0].width(), client_sizes_[0].height());
+}
+
+bool QtHost::menu_bar_cut() const {
+    // The toolkit's own name for the button that holds the menus beyond the bar's width.
+    const auto* more = main_ != nullptr ? main_->menuBar()->findChild<QToolButton*>("qt_menubar_ext_button") : nullptr;
+    return more != nullptr && more->isVisible();
 }
 
 void QtHost::set_menu_item(int command, bool enabled, bool checked) {

@@ -88,6 +88,8 @@ public:
     bool waiting_for_player() const { return blocked_ && posted_.empty(); }
     /// How many shown windows have not yet been framed where they belong.
     int unsettled_windows() const;
+    /// The main window's menu bar hides some of its menus behind its button for those that do not fit.
+    bool menu_bar_cut() const;
 
 private:
     void deliver_posted();
