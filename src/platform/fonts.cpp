@@ -72,6 +72,15 @@ host::Extent largest_cell(const front_window& record) {
     return {room->width / limits.min_cols, room->height / limits.min_rows};
 }
 
+/// The narrowest cell with which the main window's fewest cells show its whole menu bar; none for a sub-window,
+/// which has no menu bar.
+int least_cell_width(const front_window& record) {
+    if (window_index(record) != main_window) return 0;
+    const int room = front_host->menu_bar_width() - record.border_left - record.border_right;
+    const int cols = main_window_limits.min_cols;
+    return room > 0 ? (room + cols - 1) / cols : 0;
+}
+
 /// A window whose cells or font are kept from a larger screen, or from a font whose cells have since grown, opens
 /// within the screen's free area: it loses the cells beyond its smallest size, and its font shrinks only when even
 /// those do not fit.
@@ -130,7 +139,8 @@ void choose_window_font(front_window& record) {
                                  .height = record.font_desc.height,
                                  .width = record.font_desc.width,
                                  .weight = record.font_desc.weight,
-                                 .largest_cell = largest_cell(record)};
+                                 .largest_cell = largest_cell(record),
+                                 .least_cell_width = least_cell_width(record)};
     if (!front_host->choose_font(window_index(record), request)) return;
     record.font_desc = {.height = request.height,
                         .width = request.width,

@@ -14,5 +14,6 @@ void fit_font_to_screen(front_window& record);
 /// window takes one that fits the screen and a sub-window the main window's font, which is made first.
 void set_up_window_font(front_window& record);
 
-/// The desktop's font chooser; a chosen font is drawn cell by cell in cells of its own size.
+/// The desktop's font chooser, offering the sizes at which the window's fewest cells fit the screen and, for the
+/// main window, show its whole menu bar; a chosen font is drawn cell by cell in cells of its own size.
 void choose_window_font(front_window& record);

@@ -65,6 +65,7 @@ public:
 
     std::optional<host::FontCell> set_window_font(int window, const host::FontRequest& font) override;
     bool choose_font(int window, host::FontRequest& font) override;
+    int menu_bar_width() const override;
 
     void set_menu(const std::vector<host::MenuItem>& menus) override;
     void set_menu_item(int command, bool enabled, bool checked) override;
