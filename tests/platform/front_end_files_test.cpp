@@ -231,9 +231,10 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
 /// size.
 class WindowsAtStart {
 public:
-    WindowsAtStart(int width, int height, std::string_view settings) {
+    WindowsAtStart(int width, int height, std::string_view settings, int menu_bar_width = 0) {
         host_.screen = {.available_width = width, .available_height = height};
         host_.cells_follow_size = true;
+        host_.menu_width = menu_bar_width;
         front_host = &host_;
         ini_file_path = folder_.write("q.INI", settings);
         create_windows();
@@ -327,6 +328,14 @@ TEST(FrontEnd, AFontChosenForOneWindowChangesOnlyThatWindow) {
     choose_window_font(sub);
     EXPECT_EQ(sub.font_desc.height, first_height + 2);
     EXPECT_EQ(main.font_desc.height, first_height - 4);
+}
+
+// Cells half the font's size wide: a menu bar 300 pixels wide needs 80 cells of 4 pixels beside the borders.
+TEST(FrontEnd, AMainWindowKeptAtAFontThatCutsItsMenuBarOpensAtTheLeastThatShowsItWhole) {
+    const WindowsAtStart start(1600, 1000, "[Term-0]\nFontHgt=6\n[Term-1]\nFontHgt=6\n", 300);
+    EXPECT_EQ(window_record(main_window).font_desc.height, 8);
+    EXPECT_EQ(window_record(main_window).outer_width, 80 * 4 + 4);
+    EXPECT_EQ(window_record(1).font_desc.height, 6) << "a sub-window has no menu bar";
 }
 
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {
