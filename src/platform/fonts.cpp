@@ -16,6 +16,8 @@ constexpr int screen_share_num = 2;
 constexpr int screen_share_den = 3;
 /// Below this, text cannot be read.
 constexpr int smallest_fitted_size = 8;
+/// The largest font size the font dialog offers.
+constexpr int largest_font_size = 128;
 
 /// The largest font size whose cells, with the window's borders, fit the given width and height.
 void fit_font_within(front_window& record, int wanted_width, int wanted_height) {
@@ -132,6 +134,20 @@ void set_up_window_font(front_window& record) {
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
     compute_window_size(record);
+}
+
+void keep_menu_bar_whole(front_window& record) {
+    const int least = least_cell_width(record);
+    if (least == 0 || record.font_width >= least) return;
+    // A size kept from before the font dialog held to this bound; a font of a fixed width cannot widen.
+    while (record.font_width < least && record.font_desc.width == 0 && record.font_desc.height < largest_font_size) {
+        ++record.font_desc.height;
+        if (!create_window_font(record)) return;
+    }
+    record.tile_width = record.font_width;
+    record.tile_height = record.font_height;
+    compute_window_size(record);
+    apply_window_size(record);
 }
 
 void choose_window_font(front_window& record) {
