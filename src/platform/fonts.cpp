@@ -139,7 +139,7 @@ void set_up_window_font(front_window& record) {
 void keep_menu_bar_whole(front_window& record) {
     const int least = least_cell_width(record);
     if (least == 0 || record.font_width >= least) return;
-    // A size kept from before the font dialog held to this bound; a font of a fixed width cannot widen.
+    // The settings file may keep a size that the font dialog does not offer; a font of a fixed width cannot widen.
     while (record.font_width < least && record.font_desc.width == 0 && record.font_desc.height < largest_font_size) {
         ++record.font_desc.height;
         if (!create_window_font(record)) return;
