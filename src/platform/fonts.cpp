@@ -16,6 +16,8 @@ constexpr int screen_share_num = 2;
 constexpr int screen_share_den = 3;
 /// Below this, text cannot be read.
 constexpr int smallest_fitted_size = 8;
+/// The largest font size the font dialog offers.
+constexpr int largest_font_size = 128;
 
 /// The largest font size whose cells, with the window's borders, fit the given width and height.
 void fit_font_within(front_window& record, int wanted_width, int wanted_height) {
@@ -72,6 +74,15 @@ host::Extent largest_cell(const front_window& record) {
     return {room->width / limits.min_cols, room->height / limits.min_rows};
 }
 
+/// The narrowest cell with which the main window's fewest cells show its whole menu bar; none for a sub-window,
+/// which has no menu bar.
+int least_cell_width(const front_window& record) {
+    if (window_index(record) != main_window) return 0;
+    const int room = front_host->menu_bar_width() - record.border_left - record.border_right;
+    const int cols = main_window_limits.min_cols;
+    return room > 0 ? (room + cols - 1) / cols : 0;
+}
+
 /// A window whose cells or font are kept from a larger screen, or from a font whose cells have since grown, opens
 /// within the screen's free area: it loses the cells beyond its smallest size, and its font shrinks only when even
 /// those do not fit.
@@ -110,13 +121,33 @@ void fit_font_to_screen(front_window& record) {
 }
 
 void set_up_window_font(front_window& record) {
-    record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    const bool main = window_index(record) == main_window;
+    if (!main && !record.font_size_kept) {
+        // A sub-window with no font of its own reads as well as the main window beside it, whose font is made first.
+        record.font_desc = window_record(main_window).font_desc;
+    } else {
+        record.font_desc.face = cut_text(record.font_name, FontDescription::face_bytes);
+    }
     create_window_font(record);
-    if (window_index(record) == main_window && !record.font_size_kept) fit_font_to_screen(record);
+    if (main && !record.font_size_kept) fit_font_to_screen(record);
     keep_within_screen(record);
     record.tile_width = record.font_width;
     record.tile_height = record.font_height;
     compute_window_size(record);
+}
+
+void keep_menu_bar_whole(front_window& record) {
+    const int least = least_cell_width(record);
+    if (least == 0 || record.font_width >= least) return;
+    // The settings file may keep a size that the font dialog does not offer; a font of a fixed width cannot widen.
+    while (record.font_width < least && record.font_desc.width == 0 && record.font_desc.height < largest_font_size) {
+        ++record.font_desc.height;
+        if (!create_window_font(record)) return;
+    }
+    record.tile_width = record.font_width;
+    record.tile_height = record.font_height;
+    compute_window_size(record);
+    apply_window_size(record);
 }
 
 void choose_window_font(front_window& record) {
@@ -124,7 +155,8 @@ void choose_window_font(front_window& record) {
                                  .height = record.font_desc.height,
                                  .width = record.font_desc.width,
                                  .weight = record.font_desc.weight,
-                                 .largest_cell = largest_cell(record)};
+                                 .largest_cell = largest_cell(record),
+                                 .least_cell_width = least_cell_width(record)};
     if (!front_host->choose_font(window_index(record), request)) return;
     record.font_desc = {.height = request.height,
                         .width = request.width,

@@ -10,9 +10,14 @@ bool create_window_font(front_window& record);
 /// of the screen's available height, and never more than the screen; a screen of unknown size keeps the size.
 void fit_font_to_screen(front_window& record);
 
-/// The font of the INI file's name and size, or for a first main window one that fits the screen, with the
-/// window's cells and size.
+/// The font of the INI file's name and size, with the window's cells and size. Without a size there, a main
+/// window takes one that fits the screen and a sub-window the main window's font, which is made first.
 void set_up_window_font(front_window& record);
 
-/// The desktop's font chooser; a chosen font is drawn cell by cell in cells of its own size.
+/// A main window kept at a font so small that its fewest cells cut its menu bar takes the least size that shows
+/// the bar whole, at the same cells.
+void keep_menu_bar_whole(front_window& record);
+
+/// The desktop's font chooser, offering the sizes at which the window's fewest cells fit the screen and, for the
+/// main window, show its whole menu bar; a chosen font is drawn cell by cell in cells of its own size.
 void choose_window_font(front_window& record);

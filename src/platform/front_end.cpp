@@ -205,6 +205,7 @@ void create_windows() {
     main_normal_cols = window_record(main_window).cols;
     main_normal_rows = window_record(main_window).rows;
     term_make_current(window_terminals[main_window]);
+    keep_menu_bar_whole(window_record(main_window));
     front_host->show_window(main_window, true, main_window_maximized);
     front_host->raise_window(main_window);
     create_palette();

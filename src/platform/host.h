@@ -54,6 +54,8 @@ struct FontRequest {
     /// The largest cell the font dialog may offer, so that the window's fewest cells stay on the screen; 0 where
     /// the screen's size is not known.
     Extent largest_cell;
+    /// The narrowest cell it may offer, so that the window's fewest cells show every menu of its bar; 0 for none.
+    int least_cell_width = 0;
 };
 
 /// The font that a window got; the face may be a fallback for the one asked for.
@@ -209,6 +211,8 @@ public:
     // Menus of the main window.
     virtual void set_menu(const std::vector<MenuItem>& menus) = 0;
     virtual void set_menu_item(int command, bool enabled, bool checked) = 0;
+    /// The least width of the main window's client area that shows every menu of its bar; 0 while it has none.
+    virtual int menu_bar_width() const = 0;
 
     /// Handles window events; with `wait`, sleeps until there is one.
     virtual void pump_events(bool wait) = 0;

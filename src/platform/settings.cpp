@@ -100,17 +100,24 @@ void save_terminal_settings(IniFile& ini, int index) {
     const std::string section = section_of(index);
     const bool sub_window = index != main_window;
     if (sub_window) set_flag(ini, section, "Visible", record.visible);
-    ini.set(section, "Font", record.font_desc.face.empty() ? default_font_name : record.font_desc.face);
-    ini.set(section, "FontWid", record.font_desc.width);
-    ini.set(section, "FontHgt", record.font_desc.height);
-    ini.set(section, "FontWgt", record.font_desc.weight);
-    set_flag(ini, section, "Bizarre", record.bizarre);
-    ini.set(section, "TileWid", record.tile_width);
-    ini.set(section, "TileHgt", record.tile_height);
-    if (sub_window) set_flag(ini, section, "PositionFix", record.keep_on_top);
     // A sub-window never shown has only the first place and size of every sub-window, which would read as the
-    // player's at the next start: it is placed in the clear when it is first shown.
-    if (sub_window && !record.place_kept) return;
+    // player's at the next start: it is placed in the clear when it is first shown. Nor is its font the player's,
+    // unless the file gave it one: it takes the main window's at the next start.
+    const bool never_shown = sub_window && !record.place_kept;
+    const bool own_font = !never_shown || record.font_size_kept;
+    if (own_font) {
+        ini.set(section, "Font", record.font_desc.face.empty() ? default_font_name : record.font_desc.face);
+        ini.set(section, "FontWid", record.font_desc.width);
+        ini.set(section, "FontHgt", record.font_desc.height);
+        ini.set(section, "FontWgt", record.font_desc.weight);
+    }
+    set_flag(ini, section, "Bizarre", record.bizarre);
+    if (own_font) {
+        ini.set(section, "TileWid", record.tile_width);
+        ini.set(section, "TileHgt", record.tile_height);
+    }
+    if (sub_window) set_flag(ini, section, "PositionFix", record.keep_on_top);
+    if (never_shown) return;
     ini.set(section, "NumCols", sub_window ? record.cols : main_normal_cols);
     ini.set(section, "NumRows", sub_window ? record.rows : main_normal_rows);
     const host::WindowPlace place = front_host->window_place(index);

@@ -227,11 +227,14 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
     front_host = nullptr;
 }
 
-/// The windows made at start on a screen of the given size, with these settings.
+/// The windows made at start on a screen of the given size, with these settings; a font's cells grow with its
+/// size.
 class WindowsAtStart {
 public:
-    WindowsAtStart(int width, int height, std::string_view settings) {
+    WindowsAtStart(int width, int height, std::string_view settings, int menu_bar_width = 0) {
         host_.screen = {.available_width = width, .available_height = height};
+        host_.cells_follow_size = true;
+        host_.menu_width = menu_bar_width;
         front_host = &host_;
         ini_file_path = folder_.write("q.INI", settings);
         create_windows();
@@ -239,6 +242,7 @@ public:
     ~WindowsAtStart() { front_host = nullptr; }
     WindowsAtStart(const WindowsAtStart&) = delete;
     WindowsAtStart& operator=(const WindowsAtStart&) = delete;
+    FakeHost& host() { return host_; }
 
 private:
     FakeHost host_;
@@ -253,7 +257,7 @@ TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsBut
     EXPECT_EQ(std::pair(window_record(2).cols, window_record(2).rows), std::pair(80, 24)) << "its size is the player's";
 }
 
-TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings) {
+TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceSizeOrFontOfThePlayersInTheSettings) {
     const WindowsAtStart start(1600, 1000, "[Term-2]\nVisible=1\n");
     save_global_settings();
 
@@ -261,8 +265,77 @@ TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings)
     load_global_settings(IniFile::read(ini_file_path));
     EXPECT_FALSE(window_record(1).place_kept) << "sub-window 1 was never shown";
     EXPECT_FALSE(window_record(1).size_kept);
+    EXPECT_FALSE(window_record(1).font_size_kept);
     EXPECT_TRUE(window_record(2).place_kept) << "sub-window 2 was placed when it was shown";
     EXPECT_TRUE(window_record(2).size_kept);
+    EXPECT_TRUE(window_record(2).font_size_kept);
+}
+
+bool same_font(const front_window& a, const front_window& b) {
+    return a.font_desc.face == b.font_desc.face && a.font_desc.height == b.font_desc.height &&
+           a.font_desc.width == b.font_desc.width && a.font_desc.weight == b.font_desc.weight &&
+           a.tile_width == b.tile_width && a.tile_height == b.tile_height;
+}
+
+bool clear_of(const front_window& a, const front_window& b) {
+    return a.window_x + a.outer_width <= b.window_x || b.window_x + b.outer_width <= a.window_x ||
+           a.window_y + a.outer_height <= b.window_y || b.window_y + b.outer_height <= a.window_y;
+}
+
+// A sub-window reads as well as the main window beside it, whatever the screen, until the player gives it a font of
+// its own; it still comes up beside the main window at the larger cells, with fewer of them where it must.
+TEST(FrontEnd, ASubWindowWithoutAFontOfItsOwnTakesTheMainWindowsFontAndStillOpensInTheClear) {
+    struct Case {
+        int width;
+        int height;
+    };
+    const Case screens[] = {{2560, 1440}, {1024, 768}};
+    for (const Case& screen : screens) {
+        const WindowsAtStart start(screen.width, screen.height,
+                                   "[Term-1]\nVisible=1\n[Term-2]\nVisible=1\n[Term-3]\nFont=Own\nFontHgt=12\n");
+        const front_window& main = window_record(main_window);
+        ASSERT_GT(main.font_desc.height, 15) << screen.width << ": the first main window grows with the screen";
+        for (const int index : {1, 2, 4}) {
+            const front_window& sub = window_record(index);
+            EXPECT_TRUE(same_font(sub, main)) << screen.width << ": sub-window " << index << " at "
+                                              << sub.font_desc.height << " px beside " << main.font_desc.height;
+        }
+        EXPECT_EQ(window_record(3).font_desc.height, 12) << "a font of the settings' holds";
+        EXPECT_EQ(window_record(3).font_desc.face, "Own");
+        for (const int index : {1, 2}) {
+            const front_window& sub = window_record(index);
+            EXPECT_TRUE(clear_of(sub, main)) << screen.width << ": sub-window " << index;
+            EXPECT_LE(sub.window_x + sub.outer_width, screen.width) << screen.width << ": sub-window " << index;
+            EXPECT_LE(sub.window_y + sub.outer_height, screen.height) << screen.width << ": sub-window " << index;
+            EXPECT_GE(sub.cols, 20) << screen.width << ": sub-window " << index;
+            EXPECT_GE(sub.rows, 3) << screen.width << ": sub-window " << index;
+        }
+        EXPECT_TRUE(clear_of(window_record(1), window_record(2))) << screen.width;
+    }
+}
+
+TEST(FrontEnd, AFontChosenForOneWindowChangesOnlyThatWindow) {
+    WindowsAtStart start(1600, 1000, "[Term-1]\nVisible=1\n");
+    front_window& main = window_record(main_window);
+    front_window& sub = window_record(1);
+    const int first_height = main.font_desc.height;
+    start.host().chosen_face = "VL Gothic";
+    start.host().chosen_height = first_height - 4;
+    choose_window_font(main);
+    EXPECT_EQ(main.font_desc.height, first_height - 4);
+    EXPECT_EQ(sub.font_desc.height, first_height) << "the sub-window keeps the font it was made with";
+    start.host().chosen_height = first_height + 2;
+    choose_window_font(sub);
+    EXPECT_EQ(sub.font_desc.height, first_height + 2);
+    EXPECT_EQ(main.font_desc.height, first_height - 4);
+}
+
+// Cells half the font's size wide: a menu bar 300 pixels wide needs 80 cells of 4 pixels beside the borders.
+TEST(FrontEnd, AMainWindowKeptAtAFontThatCutsItsMenuBarOpensAtTheLeastThatShowsItWhole) {
+    const WindowsAtStart start(1600, 1000, "[Term-0]\nFontHgt=6\n[Term-1]\nFontHgt=6\n", 300);
+    EXPECT_EQ(window_record(main_window).font_desc.height, 8);
+    EXPECT_EQ(window_record(main_window).outer_width, 80 * 4 + 4);
+    EXPECT_EQ(window_record(1).font_desc.height, 6) << "a sub-window has no menu bar";
 }
 
 TEST(FrontEnd, TheIniFileIsNamedAfterTheProgram) {

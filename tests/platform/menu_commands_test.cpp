@@ -279,6 +279,17 @@ TEST_F(MenuCommands, AWindowAtAChosenFontStaysWhollyOnTheScreen) {
     }
 }
 
+// A menu bar 500 pixels wide is whole over 80 cells of 7 pixels and the main window's borders, not of 6; a
+// sub-window has no menu bar to keep whole.
+TEST_F(MenuCommands, TheFontDialogOffersNoCellTooNarrowForTheMainWindowsMenuBar) {
+    host_.menu_width = 500;
+    host_.chosen_face = "VL Gothic";
+    for (const auto& [window, least] : {std::pair(main_window, 7), std::pair(1, 0)}) {
+        choose_window_font(window_record(window));
+        EXPECT_EQ(host_.offered_least_width, least) << "window " << window;
+    }
+}
+
 TEST_F(MenuCommands, ASubWindowWithoutAPlaceOfThePlayersOpensInTheClearOnce) {
     host_.screen = {.available_width = 1600, .available_height = 1000};
     host_.frame_extent = {2, 21};

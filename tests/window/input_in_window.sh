@@ -8,7 +8,8 @@
 #   keyboard     the keyboard is a Japanese one where the desktop's language is Japanese, as the toolkit reads
 #                that language, also from the list of languages the player prefers
 #   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
-#                settings file take what is chosen; at the largest size it offers the window is whole on the screen
+#                settings file take what is chosen; at the largest size it offers the window is whole on the screen,
+#                and at the least its menu bar is whole
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
 #                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
@@ -150,6 +151,17 @@ fonts() {
         fail "the font in use, taken again, changed the window from $before to $after pixels high"
     # The keys go to the game again once the dialog has closed.
     expect_step 0 -1 4
+
+    # At the least size offered, the window's fewest cells still show every menu of its bar.
+    open_font_dialog
+    type_keys Tab Next Next Next Next Next
+    close_dialog Return
+    window_gone '^フォント$|^Select Font$'
+    await_window_size 0 "$window"
+    import -window root font-least.png 2>/dev/null || true
+    report
+    [[ $(state_value menu_bar_cut) == 0 ]] ||
+        fail "at the least font offered the window is $(window_size "$window") and its menu bar is cut"
 
     # The first face offered, at 20 pixels.
     open_font_dialog

@@ -118,14 +118,18 @@ public:
     std::optional<std::string> chosen_face;
     std::optional<int> chosen_height;
     host::Extent offered_cell;
+    int offered_least_width = 0;
     bool choose_font(int, host::FontRequest& font) override {
         offered_cell = font.largest_cell;
+        offered_least_width = font.least_cell_width;
         if (chosen_face) font.face = *chosen_face;
         if (chosen_height) font.height = *chosen_height;
         return chosen_face.has_value();
     }
     void set_menu(const std::vector<host::MenuItem>&) override {}
     void set_menu_item(int, bool, bool) override {}
+    int menu_width = 0;
+    int menu_bar_width() const override { return menu_width; }
     void pump_events(bool) override {}
     std::optional<std::string> open_file(const host::FileDialog&) override { return std::nullopt; }
     std::optional<std::string> save_file(const host::FileDialog&) override { return std::nullopt; }

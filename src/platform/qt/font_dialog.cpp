@@ -42,10 +42,26 @@ int largest_fitting_size(const QString& face, bool bold, host::Extent largest) {
     return low;
 }
 
+/// The smallest size of the face whose cell is at least `least_width` wide, within `largest_size`.
+int least_wide_enough_size(const QString& face, bool bold, int least_width, int largest_size) {
+    if (least_width <= 0) return min_pixels;
+    int low = min_pixels;
+    int high = largest_size;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (cell_shape(cell_font(face, middle, bold)).width >= least_width) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
 } // namespace
 
-FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, QWidget* owner)
-    : QDialog(owner), largest_cell_(largest_cell) {
+FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, int least_width, QWidget* owner)
+    : QDialog(owner), largest_cell_(largest_cell), least_width_(least_width) {
     setWindowTitle("フォント");
     auto* layout = new QGridLayout(this);
     faces_ = new QListWidget(this);
@@ -89,10 +105,12 @@ QFont FontChooser::chosen() const {
     return cell_font(face != nullptr ? face->text() : QString(), size_->value(), bold_->isChecked());
 }
 
-/// A size beyond the largest that fits is taken down to it.
+/// A size beyond the range that fits is taken to its nearer end.
 void FontChooser::offer_fitting_sizes() {
-    const QListWidgetItem* face = faces_->currentItem();
-    if (face != nullptr) size_->setMaximum(largest_fitting_size(face->text(), bold_->isChecked(), largest_cell_));
+    if (const QListWidgetItem* face = faces_->currentItem(); face != nullptr) {
+        const int largest = largest_fitting_size(face->text(), bold_->isChecked(), largest_cell_);
+        size_->setRange(least_wide_enough_size(face->text(), bold_->isChecked(), least_width_, largest), largest);
+    }
     show_sample();
 }
 
@@ -105,7 +123,8 @@ void FontChooser::show_sample() {
 
 bool QtHost::choose_font(int window, host::FontRequest& request) {
     const std::optional<QFont> font =
-        FontChooser(canvases_[window]->font, request.largest_cell, top_level(window)).choose();
+        FontChooser(canvases_[window]->font, request.largest_cell, request.least_cell_width, top_level(window))
+            .choose();
     if (!font) return false;
     request.face = to_game(font->family());
     request.height = font->pixelSize();

@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -88,6 +91,24 @@ void QtHost::set_menu(const std::vector<host::MenuItem>& menus) {
     }
     // The bar is taller with its menus than without: the window takes its height now, before it is shown.
     set_client_size(0, client_sizes_[0].width(), client_sizes_[0].height());
+}
+
+int QtHost::menu_bar_width() const {
+    if (main_ == nullptr) return 0;
+    const QMenuBar* bar = main_->menuBar();
+    // The bar lays out each menu where it would be at any width, those beyond its edge too.
+    int right = 0;
+    for (QAction* action : bar->actions()) right = std::max(right, bar->actionGeometry(action).right() + 1);
+    if (right == 0) return 0;
+    const QStyle* style = bar->style();
+    return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+}
+
+bool QtHost::menu_bar_cut() const {
+    // The toolkit's own name for the button that holds the menus beyond the bar's width.
+    const auto* more = main_ != nullptr ? main_->menuBar()->findChild<QToolButton*>("qt_menubar_ext_button") : nullptr;
+    return more != nullptr && more->isVisible();
 }
 
 void QtHost::set_menu_item(int command, bool enabled, bool checked) {

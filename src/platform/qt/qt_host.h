@@ -65,6 +65,7 @@ public:
 
     std::optional<host::FontCell> set_window_font(int window, const host::FontRequest& font) override;
     bool choose_font(int window, host::FontRequest& font) override;
+    int menu_bar_width() const override;
 
     void set_menu(const std::vector<host::MenuItem>& menus) override;
     void set_menu_item(int command, bool enabled, bool checked) override;
@@ -88,6 +89,8 @@ public:
     bool waiting_for_player() const { return blocked_ && posted_.empty(); }
     /// How many shown windows have not yet been framed where they belong.
     int unsettled_windows() const;
+    /// The main window's menu bar hides some of its menus behind its button for those that do not fit.
+    bool menu_bar_cut() const;
 
 private:
     void deliver_posted();

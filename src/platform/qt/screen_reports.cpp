@@ -97,6 +97,7 @@ void report_state(QtHost& host, const QDir& folder) {
     state += "waiting " + QByteArray::number(host.waiting_for_player() ? 1 : 0) + "\n";
     state += "menu " + QByteArray::number(QApplication::activePopupWidget() != nullptr ? 1 : 0) + "\n";
     state += "settling " + QByteArray::number(host.unsettled_windows()) + "\n";
+    state += "menu_bar_cut " + QByteArray::number(host.menu_bar_cut() ? 1 : 0) + "\n";
     state += shown_windows(host);
     write_whole(folder.filePath("state.txt"), state);
 }
