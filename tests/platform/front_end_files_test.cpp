@@ -253,6 +253,83 @@ TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsBut
     EXPECT_EQ(std::pair(window_record(2).cols, window_record(2).rows), std::pair(80, 24)) << "its size is the player's";
 }
 
+host::Rect outer_of(int index) {
+    const front_window& record = window_record(index);
+    return {record.window_x, record.window_y, record.outer_width, record.outer_height};
+}
+
+bool overlaps(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool within(const host::Rect& area, const host::Rect& place) {
+    return place.x >= area.x && place.y >= area.y && place.x + place.width <= area.x + area.width &&
+           place.y + place.height <= area.y + area.height;
+}
+
+// A home brought from a 2560 x 1440 screen to one of 1024 x 768 (cells of 8 x 16): sub-windows kept wholly off the
+// screen come up as if shown for the first time; one kept partly on it stays where the player put it, for the
+// desktop to bring onto the screen no further than it must.
+TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) {
+    struct Case {
+        const char* name;
+        const char* main;
+        std::pair<int, int> first;
+        std::pair<int, int> second;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"both off the screen, room beside the main window",
+         "NumCols=96\nPositionX=211\nPositionY=43\n",
+         {1496, 43},
+         {1496, 530},
+         true},
+        {"both off the screen at one place, no room",
+         "NumCols=127\nNumRows=47\nPositionX=0\nPositionY=0\n",
+         {1496, 43},
+         {1600, 43},
+         false},
+        {"one partly on the screen", "NumCols=96\nPositionX=211\nPositionY=43\n", {900, 100}, {1496, 530}, true},
+    };
+    const host::Rect screen = {0, 0, 1024, 768};
+    for (const Case& test : cases) {
+        std::string settings = std::string("[Term-0]\n") + test.main;
+        int index = 1;
+        for (const auto& [x, y] : {test.first, test.second}) {
+            settings += "[Term-" + std::to_string(index++) +
+                        "]\nVisible=1\nNumCols=80\nNumRows=24\nPositionX=" + std::to_string(x) +
+                        "\nPositionY=" + std::to_string(y) + "\n";
+        }
+        const WindowsAtStart start(screen.width, screen.height, settings);
+        const bool partly_on = test.first.first < screen.width;
+        if (partly_on) {
+            EXPECT_EQ(std::pair(window_record(1).window_x, window_record(1).window_y), test.first) << test.name;
+            EXPECT_EQ(std::pair(window_record(1).cols, window_record(1).rows), std::pair(80, 24)) << test.name;
+        }
+        for (int sub = partly_on ? 2 : 1; sub <= 2; ++sub) {
+            const host::Rect place = outer_of(sub);
+            const front_window& record = window_record(sub);
+            EXPECT_TRUE(within(screen, place)) << test.name << ": sub-window " << sub << " at " << place.x << " "
+                                               << place.y << " " << place.width << " x " << place.height;
+            EXPECT_GE(record.cols, 20) << test.name;
+            EXPECT_GE(record.rows, 3) << test.name;
+            EXPECT_EQ(std::pair(window_terminals[sub]->width, window_terminals[sub]->height),
+                      std::pair(record.cols, record.rows))
+                << test.name;
+            for (int other = main_window; other <= 2; ++other) {
+                if (other == sub) continue;
+                if (test.clear) {
+                    EXPECT_FALSE(overlaps(place, outer_of(other)))
+                        << test.name << ": sub-window " << sub << " and " << other;
+                } else {
+                    EXPECT_NE(place, outer_of(other))
+                        << test.name << ": sub-window " << sub << " exactly over " << other;
+                }
+            }
+        }
+    }
+}
+
 TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceOrSizeOfThePlayersInTheSettings) {
     const WindowsAtStart start(1600, 1000, "[Term-2]\nVisible=1\n");
     save_global_settings();
