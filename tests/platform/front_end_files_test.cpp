@@ -230,8 +230,8 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
 /// The windows made at start on a screen of the given size, with these settings.
 class WindowsAtStart {
 public:
-    WindowsAtStart(int width, int height, std::string_view settings) {
-        host_.screen = {.available_width = width, .available_height = height};
+    WindowsAtStart(int width, int height, std::string_view settings, host::Rect desktop = {}) {
+        host_.screen = {.available_width = width, .available_height = height, .desktop = desktop};
         front_host = &host_;
         ini_file_path = folder_.write("q.INI", settings);
         create_windows();
@@ -268,8 +268,8 @@ bool within(const host::Rect& area, const host::Rect& place) {
 }
 
 // A home brought from a 2560 x 1440 screen to one of 1024 x 768 (cells of 8 x 16): sub-windows kept wholly off the
-// screen come up as if shown for the first time; one kept partly on it stays where the player put it, for the
-// desktop to bring onto the screen no further than it must.
+// screen come up as if shown for the first time; one kept partly on it, or on another screen of the desktop, stays
+// where the player put it, for the desktop to bring onto a screen no further than it must.
 TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) {
     struct Case {
         const char* name;
@@ -277,6 +277,8 @@ TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) 
         std::pair<int, int> first;
         std::pair<int, int> second;
         bool clear;
+        int kept = 0;
+        host::Rect desktop = {};
     };
     const Case cases[] = {
         {"both off the screen, room beside the main window",
@@ -289,7 +291,14 @@ TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) 
          {1496, 43},
          {1600, 43},
          false},
-        {"one partly on the screen", "NumCols=96\nPositionX=211\nPositionY=43\n", {900, 100}, {1496, 530}, true},
+        {"one partly on the screen", "NumCols=96\nPositionX=211\nPositionY=43\n", {900, 100}, {1496, 530}, true, 1},
+        {"both on a second screen beside this one",
+         "NumCols=96\nPositionX=211\nPositionY=43\n",
+         {1100, 43},
+         {1100, 530},
+         true,
+         2,
+         {0, 0, 2048, 768}},
     };
     const host::Rect screen = {0, 0, 1024, 768};
     for (const Case& test : cases) {
@@ -300,13 +309,13 @@ TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) 
                         "]\nVisible=1\nNumCols=80\nNumRows=24\nPositionX=" + std::to_string(x) +
                         "\nPositionY=" + std::to_string(y) + "\n";
         }
-        const WindowsAtStart start(screen.width, screen.height, settings);
-        const bool partly_on = test.first.first < screen.width;
-        if (partly_on) {
-            EXPECT_EQ(std::pair(window_record(1).window_x, window_record(1).window_y), test.first) << test.name;
-            EXPECT_EQ(std::pair(window_record(1).cols, window_record(1).rows), std::pair(80, 24)) << test.name;
+        const WindowsAtStart start(screen.width, screen.height, settings, test.desktop);
+        for (int sub = 1; sub <= test.kept; ++sub) {
+            const front_window& record = window_record(sub);
+            EXPECT_EQ(std::pair(record.window_x, record.window_y), sub == 1 ? test.first : test.second) << test.name;
+            EXPECT_EQ(std::pair(record.cols, record.rows), std::pair(80, 24)) << test.name;
         }
-        for (int sub = partly_on ? 2 : 1; sub <= 2; ++sub) {
+        for (int sub = test.kept + 1; sub <= 2; ++sub) {
             const host::Rect place = outer_of(sub);
             const front_window& record = window_record(sub);
             EXPECT_TRUE(within(screen, place)) << test.name << ": sub-window " << sub << " at " << place.x << " "
