@@ -119,6 +119,12 @@ std::optional<host::Rect> screen_free_area() {
     return host::Rect{screen.available_x, screen.available_y, screen.available_width, screen.available_height};
 }
 
+/// Where the desktop's screens lie together, or this screen's free area where that is not known.
+host::Rect desktop_area(const host::Rect& free_area) {
+    const host::Rect desktop = front_host->display().desktop;
+    return desktop.width > 0 && desktop.height > 0 ? desktop : free_area;
+}
+
 /// A window's outer rectangle: where the desktop shows it, or where it will once it is made.
 host::Rect outer_rect(int index) {
     const front_window& record = window_record(index);
@@ -152,9 +158,11 @@ void bring_into_sight(int index) {
     const std::optional<host::Rect> free_area = screen_free_area();
     // A place kept from a larger screen may lie wholly off this one: brought to the nearest edge, the window would
     // lie under the others as likely as not, so it is placed as if shown for the first time, cells and all. One
-    // partly on the screen stays where the player put it, and comes onto the screen no further than it must.
+    // partly on the screen, or on another screen of the desktop, stays where the player put it, and comes onto a
+    // screen no further than it must.
     const auto off_screen = [&](int window) {
-        return free_area && window_record(window).place_kept && overlap(*free_area, outer_rect(window)) == 0;
+        return free_area && window_record(window).place_kept &&
+               overlap(desktop_area(*free_area), outer_rect(window)) == 0;
     };
     const bool kept_off_screen = off_screen(index);
     if (record.place_kept && !kept_off_screen) return;

@@ -34,8 +34,8 @@ WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown
 
 /// Gives a sub-window that has no kept place one in sight beside the main window and the other shown sub-windows,
 /// with fewer cells where the screen has no room for all of them; from then on its place is kept like one of the
-/// player's. A window kept where no part of it lies on the screen, as in a home from a larger one, is placed in the
-/// same way, cells and all; one kept on the screen, wholly or in part, stays where it was put.
+/// player's. A window kept where no part of it lies on a screen, as in a home from a larger one, is placed in the
+/// same way, cells and all; one kept on a screen of the desktop, wholly or in part, stays where it was put.
 void bring_into_sight(int index);
 
 /// Moves a window whose outer rectangle, at its present size, leaves the screen's free area further than it did at
