@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -262,6 +263,13 @@ bool overlaps(const host::Rect& a, const host::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// Where the desktop puts a window kept partly off the screen: onto it, no further than it must.
+host::Rect brought_onto(const host::Rect& area, host::Rect place) {
+    place.x = std::clamp(place.x, area.x, area.x + area.width - place.width);
+    place.y = std::clamp(place.y, area.y, area.y + area.height - place.height);
+    return place;
+}
+
 bool within(const host::Rect& area, const host::Rect& place) {
     return place.x >= area.x && place.y >= area.y && place.x + place.width <= area.x + area.width &&
            place.y + place.height <= area.y + area.height;
@@ -328,7 +336,7 @@ TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) 
             for (int other = main_window; other <= 2; ++other) {
                 if (other == sub) continue;
                 if (test.clear) {
-                    EXPECT_FALSE(overlaps(place, outer_of(other)))
+                    EXPECT_FALSE(overlaps(place, brought_onto(screen, outer_of(other))))
                         << test.name << ": sub-window " << sub << " and " << other;
                 } else {
                     EXPECT_NE(place, outer_of(other))
