@@ -111,6 +111,8 @@ struct Display {
     int available_y = 0;
     int available_width = 0;
     int available_height = 0;
+    /// Where the desktop's screens lie, all of them together; empty when it is not known.
+    Rect desktop;
 };
 
 /// A logical palette held by the host.

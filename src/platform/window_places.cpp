@@ -95,19 +95,21 @@ std::optional<WindowFit> clear_fit(host::Rect free_area, std::span<const host::R
     return best;
 }
 
-/// The place at the window's own size that the shown windows cover least.
+/// The place at the window's own size that the shown windows cover least. A place exactly over one of them is not
+/// taken while there is another, since the window would hide there without a trace.
 WindowFit least_covered(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape) {
-    host::Rect best = onto(free_area, shape.outer);
-    long long least = covered(best, shown);
+    std::optional<host::Rect> best;
+    long long least = 0;
     for (const Anchor& anchor : anchors(shown)) {
         const host::Rect candidate = onto(free_area, beside(anchor, shape.outer));
+        if (std::ranges::find(shown, candidate) != shown.end()) continue;
         const long long cover = covered(candidate, shown);
-        if (cover < least) {
+        if (!best || cover < least) {
             best = candidate;
             least = cover;
         }
     }
-    return {best, shape.cols, shape.rows};
+    return {best.value_or(onto(free_area, shape.outer)), shape.cols, shape.rows};
 }
 
 /// The part of the screen that windows may take, when its size is known.
@@ -115,6 +117,12 @@ std::optional<host::Rect> screen_free_area() {
     const host::Display screen = front_host->display();
     if (screen.available_width <= 0 || screen.available_height <= 0) return std::nullopt;
     return host::Rect{screen.available_x, screen.available_y, screen.available_width, screen.available_height};
+}
+
+/// Where the desktop's screens lie together, or this screen's free area where that is not known.
+host::Rect desktop_area(const host::Rect& free_area) {
+    const host::Rect desktop = front_host->display().desktop;
+    return desktop.width > 0 && desktop.height > 0 ? desktop : free_area;
 }
 
 /// A window's outer rectangle: where the desktop shows it, or where it will once it is made.
@@ -128,9 +136,9 @@ host::Rect outer_rect(int index) {
     return {place.x, place.y, std::max(place.outer_width, rect.width), std::max(place.outer_height, rect.height)};
 }
 
-WindowShape shape_of(int index) {
+/// The window's shape as it is placed; `shrinks` lets it give up cells, down to a sub-window's fewest.
+WindowShape shape_of(int index, bool shrinks) {
     const front_window& record = window_record(index);
-    const bool shrinks = !record.size_kept;
     return {.outer = outer_rect(index),
             .cell = {record.tile_width, record.tile_height},
             .cols = record.cols,
@@ -147,17 +155,27 @@ WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown
 
 void bring_into_sight(int index) {
     front_window& record = window_record(index);
-    if (record.place_kept) return;
-    record.place_kept = true;
     const std::optional<host::Rect> free_area = screen_free_area();
+    // A place kept from a larger screen may lie wholly off this one: brought to the nearest edge, the window would
+    // lie under the others as likely as not, so it is placed as if shown for the first time, cells and all. One
+    // partly on the screen, or on another screen of the desktop, stays where the player put it, and comes onto a
+    // screen no further than it must.
+    const auto off_screen = [&](int window) {
+        return free_area && window_record(window).place_kept &&
+               overlap(desktop_area(*free_area), outer_rect(window)) == 0;
+    };
+    const bool kept_off_screen = off_screen(index);
+    if (record.place_kept && !kept_off_screen) return;
+    record.place_kept = true;
     if (!free_area) return;
-    std::vector<host::Rect> shown = {outer_rect(main_window)};
+    // The other windows as they will lie once on the screen; a sub-window still off it waits its own turn.
+    std::vector<host::Rect> shown = {onto(*free_area, outer_rect(main_window))};
     for (int other = first_sub_window; other < window_count; ++other) {
-        if (other != index && window_record(other).visible && window_record(other).place_kept) {
-            shown.push_back(outer_rect(other));
+        if (other != index && window_record(other).visible && window_record(other).place_kept && !off_screen(other)) {
+            shown.push_back(onto(*free_area, outer_rect(other)));
         }
     }
-    const WindowFit fit = place_in_sight(*free_area, shown, shape_of(index));
+    const WindowFit fit = place_in_sight(*free_area, shown, shape_of(index, kept_off_screen || !record.size_kept));
     set_window_cells(index, fit.cols, fit.rows);
     record.window_x = fit.outer.x;
     record.window_y = fit.outer.y;

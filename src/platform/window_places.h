@@ -28,13 +28,14 @@ struct WindowFit {
 /// The place for a window that the windows already `shown` leave in the clear, within the free area: its first
 /// choice, or one beside one of those windows, pushed onto the free area. Where none holds it at its size it takes
 /// the clear place that holds the most of its cells, never fewer than its least; where none holds even those, it
-/// keeps its size and takes the place they cover least. A tie goes to the earlier place, so a first choice in the
-/// clear stands.
+/// keeps its size and takes the place they cover least, but not one exactly over another window while there is
+/// another. A tie goes to the earlier place, so a first choice in the clear stands.
 WindowFit place_in_sight(host::Rect free_area, std::span<const host::Rect> shown, const WindowShape& shape);
 
 /// Gives a sub-window that has no kept place one in sight beside the main window and the other shown sub-windows,
 /// with fewer cells where the screen has no room for all of them; from then on its place is kept like one of the
-/// player's.
+/// player's. A window kept where no part of it lies on a screen, as in a home from a larger one, is placed in the
+/// same way, cells and all; one kept on a screen of the desktop, wholly or in part, stays where it was put.
 void bring_into_sight(int index);
 
 /// Moves a window whose outer rectangle, at its present size, leaves the screen's free area further than it did at

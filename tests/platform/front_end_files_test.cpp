@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -231,8 +232,8 @@ TEST(FrontEnd, AFontFaceKeepsTheWholeCharactersOfItsFirstThirtyTwoBytes) {
 /// size.
 class WindowsAtStart {
 public:
-    WindowsAtStart(int width, int height, std::string_view settings, int menu_bar_width = 0) {
-        host_.screen = {.available_width = width, .available_height = height};
+    WindowsAtStart(int width, int height, std::string_view settings, host::Rect desktop = {}, int menu_bar_width = 0) {
+        host_.screen = {.available_width = width, .available_height = height, .desktop = desktop};
         host_.cells_follow_size = true;
         host_.menu_width = menu_bar_width;
         front_host = &host_;
@@ -255,6 +256,99 @@ TEST(FrontEnd, ASubWindowShownAtStartWithoutAPlaceOfThePlayersTakesFewerCellsBut
     EXPECT_LT(first.cols * first.rows, 80 * 24) << "the screen has no clear place for all its cells";
     EXPECT_EQ(std::pair(window_terminals[1]->width, window_terminals[1]->height), std::pair(first.cols, first.rows));
     EXPECT_EQ(std::pair(window_record(2).cols, window_record(2).rows), std::pair(80, 24)) << "its size is the player's";
+}
+
+host::Rect outer_of(int index) {
+    const front_window& record = window_record(index);
+    return {record.window_x, record.window_y, record.outer_width, record.outer_height};
+}
+
+bool overlaps(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Where the desktop puts a window kept partly off the screen: onto it, no further than it must.
+host::Rect brought_onto(const host::Rect& area, host::Rect place) {
+    place.x = std::clamp(place.x, area.x, area.x + area.width - place.width);
+    place.y = std::clamp(place.y, area.y, area.y + area.height - place.height);
+    return place;
+}
+
+bool within(const host::Rect& area, const host::Rect& place) {
+    return place.x >= area.x && place.y >= area.y && place.x + place.width <= area.x + area.width &&
+           place.y + place.height <= area.y + area.height;
+}
+
+// A home brought from a 2560 x 1440 screen to one of 1024 x 768 (cells of 8 x 17): sub-windows kept wholly off the
+// screen come up as if shown for the first time; one kept partly on it, or on another screen of the desktop, stays
+// where the player put it, for the desktop to bring onto a screen no further than it must.
+TEST(FrontEnd, ASubWindowKeptWhollyOffTheScreenComesUpAsIfShownForTheFirstTime) {
+    struct Case {
+        const char* name;
+        const char* main;
+        std::pair<int, int> first;
+        std::pair<int, int> second;
+        bool clear;
+        int kept = 0;
+        host::Rect desktop = {};
+    };
+    const Case cases[] = {
+        {"both off the screen, room beside the main window",
+         "NumCols=96\nPositionX=211\nPositionY=43\n",
+         {1496, 43},
+         {1496, 530},
+         true},
+        {"both off the screen at one place, no room",
+         "NumCols=127\nNumRows=47\nPositionX=0\nPositionY=0\n",
+         {1496, 43},
+         {1600, 43},
+         false},
+        {"one partly on the screen", "NumCols=96\nPositionX=211\nPositionY=43\n", {900, 100}, {1496, 530}, true, 1},
+        {"both on a second screen beside this one",
+         "NumCols=96\nPositionX=211\nPositionY=43\n",
+         {1100, 43},
+         {1100, 530},
+         true,
+         2,
+         {0, 0, 2048, 768}},
+    };
+    const host::Rect screen = {0, 0, 1024, 768};
+    for (const Case& test : cases) {
+        std::string settings = std::string("[Term-0]\nFontHgt=16\n") + test.main;
+        int index = 1;
+        for (const auto& [x, y] : {test.first, test.second}) {
+            settings += "[Term-" + std::to_string(index++) +
+                        "]\nVisible=1\nNumCols=80\nNumRows=24\nPositionX=" + std::to_string(x) +
+                        "\nPositionY=" + std::to_string(y) + "\n";
+        }
+        const WindowsAtStart start(screen.width, screen.height, settings, test.desktop);
+        for (int sub = 1; sub <= test.kept; ++sub) {
+            const front_window& record = window_record(sub);
+            EXPECT_EQ(std::pair(record.window_x, record.window_y), sub == 1 ? test.first : test.second) << test.name;
+            EXPECT_EQ(std::pair(record.cols, record.rows), std::pair(80, 24)) << test.name;
+        }
+        for (int sub = test.kept + 1; sub <= 2; ++sub) {
+            const host::Rect place = outer_of(sub);
+            const front_window& record = window_record(sub);
+            EXPECT_TRUE(within(screen, place)) << test.name << ": sub-window " << sub << " at " << place.x << " "
+                                               << place.y << " " << place.width << " x " << place.height;
+            EXPECT_GE(record.cols, 20) << test.name;
+            EXPECT_GE(record.rows, 3) << test.name;
+            EXPECT_EQ(std::pair(window_terminals[sub]->width, window_terminals[sub]->height),
+                      std::pair(record.cols, record.rows))
+                << test.name;
+            for (int other = main_window; other <= 2; ++other) {
+                if (other == sub) continue;
+                if (test.clear) {
+                    EXPECT_FALSE(overlaps(place, brought_onto(screen, outer_of(other))))
+                        << test.name << ": sub-window " << sub << " and " << other;
+                } else {
+                    EXPECT_NE(place, outer_of(other))
+                        << test.name << ": sub-window " << sub << " exactly over " << other;
+                }
+            }
+        }
+    }
 }
 
 TEST(FrontEnd, ASubWindowNeverShownLeavesNoPlaceSizeOrFontOfThePlayersInTheSettings) {
@@ -332,7 +426,7 @@ TEST(FrontEnd, AFontChosenForOneWindowChangesOnlyThatWindow) {
 
 // Cells half the font's size wide: a menu bar 300 pixels wide needs 80 cells of 4 pixels beside the borders.
 TEST(FrontEnd, AMainWindowKeptAtAFontThatCutsItsMenuBarOpensAtTheLeastThatShowsItWhole) {
-    const WindowsAtStart start(1600, 1000, "[Term-0]\nFontHgt=6\n[Term-1]\nFontHgt=6\n", 300);
+    const WindowsAtStart start(1600, 1000, "[Term-0]\nFontHgt=6\n[Term-1]\nFontHgt=6\n", {}, 300);
     EXPECT_EQ(window_record(main_window).font_desc.height, 8);
     EXPECT_EQ(window_record(main_window).outer_width, 80 * 4 + 4);
     EXPECT_EQ(window_record(1).font_desc.height, 6) << "a sub-window has no menu bar";

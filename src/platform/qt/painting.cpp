@@ -110,12 +110,14 @@ host::Display QtHost::display() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
     const QRect available = screen->availableGeometry();
+    const QRect desktop = screen->virtualGeometry();
     return {.bits_per_pixel = screen->depth(),
             .palette_based = false,
             .available_x = available.x(),
             .available_y = available.y(),
             .available_width = available.width(),
-            .available_height = available.height()};
+            .available_height = available.height(),
+            .desktop = {desktop.x(), desktop.y(), desktop.width(), desktop.height()}};
 }
 
 std::optional<host::PaletteId> QtHost::create_palette(const std::vector<host::Rgb>&) {
