@@ -105,14 +105,11 @@ int first_free_slot(const creature_record& creature, std::initializer_list<int> 
 
 } // namespace
 
-char slot_letter(int which, const creature_record& creature) {
-    if (which < slot::first_equipment) return static_cast<char>('a' + which);
-
-    char letter = 'a';
-    for (int before = slot::first_equipment; before < which; ++before) {
-        if (before == slot::legs || creature_has_body_slot(before, creature)) ++letter;
-    }
-    return letter;
+char slot_letter(int which, const creature_record& /*creature*/) {
+    // A slot the body lacks keeps its letter unused, as in the equipment menu, so that the letter a message
+    // names is the one the player types.
+    const int first = slot::is_equipment(which) ? slot::first_equipment : 0;
+    return static_cast<char>('a' + which - first);
 }
 
 int letter_to_slot(char letter, const creature_record& creature) {

@@ -6,7 +6,8 @@
 
 struct creature_record;
 
-/// The letter by which messages name a slot. Equipment letters skip the slots that the body lacks.
+/// The letter by which messages, sub-windows and the character dump name a slot: for a worn item, the letter that
+/// the equipment menu shows and that selects it.
 char slot_letter(int slot, const creature_record& creature);
 
 /// The equipment slot that a letter typed at the item prompt selects, or `slot::none`.

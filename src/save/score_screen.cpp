@@ -127,7 +127,8 @@ void show_score_page(int from, int to, int highlight, const score_record* extra)
     to = std::min(to, max_score_count);
 
     int count = count_score_records(score_file);
-    if (highlight == count && extra != nullptr) ++count;
+    // The extra record comes between the file's records or after the last, and every one of them stays listed.
+    if (extra != nullptr && highlight >= 0 && highlight <= count) ++count;
     const int end = std::min(count, to);
     const int per_page = std::max((term_get_size().height - 4) / rows_per_entry, 1);
 

@@ -160,7 +160,28 @@ TEST_F(ItemPromptTest, ListsShowLettersLabelsAndWeights) {
     EXPECT_TRUE(row(3).ends_with(" 9.9 kg"));
 
     draw_equipment_window();
-    EXPECT_TRUE(row(slot::body - slot::first_equipment).starts_with("j) 鎖帷子"));
+    EXPECT_TRUE(row(slot::body - slot::first_equipment).starts_with("n) 鎖帷子"));
+}
+
+TEST_F(ItemPromptTest, AMessageNamesAWornItemByTheLetterThatSelectsIt) {
+    struct Body {
+        int hands;
+        int heads;
+        int tails;
+    };
+    for (const Body& body : {Body{2, 1, 0}, {1, 0, 0}, {0, 1, 1}, {3, 2, 0}, {6, 3, 1}}) {
+        player.hand_count = body.hands;
+        player.head_count = body.heads;
+        player.tail_count = body.tails;
+        for (int which = slot::first_equipment; which < slot::count; ++which) {
+            if (!creature_has_body_slot(which, player)) continue;
+            player.inventory[which] = known(mail);
+            EXPECT_EQ(letter_to_slot(slot_letter(which, player), player), which)
+                << body.hands << " hands, " << body.heads << " heads, " << body.tails << " tails: slot " << which;
+        }
+    }
+    // The pack's letters stay its own.
+    EXPECT_EQ(slot_letter(2, player), 'c');
 }
 
 TEST_F(ItemPromptTest, SteppingOnAPileCollectsGoldAndNamesTheRest) {

@@ -188,6 +188,23 @@ TEST_F(ScoreFile, APredictionShowsTheLivingCharacterWithoutWritingIt) {
     EXPECT_TRUE(said("スコア・ファイルが使用できません。"));
 }
 
+TEST_F(ScoreFile, APredictionAboveTheLastEntryStillListsEveryEntryBelowIt) {
+    player.name = "Gen";
+    player.exp_max = 1000;
+    insert_score_record(entry(0, "Mio"));
+    type("\033");
+    predict_score_rank(player);
+    EXPECT_TRUE(row(2).ends_with("Gen")) << row(2);
+    EXPECT_EQ(row(6), "  2.        0  平凡Mio");
+
+    insert_score_record(entry(999999, "Ann"));
+    type("\033");
+    predict_score_rank(player);
+    EXPECT_TRUE(row(2).ends_with("Ann")) << row(2);
+    EXPECT_TRUE(row(6).ends_with("Gen")) << row(6);
+    EXPECT_EQ(row(10), "  3.        0  平凡Mio");
+}
+
 TEST_F(ScoreFile, AnEntrySaysWhereTheCharacterLivesOrDied) {
     const struct {
         std::string cause;
