@@ -9,6 +9,7 @@
 #include "core/message.h"
 #include "core/path.h"
 #include "core/process.h"
+#include "core/screen_text.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "model/creature.h"
@@ -123,8 +124,12 @@ void show_scores() {
     std::swap(score_file, scores);
     current_terminal->screen_buffer = screen;
     current_terminal->full_redraw_pending = true;
-    // An empty list would otherwise flash by unseen.
-    if (none_yet) show_message("まだスコアが記録されていません。");
+    // An empty list would otherwise flash by unseen. The note is no message: left on the message line it would
+    // ask for a key at the next one, which on the title screen is the first screen of a new game.
+    if (none_yet) {
+        show_message();
+        clear_line_and_put_text(0, 0, "まだスコアが記録されていません。");
+    }
     term_refresh();
 }
 

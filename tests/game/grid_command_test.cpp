@@ -1,13 +1,28 @@
+#include <algorithm>
+
 #include "core/command_state.h"
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "core/file.h"
+#include "core/path.h"
+#include "core/text.h"
+#include "creature/bonuses.h"
 #include "game/command/chests.h"
 #include "game/command/disarm.h"
 #include "game/command/doors.h"
 #include "game/command/tunnel.h"
+#include "model/fixed_features.h"
+#include "model/object_kind.h"
 #include "model/player_turn.h"
+#include "model/slot.h"
+#include "model/store.h"
+#include "model/store_preset.h"
 #include "model/sval.h"
+#include "model/terrain.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "support/game_test.h"
+#include "town/store_stock.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -99,6 +114,47 @@ TEST_F(GridCommandTest, DigsRubbleButNotPermanentRock) {
     EXPECT_TRUE(grid_has({2, 1}, Terrain::wall));
     command(alter_command, 6);
     EXPECT_TRUE(grid_has(east, Terrain::move));
+}
+
+TEST_F(GridCommandTest, TheBeginnersGuideSaysHowToDigThroughRubbleAndWhatHelps) {
+    // Rubble in a corridor stops a newcomer, and the key that digs is listed nowhere else a newcomer reads.
+    std::vector<std::string> guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide.push_back(*line);
+    const auto says = [&](std::string_view words) {
+        return std::ranges::any_of(guide, [&](const std::string& line) { return contains_text(line, words); });
+    };
+    EXPECT_TRUE(says(f_info[terrain_rubble].name)) << "the guide does not name rubble";
+    EXPECT_TRUE(std::ranges::any_of(guide, [](const std::string& line) {
+        return line.starts_with("    T ") && contains_text(line, "掘");
+    })) << "the guide's list of keys does not say that T digs";
+
+    // Each digging tool the guide names digs faster in the hand and is sold by the shop it names.
+    int tools_named = 0;
+    for (int kind = 1; kind < k_info.count(); ++kind) {
+        if (k_info[kind].tval != Tval::digger || !says(k_info[kind].name)) continue;
+        ++tools_named;
+        const auto line = std::ranges::find_if(
+            guide, [&](const std::string& text) { return contains_text(text, k_info[kind].name); });
+        int shops_named = 0;
+        for (int row = 0; row < store_pre_info.count(); ++row) {
+            if (!contains_text(*line, store_pre_info[row].name)) continue;
+            ++shops_named;
+            store_record shop;
+            init_store_from_preset(row, shop);
+            EXPECT_NE(std::ranges::count(shop.kinds, kind), 0)
+                << cp932_to_utf8(store_pre_info[row].name) << " sells no " << cp932_to_utf8(k_info[kind].name);
+        }
+        EXPECT_GT(shops_named, 0) << "the guide says not where to buy " << cp932_to_utf8(k_info[kind].name);
+
+        compute_creature_bonuses(player, true);
+        const int bare_handed = player.skill_digging;
+        player.inventory[slot::first_hand] = make_plain_object(Tval::digger, k_info[kind].sval);
+        compute_creature_bonuses(player, true);
+        EXPECT_GT(player.skill_digging, bare_handed) << cp932_to_utf8(k_info[kind].name);
+        player.inventory[slot::first_hand] = {};
+    }
+    EXPECT_GT(tools_named, 0) << "the guide names no digging tool";
 }
 
 TEST_F(GridCommandTest, ChestReleasesItsContentsOnce) {
