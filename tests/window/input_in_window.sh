@@ -16,6 +16,7 @@
 #                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
+#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -368,6 +369,72 @@ sub_window() {
     [[ "$(frame_area "$second_id")" == "$second" ]] ||
         fail "sub-window 2 came back at $(frame_area "$second_id"), not $second"
     press_to_end "leaving after the sub-windows came back" alt+f x
+}
+
+# Drags with the first button from a point of the screen by an offset, as a hand does: the pointer comes to the
+# point and the button goes down; the pointer moves a little, which begins the drag for the desktop, then half of
+# the way, and is held there until the program has been in the background, as the desktop, which holds the keyboard
+# during a drag, leaves it; then it goes the rest of the way and the button comes up.
+drag_by() {
+    local x=$1 y=$2 dx=$3 dy=$4 before
+    report
+    before=$(state_value backgrounds)
+    xdotool mousemove $((x - 1)) $((y - 1))
+    xdotool mousemove "$x" "$y"
+    xdotool mousedown 1
+    xdotool mousemove $((x + dx / 8)) $((y + dy / 8))
+    xdotool mousemove $((x + dx / 2)) $((y + dy / 2))
+    wait_until "the program to go to the background during the drag" went_to_background "$before"
+    xdotool mousemove $((x + dx)) $((y + dy))
+    xdotool mouseup 1
+}
+went_to_background() {
+    report
+    (($(state_value backgrounds) > $1))
+}
+frame_is() {
+    [[ $(frame_area "$1") == "$2" ]]
+}
+client_is() {
+    [[ $(window_size "$1") == "$2" ]]
+}
+# The height of the title bar that the desktop puts above an X window.
+title_height() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p'
+}
+# True once the display shows an X window's frame at the area "x y width height", or its client area at the size
+# "width height", and the game knows its window `index` there.
+frame_shown_at() {
+    frame_is "$2" "$3" && window_placed "$1" "$2"
+}
+client_sized() {
+    client_is "$2" "$3" && window_settled "$1" "$2" "$3"
+}
+
+sub_window_mouse() {
+    printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
+    start_game
+    local sub x y width height top
+    sub=$(find_window '^Term-1$')
+    await_settled
+    await_placed 1 "$sub"
+    read -r x y width height <<<"$(frame_area "$sub")"
+    top=$(title_height "$sub")
+    drag_by $((x + width / 2)) $((y + top / 2)) -150 80
+    wait_until "sub-window 1 to follow the drag of its title bar" \
+        frame_shown_at 1 "$sub" "$((x - 150)) $((y + 80)) $width $height"
+    import -window root sub-window-dragged.png 2>/dev/null || true
+
+    local client_width client_height
+    read -r client_width client_height <<<"$(window_size "$sub")"
+    read -r x y width height <<<"$(frame_area "$sub")"
+    drag_by $((x + width - 2)) $((y + height - 2)) 60 40
+    wait_until "sub-window 1 to grow with its corner" \
+        client_sized 1 "$sub" "$((client_width + 60)) $((client_height + 40))"
+    press_to_end "leaving after the sub-window was dragged" alt+f x
+    # The place and size the player gave it are kept.
+    [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
+        fail "sub-window 1 was kept at $(setting Term-1 PositionX) $(setting Term-1 PositionY), not $x $y"
 }
 
 "$part"
