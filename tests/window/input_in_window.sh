@@ -17,6 +17,8 @@
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner
+#   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
+#                while they are open
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -435,6 +437,57 @@ sub_window_mouse() {
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
         fail "sub-window 1 was kept at $(setting Term-1 PositionX) $(setting Term-1 PositionY), not $x $y"
+}
+
+# True when the first X window lies above each of the others in the desktop's order of its windows.
+stacked_above() {
+    local top=$1 order place other
+    shift
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do echo $((id)); done)
+    place=$(grep -nx "$top" <<<"$order" | cut -d: -f1)
+    [[ -n $place ]] || return 1
+    for other in "$@"; do
+        local below
+        below=$(grep -nx "$other" <<<"$order" | cut -d: -f1)
+        [[ -n $below ]] && ((below < place)) || return 1
+    done
+}
+
+dialogs_in_front() {
+    # Both lie over the middle of the main window, where the dialogs come up.
+    printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
+    printf '[Term-2]\r\nVisible=1\r\nPositionX=300\r\nPositionY=350\r\n' >>quellmire.INI
+    start_game
+    local kept other dialog
+    kept=$(find_window '^Term-1$')
+    other=$(find_window '^Term-2$')
+    await_settled
+    wait_until "sub-window 1 to be kept in front of the main window" stacked_above "$kept" "$window"
+    press alt+f
+    type_keys o
+    dialog=$(find_focused_window '^開く$')
+    wait_until "the open dialog to lie above both sub-windows" stacked_above "$dialog" "$kept" "$other"
+    import -window root open-dialog-in-front.png 2>/dev/null || true
+    close_dialog Escape
+    wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
+    press_to_end "leaving after the open dialog" alt+f x
+
+    # A savefile that is not there ends the game with a box that says so.
+    QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire lib/save/nobody >>game.log 2>&1 &
+    game=$!
+    local box
+    box=$(find_window '^エラー！$')
+    kept=$(find_window '^Term-1$')
+    other=$(find_window '^Term-2$')
+    wait_until "the error box to lie above both sub-windows" stacked_above "$box" "$kept" "$other"
+    import -window root error-box-in-front.png 2>/dev/null || true
+    take_keyboard "$box"
+    xdotool key Return
+    wait_until "the game to end after the error box" game_ended
+    local code=0
+    wait "$game" || code=$?
+    game=""
+    [[ $code == 1 ]] || fail "the game ended with code $code after the error box, not 1"
 }
 
 "$part"
