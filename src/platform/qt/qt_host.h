@@ -22,6 +22,7 @@ class QWidget;
 namespace qt_host {
 
 class Canvas;
+class DesktopGrabs;
 class MainWindow;
 class ScreenSaver;
 
@@ -91,6 +92,8 @@ public:
 
 private:
     void deliver_posted();
+    void application_state_changed(bool active);
+    void let_background_through();
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
     void take_keys_from_menu_bar();
@@ -113,6 +116,10 @@ private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
     std::deque<std::function<void(host::Events&)>> posted_;
     bool blocked_ = false;
+    std::unique_ptr<DesktopGrabs> grabs_;
+    /// The toolkit took the program to the background while the desktop held the keyboard; the front end has not
+    /// been told.
+    bool background_held_back_ = false;
 };
 
 } // namespace qt_host
