@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "platform/qt/desktop_grabs.h"
+#include "platform/qt/dialogs_in_front.h"
 #include "platform/qt/host_text.h"
 #include "platform/qt/screen_saver_window.h"
 #include "platform/qt/windows.h"
@@ -97,8 +98,11 @@ QRect frame_of(const QWidget& widget) {
 
 } // namespace
 
-QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)), grabs_(std::make_unique<DesktopGrabs>()) {
+QtHost::QtHost(QLocale desktop)
+    : desktop_(std::move(desktop)), grabs_(std::make_unique<DesktopGrabs>()),
+      dialogs_in_front_(std::make_unique<DialogsInFront>(*this)) {
     qApp->installNativeEventFilter(grabs_.get());
+    qApp->installEventFilter(dialogs_in_front_.get());
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
     });
@@ -110,6 +114,7 @@ QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)), grabs_(std::make
 }
 
 QtHost::~QtHost() {
+    qApp->removeEventFilter(dialogs_in_front_.get());
     qApp->removeNativeEventFilter(grabs_.get());
 }
 

@@ -23,6 +23,7 @@ namespace qt_host {
 
 class Canvas;
 class DesktopGrabs;
+class DialogsInFront;
 class MainWindow;
 class ScreenSaver;
 
@@ -117,6 +118,7 @@ private:
     std::deque<std::function<void(host::Events&)>> posted_;
     bool blocked_ = false;
     std::unique_ptr<DesktopGrabs> grabs_;
+    std::unique_ptr<DialogsInFront> dialogs_in_front_;
     /// The toolkit took the program to the background while the desktop held the keyboard; the front end has not
     /// been told.
     bool background_held_back_ = false;
