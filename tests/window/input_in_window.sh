@@ -17,6 +17,9 @@
 #                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
+#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner
+#   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
+#                while they are open
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -380,6 +383,123 @@ sub_window() {
     [[ "$(frame_area "$second_id")" == "$second" ]] ||
         fail "sub-window 2 came back at $(frame_area "$second_id"), not $second"
     press_to_end "leaving after the sub-windows came back" alt+f x
+}
+
+# Drags with the first button from a point of the screen by an offset, as a hand does: the pointer comes to the
+# point and the button goes down; the pointer moves a little, which begins the drag for the desktop, then half of
+# the way, and is held there until the program has been in the background, as the desktop, which holds the keyboard
+# during a drag, leaves it; then it goes the rest of the way and the button comes up.
+drag_by() {
+    local x=$1 y=$2 dx=$3 dy=$4 before
+    report
+    before=$(state_value backgrounds)
+    xdotool mousemove $((x - 1)) $((y - 1))
+    xdotool mousemove "$x" "$y"
+    xdotool mousedown 1
+    xdotool mousemove $((x + dx / 8)) $((y + dy / 8))
+    xdotool mousemove $((x + dx / 2)) $((y + dy / 2))
+    wait_until "the program to go to the background during the drag" went_to_background "$before"
+    xdotool mousemove $((x + dx)) $((y + dy))
+    xdotool mouseup 1
+}
+went_to_background() {
+    report
+    (($(state_value backgrounds) > $1))
+}
+frame_is() {
+    [[ $(frame_area "$1") == "$2" ]]
+}
+client_is() {
+    [[ $(window_size "$1") == "$2" ]]
+}
+# The height of the title bar that the desktop puts above an X window.
+title_height() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p'
+}
+# True once the display shows an X window's frame at the area "x y width height", or its client area at the size
+# "width height", and the game knows its window `index` there.
+frame_shown_at() {
+    frame_is "$2" "$3" && window_placed "$1" "$2"
+}
+client_sized() {
+    client_is "$2" "$3" && window_settled "$1" "$2" "$3"
+}
+
+sub_window_mouse() {
+    printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
+    start_game
+    local sub x y width height top
+    sub=$(find_window '^Term-1$')
+    await_settled
+    await_placed 1 "$sub"
+    read -r x y width height <<<"$(frame_area "$sub")"
+    top=$(title_height "$sub")
+    drag_by $((x + width / 2)) $((y + top / 2)) -150 80
+    wait_until "sub-window 1 to follow the drag of its title bar" \
+        frame_shown_at 1 "$sub" "$((x - 150)) $((y + 80)) $width $height"
+    import -window root sub-window-dragged.png 2>/dev/null || true
+
+    local client_width client_height
+    read -r client_width client_height <<<"$(window_size "$sub")"
+    read -r x y width height <<<"$(frame_area "$sub")"
+    drag_by $((x + width - 2)) $((y + height - 2)) 60 40
+    wait_until "sub-window 1 to grow with its corner" \
+        client_sized 1 "$sub" "$((client_width + 60)) $((client_height + 40))"
+    press_to_end "leaving after the sub-window was dragged" alt+f x
+    # The place and size the player gave it are kept.
+    [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
+        fail "sub-window 1 was kept at $(setting Term-1 PositionX) $(setting Term-1 PositionY), not $x $y"
+}
+
+# True when the first X window lies above each of the others in the desktop's order of its windows.
+stacked_above() {
+    local top=$1 order place other
+    shift
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do echo $((id)); done)
+    place=$(grep -nx "$top" <<<"$order" | cut -d: -f1)
+    [[ -n $place ]] || return 1
+    for other in "$@"; do
+        local below
+        below=$(grep -nx "$other" <<<"$order" | cut -d: -f1)
+        [[ -n $below ]] && ((below < place)) || return 1
+    done
+}
+
+dialogs_in_front() {
+    # Both lie over the middle of the main window, where the dialogs come up.
+    printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
+    printf '[Term-2]\r\nVisible=1\r\nPositionX=300\r\nPositionY=350\r\n' >>quellmire.INI
+    start_game
+    local kept other dialog
+    kept=$(find_window '^Term-1$')
+    other=$(find_window '^Term-2$')
+    await_settled
+    wait_until "sub-window 1 to be kept in front of the main window" stacked_above "$kept" "$window"
+    press alt+f
+    type_keys o
+    dialog=$(find_focused_window '^開く$')
+    wait_until "the open dialog to lie above both sub-windows" stacked_above "$dialog" "$kept" "$other"
+    import -window root open-dialog-in-front.png 2>/dev/null || true
+    close_dialog Escape
+    wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
+    press_to_end "leaving after the open dialog" alt+f x
+
+    # A savefile that is not there ends the game with a box that says so.
+    QUELLMIRE_SCREENSHOTS="$work/shots" ./quellmire lib/save/nobody >>game.log 2>&1 &
+    game=$!
+    local box
+    box=$(find_window '^エラー！$')
+    kept=$(find_window '^Term-1$')
+    other=$(find_window '^Term-2$')
+    wait_until "the error box to lie above both sub-windows" stacked_above "$box" "$kept" "$other"
+    import -window root error-box-in-front.png 2>/dev/null || true
+    take_keyboard "$box"
+    xdotool key Return
+    wait_until "the game to end after the error box" game_ended
+    local code=0
+    wait "$game" || code=$?
+    game=""
+    [[ $code == 1 ]] || fail "the game ended with code $code after the error box, not 1"
 }
 
 "$part"

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/desktop_grabs.h"
+#include "platform/qt/dialogs_in_front.h"
 #include "platform/qt/host_text.h"
 #include "platform/qt/screen_saver_window.h"
 #include "platform/qt/windows.h"
@@ -96,18 +98,40 @@ QRect frame_of(const QWidget& widget) {
 
 } // namespace
 
-QtHost::QtHost(QLocale desktop) : desktop_(std::move(desktop)) {
+QtHost::QtHost(QLocale desktop)
+    : desktop_(std::move(desktop)), grabs_(std::make_unique<DesktopGrabs>()),
+      dialogs_in_front_(std::make_unique<DialogsInFront>(*this)) {
+    qApp->installNativeEventFilter(grabs_.get());
+    qApp->installEventFilter(dialogs_in_front_.get());
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
         if (events_ != nullptr) events_->session_ending();
     });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && state != Qt::ApplicationInactive) return;
-        const bool active = state == Qt::ApplicationActive;
-        post([active](host::Events& events) { events.activated(active); });
+        if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive) {
+            application_state_changed(state == Qt::ApplicationActive);
+        }
     });
 }
 
-QtHost::~QtHost() = default;
+QtHost::~QtHost() {
+    qApp->removeEventFilter(dialogs_in_front_.get());
+    qApp->removeNativeEventFilter(grabs_.get());
+}
+
+/// While the desktop drags or sizes a window it holds the keyboard, and the toolkit takes the program to the
+/// background; the player has not left it, and the sub-windows, which go when the program does, must stay, or
+/// the desktop would lose the window it drags.
+void QtHost::application_state_changed(bool active) {
+    background_held_back_ = !active && grabs_->hold_keyboard();
+    if (!background_held_back_) post([active](host::Events& events) { events.activated(active); });
+}
+
+/// Once the desktop lets go of the keyboard, the program is in the background if the focus went elsewhere.
+void QtHost::let_background_through() {
+    if (!background_held_back_ || grabs_->hold_keyboard()) return;
+    background_held_back_ = false;
+    if (grabs_->focus_gone()) post([](host::Events& events) { events.activated(false); });
+}
 
 void QtHost::post(std::function<void(host::Events&)> event) {
     posted_.push_back(std::move(event));
@@ -279,6 +303,7 @@ void QtHost::pump_events(bool wait) {
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     blocked_ = false;
+    let_background_through();
     settle_places();
     deliver_posted();
 }

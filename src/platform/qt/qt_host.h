@@ -22,6 +22,8 @@ class QWidget;
 namespace qt_host {
 
 class Canvas;
+class DesktopGrabs;
+class DialogsInFront;
 class MainWindow;
 class ScreenSaver;
 
@@ -94,6 +96,8 @@ public:
 
 private:
     void deliver_posted();
+    void application_state_changed(bool active);
+    void let_background_through();
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
     void take_keys_from_menu_bar();
@@ -116,6 +120,11 @@ private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
     std::deque<std::function<void(host::Events&)>> posted_;
     bool blocked_ = false;
+    std::unique_ptr<DesktopGrabs> grabs_;
+    std::unique_ptr<DialogsInFront> dialogs_in_front_;
+    /// The toolkit took the program to the background while the desktop held the keyboard; the front end has not
+    /// been told.
+    bool background_held_back_ = false;
 };
 
 } // namespace qt_host

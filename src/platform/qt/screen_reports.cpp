@@ -50,6 +50,10 @@ public:
 
 KeyCount* key_count = nullptr;
 
+/// How often the toolkit has taken the program for one in the background: it does so whenever another program
+/// holds the keyboard, as the desktop does while it drags a window.
+int backgrounds = 0;
+
 QByteArray shown_windows(const QtHost& host) {
     QByteArray lines;
     for (int index = 0; index < 8; ++index) {
@@ -98,6 +102,7 @@ void report_state(QtHost& host, const QDir& folder) {
     state += "menu " + QByteArray::number(QApplication::activePopupWidget() != nullptr ? 1 : 0) + "\n";
     state += "settling " + QByteArray::number(host.unsettled_windows()) + "\n";
     state += "menu_bar_cut " + QByteArray::number(host.menu_bar_cut() ? 1 : 0) + "\n";
+    state += "backgrounds " + QByteArray::number(backgrounds) + "\n";
     state += shown_windows(host);
     write_whole(folder.filePath("state.txt"), state);
 }
@@ -116,6 +121,9 @@ void answer_reports(QtHost& host) {
     if (folder == nullptr || pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     key_count = new KeyCount;
     qApp->installNativeEventFilter(key_count);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive) ++backgrounds;
+    });
     struct sigaction action = {};
     action.sa_handler = note_signal;
     action.sa_flags = SA_RESTART;
