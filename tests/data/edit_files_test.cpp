@@ -238,6 +238,8 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
     for (const int offset : {version, top_of_name_size, first_name_offset}) {
         EXPECT_EQ(name_after([&] { damage(offset); }), "parsed") << offset;
     }
+    // A letter of the name itself: the header and every offset still hold.
+    EXPECT_EQ(name_after([&] { damage(read_file(cache_path).find("cached") + 1); }), "parsed");
 
     fs::remove_all(data_dir);
     EXPECT_EQ(farewell_of(load_vault_table), "'v_info_j.raw'ファイルをロードできません。");
