@@ -8,6 +8,7 @@
 #include "core/directories.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/key_text.h"
 #include "core/keymaps.h"
 #include "core/message_log.h"
 #include "core/path.h"
@@ -65,9 +66,27 @@ struct Looks {
     friend bool operator==(const Looks&, const Looks&) = default;
 };
 
-/// The lines that set looks or keymaps, and the actions that the keymaps take.
+/// What the lines carried out again start from, as the reading did: the pending action, and the special keys by
+/// which the actions and the keys of keymaps are spelt.
+struct Spelling {
+    std::string pending_action = pending_action_text;
+    std::string template_text = trigger_template;
+    std::string modifier_chars = trigger_modifier_chars;
+    std::vector<std::string> modifier_names = trigger_modifier_names;
+    std::vector<TriggerKey> definitions = trigger_definitions;
+
+    void put_back() const {
+        pending_action_text = pending_action;
+        trigger_template = template_text;
+        trigger_modifier_chars = modifier_chars;
+        trigger_modifier_names = modifier_names;
+        trigger_definitions = definitions;
+    }
+};
+
+/// The lines that set looks or keymaps, the actions that the keymaps take and the special keys that spell them.
 bool sets_looks(std::string_view line) {
-    return line.size() >= 2 && line[1] == ':' && std::string_view("ACEFKRSUV").find(line[0]) != std::string_view::npos;
+    return line.size() >= 2 && line[1] == ':' && std::string_view("ACTEFKRSUV").find(line[0]) != std::string_view::npos;
 }
 
 /// The look and keymap lines that the reading carried out, in order: the lines that take effect before the one at
@@ -85,11 +104,11 @@ std::optional<std::vector<std::string>> look_lines_carried_out(const std::string
     return lines;
 }
 
-void check_lines_took_effect(const std::string& path, std::optional<int> stop, const std::string& action_before) {
+void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Spelling& before_reading) {
     const auto lines = look_lines_carried_out(path, stop);
     if (!lines) return;
     const Looks after_reading;
-    pending_action_text = action_before;
+    before_reading.put_back();
     for (const std::string& line : *lines) {
         if (!process_pref_command(line)) fuzz_fault(format_text("'%s', carried out once, is refused again", line));
     }
@@ -139,9 +158,9 @@ int main(int argc, char** argv) {
                                     const std::string path = build_file_path(user_dir, "fuzzed.prf");
                                     replace_file(path, bytes);
                                     clear_message_log();
-                                    const std::string action_before = pending_action_text;
+                                    const Spelling before_reading;
                                     const PrefResult result = run_pref_file(path);
                                     const auto stop = check_the_report(path, result, logged_messages());
-                                    check_lines_took_effect(path, stop, action_before);
+                                    check_lines_took_effect(path, stop, before_reading);
                                 }});
 }
