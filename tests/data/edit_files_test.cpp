@@ -202,8 +202,13 @@ TEST_F(EditFiles, TheCacheHoldsHeaderRecordsAndBuffers) {
     table_sizes.vaults = 1;
     compile("v_info.txt", "V:1\nN:0:a\nD:##\nD:..\n", load_vault_table);
     EXPECT_EQ(v_info[0].text, "##..");
-    EXPECT_EQ(read_file(cache_of("v_info.txt")), "\0\2\0\0\1\0\14\0\64\0\0\0\14\0\0\0\3\0\0\0\6\0\0\0\0\0\0\0"s +
-                                                     std::string(24, '\0') + "\1\0\0\0\1\0\0\0\0\0\0\0\0a\0\0##..\0"s);
+    // The four bytes after the sizes hold the body's sum, by which damage to the records and buffers shows.
+    std::string cache = read_file(cache_of("v_info.txt"));
+    constexpr std::size_t sum_at = 28;
+    ASSERT_GT(cache.size(), sum_at);
+    cache.erase(sum_at, sizeof(std::uint32_t));
+    EXPECT_EQ(cache, "\0\2\0\0\1\0\14\0\64\0\0\0\14\0\0\0\3\0\0\0\6\0\0\0\0\0\0\0"s + std::string(20, '\0') +
+                         "\1\0\0\0\1\0\0\0\0\0\0\0\0a\0\0##..\0"s);
 
     compile("f_info.txt", "V:2\nN:0\nW:1\n", load_feature_table);
     EXPECT_EQ(format_table_hashes().substr(0, 2), "c7");
@@ -238,6 +243,8 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
     for (const int offset : {version, top_of_name_size, first_name_offset}) {
         EXPECT_EQ(name_after([&] { damage(offset); }), "parsed") << offset;
     }
+    // A letter of the name itself: the header and every offset still hold.
+    EXPECT_EQ(name_after([&] { damage(read_file(cache_path).find("cached") + 1); }), "parsed");
 
     fs::remove_all(data_dir);
     EXPECT_EQ(farewell_of(load_vault_table), "'v_info_j.raw'ファイルをロードできません。");

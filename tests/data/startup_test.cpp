@@ -9,6 +9,8 @@
 #include "data/pref_file.h"
 #include "data/table_hashes.h"
 #include "data/tables/tables.h"
+#include "data/terrain_tags.h"
+#include "model/fixed_features.h"
 #include "model/location.h"
 #include "model/object_kind.h"
 #include "model/quest.h"
@@ -145,6 +147,22 @@ TEST_F(Startup, SpeciesOfOneLevelStandInTheOrderTheSortOfTheirOwnPlacesGives) {
     std::vector<int> rows;
     for (const alloc_entry& entry : species_alloc_table) rows.push_back(entry.index);
     EXPECT_EQ(rows, (std::vector{0, 4, 7, 2, 6, 3, 5, 1}));
+}
+
+TEST_F(Startup, ADamagedCacheIsCompiledAfreshAndTheGameStarts) {
+    ASSERT_EQ(farewell_of(init_game_data), "");
+    const std::string path = data_dir + "/f_info_j.raw";
+    const std::string written = read_file(path);
+    // The floor's own tag, which the start-up looks up among the features, in the cache's last buffer.
+    std::string damaged = written;
+    const std::size_t floor_tag = damaged.rfind(std::string("\0FLOOR\0", 7));
+    ASSERT_NE(floor_tag, std::string::npos);
+    damaged[floor_tag + 1] ^= 0x20;
+    write_file(path, damaged);
+
+    EXPECT_EQ(farewell_of(init_game_data), "");
+    EXPECT_EQ(find_terrain_by_tag("FLOOR"), terrain_floor);
+    EXPECT_TRUE(read_file(path) == written) << "the cache was not written afresh";
 }
 
 } // namespace

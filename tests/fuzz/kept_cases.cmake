@@ -29,3 +29,6 @@ kept_case(movie time-stamps-from-the-lowest-to-the-highest
     "the lowest time stamp followed by the highest held the playback for twice as long")
 kept_case(reload_record reload-count-at-its-highest
     "a record whose reload count was at its highest, loaded again, counted on to 0 and lost the character's reloads")
+kept_case(raw_cache floor-tag-damaged-behind-a-whole-header
+    "a feature cache whose header still matched, with one letter of the floor's tag changed, was taken, and the start-up then ended at this and every later start for want of the floor's terrain"
+    f_info)

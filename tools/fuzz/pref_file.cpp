@@ -1,17 +1,26 @@
 // A preference file of the user folder, read as the game reads one while a character plays. A damaged line stops
 // the reading and is reported with its number, counted from 0, and its text: a line that the file holds there and
-// that the interpreter refuses. A file that reads to its end reports nothing.
+// that the interpreter refuses, and that leaves nothing of itself. A file that reads to its end reports nothing.
+// The lines carried out before the stop stay in effect: each look and keymap line, carried out again in order over
+// what the reading left, changes nothing.
 
 #include "data/pref_file.h"
 #include "core/directories.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/key_text.h"
+#include "core/keymaps.h"
 #include "core/message_log.h"
 #include "core/path.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/condition.h"
+#include "data/conditional_file.h"
 #include "fuzz/fuzz_target.h"
 #include "model/game_run.h"
+#include "model/object_kind.h"
+#include "model/species.h"
+#include "model/terrain.h"
 #include "support/quick_game.h"
 
 namespace {
@@ -35,12 +44,84 @@ std::optional<std::string> line_of_file(const std::string& path, int number) {
     return std::nullopt;
 }
 
-void check_the_report(const std::string& path, PrefResult result, const std::string& said) {
+/// What the look and keymap lines set: each such line sets its entries whatever they held.
+struct Looks {
+    std::array<Keymap, keymap_mode_count> keymaps = keymap_table;
+    std::string pending_action = pending_action_text;
+    std::array<ColourEntry, 256> colours = colour_table;
+    std::array<Colour, 128> tval_colours = ::tval_colours;
+    std::array<Colour, 256> bolt_colours = misc_symbol_colours;
+    std::array<char, 256> bolt_symbols = misc_symbol_chars;
+    std::vector<std::pair<FeatureColours, FeatureSymbols>> features;
+    std::vector<std::array<char, 4>> kinds;
+    std::vector<std::array<char, 2>> species;
+
+    Looks() {
+        for (const Feature& feature : f_info) features.emplace_back(feature.current_colour, feature.current_symbol);
+        for (const ObjectKind& kind : k_info) {
+            kinds.push_back({char(kind.colour), kind.symbol, char(kind.current_colour), kind.current_symbol});
+        }
+        for (const Species& row : species_info) species.push_back({char(row.current_colour), row.current_symbol});
+    }
+    friend bool operator==(const Looks&, const Looks&) = default;
+};
+
+/// What the lines carried out again start from, as the reading did: the pending action, and the special keys by
+/// which the actions and the keys of keymaps are spelt.
+struct Spelling {
+    std::string pending_action = pending_action_text;
+    std::string template_text = trigger_template;
+    std::string modifier_chars = trigger_modifier_chars;
+    std::vector<std::string> modifier_names = trigger_modifier_names;
+    std::vector<TriggerKey> definitions = trigger_definitions;
+
+    void put_back() const {
+        pending_action_text = pending_action;
+        trigger_template = template_text;
+        trigger_modifier_chars = modifier_chars;
+        trigger_modifier_names = modifier_names;
+        trigger_definitions = definitions;
+    }
+};
+
+/// The lines that set looks or keymaps, the actions that the keymaps take and the special keys that spell them.
+bool sets_looks(std::string_view line) {
+    return line.size() >= 2 && line[1] == ':' && std::string_view("ACTEFKRSUV").find(line[0]) != std::string_view::npos;
+}
+
+/// The look and keymap lines that the reading carried out, in order: the lines that take effect before the one at
+/// which it stopped. Nothing when the file includes another, whose lines would have to be followed too (and whose
+/// own bad line may be the one reported first).
+std::optional<std::vector<std::string>> look_lines_carried_out(const std::string& path, std::optional<int> stop) {
+    std::vector<std::string> lines;
+    bool stopped = false;
+    ConditionalFile file(path, evaluate_pref_expression);
+    while (const auto line = file.next_line()) {
+        if (line->starts_with('%')) return std::nullopt;
+        stopped = stopped || file.line_number() == stop;
+        if (!stopped && sets_looks(*line)) lines.push_back(*line);
+    }
+    return lines;
+}
+
+void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Spelling& before_reading) {
+    const auto lines = look_lines_carried_out(path, stop);
+    if (!lines) return;
+    const Looks after_reading;
+    before_reading.put_back();
+    for (const std::string& line : *lines) {
+        if (!process_pref_command(line)) fuzz_fault(format_text("'%s', carried out once, is refused again", line));
+    }
+    if (!(Looks() == after_reading)) fuzz_fault("a line carried out before the end of the reading lost its effect");
+}
+
+/// Checks the report of a bad line, and gives the number of the line at which the reading stopped.
+std::optional<int> check_the_report(const std::string& path, PrefResult result, const std::string& said) {
     const std::string report = format_text("ファイル'%s'の", path_as_text(path));
     const auto at = find_substring_sjis(said, report);
     if (result != PrefResult::bad_line) {
         if (at) fuzz_fault("a file that was read to its end reported a bad line");
-        return;
+        return std::nullopt;
     }
     if (!at) fuzz_fault("a bad line stopped the file without a report");
     const std::string_view rest = std::string_view(said).substr(*at + report.size());
@@ -48,13 +129,17 @@ void check_the_report(const std::string& path, PrefResult result, const std::str
     const int number = leading_number(rest);
     const auto line = line_of_file(path, number);
     if (!line) fuzz_fault(format_text("the report names line %d, beyond the file", number));
+    const Looks before;
     if (process_pref_command(*line)) fuzz_fault(format_text("line %d, reported as bad, is a good line", number));
+    if (!(Looks() == before)) fuzz_fault(format_text("line %d, refused, changed a look or a keymap", number));
 
     const std::string quoted = format_text("('%s'を解析中)", *line);
     // The log keeps a long message in pieces and folds a piece that repeats the one before it, so only a text
     // that fits one piece is compared.
-    if (text_width(quoted) > longest_logged_piece) return;
-    if (!string_ends_with(rest, quoted)) fuzz_fault(format_text("the report does not show line %d", number));
+    if (text_width(quoted) <= longest_logged_piece && !string_ends_with(rest, quoted)) {
+        fuzz_fault(format_text("the report does not show line %d", number));
+    }
+    return number;
 }
 
 } // namespace
@@ -73,7 +158,9 @@ int main(int argc, char** argv) {
                                     const std::string path = build_file_path(user_dir, "fuzzed.prf");
                                     replace_file(path, bytes);
                                     clear_message_log();
+                                    const Spelling before_reading;
                                     const PrefResult result = run_pref_file(path);
-                                    check_the_report(path, result, logged_messages());
+                                    const auto stop = check_the_report(path, result, logged_messages());
+                                    check_lines_took_effect(path, stop, before_reading);
                                 }});
 }

@@ -1,8 +1,8 @@
 // The cache of a table, named by the first argument ("k_info"), newer than its edit file, read as the start-up
-// reads it. A cache that is damaged or foreign is compiled afresh from the edit file, written and read back: a cache
-// that the game wrote and then cannot read is a fault, and so is its own cache refused. A cache too large to be one
-// input is fuzzed a piece at a time over the one that the start-up wrote (fuzz/cache_pieces.h); its edit file is
-// cut to its first rows, so that a refused cache compiles quickly.
+// reads it. A cache that is damaged or foreign is compiled afresh from the edit file, written and read back, so the
+// start-up goes on whatever the cache holds: any end of the program is a fault, and so is its own cache refused. A
+// cache too large to be one input is fuzzed a piece at a time over the one that the start-up wrote
+// (fuzz/cache_pieces.h); its edit file is cut to its first rows, so that a refused cache compiles quickly.
 
 #include <cstring>
 #include <fcntl.h>
@@ -118,9 +118,7 @@ void read_cache(const std::string& table, const std::string& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_table_target(argc, argv,
-                            {.read = read_cache,
-                             .faulty_endings = {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"},
-                             .set_up = set_up_cache,
-                             .reads_input_after_input = true});
+    return run_table_target(
+        argc, argv,
+        {.read = read_cache, .may_end_the_program = false, .set_up = set_up_cache, .reads_input_after_input = true});
 }

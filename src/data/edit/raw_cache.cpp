@@ -1,5 +1,6 @@
 #include "data/edit/raw_cache.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/file_descriptor.h"
@@ -20,9 +21,28 @@ struct info_header {
     std::uint32_t name_size = 0;
     std::uint32_t text_size = 0;
     std::uint32_t tag_size = 0;
-    std::array<std::uint32_t, 6> unused{};
+    /// The sum of everything after the header. A cache damaged after it was written is refused even where its
+    /// header and every offset in it still hold, and compiled afresh, rather than giving the game a table that may
+    /// not let it start.
+    std::uint32_t body_sum = 0;
+    std::array<std::uint32_t, 5> unused{};
 };
 static_assert(sizeof(info_header) == 52);
+
+/// A sum that changes with any byte of the body, taken eight bytes at a time, as the largest caches are megabytes.
+std::uint32_t sum_of_body(std::string_view body) {
+    constexpr std::uint64_t start = 14695981039346656037ULL;
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    std::uint64_t sum = start;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= body.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, body.data() + at, sizeof word);
+        sum = (sum ^ word) * prime;
+    }
+    for (; at < body.size(); ++at) sum = (sum ^ static_cast<unsigned char>(body[at])) * prime;
+    return static_cast<std::uint32_t>(sum ^ (sum >> 32));
+}
 
 info_header header_for(const CachedRows& rows) {
     info_header header;
@@ -60,7 +80,7 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
         return std::nullopt;
     }
     std::string body(header.info_size + header.name_size + header.text_size + header.tag_size, '\0');
-    if (!read_block(file, body.data(), body.size())) return std::nullopt;
+    if (!read_block(file, body.data(), body.size()) || sum_of_body(body) != header.body_sum) return std::nullopt;
 
     const std::string_view buffers = std::string_view(body).substr(header.info_size);
     const StoredTexts texts = {buffers.substr(0, header.name_size), buffers.substr(header.name_size, header.text_size),
@@ -89,6 +109,7 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
     header.name_size = append_buffer(texts.names.stored_bytes());
     header.text_size = append_buffer(texts.texts.stored_bytes());
     header.tag_size = append_buffer(texts.tags.stored_bytes());
+    header.body_sum = sum_of_body(body);
 
     delete_file_by_name(path);
     const FileDescriptor file = create_file_exclusive(path);
