@@ -1,8 +1,11 @@
 // The cache of a table, named by the first argument ("k_info"), newer than its edit file, read as the start-up
-// reads it. A cache that is damaged or foreign is compiled afresh from the edit file, written and read back, so the
-// start-up goes on whatever the cache holds: any end of the program is a fault, and so is its own cache refused. A
-// cache too large to be one input is fuzzed a piece at a time over the one that the start-up wrote
-// (fuzz/cache_pieces.h); its edit file is cut to its first rows, so that a refused cache compiles quickly.
+// reads it. A cache that is damaged or foreign is compiled afresh from the edit file, written and read back: a cache
+// that the game wrote and then cannot read is a fault, and so is its own cache refused. A cache too large to be one
+// input is fuzzed a piece at a time over the one that the start-up wrote (fuzz/cache_pieces.h); its edit file is cut
+// to its first rows, so that a refused cache compiles quickly. Each input is given the sum of its body that the game
+// writes in the header, so that damage reaches the reading of the records rather than stopping at the sum. A cache
+// so made may hold rows the start-up cannot use (a fixed terrain's tag changed, say), which ends the start as it
+// would with that edit file; the sum that keeps such a cache from being taken is the suite's to check.
 
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +14,7 @@
 
 #include "core/directories.h"
 #include "core/path.h"
+#include "data/edit/raw_cache.h"
 #include "data/edit/table_loader.h"
 #include "fuzz/cache_pieces.h"
 #include "fuzz/fuzz_target.h"
@@ -52,7 +56,18 @@ bool write_at(int file, std::string_view bytes, std::size_t place) {
     return ::pwrite(file, bytes.data(), bytes.size(), static_cast<off_t>(place)) == static_cast<ssize_t>(bytes.size());
 }
 
-/// The cache file as the start-up wrote it, with the piece laid over it.
+/// Gives the cache file the sum of its body as it now stands.
+void put_sum_right_in_file(const std::string& path) {
+    std::optional<std::string> cache = file_bytes(path);
+    if (!cache || !put_cache_sum_right(*cache)) return;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0 || !write_at(file, std::string_view(*cache).substr(0, cache_header_size), 0)) {
+        fuzz_fault("cannot write " + path);
+    }
+    ::close(file);
+}
+
+/// The cache file as the start-up wrote it, with the piece laid over it, and the sum of its body made right.
 void lay_piece(const std::string& table, const LaidPiece& piece) {
     const std::string path = cache_file_of(table);
     LaidNote note = read_note(table);
@@ -66,10 +81,12 @@ void lay_piece(const std::string& table, const LaidPiece& piece) {
             fuzz_fault("cannot write " + path);
         }
     } else {
+        // The header goes back as well, as the last input's sum was written there.
         const std::string_view changed =
             std::string_view(written_cache).substr(note.changed_from, note.changed_to - note.changed_from);
         if (::ftruncate(file, static_cast<off_t>(written_cache.size())) != 0 ||
-            !write_at(file, changed, note.changed_from)) {
+            !write_at(file, changed, note.changed_from) ||
+            !write_at(file, std::string_view(written_cache).substr(0, cache_header_size), 0)) {
             fuzz_fault("cannot put back " + path);
         }
     }
@@ -80,6 +97,7 @@ void lay_piece(const std::string& table, const LaidPiece& piece) {
         fuzz_fault("cannot write " + path);
     }
     ::close(file);
+    put_sum_right_in_file(path);
 }
 
 /// Whether the piece leaves the cache as the game wrote it.
@@ -104,7 +122,9 @@ void read_cache(const std::string& table, const std::string& bytes) {
         lay_piece(table, piece.value_or(LaidPiece{}));
         whole = leaves_cache_whole(piece);
     } else {
-        replace_file(cache_file_of(table), bytes);
+        std::string cache = bytes;
+        put_cache_sum_right(cache);
+        replace_file(cache_file_of(table), cache);
     }
     bool compiled = false;
     table_cache_hook = [&compiled](std::string_view, const CachedRows&, CacheStage stage) {
@@ -118,7 +138,9 @@ void read_cache(const std::string& table, const std::string& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_table_target(
-        argc, argv,
-        {.read = read_cache, .may_end_the_program = false, .set_up = set_up_cache, .reads_input_after_input = true});
+    return run_table_target(argc, argv,
+                            {.read = read_cache,
+                             .faulty_endings = {"_j.raw'ファイルをロードできません", "_j.raw'ファイルを解析できません"},
+                             .set_up = set_up_cache,
+                             .reads_input_after_input = true});
 }

@@ -103,7 +103,7 @@ int run_table_target(int argc, char** argv, TableTarget target) {
                  if (table_target.set_up) table_target.set_up(table);
              },
          .read = [](const std::string&, const std::string& bytes) { table_target.read(table, bytes); },
-         .read_at_start_up = table_target.may_end_the_program,
+         .read_at_start_up = true,
          .faulty_endings = table_target.faulty_endings,
          .reads_input_after_input = table_target.reads_input_after_input});
 }

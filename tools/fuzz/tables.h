@@ -24,9 +24,6 @@ void cut_edit_file(std::string_view table, int rows);
 struct TableTarget {
     /// Gets the table's name and the bytes to read.
     std::function<void(const std::string& table, const std::string& bytes)> read;
-    /// Whether the reading may end the program, as an edit file with an error ends the start-up; the endings that
-    /// are faults all the same.
-    bool may_end_the_program = true;
     std::vector<std::string_view> faulty_endings;
     /// Runs once before the first input.
     std::function<void(const std::string& table)> set_up;

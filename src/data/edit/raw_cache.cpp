@@ -1,11 +1,13 @@
 #include "data/edit/raw_cache.h"
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 
 #include "core/file_descriptor.h"
 #include "core/path.h"
 #include "core/version.h"
+#include "data/edit/cache_sum.h"
 
 namespace {
 
@@ -27,22 +29,7 @@ struct info_header {
     std::uint32_t body_sum = 0;
     std::array<std::uint32_t, 5> unused{};
 };
-static_assert(sizeof(info_header) == 52);
-
-/// A sum that changes with any byte of the body, taken eight bytes at a time, as the largest caches are megabytes.
-std::uint32_t sum_of_body(std::string_view body) {
-    constexpr std::uint64_t start = 14695981039346656037ULL;
-    constexpr std::uint64_t prime = 1099511628211ULL;
-    std::uint64_t sum = start;
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= body.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, body.data() + at, sizeof word);
-        sum = (sum ^ word) * prime;
-    }
-    for (; at < body.size(); ++at) sum = (sum ^ static_cast<unsigned char>(body[at])) * prime;
-    return static_cast<std::uint32_t>(sum ^ (sum >> 32));
-}
+static_assert(sizeof(info_header) == cache_header_size);
 
 info_header header_for(const CachedRows& rows) {
     info_header header;
@@ -80,7 +67,7 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
         return std::nullopt;
     }
     std::string body(header.info_size + header.name_size + header.text_size + header.tag_size, '\0');
-    if (!read_block(file, body.data(), body.size()) || sum_of_body(body) != header.body_sum) return std::nullopt;
+    if (!read_block(file, body.data(), body.size()) || cache_body_sum(body) != header.body_sum) return std::nullopt;
 
     const std::string_view buffers = std::string_view(body).substr(header.info_size);
     const StoredTexts texts = {buffers.substr(0, header.name_size), buffers.substr(header.name_size, header.text_size),
@@ -109,11 +96,22 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
     header.name_size = append_buffer(texts.names.stored_bytes());
     header.text_size = append_buffer(texts.texts.stored_bytes());
     header.tag_size = append_buffer(texts.tags.stored_bytes());
-    header.body_sum = sum_of_body(body);
+    header.body_sum = cache_body_sum(body);
 
     delete_file_by_name(path);
     const FileDescriptor file = create_file_exclusive(path);
     if (file && write_block(file, &header, sizeof header)) std::ignore = write_block(file, body.data(), body.size());
+}
+
+bool put_cache_sum_right(std::string& cache) {
+    info_header header;
+    if (cache.size() < sizeof header) return false;
+    std::memcpy(&header, cache.data(), sizeof header);
+    const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+    if (cache.size() - sizeof header < body_size) return false;
+    header.body_sum = cache_body_sum(std::string_view(cache).substr(sizeof header, body_size));
+    std::memcpy(cache.data() + offsetof(info_header, body_sum), &header.body_sum, sizeof header.body_sum);
+    return true;
 }
 
 std::string rows_as_stored(const CachedRows& rows) {

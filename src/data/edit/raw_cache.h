@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,13 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
 
 /// Replaces the cache. A failure shows when it is read back.
 void write_raw_cache(const std::string& path, const CachedRows& rows, const TableTexts& texts, std::uint8_t hash);
+
+/// The size of a cache file's header, which comes before its records.
+inline constexpr std::size_t cache_header_size = 52;
+
+/// Gives a cache's bytes the sum of their body that the game writes in the header, so that damage the sum would
+/// refuse reaches the reading of the records; false where the bytes are too short for the body their header gives.
+bool put_cache_sum_right(std::string& cache);
 
 /// The rows as a cache would store them, each text with an entry of its own in the order met: two sets of rows
 /// give the same bytes exactly when they would be read back alike.
