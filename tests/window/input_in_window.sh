@@ -17,7 +17,8 @@
 #                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
-#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner
+#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
+#                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
 #                while they are open
 set -euo pipefail
@@ -425,6 +426,13 @@ client_sized() {
     client_is "$2" "$3" && window_settled "$1" "$2" "$3"
 }
 
+window_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+window_hidden() {
+    ! window_viewable "$1"
+}
+
 sub_window_mouse() {
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
     start_game
@@ -445,6 +453,15 @@ sub_window_mouse() {
     drag_by $((x + width - 2)) $((y + height - 2)) 60 40
     wait_until "sub-window 1 to grow with its corner" \
         client_sized 1 "$sub" "$((client_width + 60)) $((client_height + 40))"
+
+    # Going to another program still takes the sub-windows away, and coming back brings them again.
+    xmessage -title 'another program' 'another program' &
+    local elsewhere=$!
+    take_keyboard "$(find_window '^another program$')"
+    wait_until "sub-window 1 to go when another program comes in front" window_hidden "$sub"
+    take_keyboard "$window"
+    wait_until "sub-window 1 to come back with the game" window_viewable "$sub"
+    kill "$elsewhere"
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
