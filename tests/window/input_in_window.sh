@@ -20,7 +20,7 @@
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open
+#                while they are open; a sub-window let go from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -482,6 +482,13 @@ stacked_above() {
     done
 }
 
+# True when the main window lies above sub-window `index`, which the desktop may show as a new X window.
+main_window_above() {
+    local sub
+    sub=$(visible_window "^Term-$1\$")
+    [[ -n $sub ]] && stacked_above "$window" "$sub"
+}
+
 dialogs_in_front() {
     # Both lie over the middle of the main window, where the dialogs come up.
     printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
@@ -499,6 +506,9 @@ dialogs_in_front() {
     import -window root open-dialog-in-front.png 2>/dev/null || true
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
+    # No longer kept in front, it goes just behind the main window, whose menu let it go.
+    press alt+w Down Down Right Return
+    wait_until "sub-window 1, let go from the front, to lie behind the main window" main_window_above 1
     press_to_end "leaving after the open dialog" alt+f x
 
     # A savefile that is not there ends the game with a box that says so.
