@@ -161,6 +161,8 @@ void toggle_keep_on_top(int index) {
     front_window& record = window_record(index);
     record.keep_on_top = !record.keep_on_top && record.visible;
     front_host->set_keep_on_top(index, record.keep_on_top);
+    // One let go from the front goes just behind the main window, whose menu let it go.
+    if (!record.keep_on_top && record.visible) front_host->raise_window(main_window);
 }
 
 void resize_cells(front_window& record) {
