@@ -151,6 +151,7 @@ void toggle_sub_window(int index) {
         record.keep_on_top = false;
         front_host->set_keep_on_top(index, false);
     }
+    if (record.visible && !record.place_kept && !record.font_size_kept) take_main_window_font(record);
     if (record.visible) bring_into_sight(index);
     front_host->show_window(index, record.visible);
     if (record.visible) repaint_window(record);
