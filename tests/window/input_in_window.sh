@@ -426,6 +426,15 @@ client_sized() {
     client_is "$2" "$3" && window_settled "$1" "$2" "$3"
 }
 
+# Asks the desktop to give the keyboard to the window of that title, and is true once it has it; the desktop
+# maps a new window anew when it frames it, and a window not shown at the moment of asking is asked again.
+brought_in_front() {
+    local id
+    id=$(visible_window "$1")
+    [[ -n $id ]] || return 1
+    window_focused "$id" || xdotool windowactivate "$id" 2>/dev/null || true
+    window_focused "$id"
+}
 window_viewable() {
     xwininfo -id "$1" | grep -q 'Map State: IsViewable'
 }
@@ -457,7 +466,7 @@ sub_window_mouse() {
     # Going to another program still takes the sub-windows away, and coming back brings them again.
     xmessage -title 'another program' 'another program' &
     local elsewhere=$!
-    take_keyboard "$(find_window '^another program$')"
+    wait_until "another program to take the keyboard" brought_in_front '^another program$'
     wait_until "sub-window 1 to go when another program comes in front" window_hidden "$sub"
     take_keyboard "$window"
     wait_until "sub-window 1 to come back with the game" window_viewable "$sub"
