@@ -136,6 +136,11 @@ void set_up_window_font(front_window& record) {
     compute_window_size(record);
 }
 
+void take_main_window_font(front_window& record) {
+    set_up_window_font(record);
+    apply_window_size(record);
+}
+
 void keep_menu_bar_whole(front_window& record) {
     const int least = least_cell_width(record);
     if (least == 0 || record.font_width >= least) return;

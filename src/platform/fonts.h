@@ -14,6 +14,10 @@ void fit_font_to_screen(front_window& record);
 /// window takes one that fits the screen and a sub-window the main window's font, which is made first.
 void set_up_window_font(front_window& record);
 
+/// A sub-window with no font of its own, shown for the first time, takes the main window's font as it is then,
+/// which the player may have chosen since the start.
+void take_main_window_font(front_window& record);
+
 /// A main window kept at a font so small that its fewest cells cut its menu bar takes the least size that shows
 /// the bar whole, at the same cells.
 void keep_menu_bar_whole(front_window& record);

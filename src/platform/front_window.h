@@ -61,7 +61,8 @@ struct front_window {
 };
 
 inline constexpr int main_window = 0;
-inline constexpr int first_sub_window = 1;
+inline constexpr int first_sub_window = host::first_sub_window;
+static_assert(host::window_count == window_count, "every terminal has a window of the host");
 
 /// A terminal is never larger than its byte-sized coordinates allow, nor smaller than the game can use.
 struct WindowLimits {

@@ -12,6 +12,10 @@
 
 namespace host {
 
+/// The windows a host keeps, the main window and the sub-windows after it.
+inline constexpr int window_count = 8;
+inline constexpr int first_sub_window = 1;
+
 struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

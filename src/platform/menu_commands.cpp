@@ -151,6 +151,7 @@ void toggle_sub_window(int index) {
         record.keep_on_top = false;
         front_host->set_keep_on_top(index, false);
     }
+    if (record.visible && !record.place_kept && !record.font_size_kept) take_main_window_font(record);
     if (record.visible) bring_into_sight(index);
     front_host->show_window(index, record.visible);
     if (record.visible) repaint_window(record);
@@ -161,6 +162,8 @@ void toggle_keep_on_top(int index) {
     front_window& record = window_record(index);
     record.keep_on_top = !record.keep_on_top && record.visible;
     front_host->set_keep_on_top(index, record.keep_on_top);
+    // One let go from the front goes just behind the main window, whose menu let it go.
+    if (!record.keep_on_top && record.visible) front_host->raise_window(main_window);
 }
 
 void resize_cells(front_window& record) {

@@ -22,8 +22,16 @@ protected:
     ItemPromptTest() {
         ring_bell = true;
         player.race1 = player.race2 = Race::none;
+        // The player outlives each test: nothing an earlier one wore or grew is left on him.
+        player.inventory = {};
         player.hand_count = 2;
         player.head_count = 1;
+        player.tail_count = 0;
+        player.two_handed_grip = false;
+        player.hand_fights = {};
+        player.gold = 0;
+        easy_floor = false;
+        beeps = 0;
         player.inventory[0] = known(potion);
         player.inventory[1] = known(wand);
         player.inventory[2] = known(rod);

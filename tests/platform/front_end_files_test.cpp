@@ -14,6 +14,7 @@
 #include "platform/front_end.h"
 #include "platform/front_window.h"
 #include "platform/ini_file.h"
+#include "platform/menu_commands.h"
 #include "platform/movie.h"
 #include "platform/selection.h"
 #include "platform/settings.h"
@@ -422,6 +423,18 @@ TEST(FrontEnd, AFontChosenForOneWindowChangesOnlyThatWindow) {
     choose_window_font(sub);
     EXPECT_EQ(sub.font_desc.height, first_height + 2);
     EXPECT_EQ(main.font_desc.height, first_height - 4);
+}
+
+TEST(FrontEnd, ASubWindowFirstShownTakesTheMainWindowsFontAsItIsThen) {
+    WindowsAtStart start(1600, 1000, "");
+    const front_window& main = window_record(main_window);
+    start.host().chosen_face = "VL Gothic";
+    start.host().chosen_height = main.font_desc.height - 4;
+    choose_window_font(window_record(main_window));
+    handle_menu_command(menu_command::show_window + 1);
+    const front_window& sub = window_record(1);
+    EXPECT_TRUE(same_font(sub, main)) << sub.font_desc.height << " px beside " << main.font_desc.height;
+    EXPECT_TRUE(clear_of(sub, main));
 }
 
 // Cells half the font's size wide: a menu bar 300 pixels wide needs 80 cells of 4 pixels beside the borders.

@@ -17,9 +17,10 @@
 #                sub-window; one kept at a place off the screen, or partly off it, opens wholly on it
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
-#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner
+#   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
+#                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open
+#                while they are open; a sub-window let go from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -425,6 +426,22 @@ client_sized() {
     client_is "$2" "$3" && window_settled "$1" "$2" "$3"
 }
 
+# Asks the desktop to give the keyboard to the window of that title, and is true once it has it; the desktop
+# maps a new window anew when it frames it, and a window not shown at the moment of asking is asked again.
+brought_in_front() {
+    local id
+    id=$(visible_window "$1")
+    [[ -n $id ]] || return 1
+    window_focused "$id" || xdotool windowactivate "$id" 2>/dev/null || true
+    window_focused "$id"
+}
+window_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+window_hidden() {
+    ! window_viewable "$1"
+}
+
 sub_window_mouse() {
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
     start_game
@@ -445,6 +462,15 @@ sub_window_mouse() {
     drag_by $((x + width - 2)) $((y + height - 2)) 60 40
     wait_until "sub-window 1 to grow with its corner" \
         client_sized 1 "$sub" "$((client_width + 60)) $((client_height + 40))"
+
+    # Going to another program still takes the sub-windows away, and coming back brings them again.
+    xmessage -title 'another program' 'another program' &
+    local elsewhere=$!
+    wait_until "another program to take the keyboard" brought_in_front '^another program$'
+    wait_until "sub-window 1 to go when another program comes in front" window_hidden "$sub"
+    take_keyboard "$window"
+    wait_until "sub-window 1 to come back with the game" window_viewable "$sub"
+    kill "$elsewhere"
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
@@ -465,6 +491,13 @@ stacked_above() {
     done
 }
 
+# True when the main window lies above sub-window `index`, which the desktop may show as a new X window.
+main_window_above() {
+    local sub
+    sub=$(visible_window "^Term-$1\$")
+    [[ -n $sub ]] && stacked_above "$window" "$sub"
+}
+
 dialogs_in_front() {
     # Both lie over the middle of the main window, where the dialogs come up.
     printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
@@ -482,6 +515,9 @@ dialogs_in_front() {
     import -window root open-dialog-in-front.png 2>/dev/null || true
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
+    # No longer kept in front, it goes just behind the main window, whose menu let it go.
+    press alt+w Down Down Right Return
+    wait_until "sub-window 1, let go from the front, to lie behind the main window" main_window_above 1
     press_to_end "leaving after the open dialog" alt+f x
 
     # A savefile that is not there ends the game with a box that says so.

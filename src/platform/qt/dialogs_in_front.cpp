@@ -10,9 +10,6 @@
 namespace qt_host {
 namespace {
 
-constexpr int first_sub_window = 1;
-constexpr int window_count = 8;
-
 bool is_dialog(const QObject* object) {
     const auto* dialog = qobject_cast<const QDialog*>(object);
     return dialog != nullptr && dialog->isWindow();
@@ -42,7 +39,7 @@ bool DialogsInFront::eventFilter(QObject* watched, QEvent* event) {
 
 /// Only the desktop's window changes: the sub-window itself stays kept in front, and is not shown again.
 void DialogsInFront::keep_sub_windows_in_front(bool in_front) const {
-    for (int index = first_sub_window; index < window_count; ++index) {
+    for (int index = host::first_sub_window; index < host::window_count; ++index) {
         const QWidget* widget = host_.top_level(index);
         if (widget == nullptr || widget->windowHandle() == nullptr) continue;
         if (!widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;

@@ -107,14 +107,14 @@ private:
     host::Events* events_ = nullptr;
     MainWindow* main_ = nullptr;
     ScreenSaver* screen_saver_ = nullptr;
-    std::array<Canvas*, 8> canvases_{};
+    std::array<Canvas*, host::window_count> canvases_{};
     /// Where a window's frame belongs until the desktop has framed it there.
-    std::array<std::optional<QPoint>, 8> wanted_places_{};
-    std::array<QElapsedTimer, 8> unframed_since_{};
+    std::array<std::optional<QPoint>, host::window_count> wanted_places_{};
+    std::array<QElapsedTimer, host::window_count> unframed_since_{};
     /// The window has been moved to where its frame belongs, and waits for the desktop to show it there.
-    std::array<bool, 8> moved_into_place_{};
+    std::array<bool, host::window_count> moved_into_place_{};
     /// The client size each window was last given.
-    std::array<QSize, 8> client_sizes_{};
+    std::array<QSize, host::window_count> client_sizes_{};
     std::vector<QImage> images_;
     std::map<int, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;

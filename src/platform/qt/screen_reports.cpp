@@ -56,7 +56,7 @@ int backgrounds = 0;
 
 QByteArray shown_windows(const QtHost& host) {
     QByteArray lines;
-    for (int index = 0; index < 8; ++index) {
+    for (int index = 0; index < host::window_count; ++index) {
         const QWidget* widget = host.top_level(index);
         if (widget == nullptr || !widget->isVisible() || widget->windowHandle() == nullptr) continue;
         const QRect area = widget->geometry();
@@ -83,13 +83,13 @@ void write_whole(const QString& path, const QByteArray& contents) {
 }
 
 void report_state(QtHost& host, const QDir& folder) {
-    for (int index = 0; index < 8; ++index) {
+    for (int index = 0; index < host::window_count; ++index) {
         if (QWidget* widget = host.top_level(index); widget != nullptr && widget->isVisible()) widget->repaint();
     }
     // Asking where the pointer is waits for the X server's answer, which comes after the pictures just sent.
     QCursor::pos();
     write_whole(folder.filePath("screen.txt"), QByteArray::fromStdString(screen_utf8(0)));
-    for (int index = 1; index < 8; ++index) {
+    for (int index = host::first_sub_window; index < host::window_count; ++index) {
         const QWidget* widget = host.top_level(index);
         if (widget == nullptr || !widget->isVisible()) continue;
         write_whole(folder.filePath(QString("screen-%1.txt").arg(index)),
