@@ -11,6 +11,16 @@
 
 namespace {
 
+// The test below compares every field of a cell.
+static_assert(sizeof(grid_cell) == 16);
+
+bool is_empty_cell(const grid_cell& cell) {
+    const grid_cell empty;
+    return cell.info == empty.info && cell.f_idx == empty.f_idx && cell.first_object == empty.first_object &&
+           cell.monster_index == empty.monster_index && cell.special == empty.special && cell.mimic == empty.mimic &&
+           cell.cost == empty.cost && cell.dist == empty.dist && cell.when == empty.when;
+}
+
 void forget_objects() {
     std::fill_n(object_list.begin(), object_list_top, object_record{});
     object_list_top = 1;
@@ -35,7 +45,10 @@ void wipe_floor(creature_record& creature) {
     forget_monsters();
     count_follower_species();
 
-    for (auto& row : floor_grid) row.fill({});
+    // A row of the grid is about a page: a row that is empty already is left untouched, and so is its page.
+    for (auto& row : floor_grid) {
+        if (!std::ranges::all_of(row, is_empty_cell)) row.fill({});
+    }
     engravings.clear();
     creature.pos_y = creature.pos_x = 0;
 
