@@ -115,6 +115,7 @@ void keep_saved_game() {
     keep("floor_file-sums", "underfoot", write_floor_file_body(own));
     put_back_saved_game();
     load_as_at_start();
+    stamp_floor_files_alike();
     keep_file("reload_record", "one-load", reload_record_path());
     keep_savefile_of_one_floor();
     keep_deeper_games();

@@ -43,11 +43,15 @@ saved_floor_record& set_up_saved_game() {
     rng_simple_mode = false;
     savefile_path = (fuzz_library().lib() / "save" / "fuzz").string();
     init_saved_floor_files(true);
-    floor_files_stamp = sitting_stamp;
+    stamp_floor_files_alike();
     saved_floor_record& own = begin_game_with_kept_floor();
     if (!save_game_file()) fuzz_fault("the game could not be saved");
     saved_savefile = *file_bytes(savefile_path);
     return own;
+}
+
+void stamp_floor_files_alike() {
+    floor_files_stamp = sitting_stamp;
 }
 
 void clear_beside_savefile() {
