@@ -33,6 +33,8 @@ void forget_the_uniques();
 
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
 bool load_as_at_start();
+/// The same, for a savefile that holds these bytes.
+bool load_as_at_start(const std::string& savefile_bytes);
 
 /// A fault when the lists, the grid and the player's place disagree.
 void check_the_loaded_game();
