@@ -9,6 +9,7 @@
 
 #include "core/colour.h"
 #include "core/file_descriptor.h"
+#include "core/scoped_value.h"
 #include "creature/character_name.h"
 #include "fuzz/cache_pieces.h"
 #include "fuzz/desktop.h"
@@ -20,6 +21,7 @@
 #include "model/location.h"
 #include "model/options.h"
 #include "model/saved_floor.h"
+#include "model/wilderness.h"
 #include "monster/monster_list.h"
 #include "monster/uniques.h"
 #include "platform/front_window.h"
@@ -117,11 +119,22 @@ saved_floor_record& stand_on_small_floor(int depth) {
     return own;
 }
 
-/// The savefiles of the savefile targets, of small floors and three uniques, named small-*: one with a kept floor
-/// above the player's, and one of each deeper floor alone. The reader goes through every block of such a file many
-/// times faster than through a whole game's, where the uniques and the floors are most of the bytes; the uniques
-/// and the floors of a whole game are read by their blocks' own targets, and the kept floors' files by the floor
-/// target. The floor files of the small deeper floors are kept for the floor target too.
+/// The squares of the wilderness that a small savefile holds, a corner of it: the reader takes a wilderness smaller
+/// than the game's, whose squares beyond it keep the fresh seeds that a load gives them. The wilderness block's own
+/// target reads the whole of it.
+constexpr std::int32_t wilderness_corner = 8;
+
+void save_with_a_corner_of_the_wilderness() {
+    const ScopedValue width(wilderness_width, std::min(wilderness_width, wilderness_corner));
+    const ScopedValue height(wilderness_height, std::min(wilderness_height, wilderness_corner));
+    if (!save_game_file()) fuzz_fault("the game could not be saved");
+}
+
+/// The savefiles of the savefile targets, of small floors, three uniques and a corner of the wilderness, named small-*:
+/// one with a kept floor above the player's, and one of each deeper floor alone. The reader goes through every block of
+/// such a file many times faster than through a whole game's, where the uniques and the floors are most of the bytes;
+/// the uniques and the floors of a whole game are read by their blocks' own targets, and the kept floors' files by the
+/// floor target. The floor files of the small deeper floors are kept for the floor target too.
 void keep_small_savefiles() {
     always_small_levels = true;
     unique_creature_records.resize(std::min(unique_creature_records.size(), std::size_t{uniques_of_a_small_savefile}));
@@ -131,7 +144,7 @@ void keep_small_savefiles() {
     saved_floor_record& upper = stand_on_small_floor(2);
     save_floor_file({}, upper);
     stand_on_small_floor(3);
-    if (!save_game_file()) fuzz_fault("the game could not be saved");
+    save_with_a_corner_of_the_wilderness();
     keep_file("savefile", "small-kept-floor", savefile_path);
     keep_savefile_ending_with_its_sums("small-kept-floor");
     for (const int depth : {12, 31, 47}) {
@@ -139,7 +152,7 @@ void keep_small_savefiles() {
             if (floor.floor_id != 0) discard_saved_floor(&floor);
         }
         const saved_floor_record& own = stand_on_small_floor(depth);
-        if (!save_game_file()) fuzz_fault("the game could not be saved");
+        save_with_a_corner_of_the_wilderness();
         const std::string name = "small-depth-" + std::to_string(depth);
         keep_file("savefile", name, savefile_path);
         keep_savefile_ending_with_its_sums(name);
