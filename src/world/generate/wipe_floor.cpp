@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "model/grid.h"
 #include "model/location.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-// The test below compares every field of a cell.
-static_assert(sizeof(grid_cell) == 16);
-
-bool is_empty_cell(const grid_cell& cell) {
-    const grid_cell empty;
-    return cell.info == empty.info && cell.f_idx == empty.f_idx && cell.first_object == empty.first_object &&
-           cell.monster_index == empty.monster_index && cell.special == empty.special && cell.mimic == empty.mimic &&
-           cell.cost == empty.cost && cell.dist == empty.dist && cell.when == empty.when;
+/// Whether the row holds nothing: it has the bytes of an empty one. Padding that differs only makes it wiped.
+bool is_empty_row(const std::array<grid_cell, max_floor_width>& row) {
+    static const std::array<grid_cell, max_floor_width> empty_row{};
+    return std::memcmp(row.data(), empty_row.data(), sizeof row) == 0;
 }
 
 void forget_objects() {
@@ -47,7 +44,7 @@ void wipe_floor(creature_record& creature) {
 
     // A row of the grid is about a page: a row that is empty already is left untouched, and so is its page.
     for (auto& row : floor_grid) {
-        if (!std::ranges::all_of(row, is_empty_cell)) row.fill({});
+        if (!is_empty_row(row)) row.fill({});
     }
     engravings.clear();
     creature.pos_y = creature.pos_x = 0;
