@@ -103,12 +103,12 @@ void keep_deeper_games() {
     }
 }
 
-/// The uniques that a small savefile keeps records of, and the monsters on each of its floors; the unique and floor
+/// The uniques that a small savefile keeps a record of, and the monsters on each of its floors; the unique and floor
 /// blocks' own targets read them all.
-constexpr int uniques_of_a_small_savefile = 3;
-constexpr int monsters_on_a_small_floor = 6;
+constexpr int uniques_of_a_small_savefile = 1;
+constexpr int monsters_on_a_small_floor = 2;
 
-/// A small floor of this depth underfoot, with a few of its monsters.
+/// A small floor of this depth underfoot, with the first of its monsters.
 saved_floor_record& stand_on_small_floor(int depth) {
     saved_floor_record& own = stand_on_new_floor(depth);
     int kept = 0;
@@ -130,7 +130,7 @@ void save_with_a_corner_of_the_wilderness() {
     if (!save_game_file()) fuzz_fault("the game could not be saved");
 }
 
-/// The savefiles of the savefile targets, of small floors, three uniques and a corner of the wilderness, named small-*:
+/// The savefiles of the savefile targets, of small floors, one unique and a corner of the wilderness, named small-*:
 /// one with a kept floor above the player's, and one of each deeper floor alone. The reader goes through every block of
 /// such a file many times faster than through a whole game's, where the uniques and the floors are most of the bytes;
 /// the uniques and the floors of a whole game are read by their blocks' own targets, and the kept floors' files by the
