@@ -166,13 +166,12 @@ void write_objects(SaveStream& stream, const FloorPacking& packing) {
     }
 }
 
+/// A held object is linked to its monster once the monsters are read (`link_held_objects`): a read refused before
+/// then leaves no link in a slot that it never reached.
 void place_read_object(int index) {
     object_record& object = object_list[index];
     if (object.holder != 0) {
         if (object.holder < 0 || object.holder >= max_m_idx) refuse_floor(FloorReadError::object_misplaced);
-        creature_record& holder = monster_list[object.holder];
-        object.next_object = holder.held_objects;
-        holder.held_objects = static_cast<std::int16_t>(index);
         return;
     }
     if (!is_on_floor(object.pos())) refuse_floor(FloorReadError::object_misplaced);
@@ -211,6 +210,8 @@ void settle_monster(creature_record& monster, int index, const MonsterMarks* mar
     const int governing = true_species_of(monster);
     if (!species_info.contains(governing)) refuse_floor(FloorReadError::monster_misplaced);
     monster.list_index = static_cast<std::int16_t>(index);
+    // What the slot held before belongs to no monster of this floor.
+    monster.held_objects = 0;
     cell_at(monster.pos()).monster_index = static_cast<std::int16_t>(index);
     std::uint8_t& alive = species_info[governing].alive_count;
     if (alive < 255) ++alive;
@@ -242,6 +243,16 @@ void check_holders() {
         if (holder != 0 && (holder >= monster_list_end || !monster_exists(monster_list[holder]))) {
             refuse_floor(FloorReadError::object_misplaced);
         }
+    }
+}
+
+void link_held_objects() {
+    for (int index = 1; index < object_list_top; ++index) {
+        object_record& object = object_list[index];
+        if (object.holder == 0) continue;
+        creature_record& holder = monster_list[object.holder];
+        object.next_object = holder.held_objects;
+        holder.held_objects = static_cast<std::int16_t>(index);
     }
 }
 
@@ -334,4 +345,5 @@ void read_save_floor(SaveStream& stream, const saved_floor_record* record, const
     read_objects(stream);
     read_monsters(stream, marks);
     check_holders();
+    link_held_objects();
 }

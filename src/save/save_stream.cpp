@@ -142,12 +142,10 @@ std::optional<Found> find(std::span<const std::uint8_t> file_bytes) {
     }
     const auto block = file_bytes.subspan(file_bytes.size() - extension_tail - length, length);
     SaveStream stream = SaveStream::reader(block.subspan(1), block[0]);
-    stream.keep_plain(true);
-    for (std::uint32_t i = 0; i + sums_size < length; ++i) stream.next_byte();
-    Found found{stream.plain(), length + extension_tail};
-    stream.keep_plain(false);
+    std::string plain(length - sums_size, '\0');
+    for (char& byte : plain) byte = static_cast<char>(stream.next_byte());
     stream.check_sums();
-    return found;
+    return Found{std::move(plain), length + extension_tail};
 }
 
 } // namespace extension_block

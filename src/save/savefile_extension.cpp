@@ -57,15 +57,19 @@ SavefileExtension read_extension(std::string_view plain) {
     return extension;
 }
 
+void give_species_entry(Species& species, const SavefileExtension::SpeciesEntry& entry) {
+    if (species.max_alive != entry.max_alive) species.max_alive = entry.max_alive;
+    if (species.floor_id != entry.floor_id) species.floor_id = entry.floor_id;
+    if (species.lore != entry.lore) species.lore = entry.lore;
+}
+
 void apply_species_extension(const SavefileExtension& extension) {
     if (extension.species.size() > static_cast<std::size_t>(species_info.count())) {
         throw SaveError(stream_error_code, "");
     }
     for (std::size_t number = 0; number < extension.species.size(); ++number) {
         Species& species = species_info[static_cast<int>(number)];
-        species.max_alive = extension.species[number].max_alive;
-        species.floor_id = extension.species[number].floor_id;
-        species.lore = extension.species[number].lore;
+        give_species_entry(species, extension.species[number]);
     }
 }
 

@@ -26,6 +26,10 @@ SavefileExtension extension_of_game();
 std::string extension_plain_bytes(SavefileExtension& extension);
 SavefileExtension read_extension(std::string_view plain);
 
+/// Gives a species row the values that a load sets, writing only those that differ: each row lies on pages of its
+/// own, so a load that leaves most rows as they were leaves their memory untouched.
+void give_species_entry(Species& species, const SavefileExtension::SpeciesEntry& entry);
+
 /// After the limits of live creatures have been reset; a count beyond the tables throws.
 void apply_species_extension(const SavefileExtension& extension);
 void apply_quest_extension(const SavefileExtension& extension);

@@ -98,9 +98,7 @@ std::uint8_t population_limit_at_load(const Species& species) {
 
 void reset_population_limits() {
     for (Species& species : species_info) {
-        species.max_alive = population_limit_at_load(species);
-        species.floor_id = 0;
-        species.lore = {};
+        give_species_entry(species, {.max_alive = population_limit_at_load(species)});
     }
 }
 

@@ -259,6 +259,23 @@ TEST_F(Savefile, ASaveLeavesTheFloorInPlayAsItWas) {
     EXPECT_TRUE(object_list[1].is(Tval::light, sval::light::lantern));
 }
 
+TEST_F(Savefile, AFloorReadKeepsNoObjectLinkOfASlotBeforeIt) {
+    make_the_game();
+    ASSERT_TRUE(save_game_file());
+    forget_the_game();
+    ASSERT_EQ(load_savefile(), 0);
+    // A refused read links the objects that it read to the slots of monsters that it never reached, past the end
+    // of the list, which the next floor's wipe does not reach either.
+    wipe_floor(player);
+    monster_list[1].held_objects = 99;
+    ASSERT_TRUE(load_saved_floor(*find_saved_floor(kept_floor_id), {}));
+    for (const creature_record& monster : living_monsters()) {
+        for (int held = monster.held_objects; held != 0; held = object_list[held].next_object) {
+            ASSERT_EQ(object_list[held].holder, monster.list_index) << "monster " << monster.list_index;
+        }
+    }
+}
+
 TEST_F(Savefile, AUniqueSlainInPlayStaysDeadAfterALoad) {
     const int unique = unique_species();
     creature_record& victim = add_monster({1, 2}, unique);

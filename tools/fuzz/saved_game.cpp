@@ -43,11 +43,15 @@ saved_floor_record& set_up_saved_game() {
     rng_simple_mode = false;
     savefile_path = (fuzz_library().lib() / "save" / "fuzz").string();
     init_saved_floor_files(true);
-    floor_files_stamp = sitting_stamp;
+    stamp_floor_files_alike();
     saved_floor_record& own = begin_game_with_kept_floor();
     if (!save_game_file()) fuzz_fault("the game could not be saved");
     saved_savefile = *file_bytes(savefile_path);
     return own;
+}
+
+void stamp_floor_files_alike() {
+    floor_files_stamp = sitting_stamp;
 }
 
 void clear_beside_savefile() {
@@ -70,13 +74,18 @@ void forget_the_uniques() {
 }
 
 bool load_as_at_start() {
+    const auto bytes = file_bytes(savefile_path);
+    if (!bytes) fuzz_fault("the savefile cannot be read");
+    return load_as_at_start(*bytes);
+}
+
+bool load_as_at_start(const std::string& savefile_bytes) {
     // Nobody plays yet, so a more-prompt of the load waits even when the file's options skip them.
     time_stopper_index = 0;
     message_line_pending = false;
     player_creature.is_playing = false;
-    const auto before = file_bytes(savefile_path);
     const bool loaded = open_saved_game();
-    if (file_bytes(savefile_path) != before) fuzz_fault("the savefile was changed by loading it");
+    if (file_bytes(savefile_path) != savefile_bytes) fuzz_fault("the savefile was changed by loading it");
     if (!loaded && !said_why()) fuzz_fault("the savefile was refused without a message");
     return loaded;
 }

@@ -11,6 +11,10 @@ struct saved_floor_record;
 /// Makes and saves the game; gives the record of the floor underfoot, which the savefile holds.
 saved_floor_record& set_up_saved_game();
 
+/// Gives the floor files of this sitting the stamp that the fuzzed game's have; a load of a savefile begins a sitting
+/// of its own, whose floor files a target would refuse at their stamp.
+void stamp_floor_files_alike();
+
 /// Takes the kept floors' files and the reload record away, as before the first load.
 void clear_beside_savefile();
 
@@ -29,6 +33,8 @@ void forget_the_uniques();
 
 /// Loads the savefile as a process that has just started does. False when it was refused; a refusal must say why.
 bool load_as_at_start();
+/// The same, for a savefile that holds these bytes.
+bool load_as_at_start(const std::string& savefile_bytes);
 
 /// A fault when the lists, the grid and the player's place disagree.
 void check_the_loaded_game();

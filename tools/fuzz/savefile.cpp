@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
                                 [](const std::string&, const std::string& bytes) {
                                     // The input takes the savefile's place.
                                     clear_beside_savefile();
-                                    replace_file(savefile_path, make_sums_right
-                                                                    ? with_sums_made_right(bytes, savefile_clear_bytes)
-                                                                    : bytes);
-                                    if (load_as_at_start()) check_the_loaded_game();
+                                    const std::string file =
+                                        make_sums_right ? with_sums_made_right(bytes, savefile_clear_bytes) : bytes;
+                                    replace_file(savefile_path, file);
+                                    if (load_as_at_start(file)) check_the_loaded_game();
                                 }});
 }

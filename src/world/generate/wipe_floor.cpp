@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "model/grid.h"
 #include "model/location.h"
@@ -10,6 +11,12 @@
 #include "world/generate/generate_floor.h"
 
 namespace {
+
+/// Whether the row holds nothing: it has the bytes of an empty one. Padding that differs only makes it wiped.
+bool is_empty_row(const std::array<grid_cell, max_floor_width>& row) {
+    static const std::array<grid_cell, max_floor_width> empty_row{};
+    return std::memcmp(row.data(), empty_row.data(), sizeof row) == 0;
+}
 
 void forget_objects() {
     std::fill_n(object_list.begin(), object_list_top, object_record{});
@@ -35,7 +42,10 @@ void wipe_floor(creature_record& creature) {
     forget_monsters();
     count_follower_species();
 
-    for (auto& row : floor_grid) row.fill({});
+    // A row of the grid is about a page: a row that is empty already is left untouched, and so is its page.
+    for (auto& row : floor_grid) {
+        if (!is_empty_row(row)) row.fill({});
+    }
     engravings.clear();
     creature.pos_y = creature.pos_x = 0;
 

@@ -418,4 +418,33 @@ TEST_F(WipedFloor, CountsNoSpeciesAlive) {
     for (const Species& species : species_info) EXPECT_EQ(species.alive_count, 0);
 }
 
+TEST_F(WipedFloor, EmptiesACellThatHoldsAnyOneField) {
+    struct Case {
+        const char* field;
+        void (*set)(grid_cell&);
+    };
+    const Case cases[] = {
+        {"info", [](grid_cell& cell) { cell.info |= CellInfo::glowing; }},
+        {"terrain", [](grid_cell& cell) { cell.f_idx = 1; }},
+        {"object", [](grid_cell& cell) { cell.first_object = 1; }},
+        {"monster", [](grid_cell& cell) { cell.monster_index = 1; }},
+        {"special", [](grid_cell& cell) { cell.special = 1; }},
+        {"mimic", [](grid_cell& cell) { cell.mimic = 1; }},
+        {"cost", [](grid_cell& cell) { cell.cost = 1; }},
+        {"dist", [](grid_cell& cell) { cell.dist = 1; }},
+        {"when", [](grid_cell& cell) { cell.when = 1; }},
+    };
+    // Beyond any floor, in the last row, where an empty row before it is left as it is.
+    const Pos far{max_floor_height - 1, max_floor_width - 1};
+    for (const Case& row : cases) {
+        wipe_floor(player_creature);
+        row.set(cell_at(far));
+        wipe_floor(player_creature);
+        const grid_cell& cell = cell_at(far);
+        EXPECT_TRUE(cell.info.none() && cell.f_idx == 0 && cell.first_object == 0 && cell.monster_index == 0 &&
+                    cell.special == 0 && cell.mimic == 0 && cell.cost == 0 && cell.dist == 0 && cell.when == 0)
+            << row.field;
+    }
+}
+
 } // namespace
