@@ -48,8 +48,8 @@ std::optional<LaidPiece> piece_of_input(std::string_view input, std::size_t cach
     for (std::size_t byte = piece_place_size; byte-- > 0;) {
         placed = placed << 8 | static_cast<std::uint8_t>(input[byte]);
     }
-    return LaidPiece{(placed & ~cut_after_piece) % cache_size, input.substr(piece_place_size),
-                     (placed & cut_after_piece) != 0};
+    return LaidPiece{(placed & ~top_byte_of_place) % cache_size, input.substr(piece_place_size),
+                     (placed & top_byte_of_place) == cut_after_piece};
 }
 
 std::vector<CachePiece> pieces_of_cache(const std::string& cache) {

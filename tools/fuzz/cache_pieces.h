@@ -10,13 +10,17 @@
 // A table's cache larger than the fuzzer takes as one input, the species table's among them (8 MB: the cache holds
 // every row up to the table's fixed size), is fuzzed a piece at a time. An input is a place in the cache, four bytes
 // with the low byte first, and the bytes laid over the cache from there; the rest stays as the game wrote it. A place
-// with its top bit set cuts the cache short after the laid bytes. Bytes past the end lengthen the cache.
+// whose top byte is 0x80 cuts the cache short after the laid bytes. Bytes past the end lengthen the cache.
 
 /// The largest input that the fuzzer takes whole.
 inline constexpr std::size_t largest_fuzz_input = 1 << 20;
 
 inline constexpr std::size_t piece_place_size = 4;
+/// The top byte of a place that cuts. One value of the byte rather than a bit of it: a cache cut anywhere is refused
+/// alike, and a bit that half the fuzzer's changes to a place would set made most inputs cuts, each of which has the
+/// whole cache compiled, written and read again.
 inline constexpr std::uint32_t cut_after_piece = 0x80000000U;
+inline constexpr std::uint32_t top_byte_of_place = 0xFF000000U;
 
 /// Where an input lays its bytes over a cache of `cache_size` bytes: a place past the end is taken round to the
 /// start. Nothing for an input too short to name a place, which leaves the cache whole.

@@ -25,7 +25,7 @@ void compare_with_the_compiled_rows(std::string_view name, const CachedRows& row
 int main(int argc, char** argv) {
     return run_table_target(argc, argv,
                             {.read =
-                                 [](const std::string& table, const std::string& bytes) {
+                                 [](const std::string& table, const std::string&, const std::string& bytes) {
                                      replace_file(edit_file_of(table), bytes);
                                      delete_file_by_name(cache_file_of(table));
                                      table_cache_hook = compare_with_the_compiled_rows;

@@ -102,7 +102,7 @@ int run_table_target(int argc, char** argv, TableTarget target) {
                  table = arguments.front();
                  if (table_target.set_up) table_target.set_up(table);
              },
-         .read = [](const std::string&, const std::string& bytes) { table_target.read(table, bytes); },
+         .read = [](const std::string& path, const std::string& bytes) { table_target.read(table, path, bytes); },
          .read_at_start_up = true,
          .faulty_endings = table_target.faulty_endings,
          .reads_input_after_input = table_target.reads_input_after_input});

@@ -22,8 +22,8 @@ void cut_edit_file(std::string_view table, int rows);
 
 /// A target over the one table that its arguments name, as the start-up reads it.
 struct TableTarget {
-    /// Gets the table's name and the bytes to read.
-    std::function<void(const std::string& table, const std::string& bytes)> read;
+    /// Gets the table's name, the input's path and the bytes to read.
+    std::function<void(const std::string& table, const std::string& path, const std::string& bytes)> read;
     std::vector<std::string_view> faulty_endings;
     /// Runs once before the first input.
     std::function<void(const std::string& table)> set_up;

@@ -25,6 +25,8 @@ public:
     void add_action(std::function<void()> action);
 
     bool finished() const { return script_.empty(); }
+    /// Drops what is left of the script, which starts again as in a terminal just made.
+    void clear_script() { std::deque<Step>().swap(script_); }
 
     /// A row in CP932, without trailing blanks. A picture reads as "?".
     std::string row(int y) const;
