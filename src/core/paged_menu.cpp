@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/screen_text.h"
+#include "term/screen.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ public:
     PagedMenu(std::span<const menu_choice> choices, PagedMenuLayout layout) : choices_(choices), layout_(layout) {}
 
     const menu_choice& selected() const { return choices_[selection_]; }
+
+    /// On the letter of the highlighted entry, wherever the description ended.
+    void put_cursor_on_selection() const {
+        term_move_cursor(letter_column + 1, layout_.top_row + selection_ - page_start());
+    }
 
     void draw() const {
         draw_frame();
@@ -82,6 +88,7 @@ int run_paged_menu(std::span<const menu_choice> choices, PagedMenuLayout layout,
     while (true) {
         menu.draw();
         if (describe) describe(menu.selected().value);
+        menu.put_cursor_on_selection();
         if (const menu_choice* chosen = menu.handle_key(read_key())) return chosen->value;
     }
 }

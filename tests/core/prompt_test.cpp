@@ -6,6 +6,7 @@
 #include "core/scoped_value.h"
 #include "core/screen_text.h"
 #include "support/terminal_test.h"
+#include "term/screen.h"
 
 namespace {
 
@@ -135,11 +136,21 @@ TEST_F(PromptTest, ThePagedMenuChoosesByCursorPlaceOrOwnLetter) {
     }
 
     int described = 0;
-    type("2226\r");
-    EXPECT_EQ(run_paged_menu(choices, {2, 10, 20}, [&](int value) { described = value; }), 111);
+    TermPoint cursor;
+    type("2226");
+    screen.add_action([&] { cursor = term_get_cursor(); });
+    type("\r");
+    const auto describe = [&](int value) {
+        described = value;
+        put_text_at_default(30, 5, "the description");
+    };
+    EXPECT_EQ(run_paged_menu(choices, {2, 10, 20}, describe), 111);
     EXPECT_EQ(described, 111);
     EXPECT_EQ(row(3), " |>>[b]entry 11       |");
     EXPECT_EQ(row(12), " +<= [ 2/ 2] =>-------+");
+    // On the letter of the highlighted entry, not after the description.
+    EXPECT_EQ(cursor.x, 5);
+    EXPECT_EQ(cursor.y, 3);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "save/play_record.h"
 #include "support/game_test.h"
 #include "term/key_queue.h"
+#include "term/screen.h"
 #include "town/arena.h"
 
 namespace {
@@ -248,6 +249,33 @@ TEST_F(AutoRoller, EverySocialClassIsOfferedEvenWhenTheSpeciesFixesIt) {
     answer_in_turn({"\033"});
     ASSERT_TRUE(set_autoroller_body_limits(player));
     EXPECT_TRUE(contains_text(last_question[17], "地位         (  1 - 100)")) << last_question[17];
+}
+
+TEST_F(AutoRoller, TheCursorStandsOnTheValueThatIsLit) {
+    using SettingsScreen = bool (*)(const creature_record&);
+    struct Case {
+        SettingsScreen screen;
+        std::string keys;
+        int x;
+        int y;
+    };
+    // On the units digit of the value the keys change, or at the start of the accept line.
+    const Case cases[] = {
+        {set_autoroller_stat_minimums, "", 24, 14},        {set_autoroller_stat_minimums, "j6", 24, 15},
+        {set_autoroller_stat_minimums, "22222", 24, 19},   {set_autoroller_stat_minimums, "222222", 35, 20},
+        {set_autoroller_stat_minimums, "2222228", 24, 19}, {set_autoroller_body_limits, "", 52, 14},
+        {set_autoroller_body_limits, "6", 60, 14},         {set_autoroller_body_limits, "2+", 52, 15},
+        {set_autoroller_body_limits, "2222", 35, 20},
+    };
+    for (const Case& test : cases) {
+        TermPoint seen;
+        type(test.keys);
+        screen.add_action([&] { seen = term_get_cursor(); });
+        type("\033");
+        ASSERT_TRUE(test.screen(player)) << test.keys;
+        EXPECT_EQ(seen.x, test.x) << "after \"" << test.keys << "\"";
+        EXPECT_EQ(seen.y, test.y) << "after \"" << test.keys << "\"";
+    }
 }
 
 TEST_F(Birth, TheHistoryEditorNeverLeavesHalfACharacter) {

@@ -22,6 +22,14 @@ namespace {
 constexpr ValueRange base_stat_range = {lowest_stat_value, 17};
 constexpr int first_setting_row = 14;
 constexpr int accept_row = 20;
+constexpr int accept_column = 35;
+constexpr int stat_row_column = 10;
+/// The units digit of a stat's base value, after the six bytes of its label and seven blanks.
+constexpr int stat_base_units_column = stat_row_column + 14;
+constexpr int body_minimum_column = 45;
+constexpr int body_maximum_column = 53;
+/// A body limit is written "     %3d".
+constexpr int body_value_width = 8;
 constexpr int rounds_between_updates = 5431;
 constexpr int max_roll_count = 999'999'999;
 /// Offered whatever the species, even one that fixes its social class.
@@ -75,13 +83,17 @@ bool is_next_key(int code) {
 }
 
 /// Runs a screen of `Screen::settings` settings with an accept line after them. False means start again.
+/// The cursor stands on the units digit of the lit value, or at the start of the accept line.
 template <typename Screen>
 bool run_settings_screen(Screen& screen) {
     term_clear_all();
     int cursor = 0;
     while (true) {
         screen.draw(cursor);
-        put_text_at(35, accept_row, cursor_colour(cursor == Screen::settings), "決定する");
+        put_text_at(accept_column, accept_row, cursor_colour(cursor == Screen::settings), "決定する");
+        const TermPoint lit =
+            cursor == Screen::settings ? TermPoint{accept_column, accept_row} : screen.place_of(cursor);
+        term_move_cursor(lit.x, lit.y);
 
         const int code = read_key();
         if (code == key::escape || (is_next_key(code) && cursor == Screen::settings)) return true;
@@ -115,13 +127,15 @@ struct StatMinimumScreen {
         put_text_at_default(10, 13, "         基本値  種族 職業 性格     合計値  最大値");
         for (int stat = 0; stat < stat_count; ++stat) {
             const StatModifiers modifiers = modifiers_of(creature, stat);
-            put_text_at(10, first_setting_row + stat, cursor_colour(stat == cursor),
+            put_text_at(stat_row_column, first_setting_row + stat, cursor_colour(stat == cursor),
                         format_text("%6s       %2d   %+3d  %+3d  %+3d  =  %6s  %6s", stat_labels[stat], minimums[stat],
                                     modifiers.of_race, modifiers.of_class, modifiers.of_personality,
                                     format_stat_total(modifiers.applied_to(minimums[stat])),
                                     format_stat_total(modifiers.applied_to(base_stat_range.high))));
         }
     }
+
+    static TermPoint place_of(int cursor) { return {stat_base_units_column, first_setting_row + cursor}; }
 
     bool handle(int code, int cursor) {
         const auto [low, high] = base_stat_range;
@@ -174,12 +188,19 @@ struct BodyLimitScreen {
         for (int item = 0; item < body_value_count; ++item) {
             const int row = first_setting_row + item;
             erase_row(row);
-            put_text_at(45, row, cursor_colour(cursor == 2 * item), format_text("     %3d", limits[item].low));
-            put_text_at(53, row, cursor_colour(cursor == 2 * item + 1), format_text("     %3d", limits[item].high));
+            put_text_at(body_minimum_column, row, cursor_colour(cursor == 2 * item),
+                        format_text("     %3d", limits[item].low));
+            put_text_at(body_maximum_column, row, cursor_colour(cursor == 2 * item + 1),
+                        format_text("     %3d", limits[item].high));
             put_text_at_default(
                 20, row,
                 format_text("%-12s (%3d - %3d)", body_values[item].label, possible[item].low, possible[item].high));
         }
+    }
+
+    static TermPoint place_of(int cursor) {
+        const int column = cursor % settings_per_row == 0 ? body_minimum_column : body_maximum_column;
+        return {column + body_value_width - 1, first_setting_row + cursor / settings_per_row};
     }
 
     bool handle(int code, int& cursor) {
