@@ -107,12 +107,20 @@ void save_game() {
     }
 }
 
+/// A note on the title screen's top row. It is no message: left on the message line it would ask for a key at the
+/// next one, which on the title screen is the first screen of a new game.
+void put_note_on_top_row(const char* note) {
+    show_message();
+    clear_line_and_put_text(0, 0, note);
+    term_refresh();
+}
+
 /// The scores are shown over whatever is on the screen, which may itself be a saved display, and perhaps while
 /// a game ends with the score file open: both are put back as they were.
 void show_scores() {
     FileDescriptor scores = open_file_descriptor(score_file_path(), FileAccess::read);
     if (!scores) {
-        show_message("Score file unavailable.");
+        put_note_on_top_row("Score file unavailable.");
         return;
     }
     std::swap(score_file, scores);
@@ -124,13 +132,12 @@ void show_scores() {
     std::swap(score_file, scores);
     current_terminal->screen_buffer = screen;
     current_terminal->full_redraw_pending = true;
-    // An empty list would otherwise flash by unseen. The note is no message: left on the message line it would
-    // ask for a key at the next one, which on the title screen is the first screen of a new game.
+    // An empty list would otherwise flash by unseen.
     if (none_yet) {
-        show_message();
-        clear_line_and_put_text(0, 0, "まだスコアが記録されていません。");
+        put_note_on_top_row("まだスコアが記録されていません。");
+    } else {
+        term_refresh();
     }
-    term_refresh();
 }
 
 void forget_lit_grids() {

@@ -78,13 +78,10 @@ TEST_F(MenuCommands, TheScoresSayWhenThereAreNoneToShow) {
         const char* what;
         bool file_exists;
         const char* message;
-        /// A message asks for a key at the next one; the note of an empty list, shown on the title screen before a
-        /// new game, must not bring a bare -続く- to the first screen of the birth.
-        bool left_for_the_next_message;
     };
     const Case cases[] = {
-        {"an empty score file", true, "まだスコアが記録されていません。", false},
-        {"no score file", false, "Score file unavailable.", true},
+        {"an empty score file", true, "まだスコアが記録されていません。"},
+        {"no score file", false, "Score file unavailable."},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(score_file_path());
@@ -93,7 +90,9 @@ TEST_F(MenuCommands, TheScoresSayWhenThereAreNoneToShow) {
         message_line_pending = false;
         handle_menu_command(menu_command::score);
         EXPECT_EQ(main_row(0), c.message) << c.what;
-        EXPECT_EQ(message_line_pending, c.left_for_the_next_message) << c.what;
+        // A message would ask for a key at the next one: either note, shown on the title screen before a new game,
+        // would bring a bare -続く- to the first screen of the birth.
+        EXPECT_FALSE(message_line_pending) << c.what;
     }
 }
 

@@ -20,7 +20,8 @@
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open; a sub-window let go from the front goes behind the main window
+#                while they are open, and a kept one stays above the main window under them; a sub-window let go
+#                from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -498,6 +499,15 @@ main_window_above() {
     [[ -n $sub ]] && stacked_above "$window" "$sub"
 }
 
+# True when the dialog lies above both sub-windows and the kept one above the main window, and still so a moment
+# later, once the desktop has stacked whatever the dialog brought up with it.
+dialog_over_kept_sub_window() {
+    local dialog=$1 kept=$2 other=$3
+    stacked_above "$dialog" "$kept" "$other" && stacked_above "$kept" "$window" || return 1
+    sleep 0.5
+    stacked_above "$dialog" "$kept" "$other" && stacked_above "$kept" "$window"
+}
+
 dialogs_in_front() {
     # Both lie over the middle of the main window, where the dialogs come up.
     printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
@@ -511,7 +521,8 @@ dialogs_in_front() {
     press alt+f
     type_keys o
     dialog=$(find_focused_window '^開く$')
-    wait_until "the open dialog to lie above both sub-windows" stacked_above "$dialog" "$kept" "$other"
+    wait_until "the open dialog to lie above both sub-windows, the kept one still above the main window" \
+        dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     import -window root open-dialog-in-front.png 2>/dev/null || true
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"

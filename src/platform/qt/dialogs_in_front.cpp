@@ -1,6 +1,5 @@
 #include "platform/qt/dialogs_in_front.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QWindow>
@@ -10,41 +9,29 @@
 namespace qt_host {
 namespace {
 
-bool is_dialog(const QObject* object) {
-    const auto* dialog = qobject_cast<const QDialog*>(object);
-    return dialog != nullptr && dialog->isWindow();
-}
-
-bool another_dialog_shown(const QObject* closing) {
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != closing && widget->isVisible() && is_dialog(widget)) return true;
-    }
-    return false;
+QWindow* dialog_window(QObject* object) {
+    auto* dialog = qobject_cast<QDialog*>(object);
+    return dialog != nullptr && dialog->isWindow() ? dialog->windowHandle() : nullptr;
 }
 
 } // namespace
 
+// A dialog hears that it is shown before the desktop is asked to show it, so it is put in front first, and the
+// desktop stacks it above the windows already there.
 bool DialogsInFront::eventFilter(QObject* watched, QEvent* event) {
-    // A dialog hears that it is shown before the desktop is asked to show it, so the sub-windows stand back first.
-    if (event->type() == QEvent::Show && !standing_back_ && is_dialog(watched)) {
-        standing_back_ = true;
-        keep_sub_windows_in_front(false);
-    } else if (event->type() == QEvent::Hide && standing_back_ && is_dialog(watched) &&
-               !another_dialog_shown(watched)) {
-        standing_back_ = false;
-        keep_sub_windows_in_front(true);
-    }
+    if (event->type() != QEvent::Show) return false;
+    if (QWindow* dialog = dialog_window(watched))
+        dialog->setFlag(Qt::WindowStaysOnTopHint, a_sub_window_kept_in_front());
     return false;
 }
 
-/// Only the desktop's window changes: the sub-window itself stays kept in front, and is not shown again.
-void DialogsInFront::keep_sub_windows_in_front(bool in_front) const {
+bool DialogsInFront::a_sub_window_kept_in_front() const {
     for (int index = host::first_sub_window; index < host::window_count; ++index) {
         const QWidget* widget = host_.top_level(index);
-        if (widget == nullptr || widget->windowHandle() == nullptr) continue;
-        if (!widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
-        widget->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, in_front);
+        if (widget != nullptr && widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
     }
+    return false;
 }
 
 } // namespace qt_host

@@ -6,9 +6,9 @@ namespace qt_host {
 
 class QtHost;
 
-/// While one of the program's dialogs or message boxes is open, the sub-windows kept in front of the others stand
-/// back so that it comes up above them, its words and buttons in sight; once the last has closed they are kept in
-/// front again.
+/// While a sub-window is kept in front of the others, each of the program's dialogs and message boxes comes up in
+/// front with it, above it, its words and buttons in sight. The kept sub-window stays where the player put it, above
+/// the main window and under the dialog.
 class DialogsInFront : public QObject {
 public:
     explicit DialogsInFront(const QtHost& host) : host_(host) {}
@@ -17,10 +17,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keep_sub_windows_in_front(bool in_front) const;
+    bool a_sub_window_kept_in_front() const;
 
     const QtHost& host_;
-    bool standing_back_ = false;
 };
 
 } // namespace qt_host
