@@ -108,9 +108,13 @@ int read_savefile_body(std::span<const std::uint8_t> bytes) {
     savefile_seed_byte = bytes[3];
     note_load_progress(
         format_text("バージョン %d.%d.%d のセーブ・ファイルをロード中...", shown_major(bytes[0]), bytes[1], bytes[2]));
+    // The reason for a refusal is shown with the sub-windows drawn: what was read of the character before the fault
+    // (a mount on a floor that was never read, say) is not left there to be drawn.
+    const creature_record before = player_creature;
     try {
         return read_body(bytes);
     } catch (const SaveError& error) {
+        player_creature = before;
         if (error.what()[0] != '\0') note_load_progress(error.what());
         return error.code;
     }

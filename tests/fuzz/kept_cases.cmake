@@ -32,3 +32,5 @@ kept_case(reload_record reload-count-at-its-highest
 kept_case(raw_cache floor-tag-damaged-behind-a-whole-header
     "a feature cache whose header still matched, with one letter of the floor's tag changed, was taken, and the start-up then ended at this and every later start for want of the floor's terrain"
     f_info)
+kept_case(savefile refused-with-a-mount-beyond-the-floor
+    "a savefile refused after its character was read, riding a monster that the floor never held, left that character to be drawn in the character's sub-window while the reason was shown, which read beyond the monster list")

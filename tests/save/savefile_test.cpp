@@ -493,6 +493,25 @@ TEST_F(Savefile, ARefusedSavefileWaitsUntilItsReasonIsRead) {
     screen.on_keys_exhausted = answer;
 }
 
+/// A refused read leaves the character as it was before it: the reason is shown with the sub-windows drawn, and a
+/// character half read would be drawn there, riding a monster of a floor that was never read.
+TEST_F(Savefile, ARefusedSavefileLeavesTheCharacterAsItWasBeforeTheRead) {
+    make_the_game();
+    ASSERT_TRUE(save_game_file());
+    const std::vector<std::uint8_t> whole = file_bytes(savefile_path);
+    // Cut in the floors, which come after the character.
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - whole.size() / 8);
+    delete_file_by_name(savefile_path);
+    open_file_by_name(savefile_path, "wb").write({reinterpret_cast<const char*>(cut.data()), cut.size()});
+    forget_the_game();
+    player.name = "前の者";
+
+    EXPECT_FALSE(open_saved_game());
+    EXPECT_EQ(player.name, "前の者");
+    EXPECT_EQ(player.mount_index, 0);
+    EXPECT_FALSE(player.is_riding());
+}
+
 TEST_F(Savefile, ACompressedSavefileKeepsTheFortyNewestMessages) {
     compress_savefile = true;
     for (int number = 1; number <= 100; ++number) add_to_message_log(format_text("報告%d", number));
