@@ -1,3 +1,7 @@
+#include "core/directories.h"
+#include "core/file.h"
+#include "core/path.h"
+#include "core/text.h"
 #include "model/game_run.h"
 #include "model/options.h"
 #include "support/game_test.h"
@@ -27,6 +31,20 @@ TEST_F(OptionMenus, APageSetsAndTogglesItsOptions) {
     option_page_menu(OptionPage::input, "キー入力オプション");
     EXPECT_TRUE(rogue_like_commands);
     EXPECT_TRUE(always_pickup);
+}
+
+TEST_F(OptionMenus, TheBeginnersGuideSaysHowToThrowAwayKeysTypedAhead) {
+    // Keys typed ahead pass every -more- prompt, so a fight can go by unread; the guide names the option that
+    // stops it, by its words and its place in the menu, and the keys it gives set that option.
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    EXPECT_TRUE(contains_text(guide, "= の (5) 行動中止関係で「障害発生時に入力をクリアする」を「はい」"));
+
+    flush_disturb = false;
+    answer_in_turn({"5", "\r", "\r", "\r", "\r", "\r", "y", "\033", "\033"});
+    options_command();
+    EXPECT_TRUE(flush_disturb);
 }
 
 TEST_F(OptionMenus, TheBirthPageIsReadOnlyOnceTheCharacterExists) {
