@@ -157,6 +157,30 @@ TEST_F(GridCommandTest, TheBeginnersGuideSaysHowToDigThroughRubbleAndWhatHelps) 
     EXPECT_GT(tools_named, 0) << "the guide names no digging tool";
 }
 
+TEST_F(GridCommandTest, TheBeginnersGuideQuotesTheBarePromptOfACommandThatAsksForAStepAsTheGameAsksIt) {
+    // A key typed ahead may start such a command where a newcomer meant to aim; the guide names the prompt and says
+    // that the keys of aiming do nothing there and Escape ends it.
+    std::string quoted;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) {
+        const std::size_t open = line->find("「");
+        const std::size_t close = line->find("」とだけ聞かれたら");
+        if (open != std::string::npos && close != std::string::npos)
+            quoted = line->substr(open + std::string_view("「").size(), close - open - std::string_view("「").size());
+    }
+    ASSERT_FALSE(quoted.empty()) << "the guide does not quote the bare direction prompt";
+
+    build_floor({"#####", "#...#", "#.@.#", "#...#", "#####"});
+    for (const auto run : {close_command, tunnel_command}) {
+        for (const char* aiming_key : {"*", "t", "\033"}) {
+            expect_row_then(0, quoted);
+            type(aiming_key);
+        }
+        command(run);
+        EXPECT_EQ(command_energy, 0);
+    }
+}
+
 TEST_F(GridCommandTest, ChestReleasesItsContentsOnce) {
     const Pos pos = step_from(player.pos(), 6);
     const int chest = add_chest(pos, -25);
