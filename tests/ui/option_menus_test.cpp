@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "core/directories.h"
 #include "core/file.h"
+#include "core/format.h"
 #include "core/path.h"
 #include "core/text.h"
 #include "model/game_run.h"
+#include "model/option_table.h"
 #include "model/options.h"
 #include "support/game_test.h"
 #include "ui/option_menus.h"
@@ -13,6 +17,22 @@ namespace {
 constexpr std::uint16_t peek_mark = 0x0100;
 
 class OptionMenus : public GameTest {};
+
+TEST_F(OptionMenus, TheHelpSaysWhatEachBirthOptionDoes) {
+    // A birth option is chosen once, before the first step, so its help must say more than its name and default.
+    std::vector<std::string> help;
+    File file = open_file_by_name(build_file_path(help_dir, "joption.txt"), "r");
+    while (const auto line = read_text_line(file)) help.push_back(*line);
+    for (const option_record& option : option_table) {
+        if (option.page != OptionPage::birth) continue;
+        const auto entry = std::ranges::find(help, format_text("***** <%s>", option.name));
+        ASSERT_NE(entry, help.end()) << option.name << " has no help entry";
+        const auto end = std::find(entry, help.end(), std::string{});
+        const auto setting =
+            std::find_if(entry, end, [](const std::string& line) { return line.starts_with("    [[[["); });
+        EXPECT_GT(std::distance(setting, end), 1) << option.name << " is given its name and default only";
+    }
+}
 
 TEST_F(OptionMenus, AutosaveFrequenciesCycleBackToNever) {
     struct Case {
