@@ -15,6 +15,7 @@
 #include "save/savefile.h"
 #include "save/savefile_blocks.h"
 #include "save/savefile_extension.h"
+#include "world/generate/generate_floor.h"
 
 namespace {
 
@@ -108,12 +109,14 @@ int read_savefile_body(std::span<const std::uint8_t> bytes) {
     savefile_seed_byte = bytes[3];
     note_load_progress(
         format_text("バージョン %d.%d.%d のセーブ・ファイルをロード中...", shown_major(bytes[0]), bytes[1], bytes[2]));
-    // The reason for a refusal is shown with the sub-windows drawn: what was read of the character before the fault
-    // (a mount on a floor that was never read, say) is not left there to be drawn.
+    // The reason for a refusal is shown with the sub-windows drawn: nothing read before the fault is left there to be
+    // drawn, neither the character (riding a monster of a floor that was never read, say) nor the floor half read.
+    // The floor found before the read is wiped by the read of the first floor, and there is none at the start.
     const creature_record before = player_creature;
     try {
         return read_body(bytes);
     } catch (const SaveError& error) {
+        wipe_floor(player_creature);
         player_creature = before;
         if (error.what()[0] != '\0') note_load_progress(error.what());
         return error.code;

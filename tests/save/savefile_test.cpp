@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "core/file.h"
@@ -15,7 +17,11 @@
 #include "core/text.h"
 #include "creature/character_name.h"
 #include "creature/damage.h"
+#include "creature/pending.h"
+#include "creature/sub_windows.h"
+#include "game/loop/passes.h"
 #include "model/creature.h"
+#include "model/flag_words.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/grid.h"
@@ -28,12 +34,14 @@
 #include "model/sval.h"
 #include "monster/monster_list.h"
 #include "monster/placement/placement.h"
+#include "monster/recall.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "save/floor_file.h"
 #include "save/save_files.h"
 #include "save/save_stream.h"
 #include "support/game_test.h"
+#include "support/sub_window_terminals.h"
 #include "support/temporary_folder.h"
 #include "town/bounty.h"
 #include "town/monster_battle.h"
@@ -510,6 +518,75 @@ TEST_F(Savefile, ARefusedSavefileLeavesTheCharacterAsItWasBeforeTheRead) {
     EXPECT_EQ(player.name, "前の者");
     EXPECT_EQ(player.mount_index, 0);
     EXPECT_FALSE(player.is_riding());
+}
+
+/// What each sub-window shows once every view is drawn afresh, but for those that change between two drawings of the
+/// same game: the messages gain the reason of a refusal, and the character sheet counts the seconds of play.
+std::map<int, std::vector<std::vector<TermCell>>> steady_sub_windows() {
+    constexpr int character_window = 4;
+    constexpr int message_window = 5;
+    window_word |= all_window_contents;
+    process_window_flags();
+    std::map<int, std::vector<std::vector<TermCell>>> shown;
+    for (int window = 1; window < window_count; ++window) {
+        if (window != character_window && window != message_window) {
+            shown[window] = window_terminals[window]->screen_buffer.rows;
+        }
+    }
+    return shown;
+}
+
+std::string differing_windows(const std::map<int, std::vector<std::vector<TermCell>>>& a,
+                              const std::map<int, std::vector<std::vector<TermCell>>>& b) {
+    std::string windows;
+    for (const auto& [window, rows] : a) {
+        if (b.at(window) != rows) windows += format_text(" %d", window);
+    }
+    return windows;
+}
+
+/// The reason for a refusal is shown with every sub-window drawn, as a sub-window resized before the load asks. A file
+/// refused in any block leaves nothing half read for them to draw: each shows what it showed before the read.
+TEST_F(Savefile, ARefusedSavefileLeavesNothingHalfReadForTheSubWindows) {
+    const SubWindowTerminals sub_windows;
+    const Flags<Window> views[] = {
+        Window::inventory | Window::monster_recall,
+        Window::equipment | Window::object_recall,
+        Window::spells,
+        Window::character,
+        Window::messages,
+        Window::overhead,
+        Window::dungeon_view,
+    };
+    const auto masks = window_masks;
+    for (int window = 1; window < window_count; ++window) window_masks[window] = views[window - 1];
+    make_the_game();
+    tracked_species = monster_list[player.mount_index].species;
+    ASSERT_TRUE(save_game_file());
+    const std::vector<std::uint8_t> whole = file_bytes(savefile_path);
+
+    // Cuts all through the file, and close together in its last quarter, where the floors lie.
+    constexpr std::size_t coarse_cuts = 32;
+    constexpr std::size_t fine_cuts = 512;
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 1; cut < coarse_cuts; ++cut) cuts.push_back(whole.size() * cut / coarse_cuts);
+    for (std::size_t cut = fine_cuts * 3 / 4; cut < fine_cuts; ++cut) cuts.push_back(whole.size() * cut / fine_cuts);
+    int refused = 0;
+    for (const std::size_t keep : cuts) {
+        delete_file_by_name(savefile_path);
+        open_file_by_name(savefile_path, "wb").write({reinterpret_cast<const char*>(whole.data()), keep});
+        forget_the_game();
+        player.name = "前の者";
+        const auto before = steady_sub_windows();
+        // What the file keeps after its sums is read by nobody.
+        if (open_saved_game()) continue;
+        ++refused;
+        EXPECT_EQ(player.name, "前の者") << "cut at " << keep;
+        EXPECT_EQ(differing_windows(steady_sub_windows(), before), "") << "cut at " << keep << " of " << whole.size();
+    }
+    EXPECT_GT(refused, coarse_cuts / 2);
+    window_masks = masks;
+    tracked_species = 0;
 }
 
 TEST_F(Savefile, ACompressedSavefileKeepsTheFortyNewestMessages) {

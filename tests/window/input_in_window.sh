@@ -20,8 +20,9 @@
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open, and a kept one stays above the main window under them; a sub-window let go
-#                from the front goes behind the main window
+#                while they are open, and a kept one stays above the main window under them; while another
+#                program is in front of an open dialog the sub-windows go and nothing of the game covers it; a
+#                sub-window let go from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -442,6 +443,14 @@ window_viewable() {
 window_hidden() {
     ! window_viewable "$1"
 }
+windows_hidden() {
+    local id
+    for id in "$@"; do window_hidden "$id" || return 1; done
+}
+windows_viewable() {
+    local id
+    for id in "$@"; do window_viewable "$id" || return 1; done
+}
 
 sub_window_mouse() {
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
@@ -524,6 +533,20 @@ dialogs_in_front() {
     wait_until "the open dialog to lie above both sub-windows, the kept one still above the main window" \
         dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     import -window root open-dialog-in-front.png 2>/dev/null || true
+    # Another program taken to the front while the dialog is open: the sub-windows go, as they do without a dialog,
+    # and neither they nor the dialog cover it; back with the dialog, all is as it was.
+    xmessage -title 'another program' 'another program' &
+    local elsewhere=$!
+    wait_until "another program to take the keyboard from the open dialog" brought_in_front '^another program$'
+    wait_until "both sub-windows to go while another program is in front of the open dialog" \
+        windows_hidden "$kept" "$other"
+    wait_until "another program to lie above the open dialog" \
+        stacked_above "$(visible_window '^another program$')" "$dialog"
+    take_keyboard "$dialog"
+    wait_until "both sub-windows to come back with the open dialog" windows_viewable "$kept" "$other"
+    wait_until "the open dialog, taken again, to lie above both sub-windows, the kept one above the main window" \
+        dialog_over_kept_sub_window "$dialog" "$kept" "$other"
+    kill "$elsewhere"
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
     # No longer kept in front, it goes just behind the main window, whose menu let it go.

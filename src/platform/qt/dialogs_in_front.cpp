@@ -1,5 +1,6 @@
 #include "platform/qt/dialogs_in_front.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QWindow>
@@ -23,6 +24,14 @@ bool DialogsInFront::eventFilter(QObject* watched, QEvent* event) {
     if (QWindow* dialog = dialog_window(watched))
         dialog->setFlag(Qt::WindowStaysOnTopHint, a_sub_window_kept_in_front());
     return false;
+}
+
+void DialogsInFront::program_in_front(bool active) const {
+    const bool in_front = active && a_sub_window_kept_in_front();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible()) continue;
+        if (QWindow* dialog = dialog_window(widget)) dialog->setFlag(Qt::WindowStaysOnTopHint, in_front);
+    }
 }
 
 bool DialogsInFront::a_sub_window_kept_in_front() const {

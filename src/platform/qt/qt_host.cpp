@@ -123,7 +123,14 @@ QtHost::~QtHost() {
 /// the desktop would lose the window it drags.
 void QtHost::application_state_changed(bool active) {
     background_held_back_ = !active && grabs_->hold_keyboard();
-    if (!background_held_back_) post([active](host::Events& events) { events.activated(active); });
+    if (background_held_back_) return;
+    // An open dialog holds the game until it closes: the sub-windows go or come now, and the dialog with them.
+    if (QApplication::activeModalWidget() != nullptr && events_ != nullptr) {
+        events_->activated(active);
+        dialogs_in_front_->program_in_front(active);
+        return;
+    }
+    post([active](host::Events& events) { events.activated(active); });
 }
 
 /// Once the desktop lets go of the keyboard, the program is in the background if the focus went elsewhere.
