@@ -103,14 +103,23 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
     if (file && write_block(file, &header, sizeof header)) std::ignore = write_block(file, body.data(), body.size());
 }
 
-bool put_cache_sum_right(std::string& cache) {
+std::optional<std::size_t> cache_body_size(std::string_view cache) {
     info_header header;
-    if (cache.size() < sizeof header) return false;
+    if (cache.size() < sizeof header) return std::nullopt;
     std::memcpy(&header, cache.data(), sizeof header);
     const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
-    if (cache.size() - sizeof header < body_size) return false;
-    header.body_sum = cache_body_sum(std::string_view(cache).substr(sizeof header, body_size));
-    std::memcpy(cache.data() + offsetof(info_header, body_sum), &header.body_sum, sizeof header.body_sum);
+    if (cache.size() - sizeof header < body_size) return std::nullopt;
+    return body_size;
+}
+
+void put_cache_sum(std::string& cache, std::uint32_t sum) {
+    std::memcpy(cache.data() + offsetof(info_header, body_sum), &sum, sizeof sum);
+}
+
+bool put_cache_sum_right(std::string& cache) {
+    const std::optional<std::size_t> body_size = cache_body_size(cache);
+    if (!body_size) return false;
+    put_cache_sum(cache, cache_body_sum(std::string_view(cache).substr(sizeof(info_header), *body_size)));
     return true;
 }
 
