@@ -46,7 +46,7 @@ bool is_acceptable(const info_header& stored, const info_header& expected) {
            stored.text_size <= text_buffer_capacity && stored.tag_size <= tag_buffer_capacity;
 }
 
-std::span<char> record_of(std::string& body, const CachedRows& rows, std::size_t row) {
+std::span<char> record_of(std::span<char> body, const CachedRows& rows, std::size_t row) {
     return std::span(body).subspan(row * rows.record_size, rows.record_size);
 }
 
@@ -66,10 +66,14 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
     if (!file || !read_block(file, &header, sizeof header) || !is_acceptable(header, header_for(rows))) {
         return std::nullopt;
     }
-    std::string body(header.info_size + header.name_size + header.text_size + header.tag_size, '\0');
-    if (!read_block(file, body.data(), body.size()) || cache_body_sum(body) != header.body_sum) return std::nullopt;
+    // The species cache is megabytes: mapped, it is neither filled with zeros nor copied before it is summed.
+    const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+    const std::optional<MappedBytes> mapped = map_file_start(file, sizeof header + body_size);
+    if (!mapped) return std::nullopt;
+    const std::span<char> body = mapped->bytes().subspan(sizeof header);
+    if (cache_body_sum({body.data(), body.size()}) != header.body_sum) return std::nullopt;
 
-    const std::string_view buffers = std::string_view(body).substr(header.info_size);
+    const std::string_view buffers = std::string_view(body.data(), body.size()).substr(header.info_size);
     const StoredTexts texts = {buffers.substr(0, header.name_size), buffers.substr(header.name_size, header.text_size),
                                buffers.substr(header.name_size + header.text_size)};
     rows.reset();
