@@ -121,9 +121,9 @@ std::optional<std::uint32_t> sum_from_the_piece(const LaidPiece& piece) {
     const auto words_of = [&](const std::string& cache) {
         return std::string_view(cache).substr(cache_header_size + first_word * word, words_end - first_word * word);
     };
-    const std::uint64_t terms = kept.body_terms - cache_word_terms(words_of(written_cache), first_word) +
-                                cache_word_terms(words_of(image), first_word);
-    return cache_sum_of_terms(terms, kept.body_size);
+    const std::uint64_t written_terms = cache_word_terms(words_of(written_cache), first_word);
+    const std::uint64_t laid_terms = cache_word_terms(words_of(image), first_word);
+    return cache_sum_of_terms(kept.body_terms - written_terms + laid_terms, kept.body_size);
 }
 
 /// Gives the kept file the sum of its body with the piece laid over it: the image takes back what the last input
