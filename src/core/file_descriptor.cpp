@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,4 +56,18 @@ bool read_block(const FileDescriptor& file, void* buffer, std::size_t size) {
 
 bool write_block(const FileDescriptor& file, const void* data, std::size_t size) {
     return transfer_in_pieces(file, static_cast<const char*>(data), size, write);
+}
+
+MappedBytes::~MappedBytes() {
+    if (start_ != nullptr) munmap(start_, size_);
+}
+
+std::optional<MappedBytes> map_file_start(const FileDescriptor& file, std::size_t size) {
+    struct stat status {};
+    if (!file || size == 0 || fstat(file.number(), &status) != 0 || static_cast<std::uint64_t>(status.st_size) < size) {
+        return std::nullopt;
+    }
+    void* start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.number(), 0);
+    if (start == MAP_FAILED) return std::nullopt;
+    return MappedBytes(static_cast<char*>(start), size);
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -36,3 +38,23 @@ FileDescriptor create_file_exclusive(const std::string& path, int permissions = 
 /// True when all `size` bytes were transferred.
 [[nodiscard]] bool read_block(const FileDescriptor& file, void* buffer, std::size_t size);
 [[nodiscard]] bool write_block(const FileDescriptor& file, const void* data, std::size_t size);
+
+/// The first bytes of a file, mapped into memory as this process's own copy: a write to them never reaches the file.
+/// A large file is read so without a buffer of its size being filled and copied into piece by piece.
+class MappedBytes {
+public:
+    MappedBytes(char* start, std::size_t size) : start_(start), size_(size) {}
+    MappedBytes(MappedBytes&& other) noexcept
+        : start_(std::exchange(other.start_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    MappedBytes& operator=(MappedBytes&&) = delete;
+    ~MappedBytes();
+
+    std::span<char> bytes() const { return {start_, size_}; }
+
+private:
+    char* start_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+/// The first `size` bytes of the file; nothing when the file is shorter or cannot be mapped.
+std::optional<MappedBytes> map_file_start(const FileDescriptor& file, std::size_t size);

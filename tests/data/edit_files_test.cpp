@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "data/data_files.h"
+#include "data/edit/cache_sum.h"
 #include "data/edit/csv_table.h"
 #include "data/table_hashes.h"
 #include "data/tables/tables.h"
@@ -230,7 +232,7 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
         bytes[offset] = 0x7F;
         write_file(cache_path, bytes);
     };
-    constexpr int version = 1, hash = 3, top_of_name_size = 19, first_name_offset = 52;
+    constexpr int version = 1, hash = 3, top_of_name_size = 19, body_sum = 28, first_name_offset = 52;
 
     EXPECT_EQ(name_after([] {}), "cached");
     EXPECT_EQ(name_after([&] { fs::remove(edit_path); }), "cached");
@@ -240,7 +242,8 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
         "parsed");
     EXPECT_EQ(name_after([&] { fs::resize_file(cache_path, fs::file_size(cache_path) - 1); }), "parsed");
     EXPECT_EQ(name_after([] { ++table_sizes.vaults; }), "parsed");
-    for (const int offset : {version, top_of_name_size, first_name_offset}) {
+    // A sum that another rule made, as an older build wrote it, is refused as well.
+    for (const int offset : {version, top_of_name_size, body_sum, first_name_offset}) {
         EXPECT_EQ(name_after([&] { damage(offset); }), "parsed") << offset;
     }
     // A letter of the name itself: the header and every offset still hold.
@@ -250,6 +253,35 @@ TEST_F(EditFiles, OnlyACurrentAndWholeCacheIsUsed) {
     EXPECT_EQ(farewell_of(load_vault_table), "'v_info_j.raw'ファイルをロードできません。");
     fs::remove(edit_path);
     EXPECT_EQ(farewell_of(load_vault_table), "'v_info.txt'ファイルをオープンできません。");
+}
+
+TEST(CacheSum, ChangesWithAnyByteAndIsMadeFromTheWordsAChangeTouched) {
+    std::string body(203, '\0');
+    for (std::size_t at = 0; at < body.size(); ++at) body[at] = static_cast<char>(at * 37 % 251);
+    const std::uint32_t sum = cache_body_sum(body);
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+            std::string changed = body;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
+            EXPECT_NE(cache_body_sum(changed), sum) << at << " " << int{flip};
+        }
+    }
+    std::string swapped = body;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    EXPECT_NE(cache_body_sum(swapped), sum);
+    EXPECT_NE(cache_body_sum(body + '\0'), sum);
+
+    // Stretches within a word, over several, and over the short last word.
+    constexpr std::size_t word = 8;
+    for (const auto& [from, to] : {std::pair<std::size_t, std::size_t>{3, 4}, {8, 16}, {13, 90}, {195, 203}}) {
+        std::string changed = body;
+        std::fill(changed.begin() + from, changed.begin() + to, 'x');
+        const std::size_t first = from / word, end = std::min((to + word - 1) / word * word, body.size());
+        const auto words_of = [&](std::string_view bytes) { return bytes.substr(first * word, end - first * word); };
+        const std::uint64_t terms = cache_word_terms(body, 0) - cache_word_terms(words_of(body), first) +
+                                    cache_word_terms(words_of(changed), first);
+        EXPECT_EQ(cache_sum_of_terms(terms, changed.size()), cache_body_sum(changed)) << from;
+    }
 }
 
 TEST(CsvFields, QuotesHoldCommasAndEndAtTheFirstInnerQuote) {

@@ -1,6 +1,8 @@
 // The common pickup rule file, loaded as the game loads it for a character without one of its own, and then
-// tried on one object of every kind. Every rule that it holds is written back as the editor and the destroy
-// command write rules, and must read back as itself.
+// tried on one object of every kind that the game makes. Every rule that it holds is written back as the editor and
+// the destroy command write rules, and must read back as itself.
+
+#include <vector>
 
 #include "core/directories.h"
 #include "core/path.h"
@@ -8,6 +10,7 @@
 #include "fuzz/fuzz_target.h"
 #include "model/creature.h"
 #include "model/object.h"
+#include "model/object_kind.h"
 #include "model/table_sizes.h"
 #include "object/make/make_object.h"
 #include "object/pickup/pickup_rule.h"
@@ -29,6 +32,15 @@ void check_written_back(const pickup_rule& rule) {
     if (!same) fuzz_fault("a rule is written back as another: " + text);
 }
 
+/// One object of each kind that the game can make, made once: an unused row of the table makes no object in play.
+std::vector<object_record> objects_of_every_kind;
+
+void make_objects_of_every_kind() {
+    for (int kind = 1; kind < table_sizes.kinds; ++kind) {
+        if (!k_info[kind].name.empty()) objects_of_every_kind.push_back(make_plain_object(kind));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,14 +50,14 @@ int main(int argc, char** argv) {
                                     seed_random(1);
                                     begin_quick_game();
                                     delete_file_by_name(build_file_path(user_dir, character_rule_file_name()));
+                                    make_objects_of_every_kind();
                                 },
                             .read =
                                 [](const std::string&, const std::string& bytes) {
                                     replace_file(build_file_path(user_dir, common_rule_file_name), bytes);
                                     load_pickup_rule_file(true);
                                     for (const pickup_rule& rule : pickup_rule_list) check_written_back(rule);
-                                    for (int kind = 1; kind < table_sizes.kinds; ++kind) {
-                                        const object_record object = make_plain_object(kind);
+                                    for (const object_record& object : objects_of_every_kind) {
                                         find_matching_pickup_rule(object, player_creature);
                                     }
                                 }});

@@ -18,6 +18,7 @@
 
 #include "core/directories.h"
 #include "core/path.h"
+#include "data/edit/cache_sum.h"
 #include "data/edit/raw_cache.h"
 #include "data/edit/table_loader.h"
 #include "fuzz/cache_pieces.h"
@@ -59,6 +60,11 @@ struct KeptCache {
     ino_t inode = 0;
     /// The kept file's bytes as they now stand, from which the sum of its body is made.
     std::string image;
+    /// The size of the body of the cache that the start-up wrote, and the sum of its words' terms: a piece that
+    /// leaves the body's size alone changes the sum by the terms of the words that it covers alone, so that only
+    /// those are summed, not the whole cache.
+    std::size_t body_size = 0;
+    std::uint64_t body_terms = 0;
 };
 KeptCache kept;
 
@@ -82,6 +88,10 @@ void keep_cache(const std::string& table) {
     if (kept.file < 0 || ::fstat(kept.file, &status) != 0) fuzz_fault("cannot open " + kept.path);
     kept.inode = status.st_ino;
     kept.image = written_cache;
+    const std::optional<std::size_t> body_size = cache_body_size(written_cache);
+    if (!body_size) fuzz_fault("the cache that the game wrote is shorter than its header says");
+    kept.body_size = *body_size;
+    kept.body_terms = cache_word_terms(std::string_view(written_cache).substr(cache_header_size, *body_size), 0);
     void* page = ::mmap(nullptr, sizeof(LaidNote), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) fuzz_fault("cannot share the note of the laid piece");
     laid_note = new (page) LaidNote{};
@@ -96,6 +106,26 @@ void put_kept_cache_in_place(const std::string& table) {
     if (::link(kept.path.c_str(), cache.c_str()) != 0) fuzz_fault("cannot link " + kept.path + " to " + cache);
 }
 
+/// The sum of the body of the kept cache with the piece laid over it, from the words that the piece covers alone;
+/// nothing where the piece changes the body's size or the cache's, and the whole body must be summed.
+std::optional<std::uint32_t> sum_from_the_piece(const LaidPiece& piece) {
+    const std::string& image = kept.image;
+    if (image.size() != written_cache.size() || cache_body_size(image) != kept.body_size) return std::nullopt;
+    constexpr std::size_t word = sizeof(std::uint64_t);
+    const std::size_t end = piece.place + piece.bytes.size();
+    const std::size_t from = std::max(piece.place, cache_header_size) - cache_header_size;
+    const std::size_t to = std::min(std::max(end, cache_header_size) - cache_header_size, kept.body_size);
+    if (from >= to) return cache_sum_of_terms(kept.body_terms, kept.body_size);
+    const std::size_t first_word = from / word;
+    const std::size_t words_end = std::min((to + word - 1) / word * word, kept.body_size);
+    const auto words_of = [&](const std::string& cache) {
+        return std::string_view(cache).substr(cache_header_size + first_word * word, words_end - first_word * word);
+    };
+    const std::uint64_t written_terms = cache_word_terms(words_of(written_cache), first_word);
+    const std::uint64_t laid_terms = cache_word_terms(words_of(image), first_word);
+    return cache_sum_of_terms(kept.body_terms - written_terms + laid_terms, kept.body_size);
+}
+
 /// Gives the kept file the sum of its body with the piece laid over it: the image takes back what the last input
 /// changed and takes the piece, and the header goes back to the file, as the last input's sum was written there.
 void put_sum_right(const LaidNote& last, const LaidPiece& piece) {
@@ -106,7 +136,11 @@ void put_sum_right(const LaidNote& last, const LaidPiece& piece) {
     std::memcpy(image.data(), written_cache.data(), cache_header_size);
     image.replace(piece.place, piece.bytes.size(), piece.bytes);
     image.resize(piece.size_over(written_cache.size()));
-    put_cache_sum_right(image);
+    if (const std::optional<std::uint32_t> sum = sum_from_the_piece(piece)) {
+        put_cache_sum(image, *sum);
+    } else {
+        put_cache_sum_right(image);
+    }
     if (!write_at(kept.file, std::string_view(image).substr(0, std::min(cache_header_size, image.size())), 0)) {
         fuzz_fault("cannot write " + kept.path);
     }

@@ -46,7 +46,7 @@ bool is_acceptable(const info_header& stored, const info_header& expected) {
            stored.text_size <= text_buffer_capacity && stored.tag_size <= tag_buffer_capacity;
 }
 
-std::span<char> record_of(std::string& body, const CachedRows& rows, std::size_t row) {
+std::span<char> record_of(std::span<char> body, const CachedRows& rows, std::size_t row) {
     return std::span(body).subspan(row * rows.record_size, rows.record_size);
 }
 
@@ -66,10 +66,14 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
     if (!file || !read_block(file, &header, sizeof header) || !is_acceptable(header, header_for(rows))) {
         return std::nullopt;
     }
-    std::string body(header.info_size + header.name_size + header.text_size + header.tag_size, '\0');
-    if (!read_block(file, body.data(), body.size()) || cache_body_sum(body) != header.body_sum) return std::nullopt;
+    // The species cache is megabytes: mapped, it is neither filled with zeros nor copied before it is summed.
+    const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+    const std::optional<MappedBytes> mapped = map_file_start(file, sizeof header + body_size);
+    if (!mapped) return std::nullopt;
+    const std::span<char> body = mapped->bytes().subspan(sizeof header);
+    if (cache_body_sum({body.data(), body.size()}) != header.body_sum) return std::nullopt;
 
-    const std::string_view buffers = std::string_view(body).substr(header.info_size);
+    const std::string_view buffers = std::string_view(body.data(), body.size()).substr(header.info_size);
     const StoredTexts texts = {buffers.substr(0, header.name_size), buffers.substr(header.name_size, header.text_size),
                                buffers.substr(header.name_size + header.text_size)};
     rows.reset();
@@ -103,14 +107,23 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
     if (file && write_block(file, &header, sizeof header)) std::ignore = write_block(file, body.data(), body.size());
 }
 
-bool put_cache_sum_right(std::string& cache) {
+std::optional<std::size_t> cache_body_size(std::string_view cache) {
     info_header header;
-    if (cache.size() < sizeof header) return false;
+    if (cache.size() < sizeof header) return std::nullopt;
     std::memcpy(&header, cache.data(), sizeof header);
     const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
-    if (cache.size() - sizeof header < body_size) return false;
-    header.body_sum = cache_body_sum(std::string_view(cache).substr(sizeof header, body_size));
-    std::memcpy(cache.data() + offsetof(info_header, body_sum), &header.body_sum, sizeof header.body_sum);
+    if (cache.size() - sizeof header < body_size) return std::nullopt;
+    return body_size;
+}
+
+void put_cache_sum(std::string& cache, std::uint32_t sum) {
+    std::memcpy(cache.data() + offsetof(info_header, body_sum), &sum, sizeof sum);
+}
+
+bool put_cache_sum_right(std::string& cache) {
+    const std::optional<std::size_t> body_size = cache_body_size(cache);
+    if (!body_size) return false;
+    put_cache_sum(cache, cache_body_sum(std::string_view(cache).substr(sizeof(info_header), *body_size)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/edit/record_codec.h"
 
@@ -28,6 +29,12 @@ void write_raw_cache(const std::string& path, const CachedRows& rows, const Tabl
 
 /// The size of a cache file's header, which comes before its records.
 inline constexpr std::size_t cache_header_size = 52;
+
+/// The size of the body that a cache's header gives; nothing where the bytes are too short to hold it.
+std::optional<std::size_t> cache_body_size(std::string_view cache);
+
+/// Writes `sum` in a cache's header as the sum of its body.
+void put_cache_sum(std::string& cache, std::uint32_t sum);
 
 /// Gives a cache's bytes the sum of their body that the game writes in the header, so that damage the sum would
 /// refuse reaches the reading of the records; false where the bytes are too short for the body their header gives.

@@ -101,6 +101,19 @@ pickup_rule make_rule_from_object(const object_record& object, creature_record& 
 /// The description that rules are matched against, in lower case.
 std::string pickup_match_name(const object_record& object, const creature_record& creature);
 
-/// `name` is the object's description in lower case.
+/// An object's description for matching rules, made the first time a rule asks for it: most rules turn an object
+/// down by its keywords before they look at its name, and describing an object costs more than all of those tests.
+class PickupMatchName {
+public:
+    PickupMatchName(const object_record& object, const creature_record& creature)
+        : object_(object), creature_(creature) {}
+    std::string_view text();
+
+private:
+    const object_record& object_;
+    const creature_record& creature_;
+    std::optional<std::string> text_;
+};
+
 bool pickup_rule_matches_object(const pickup_rule& rule, const object_record& object, creature_record& creature,
-                                std::string_view name);
+                                PickupMatchName& name);

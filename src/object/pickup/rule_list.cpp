@@ -73,7 +73,7 @@ void load_pickup_rule_file(bool verbose) {
 
 int pickup_rule_index_for(const object_record& object, creature_record& creature) {
     if (object.tval == Tval::gold) return -1;
-    const std::string name = pickup_match_name(object, creature);
+    PickupMatchName name(object, creature);
     for (std::size_t index = 0; index < pickup_rule_list.size(); ++index) {
         if (pickup_rule_matches_object(pickup_rule_list[index], object, creature, name)) {
             return static_cast<int>(index);

@@ -201,9 +201,9 @@ bool passes_noun(const pickup_rule& rule, const object_record& object, const cre
     return true;
 }
 
-bool passes_name(const pickup_rule& rule, std::string_view name) {
-    if (rule.name.starts_with('^')) return name.starts_with(std::string_view(rule.name).substr(1));
-    return rule.name.empty() || contains_text(name, rule.name);
+bool passes_name(const pickup_rule& rule, PickupMatchName& name) {
+    if (rule.name.starts_with('^')) return name.text().starts_with(std::string_view(rule.name).substr(1));
+    return rule.name.empty() || contains_text(name.text(), rule.name);
 }
 
 /// Whether a stack in the pack would take the whole of it.
@@ -217,8 +217,13 @@ bool is_being_collected(const object_record& object, const creature_record& crea
 
 } // namespace
 
+std::string_view PickupMatchName::text() {
+    if (!text_) text_ = pickup_match_name(object_, creature_);
+    return *text_;
+}
+
 bool pickup_rule_matches_object(const pickup_rule& rule, const object_record& object, creature_record& creature,
-                                std::string_view name) {
+                                PickupMatchName& name) {
     const Candidate candidate{rule, object, creature, is_object_known(object), object.ident.has(Ident::sensed)};
     for (const KeywordCheck& check : adjective_checks)
         if (rule.keywords.has(check.keyword) && !check.passes(candidate)) return false;

@@ -186,7 +186,7 @@ bool use_last_destroyed_for_search(pickup_editor_state& editor) {
 
 void search_rules_by_object(pickup_editor_state& editor, creature_record& creature, bool forward) {
     const object_record& object = *editor.search_object;
-    const std::string name = pickup_match_name(object, creature);
+    PickupMatchName name(object, creature);
     const auto match = [&](int at) -> std::optional<int> {
         const std::optional<pickup_rule> rule = parse_pickup_rule(editor.lines[at], false);
         if (!rule || !pickup_rule_matches_object(*rule, object, creature, name)) return std::nullopt;
