@@ -19,7 +19,9 @@
 #include "creature/character_name.h"
 #include "creature/class_table.h"
 #include "creature/traits.h"
+#include "effect/spell/spell_cost.h"
 #include "game/game_setup.h"
+#include "magic/realm/spell_table.h"
 #include "model/artifact.h"
 #include "model/dungeon.h"
 #include "model/game_run.h"
@@ -375,6 +377,39 @@ TEST_F(NewCharacters, EveryClassOfEveryPlayableRaceStartsWithLightFoodAndKit) {
                 std::ranges::find_if(diets, [&](const Diet& each) { return creature_has_trait(each.trait, player); });
             ASSERT_NE(diet, std::end(diets)) << "the race lives on nothing";
             EXPECT_TRUE(carries(player, diet->tval));
+        }
+    }
+}
+
+// A newborn caster has little mana, two points at an intelligence of 8. The spells of a book realm that it may learn at
+// its first spell level, a priest's prayer drawn for it among them, each cost it the least a spell costs, so that the
+// first one it learns can be cast at once.
+TEST_F(NewCharacters, EveryBookSpellWithinReachAtTheFirstSpellLevelCostsTheLeast) {
+    begin_quick_game();
+    for (int row = 0; row < class_count; ++row) {
+        const Class class_index = static_cast<Class>(row);
+        if (!class_table[class_index].selectable || m_info[class_row(class_index)].book_kind == Tval{}) continue;
+        const ClassInfo& info = class_table[class_index];
+        // The sorcerer and the red mage hold no realm and cast from any book.
+        int usual_first = 0;
+        while (usual_first < realm_count && !info.first_realms.has(static_cast<Realm>(usual_first))) ++usual_first;
+        if (usual_first == realm_count) continue;
+        for (int realm = 0; realm < realm_count; ++realm) {
+            const Realm held = static_cast<Realm>(realm);
+            const bool as_first = info.first_realms.has(held);
+            if (!is_magic_realm(held) || (!as_first && !info.second_realms.has(held))) continue;
+            create_player_quickly({.class_index = class_index,
+                                   .first_realm = as_first ? held : static_cast<Realm>(usual_first),
+                                   .second_realm = as_first ? Realm::none : held,
+                                   .level = std::max(m_info[class_row(class_index)].first_spell_level, 1)});
+            const creature_record& player = player_creature;
+            for (int spell = 0; spell < spells_per_realm; ++spell) {
+                const spell_row cast = realm_spell_row(class_index, held, spell);
+                if (cast.level > player.level) continue;
+                SCOPED_TRACE(format_text("class %d, realm %d, spell %d", row, realm, spell));
+                EXPECT_EQ(adjusted_spell_mana_cost(player, held, spell, cast.mana),
+                          adjusted_spell_mana_cost(player, held, spell, 1));
+            }
         }
     }
 }
