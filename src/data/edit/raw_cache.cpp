@@ -46,6 +46,11 @@ bool is_acceptable(const info_header& stored, const info_header& expected) {
            stored.text_size <= text_buffer_capacity && stored.tag_size <= tag_buffer_capacity;
 }
 
+/// The size of everything after the header, as the header gives it.
+std::size_t body_size_of(const info_header& header) {
+    return std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+}
+
 std::span<char> record_of(std::span<char> body, const CachedRows& rows, std::size_t row) {
     return std::span(body).subspan(row * rows.record_size, rows.record_size);
 }
@@ -67,7 +72,7 @@ std::optional<std::uint8_t> read_raw_cache(const std::string& path, const Cached
         return std::nullopt;
     }
     // The species cache is megabytes: mapped, it is neither filled with zeros nor copied before it is summed.
-    const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+    const std::size_t body_size = body_size_of(header);
     const std::optional<MappedBytes> mapped = map_file_start(file, sizeof header + body_size);
     if (!mapped) return std::nullopt;
     const std::span<char> body = mapped->bytes().subspan(sizeof header);
@@ -111,7 +116,7 @@ std::optional<std::size_t> cache_body_size(std::string_view cache) {
     info_header header;
     if (cache.size() < sizeof header) return std::nullopt;
     std::memcpy(&header, cache.data(), sizeof header);
-    const std::size_t body_size = std::size_t{header.info_size} + header.name_size + header.text_size + header.tag_size;
+    const std::size_t body_size = body_size_of(header);
     if (cache.size() - sizeof header < body_size) return std::nullopt;
     return body_size;
 }
