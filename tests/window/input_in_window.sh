@@ -500,6 +500,8 @@ sub_window_mouse() {
     wait_until "sub-window 1 to go when another program comes in front" window_hidden "$sub"
     take_keyboard "$window"
     wait_until "sub-window 1 to come back with the game" window_viewable "$sub"
+    # It comes back behind the main window, which the player came back to.
+    patience=5 wait_until "the main window to lie above sub-window 1 come back" main_window_above 1
     kill "$elsewhere"
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
