@@ -98,6 +98,7 @@ private:
     void deliver_posted();
     void application_state_changed(bool active);
     void let_background_through();
+    void keep_main_window_above_sub_windows();
     void settle_places();
     void fill_menu(QWidget* menu, const std::vector<host::MenuItem>& items);
     void take_keys_from_menu_bar();
