@@ -503,6 +503,12 @@ sub_window_mouse() {
     # It comes back behind the main window, which the player came back to.
     patience=5 wait_until "the main window to lie above sub-window 1 come back" main_window_above 1
     kill "$elsewhere"
+    # And so it does when the main window, minimized, is opened again.
+    xdotool windowminimize "$window"
+    wait_until "sub-window 1 to go with the minimized main window" window_hidden "$sub"
+    take_keyboard "$window"
+    wait_until "sub-window 1 to come back with the main window" window_viewable "$sub"
+    patience=5 wait_until "the main window opened again to lie above sub-window 1" main_window_above 1
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
