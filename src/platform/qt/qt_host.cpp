@@ -136,8 +136,8 @@ void QtHost::application_state_changed(bool active) {
     });
 }
 
-/// The sub-windows shown again as the game comes back come up above every window; when the player came back to
-/// the main window they go behind it, as when it is clicked, and only those kept in front stay above it.
+/// Shown again, the sub-windows come up above every window; behind the main window they lie as when it is clicked,
+/// and only those kept in front stay above it.
 void QtHost::keep_main_window_above_sub_windows() {
     QWidget* main = top_level(0);
     if (main != nullptr && QApplication::activeWindow() == main) main->raise();
