@@ -120,6 +120,9 @@ void term_full_redraw();
 // One level only: most code wants `SavedScreen` (core/saved_screen.h).
 void term_save_screen();
 void term_load_screen();
+/// For a display over another that has saved the screen already: keeps what it covers, and then puts that back.
+void term_keep_covered_screen();
+void term_put_back_covered_screen();
 
 enum class ResizeResult { refused, unchanged, done };
 ResizeResult term_change_size(int columns, int rows);

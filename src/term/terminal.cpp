@@ -64,6 +64,18 @@ void term_load_screen() {
     term.mark_all_dirty();
 }
 
+void term_keep_covered_screen() {
+    current_terminal->covered_buffers.push_back(current_terminal->screen_buffer);
+}
+
+void term_put_back_covered_screen() {
+    terminal& term = *current_terminal;
+    if (term.covered_buffers.empty()) return;
+    term.screen_buffer = std::move(term.covered_buffers.back());
+    term.covered_buffers.pop_back();
+    term.mark_all_dirty();
+}
+
 ResizeResult term_change_size(int columns, int rows) {
     if (columns < 1 || rows < 1) return ResizeResult::refused;
     columns = std::min(columns, max_terminal_size);
@@ -78,6 +90,7 @@ ResizeResult term_change_size(int columns, int rows) {
     resize_buffer(term.shown_buffer, columns, rows);
     resize_buffer(term.screen_buffer, columns, rows);
     if (term.saved_buffer) resize_buffer(*term.saved_buffer, columns, rows);
+    for (window_buffer& covered : term.covered_buffers) resize_buffer(covered, columns, rows);
     term.width = columns;
     term.height = rows;
     term.full_redraw_pending = true;

@@ -70,6 +70,8 @@ struct terminal {
     window_buffer shown_buffer;
     window_buffer screen_buffer;
     std::optional<window_buffer> saved_buffer;
+    /// What displays drawn over an already saved screen covered, the latest last.
+    std::vector<window_buffer> covered_buffers;
 
     // The hooks act on the current terminal. `term_create` fills the five that draw; the others may stay empty.
     std::function<void(terminal&)> start_hook;

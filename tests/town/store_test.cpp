@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/format.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
+#include "core/text.h"
 #include "model/game_time.h"
 #include "model/options.h"
 #include "model/store.h"
@@ -13,6 +15,7 @@
 #include "object/pack.h"
 #include "object/value.h"
 #include "support/game_test.h"
+#include "support/windowless_start.h"
 #include "town/store/prices.h"
 #include "town/store/turnover.h"
 #include "town/store_screen.h"
@@ -140,6 +143,31 @@ TEST_F(Stores, SizelessArmourIsBoughtBackAndTheEmptyShopRestocks) {
     EXPECT_FALSE(player.inventory[0].ident.has(Ident::store_display));
     EXPECT_TRUE(said("店主は新たな在庫を取り出した。"));
     EXPECT_FALSE(shop.stock.empty());
+}
+
+TEST_F(Stores, AnItemListIsGoneOnceTheItemIsChosen) {
+    // Wearing a cloak says how it fits and then that it is worn, which asks for a key in between.
+    store_record& shop = shop_selling({ware(Tval::sword, sval::sword::long_sword)});
+    carry_into_pack(player, ware(Tval::cloak, sval::cloak::plain));
+    std::vector<std::string> at_first_more;
+    answer_in_turn({"w", "a", "\033"});
+    screen.on_keys_exhausted = [&, answer = screen.on_keys_exhausted] {
+        if (at_first_more.empty() && waits_at_more_prompt(screen)) {
+            for (int y = 0; y < term_get_size().height; ++y) at_first_more.push_back(row(y));
+        }
+        answer();
+    };
+    {
+        // As the shop's door does, which keeps the map.
+        const SavedScreen map;
+        run_store_screen(shop);
+    }
+    ASSERT_FALSE(at_first_more.empty());
+    EXPECT_TRUE(contains_text(at_first_more[0], "-続く-"));
+    for (int y = 1; y < std::ssize(at_first_more); ++y) {
+        EXPECT_FALSE(contains_text(at_first_more[y], "クローク")) << cp932_to_utf8(at_first_more[y]);
+    }
+    EXPECT_TRUE(player.inventory[slot::cloak].is(Tval::cloak, sval::cloak::plain));
 }
 
 TEST_F(Stores, AWorthlessItemSellsForOneEvenFromTheFloor) {

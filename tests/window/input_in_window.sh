@@ -140,6 +140,13 @@ menu_closed() {
     game_waits && (($(state_value menu) == 0))
 }
 
+# True once the dialog is wider than the width given.
+dialog_grown() {
+    local width
+    read -r width _ <<<"$(window_size "$1")"
+    ((width > $2))
+}
+
 fonts() {
     start_game
     new_character
@@ -178,6 +185,19 @@ fonts() {
     # Cells are as high as the ink of every character, from the highest accent to the lowest tail.
     ((after > 24 * 20 && after < 24 * 27 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
     expect_step 0 1 6
+
+    # The dialog keeps its size whatever size is chosen in it, so that its buttons stay where they are.
+    local dialog narrow wide
+    press alt+w f
+    type_keys Return
+    dialog=$(find_focused_window '^フォント$|^Select Font$')
+    read -r narrow _ <<<"$(window_size "$dialog")"
+    type_keys Tab Prior Prior
+    patience=2 try_until dialog_grown "$dialog" "$narrow" || true
+    read -r wide _ <<<"$(window_size "$dialog")"
+    ((wide == narrow)) || fail "the font dialog grew from $narrow to $wide pixels wide with the size chosen in it"
+    close_dialog Escape
+    window_gone '^フォント$|^Select Font$'
 
     # Cancelled, it changes nothing.
     open_font_dialog
@@ -480,7 +500,15 @@ sub_window_mouse() {
     wait_until "sub-window 1 to go when another program comes in front" window_hidden "$sub"
     take_keyboard "$window"
     wait_until "sub-window 1 to come back with the game" window_viewable "$sub"
+    # It comes back behind the main window, which the player came back to.
+    patience=5 wait_until "the main window to lie above sub-window 1 come back" main_window_above 1
     kill "$elsewhere"
+    # And so it does when the main window, minimized, is opened again.
+    xdotool windowminimize "$window"
+    wait_until "sub-window 1 to go with the minimized main window" window_hidden "$sub"
+    take_keyboard "$window"
+    wait_until "sub-window 1 to come back with the main window" window_viewable "$sub"
+    patience=5 wait_until "the main window opened again to lie above sub-window 1" main_window_above 1
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||

@@ -38,7 +38,7 @@ ItemSource starting_list(const ItemChoices& choices) {
 class ItemDialogue {
 public:
     explicit ItemDialogue(ItemChoices& choices) : choices_(choices), list_(starting_list(choices)) {
-        if (item_list_shown || always_show_list || choices.menu_mode) map_under_list_.emplace();
+        if (item_list_shown || always_show_list || choices.menu_mode) map_under_list_.emplace(WhenNested::put_back);
     }
 
     ~ItemDialogue() {
@@ -131,7 +131,7 @@ private:
         if (map_under_list_) {
             map_under_list_.reset();
         } else {
-            map_under_list_.emplace();
+            map_under_list_.emplace(WhenNested::put_back);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +59,15 @@ int least_wide_enough_size(const QString& face, bool bold, int least_width, int 
     return low;
 }
 
+/// As wide as the sample is at its largest in the widest face, so that the dialog keeps one width.
+int widest_sample_width(const QString& sample) {
+    int widest = 0;
+    for (const QString& face : cell_faces()) {
+        widest = std::max(widest, QFontMetrics(cell_font(face, max_sample_pixels, true)).horizontalAdvance(sample));
+    }
+    return widest;
+}
+
 } // namespace
 
 FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, int least_width, QWidget* owner)
@@ -76,7 +86,7 @@ FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, int le
     bold_->setChecked(current.bold());
     // Letters with tails and an underscore show whether the foot of a cell is whole.
     sample_ = new QLabel("あいうえお 漢字 ＡＢＣ abc gjpqy_ 0123 @#.", this);
-    sample_->setMinimumHeight(max_sample_pixels * 2);
+    sample_->setMinimumSize(widest_sample_width(sample_->text()), max_sample_pixels * 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(new QLabel("フォント名", this), 0, 0);
     layout->addWidget(faces_, 1, 0, 3, 1);

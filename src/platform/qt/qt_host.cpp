@@ -130,7 +130,17 @@ void QtHost::application_state_changed(bool active) {
         dialogs_in_front_->program_in_front(active);
         return;
     }
-    post([active](host::Events& events) { events.activated(active); });
+    post([this, active](host::Events& events) {
+        events.activated(active);
+        if (active) keep_main_window_above_sub_windows();
+    });
+}
+
+/// Shown again, the sub-windows come up above every window; behind the main window they lie as when it is clicked,
+/// and only those kept in front stay above it.
+void QtHost::keep_main_window_above_sub_windows() {
+    QWidget* main = top_level(0);
+    if (main != nullptr && QApplication::activeWindow() == main) main->raise();
 }
 
 /// Once the desktop lets go of the keyboard, the program is in the background if the focus went elsewhere.

@@ -33,6 +33,10 @@ public:
     explicit QtHost(QLocale desktop);
     ~QtHost() override;
 
+    /// The sub-windows shown again as the game or its main window comes back go behind the main window when that
+    /// is the one the player came back to.
+    void keep_main_window_above_sub_windows();
+
     /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
     void post(std::function<void(host::Events&)> event);
     void save_screenshot(const QString& path) const;

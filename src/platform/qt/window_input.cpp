@@ -1,6 +1,7 @@
 // What the player does to the windows, as events for the front end.
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 
@@ -63,7 +64,13 @@ void MainWindow::changeEvent(QEvent* event) {
     const host::SizeKind kind = isMinimized()   ? host::SizeKind::minimized
                                 : isMaximized() ? host::SizeKind::maximized
                                                 : host::SizeKind::restored;
-    host_.post([size, kind](host::Events& events) { events.resized(0, size.width(), size.height(), kind); });
+    const bool opened_again =
+        static_cast<const QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) &&
+        kind != host::SizeKind::minimized;
+    host_.post([&host = host_, size, kind, opened_again](host::Events& events) {
+        events.resized(0, size.width(), size.height(), kind);
+        if (opened_again) host.keep_main_window_above_sub_windows();
+    });
 }
 
 } // namespace qt_host
