@@ -34,3 +34,5 @@ kept_case(raw_cache floor-tag-damaged-behind-a-whole-header
     f_info)
 kept_case(savefile refused-with-a-mount-beyond-the-floor
     "a savefile refused after its character was read, riding a monster that the floor never held, left that character to be drawn in the character's sub-window while the reason was shown, which read beyond the monster list")
+kept_case(pref_file escape-made-a-macro-of-nothing
+    "a file that made Escape a macro of nothing left the target answering every prompt with an Escape that the macro swallowed, as though the reader waited for keys without end")

@@ -37,6 +37,7 @@ std::optional<ScratchLibrary> library;
 std::optional<ScriptedTerminal> screen;
 std::string shown;
 int waits_for_keys = 0;
+std::vector<std::string_view> answers = {"\x1b"};
 
 bool may_end_the_program = false;
 std::vector<std::string_view> faulty_endings;
@@ -203,7 +204,7 @@ void start_fuzz_game() {
     screen->on_keys_exhausted = [] {
         if (++waits_for_keys > most_waits_for_keys) fuzz_fault("the reader waits for keys without end");
         shown += screen->screen_text();
-        screen->add_keys("\x1b");
+        screen->add_keys(answers[(waits_for_keys - 1) % answers.size()]);
     };
     start_up_without_window(*library);
     quit_hook = quit_without_dying;
@@ -222,6 +223,7 @@ int run_fuzz_target(int argc, char** argv, const FuzzTarget& target) {
     start_fuzz_game();
     may_end_the_program = target.read_at_start_up;
     faulty_endings = target.faulty_endings;
+    answers = target.answers;
     if (target.set_up) target.set_up({argv + 1, argv + argc - 1});
     keep_freed_memory();
     if (std::getenv("QUELLMIRE_FUZZ_REPLAY") != nullptr) return replay_each(argv[argc - 1], target);

@@ -10,9 +10,9 @@ class ScratchLibrary;
 class ScriptedTerminal;
 
 // What every fuzz target shares: a scratch copy of the library, a terminal without a window that answers each
-// wait for a key with the escape key, and the game's start-up. Then the input, the last argument of the command
-// line, goes to one reader. A fault aborts, which the fuzzer counts as a crash; a file that the reader takes or
-// refuses as it should ends the program with 0.
+// wait for a key with the escape key (or with the target's own answers in turn), and the game's start-up. Then the
+// input, the last argument of the command line, goes to one reader. A fault aborts, which the fuzzer counts as a crash;
+// a file that the reader takes or refuses as it should ends the program with 0.
 
 struct FuzzTarget {
     /// Runs once, before the fuzzer starts forking, with the arguments before the input's path.
@@ -27,6 +27,9 @@ struct FuzzTarget {
     /// Under the fuzzer, one process reads input after input, stopping after each, for a reader that leaves
     /// nothing of one input to the next: a fork for each input would copy every page that the reader writes.
     bool reads_input_after_input = false;
+    /// The keys that answer the waits for a key in turn. A file that the reader takes may make the escape key a
+    /// macro of nothing, which leaves only the keys after it to end a wait, as a player would press them.
+    std::vector<std::string_view> answers = {"\x1b"};
 };
 
 /// With QUELLMIRE_FUZZ_REPLAY set, the last argument names a list of inputs, a line each, which are read each in a

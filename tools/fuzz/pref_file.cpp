@@ -162,5 +162,7 @@ int main(int argc, char** argv) {
                                     const PrefResult result = run_pref_file(path);
                                     const auto stop = check_the_report(path, result, logged_messages());
                                     check_lines_took_effect(path, stop, before_reading);
-                                }});
+                                },
+                            // A file may make Escape a macro of nothing; Return and space still end a wait.
+                            .answers = {"\x1b", "\r", " "}});
 }
