@@ -48,7 +48,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "プリースト", .e_name = "Priest",
      .text =
      "神に仕え、祈りによって奇跡を起こす者です。信仰の領域に加えてもう一つの領域を修めます。意志が強く接近戦もこな"
-     "しますが、祝福されていない刃物は手になじみません。祈りには賢さが必要です。",
+     "しますが、祝福されていない刃物は手になじみません。祈りには賢さが必要で、MP は知能で決まります。",
      .stats = {0, -2, 4, -1, 0, 2}, .skills = {23, 33, 41, 2, 15, 9, 47, 33},
      .skill_gains = {7, 11, 13, 0, 0, 0, 20, 16}, .hit_die = 3, .exp_factor = 20, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::death, Realm::daemon, Realm::crusade},
@@ -64,7 +64,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "レンジャー", .e_name = "Ranger",
      .text =
      "荒野に生きる狩人です。弓を素早く射ることができ、剣も忍び足も人並み以上にこなします。自然の魔法ともう一つの領"
-     "域を学びますが、上達はゆっくりです。呪文には賢さが必要です。",
+     "域を学びますが、上達はゆっくりです。呪文には賢さが必要で、MP は知能で決まります。",
      .stats = {1, 0, 2, 2, 1, 0}, .skills = {29, 35, 33, 3, 26, 18, 55, 66},
      .skill_gains = {8, 11, 10, 0, 0, 0, 19, 27}, .hit_die = 5, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::nature},
@@ -73,7 +73,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "パラディン", .e_name = "Paladin",
      .text =
      "誓いを立てて剣を取った騎士です。戦士に迫る武勇と、一つの領域の祈りを併せ持ちます。飛び道具や隠れ歩きは性に合"
-     "いません。熟練すると信仰を槍に変えて放ちます。祈りには賢さが必要です。",
+     "いません。熟練すると信仰を槍に変えて放ちます。祈りには賢さが必要で、MP は知能で決まります。",
      .stats = {3, -2, 2, 0, 2, 2}, .skills = {19, 23, 35, 0, 11, 4, 66, 38},
      .skill_gains = {7, 9, 12, 0, 0, 0, 24, 16}, .hit_die = 7, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::death, Realm::crusade},
@@ -98,7 +98,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "修行僧", .e_name = "Monk",
      .text =
      "己の体を武器に鍛え上げた者です。素手と軽装でこそ真価を発揮し、修行が進むほど速く、固くなり、四つの構えを使い"
-     "分けます。重い鎧は動きを殺します。一つの領域を学び、それには賢さが必要です。",
+     "分けます。重い鎧は動きを殺します。一つの領域を学び、それには賢さが必要で、MP は知能で決まります。",
      .stats = {2, -1, 1, 3, 1, 0}, .skills = {41, 30, 36, 4, 29, 22, 63, 48},
      .skill_gains = {13, 10, 11, 0, 0, 0, 21, 18}, .hit_die = 6, .exp_factor = 40, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::nature, Realm::death, Realm::craft},
@@ -106,7 +106,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "超能力者", .e_name = "Mindcrafter",
      .text =
      "書物に頼らず、心の力だけで物を動かし敵を打つ者です。力は成長とともに自然に目覚め、やがて恐怖や混乱を退け、他"
-     "者の心を感じ取るようになります。力の制御には賢さが必要です。",
+     "者の心を感じ取るようになります。力の制御には賢さが必要で、MP は知能で決まります。",
      .stats = {-1, 0, 3, 0, -1, 1}, .skills = {28, 31, 40, 3, 23, 17, 48, 38},
      .skill_gains = {9, 11, 12, 0, 0, 0, 17, 17}, .hit_die = 3, .exp_factor = 25, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_calm_the_mind}},
@@ -187,7 +187,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "練気術師", .e_name = "ForceTrainer",
      .text =
      "体内の気を練り、放って戦う行者です。素手と軽装での戦いに長け、気を溜めるほど技の威力が増します。加えて一つの"
-     "領域の魔法も学びます。どちらにも賢さが必要です。",
+     "領域の魔法も学びます。どちらにも賢さが必要で、MP は知能で決まります。",
      .stats = {0, -1, 3, 2, 0, 0}, .skills = {29, 33, 38, 4, 28, 21, 50, 40},
      .skill_gains = {10, 11, 11, 0, 0, 0, 16, 15}, .hit_die = 3, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::nature, Realm::death, Realm::craft, Realm::crusade},

@@ -414,6 +414,17 @@ TEST_F(NewCharacters, EveryBookSpellWithinReachAtTheFirstSpellLevelCostsTheLeast
     }
 }
 
+TEST_F(NewCharacters, EveryClassTextThatSendsACasterToWisdomSaysThatManaComesFromIntelligence) {
+    // Every class but the samurai takes its mana from intelligence, whatever stat its spells need, so a newcomer
+    // who raises wisdom alone for a priest gets 1 MP and casts nothing.
+    for (int row = 0; row < class_count; ++row) {
+        const Class class_index = static_cast<Class>(row);
+        const ClassInfo& info = class_table[class_index];
+        if (!info.selectable || class_index == Class::samurai || !contains_text(info.text, "賢さ")) continue;
+        EXPECT_TRUE(contains_text(info.text, "MP は知能")) << info.name;
+    }
+}
+
 } // namespace
 
 namespace {
