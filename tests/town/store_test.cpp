@@ -170,6 +170,37 @@ TEST_F(Stores, AnItemListIsGoneOnceTheItemIsChosen) {
     EXPECT_TRUE(player.inventory[slot::cloak].is(Tval::cloak, sval::cloak::plain));
 }
 
+TEST_F(Stores, AnItemListSwitchedWithSlashDrawsOverTheStoreAlone) {
+    // Looking at what is carried offers the pack and the equipment, one list at a time; the pack's list is the
+    // longer, so a row of it left behind would show below the equipment's.
+    store_record& shop = shop_selling({ware(Tval::cloak, sval::cloak::plain)});
+    for (const int sword : {sval::sword::dagger, sval::sword::rapier, sval::sword::long_sword}) {
+        carry_into_pack(player, ware(Tval::sword, sword));
+    }
+    player.inventory[slot::cloak] = ware(Tval::cloak, sval::cloak::plain);
+    std::vector<std::string> at_equipment;
+    answer_in_turn({"I", "/", "\033", "\033"});
+    int asked = 0;
+    screen.on_keys_exhausted = [&, answer = screen.on_keys_exhausted] {
+        // The third key asked for is the first after the switch.
+        if (++asked == 3) {
+            for (int y = 0; y < term_get_size().height; ++y) at_equipment.push_back(row(y));
+        }
+        answer();
+    };
+    {
+        const SavedScreen map;
+        run_store_screen(shop);
+    }
+    ASSERT_FALSE(at_equipment.empty());
+    bool equipment_shown = false;
+    for (const std::string& line : at_equipment) {
+        equipment_shown = equipment_shown || contains_text(line, "体の上");
+        EXPECT_FALSE(contains_text(line, "長剣")) << cp932_to_utf8(line);
+    }
+    EXPECT_TRUE(equipment_shown);
+}
+
 TEST_F(Stores, AWorthlessItemSellsForOneEvenFromTheFloor) {
     object_record junk = ware(Tval::sword, sval::sword::dagger);
     junk.ident |= Ident::broken;

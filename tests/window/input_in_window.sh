@@ -577,6 +577,9 @@ dialogs_in_front() {
     kill "$elsewhere"
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
+    # The other, come back with the game, lies behind the main window, as it does when no dialog is open.
+    patience=5 wait_until "sub-window 2, come back while the dialog was open, to lie behind the main window" \
+        main_window_above 2
     # No longer kept in front, it goes just behind the main window, whose menu let it go.
     press alt+w Down Down Right Return
     wait_until "sub-window 1, let go from the front, to lie behind the main window" main_window_above 1
