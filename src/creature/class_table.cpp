@@ -129,14 +129,14 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "ものまね師", .e_name = "Imitator",
      .text =
      "目の前で使われた技を、その場でそっくり返してみせる芸人です。覚えていられるのは少しの間だけですが、どんな強敵"
-     "の技でも真似できます。剣の腕もなかなかのものです。多くの技に器用さが必要です。",
+     "の技でも真似できます。剣の腕もなかなかのものです。多くの技に器用さが必要で、MP は知能で決まります。",
      .stats = {0, 1, -1, 3, 0, 1}, .skills = {26, 30, 34, 2, 19, 16, 59, 48},
      .skill_gains = {8, 10, 10, 0, 0, 0, 20, 19}, .hit_die = 5, .exp_factor = 15, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_doubled_imitation}},
     {.name = "魔獣使い", .e_name = "BeastMaster",
      .text =
      "獣と心を通わせ、従えて戦う者です。生き物を手なずけ、乗りこなし、大勢を連れていても魔力をあまり費やしません。"
-     "トランプの魔法で仲間を呼ぶこともできます。それには魅力が必要です。",
+     "トランプの魔法で仲間を呼ぶこともできます。それには魅力が必要で、MP は知能で決まります。",
      .stats = {1, -1, 0, 1, 0, 3}, .skills = {21, 26, 31, 2, 19, 13, 52, 58},
      .skill_gains = {7, 10, 10, 0, 0, 0, 16, 23}, .hit_die = 4, .exp_factor = 20, .pet_upkeep_divisor = 20,
      .first_realms = {Realm::trump},
@@ -144,7 +144,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "スペルマスター", .e_name = "Sorcerer",
      .text =
      "あらゆる領域の呪文を、学ぶまでもなく唱えられる天才です。その代償に体は極めて脆く、鎧も身を守らず、魔術師の杖"
-     "のほかは武器もまともに振れません。呪文には魅力が必要です。",
+     "のほかは武器もまともに振れません。呪文には魅力が必要で、MP は知能で決まります。",
      .stats = {-5, 5, -1, 1, -2, 4}, .skills = {26, 50, 58, 2, 13, 20, 4, 2},
      .skill_gains = {7, 18, 14, 0, 0, 0, 2, 2}, .hit_die = 3, .exp_factor = 60, .pet_upkeep_divisor = 40},
     {.name = "アーチャー", .e_name = "Archer",
@@ -164,7 +164,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "吟遊詩人", .e_name = "Bard",
      .text =
      "歌に魔力を乗せる旅の楽士です。歌は歌い続ける限り効果が続き、その間も戦ったり歩いたりできます。轟音には慣れて"
-     "いますが、腕っぷしは強くありません。歌には魅力が必要です。",
+     "いますが、腕っぷしは強くありません。歌には魅力が必要で、MP は知能で決まります。",
      .stats = {-2, 1, 1, 0, -1, 4}, .skills = {21, 33, 35, -2, 17, 19, 38, 28},
      .skill_gains = {8, 12, 11, 0, 0, 0, 14, 15}, .hit_die = 2, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::music},
@@ -231,7 +231,7 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "忍者", .e_name = "Ninja",
      .text =
      "闇に溶け、一撃で急所を断つ者です。灯りなしで物が見え、暗がりでは敵に気づかれにくくなります。軽い武器と軽い鎧"
-     "を好み、盾を持つと技が鈍ります。忍術には器用さが必要です。",
+     "を好み、盾を持つと技が鈍ります。忍術には器用さが必要で、MP は知能で決まります。",
      .stats = {0, -1, -1, 4, 1, -1}, .skills = {46, 24, 35, 8, 44, 31, 68, 64},
      .skill_gains = {15, 9, 10, 0, 0, 0, 25, 19}, .hit_die = 3, .exp_factor = 25, .pet_upkeep_divisor = 40,
      .powers = {Trait::class_fast_walk}},

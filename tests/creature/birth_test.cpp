@@ -414,13 +414,19 @@ TEST_F(NewCharacters, EveryBookSpellWithinReachAtTheFirstSpellLevelCostsTheLeast
     }
 }
 
-TEST_F(NewCharacters, EveryClassTextThatSendsACasterToWisdomSaysThatManaComesFromIntelligence) {
+TEST_F(NewCharacters, EveryClassTextThatSendsACasterToAnotherStatSaysThatManaComesFromIntelligence) {
     // Every class but the samurai takes its mana from intelligence, whatever stat its spells need, so a newcomer
-    // who raises wisdom alone for a priest gets 1 MP and casts nothing.
+    // who raises wisdom alone for a priest, or charisma alone for a bard, gets 1 MP and casts nothing.
+    begin_quick_game();
+    const PerStat<std::string_view> needed = {
+        {{"腕力が必要", "知能が必要", "賢さが必要", "器用さが必要", "耐久力が必要", "魅力が必要"}}};
     for (int row = 0; row < class_count; ++row) {
         const Class class_index = static_cast<Class>(row);
         const ClassInfo& info = class_table[class_index];
-        if (!info.selectable || class_index == Class::samurai || !contains_text(info.text, "賢さ")) continue;
+        const Stat spell_stat = m_info[class_row(class_index)].spell_stat;
+        if (!info.selectable || class_index == Class::samurai || spell_stat == Stat::intelligence ||
+            !contains_text(info.text, needed[spell_stat]))
+            continue;
         EXPECT_TRUE(contains_text(info.text, "MP は知能")) << info.name;
     }
 }
