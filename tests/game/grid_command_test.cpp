@@ -11,6 +11,7 @@
 #include "game/command/disarm.h"
 #include "game/command/doors.h"
 #include "game/command/tunnel.h"
+#include "game/move/walk.h"
 #include "model/fixed_features.h"
 #include "model/object_kind.h"
 #include "model/player_turn.h"
@@ -125,6 +126,16 @@ TEST_F(GridCommandTest, TheBeginnersGuideSaysHowToDigThroughRubbleAndWhatHelps) 
         return std::ranges::any_of(guide, [&](const std::string& line) { return contains_text(line, words); });
     };
     EXPECT_TRUE(says(f_info[terrain_rubble].name)) << "the guide does not name rubble";
+    // The guide quotes what walking into rubble says, as the sign to dig.
+    const auto sign = std::ranges::find_if(
+        guide, [](const std::string& line) { return line.starts_with("「") && contains_text(line, "」と出たら、T"); });
+    ASSERT_NE(sign, guide.end()) << "the guide does not quote what rubble in the way says";
+    const std::string quoted =
+        sign->substr(std::string_view("「").size(), sign->find("」") - std::string_view("「").size());
+    build_floor({"####", "#@:#", "####"});
+    cell_at(east).info |= CellInfo::remembered;
+    command([] { walk_command(false); }, 6);
+    EXPECT_TRUE(said(quoted)) << cp932_to_utf8(quoted);
     EXPECT_TRUE(std::ranges::any_of(guide, [](const std::string& line) {
         return line.starts_with("    T ") && contains_text(line, "掘");
     })) << "the guide's list of keys does not say that T digs";

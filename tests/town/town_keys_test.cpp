@@ -640,4 +640,42 @@ TEST_F(TownByKeys, TheBeginnersGuideSendsEachWareToAShopThatSellsIt) {
     EXPECT_GT(missing_wares, 0);
 }
 
+TEST_F(TownByKeys, TheBeginnersGuideQuotesThePurchaseQuestionThatReturnSettles) {
+    // With haggling off a purchase still asks for an offer; the guide quotes the question and says that Return
+    // pays the price shown.
+    std::string quoted;
+    File guide = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(guide)) {
+        const std::string_view opening = "買うたびに「";
+        const std::size_t open = line->find(opening);
+        const std::size_t close = line->find("」と聞かれます");
+        if (open != std::string::npos && close != std::string::npos)
+            quoted = line->substr(open + opening.size(), close - open - opening.size());
+    }
+    ASSERT_FALSE(quoted.empty()) << "the guide does not quote the purchase question";
+
+    int gold = 0;
+    int price = -1;
+    on_question = [&] {
+        if (at_command_prompt) return type("\033");
+        if (contains_text(row(0), "いくつですか")) return type("\r");
+        EXPECT_TRUE(row(0).starts_with(quoted)) << screen.screen_utf8();
+        price = named_price();
+        type("\r");
+    };
+    play_new_game(Town::reedferry, {[&] {
+                                        EXPECT_FALSE(manual_haggle);
+                                        player.gold = gold = 50000;
+                                        type(step_into([](Pos pos) {
+                                                 return grid_has(pos, Terrain::store) &&
+                                                        feature_at(pos).symbol[lighting::normal] == '1';
+                                             }) +
+                                             "pa");
+                                    },
+                                    [&] {
+                                        ASSERT_GT(price, 0) << "nothing was asked";
+                                        EXPECT_EQ(player.gold, gold - price);
+                                    }});
+}
+
 } // namespace
