@@ -6,6 +6,7 @@
 #include "core/directories.h"
 #include "core/path.h"
 #include "core/screen_text.h"
+#include "core/text.h"
 #include "support/game_test.h"
 #include "term/screen.h"
 #include "ui/screen_photo.h"
@@ -82,6 +83,15 @@ TEST_F(ScreenPhoto, TheShippedPageNamesTheCharacterSetOfThePhoto) {
     const std::string text = read_user_file("shipped.html");
     EXPECT_TRUE(text.starts_with("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"Shift_JIS\">\n"));
     EXPECT_TRUE(text.ends_with("</font></pre>\n</body>\n</html>\n\n"));
+}
+
+TEST_F(ScreenPhoto, AnHtmlPhotoIsWrittenInTheUserFolderUnderTheNameAsTyped) {
+    answer_in_turn({"h", "dora\r"});
+    save_screen_photo_command(player);
+    EXPECT_EQ(trim_text(last_question[0]), "ファイル名:");
+    EXPECT_TRUE(read_user_file("dora").starts_with("<!DOCTYPE html>"));
+    EXPECT_FALSE(std::filesystem::exists(build_file_path(user_dir, "dora.html")));
+    EXPECT_TRUE(said("画面(記念撮影)をファイルに書き出しました。"));
 }
 
 TEST_F(ScreenPhoto, TilesComeBackWhenThePhotoCannotBeWritten) {
