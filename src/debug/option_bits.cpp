@@ -50,10 +50,10 @@ void write_option_bits_file() {
     const std::string path = build_file_path(user_dir, "opt_info.txt");
     File file = open_file_by_name(path, "a");
     if (!file) {
-        show_message_formatted("ファイル %s を開けませんでした。", path);
+        show_message_formatted("ファイル %s を開けませんでした。", path_as_text(path));
         return;
     }
     write_bit_table(file, owners_of_bits());
     file.close();
-    show_message_formatted("オプションbit使用状況をファイル %s に書き出しました。", path);
+    show_message_formatted("オプションbit使用状況をファイル %s に書き出しました。", path_as_text(path));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/directories.h"
 #include "core/file.h"
 #include "core/message.h"
 #include "core/path.h"
@@ -15,6 +16,11 @@ namespace {
 std::string open_mark;
 File open_file;
 int open_line_count = 0;
+
+void report_unopened(const std::string& path) {
+    show_message_formatted("%s を開くことができませんでした。", path_as_text(path));
+    show_message();
+}
 
 std::string begin_mark_line(std::string_view mark) {
     return format_text("# vvvvvvv== %s ==vvvvvvv", mark);
@@ -86,13 +92,21 @@ void remove_auto_dump_block(const std::string& path) {
     rewritten.close();
 }
 
+std::optional<std::string> user_block_path(std::string_view name) {
+    std::string path = build_confined_path(user_dir, name);
+    if (path.empty()) {
+        report_unopened(build_file_path(user_dir, name));
+        return std::nullopt;
+    }
+    return path;
+}
+
 bool open_auto_dump(const std::string& path, std::string_view mark) {
     open_mark = mark;
     remove_auto_dump_block(path);
     open_file = open_file_by_name(path, "a");
     if (!open_file) {
-        show_message_formatted("%s を開くことができませんでした。", path_as_text(path));
-        show_message();
+        report_unopened(path);
         return false;
     }
     open_file.write_line(begin_mark_line(mark));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,10 @@
 
 // The editors save what the player made as a marked block at the end of a preference file. Saving a block of the
 // same kind again first removes the old one, and the player's own lines around the blocks stay as they are.
+
+/// The path of the block file of this name in the player's folder; nothing, after telling the player that the file
+/// cannot be opened, when the name is empty or would leave the folder.
+std::optional<std::string> user_block_path(std::string_view name);
 
 /// Removes the file's old block of this mark and opens a new one; false, after telling the player, when the file
 /// cannot be written.

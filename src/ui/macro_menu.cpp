@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/colour.h"
-#include "core/directories.h"
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/key_text.h"
@@ -13,7 +12,6 @@
 #include "core/keys.h"
 #include "core/macros.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
@@ -39,7 +37,8 @@ Keymap& menu_keymap() {
 }
 
 int dump_keymap_set(std::string_view name, int mode) {
-    if (!open_auto_dump(build_confined_path(user_dir, name), "Keymap Dump")) return -1;
+    const auto path = user_block_path(name);
+    if (!path || !open_auto_dump(*path, "Keymap Dump")) return -1;
     auto_dump_printf("\n# 自動キー配置セーブ\n\n");
     const Keymap& keymap = keymap_table[mode];
     for (int code = 0; code < static_cast<int>(keymap.size()); ++code) {
@@ -193,7 +192,8 @@ void draw_macro_menu() {
 } // namespace
 
 int dump_macros(std::string_view name) {
-    if (!open_auto_dump(build_confined_path(user_dir, name), "Macro Dump")) return -1;
+    const auto path = user_block_path(name);
+    if (!path || !open_auto_dump(*path, "Macro Dump")) return -1;
     auto_dump_printf("\n# 自動マクロセーブ\n\n");
     for (const Macro& macro : macro_table())
         auto_dump_printf("A:%s\nP:%s\n\n", encode_key_text(macro.action), encode_key_text(macro.pattern));

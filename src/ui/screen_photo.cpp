@@ -36,6 +36,11 @@ std::string photo_path() {
     return build_file_path(user_dir, photo_name);
 }
 
+void report_unopened(const std::string& path) {
+    show_message_formatted("ファイル %s を開けませんでした。", path_as_text(path));
+    show_message();
+}
+
 /// A photo shows the letters of the map, so tiles are switched off while it is taken and come back afterwards.
 class TextSymbolsForPhoto {
 public:
@@ -87,11 +92,7 @@ void write_text_photo(File& file) {
 void take_text_photo() {
     const std::string path = photo_path();
     File file = open_file_by_name(path, "w");
-    if (!file) {
-        show_message_formatted("ファイル %s を開けませんでした。", path_as_text(path));
-        show_message();
-        return;
-    }
+    if (!file) return report_unopened(path);
     const SavedScreen saved;
     write_text_photo(file);
     file.close();
@@ -166,6 +167,9 @@ void ask_html_dump_file() {
     if (!name) return;
     const std::string path = build_confined_path(user_dir, *name);
     show_message();
+    // An empty name, or one that would leave the folder, is refused like a file that cannot be opened: the player
+    // is told which file that would have been.
+    if (path.empty()) return report_unopened(build_file_path(user_dir, *name));
     html_screen_dump(path, true);
 }
 
@@ -205,10 +209,7 @@ void put_photo_colours(int y, std::string_view line) {
 void html_screen_dump(const std::string& path, bool announce) {
     File file = open_file_by_name(path, "w");
     if (!file) {
-        if (announce) {
-            show_message_formatted("ファイル %s を開けませんでした。", path_as_text(path));
-            show_message();
-        }
+        if (announce) report_unopened(path);
         return;
     }
     std::optional<SavedScreen> saved;

@@ -3,12 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/directories.h"
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
@@ -17,6 +15,7 @@
 #include "model/creature.h"
 #include "object/visual_mappings.h"
 #include "term/screen.h"
+#include "ui/auto_dump.h"
 #include "ui/knowledge/browsers.h"
 #include "ui/screen_commands.h"
 #include "ui/visuals/look_editors.h"
@@ -60,7 +59,8 @@ constexpr LookFile look_files[] = {
 void write_look_file(const LookFile& file) {
     clear_line_and_put_text(0, command_row, file.command);
     const auto name = ask_pref_file_name(file_row);
-    if (name && file.write(build_confined_path(user_dir, *name))) show_message(file.done);
+    if (!name) return;
+    if (const auto path = user_block_path(*name); path && file.write(*path)) show_message(file.done);
 }
 
 bool load_look_file() {

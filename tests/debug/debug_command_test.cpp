@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/command_state.h"
 #include "core/directories.h"
+#include "core/format.h"
 #include "core/path.h"
 #include "debug/character_debug.h"
 #include "debug/debug_command.h"
@@ -92,6 +95,16 @@ TEST_F(DebugCommands, TheOptionTableIsAppendedToTheFileEachTime) {
     for (std::string line; std::getline(file, line);) ++lines;
     // A header of four lines, then 8 words of 32 bits, each word ended by a blank line.
     EXPECT_EQ(lines, 2 * (4 + 8 * (32 + 1)));
+}
+
+TEST_F(DebugCommands, TheOptionTableFileIsNamedInTheGamesOwnLettersInAFolderOfAnyName) {
+    // The host names files in UTF-8; these bytes are a two-kanji folder name as the host sees it.
+    const std::string kept = std::exchange(user_dir, build_file_path(user_dir, "") + "\xE5\x86\x92\xE9\x99\xBA");
+    std::filesystem::create_directory(user_dir);
+    write_option_bits_file();
+    EXPECT_TRUE(said(format_text("オプションbit使用状況をファイル %s に書き出しました。",
+                                 path_as_text(build_file_path(user_dir, "opt_info.txt")))));
+    user_dir = kept;
 }
 
 TEST_F(DebugCommands, AJumpToADungeonPastTheLastFallsBackOnTheFourth) {

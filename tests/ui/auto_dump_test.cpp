@@ -1,14 +1,18 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/directories.h"
+#include "core/format.h"
 #include "core/keymaps.h"
 #include "core/macros.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "model/options.h"
 #include "support/game_test.h"
 #include "ui/auto_dump.h"
 #include "ui/macro_menu.h"
+#include "ui/visuals_menu.h"
 
 namespace {
 
@@ -78,6 +82,25 @@ TEST_F(AutoDump, ARemovedMacroStandsForItself) {
     macro_command();
     ASSERT_NE(find_macro_by_pattern("Q"), nullptr);
     EXPECT_EQ(find_macro_by_pattern("Q")->action, "Q");
+}
+
+TEST_F(AutoDump, AFileRefusedForItsNameIsNamedAsOneThatCannotBeOpened) {
+    // A repeated message is logged once with its count after it.
+    const auto said_last_of = [](std::string_view name) {
+        return get_recent_message(0).starts_with(
+            format_text("%s を開くことができませんでした。", path_as_text(build_file_path(user_dir, name))));
+    };
+    for (const std::string name : {"", "../outside.prf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dump_macros(name), -1);
+        EXPECT_TRUE(said_last_of(name));
+        EXPECT_EQ(dump_keymaps(name), -1);
+        EXPECT_TRUE(said_last_of(name));
+    }
+    answer_in_turn({"2", "../colours.prf\r", "\033"});
+    colors_command();
+    EXPECT_TRUE(said_last_of("../colours.prf"));
+    EXPECT_FALSE(std::filesystem::exists(build_file_path(user_dir, "../colours.prf")));
 }
 
 } // namespace

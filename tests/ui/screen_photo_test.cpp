@@ -4,8 +4,10 @@
 
 #include "core/colour.h"
 #include "core/directories.h"
+#include "core/format.h"
 #include "core/path.h"
 #include "core/screen_text.h"
+#include "core/text.h"
 #include "support/game_test.h"
 #include "term/screen.h"
 #include "ui/screen_photo.h"
@@ -82,6 +84,27 @@ TEST_F(ScreenPhoto, TheShippedPageNamesTheCharacterSetOfThePhoto) {
     const std::string text = read_user_file("shipped.html");
     EXPECT_TRUE(text.starts_with("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"Shift_JIS\">\n"));
     EXPECT_TRUE(text.ends_with("</font></pre>\n</body>\n</html>\n\n"));
+}
+
+TEST_F(ScreenPhoto, AnHtmlPhotoIsWrittenInTheUserFolderUnderTheNameAsTyped) {
+    answer_in_turn({"h", "dora\r"});
+    save_screen_photo_command(player);
+    EXPECT_EQ(trim_text(last_question[0]), "ファイル名:");
+    EXPECT_TRUE(read_user_file("dora").starts_with("<!DOCTYPE html>"));
+    EXPECT_FALSE(std::filesystem::exists(build_file_path(user_dir, "dora.html")));
+    EXPECT_TRUE(said("画面(記念撮影)をファイルに書き出しました。"));
+}
+
+TEST_F(ScreenPhoto, AnHtmlPhotoThatCannotBeWrittenNamesWhereItWasToGo) {
+    const std::string outside = build_file_path(user_dir, "../outside.html");
+    for (const std::string name : {"", "../outside.html"}) {
+        SCOPED_TRACE(name);
+        answer_in_turn({"h", name + "\r"});
+        save_screen_photo_command(player);
+        EXPECT_TRUE(
+            said(format_text("ファイル %s を開けませんでした。", path_as_text(build_file_path(user_dir, name)))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 TEST_F(ScreenPhoto, TilesComeBackWhenThePhotoCannotBeWritten) {

@@ -2,18 +2,17 @@
 #include <string>
 
 #include "core/colour.h"
-#include "core/directories.h"
 #include "core/format.h"
 #include "core/key_input.h"
 #include "core/keys.h"
 #include "core/message.h"
-#include "core/path.h"
 #include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "core/screen_text.h"
 #include "core/text.h"
 #include "data/pref_file.h"
 #include "term/screen.h"
+#include "ui/auto_dump.h"
 #include "ui/visuals/visual_blocks.h"
 #include "ui/visuals_menu.h"
 
@@ -44,7 +43,8 @@ void load_colour_file() {
 void write_colour_file() {
     clear_line_and_put_text(0, command_row, "コマンド: カラーの設定をファイルに書き出します");
     const auto name = ask_pref_file_name(file_row);
-    if (name && write_colour_table(build_confined_path(user_dir, *name))) {
+    if (!name) return;
+    if (const auto path = user_block_path(*name); path && write_colour_table(*path)) {
         show_message("カラーの設定をファイルに書き出しました。");
     }
 }
