@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/text.h"
@@ -100,6 +101,11 @@ void keep_within_screen(front_window& record) {
     }
 }
 
+/// Names the window as its menu item does; a sub-window's number stands apart from the word after it.
+std::string font_dialog_title(int index) {
+    return window_menu_name(index) + (index == main_window ? "のフォント" : " のフォント");
+}
+
 } // namespace
 
 bool create_window_font(front_window& record) {
@@ -161,7 +167,8 @@ void choose_window_font(front_window& record) {
                                  .width = record.font_desc.width,
                                  .weight = record.font_desc.weight,
                                  .largest_cell = largest_cell(record),
-                                 .least_cell_width = least_cell_width(record)};
+                                 .least_cell_width = least_cell_width(record),
+                                 .title = font_dialog_title(window_index(record))};
     if (!front_host->choose_font(window_index(record), request)) return;
     record.font_desc = {.height = request.height,
                         .width = request.width,

@@ -36,6 +36,10 @@ void set_sub_defaults(front_window& record, int index) {
 
 } // namespace
 
+std::string window_menu_name(int index) {
+    return index == main_window ? "メインウィンドウ" : format_text("サブウィンドウ %d", index);
+}
+
 int window_index(const front_window& record) {
     return static_cast<int>(&record - front_windows.data());
 }

@@ -117,6 +117,8 @@ inline front_window& window_record(int index) {
     return front_windows[index];
 }
 int window_index(const front_window& record);
+/// The window as the menus name it: "メインウィンドウ", "サブウィンドウ 1" ...
+std::string window_menu_name(int index);
 front_window& owner_of(const terminal& term);
 /// The record of the current terminal's window.
 front_window& current_window();

@@ -60,6 +60,8 @@ struct FontRequest {
     Extent largest_cell;
     /// The narrowest cell it may offer, so that the window's fewest cells show every menu of its bar; 0 for none.
     int least_cell_width = 0;
+    /// The font dialog's title, which names the window it sets.
+    std::string title;
 };
 
 /// The font that a window got; the face may be a fallback for the one asked for.

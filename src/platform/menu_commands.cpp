@@ -316,9 +316,8 @@ constexpr CommandRange commands[] = {
 /// An item of each window; `checked` where the item shows a setting of its window.
 std::vector<MenuItem> window_items(int first, bool with_main, bool checked) {
     std::vector<MenuItem> items;
-    if (with_main) items.push_back({first, "メインウィンドウ", {}, checked});
-    for (int index = 1; index < window_count; ++index) {
-        items.push_back({first + index, format_text("サブウィンドウ %d", index), {}, checked});
+    for (int index = with_main ? main_window : 1; index < window_count; ++index) {
+        items.push_back({first + index, window_menu_name(index), {}, checked});
     }
     return items;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -295,6 +296,20 @@ TEST_F(MenuCommands, TheFontDialogOffersNoCellTooNarrowForTheMainWindowsMenuBar)
     for (const auto& [window, least] : {std::pair(main_window, 7), std::pair(1, 0)}) {
         choose_window_font(window_record(window));
         EXPECT_EQ(host_.offered_least_width, least) << "window " << window;
+    }
+}
+
+// The dialog names its window as the font menu does, so that one opened for a sub-window is not taken for the
+// main window's.
+TEST_F(MenuCommands, TheFontDialogSaysWhichWindowItSets) {
+    const std::pair<int, std::string_view> cases[] = {
+        {main_window, "メインウィンドウのフォント"},
+        {1, "サブウィンドウ 1 のフォント"},
+        {7, "サブウィンドウ 7 のフォント"},
+    };
+    for (const auto& [window, title] : cases) {
+        handle_menu_command(menu_command::choose_font + window);
+        EXPECT_EQ(host_.font_dialog_title, title) << "window " << window;
     }
 }
 

@@ -7,9 +7,9 @@
 #                that type what another key types on a US keyboard still give triggers of their own
 #   keyboard     the keyboard is a Japanese one where the desktop's language is Japanese, as the toolkit reads
 #                that language, also from the list of languages the player prefers
-#   fonts        the font dialog opens on the font in use, offers VL Gothic first, and the window and the
-#                settings file take what is chosen; at the largest size it offers the window is whole on the screen,
-#                and at the least its menu bar is whole
+#   fonts        the font dialog, titled with the window it sets, opens on the font in use, offers VL Gothic
+#                first, and the window and the settings file take what is chosen; at the largest size it offers the
+#                window is whole on the screen, and at the least its menu bar is whole
 #   dialogs      the toolkit's own dialogs speak Japanese and give dates as Japan does, also on a desktop whose
 #                theme has dialogs of its own
 #   first_window the first window takes about two thirds of the screen's height; a size of the player's holds
@@ -128,11 +128,14 @@ keyboard() {
     done
 }
 
+# The main window's font dialog, by its title, which names the window it sets.
+main_font_dialog='^メインウィンドウのフォント$'
+
 # Opens the main window's font dialog and waits for it.
 open_font_dialog() {
     press alt+w f
     type_keys Return
-    find_focused_window '^フォント$|^Select Font$' >/dev/null
+    find_focused_window "$main_font_dialog" >/dev/null
 }
 
 # True once the game waits for the player with no menu open.
@@ -157,7 +160,7 @@ fonts() {
     open_font_dialog
     import -window root font-dialog.png 2>/dev/null || true
     close_dialog Return
-    window_gone '^フォント$|^Select Font$'
+    window_gone "$main_font_dialog"
     await_window_size 0 "$window"
     read -r _ after <<<"$(window_size "$window")"
     ((after > before - 8 && after < before + 8)) ||
@@ -169,7 +172,7 @@ fonts() {
     open_font_dialog
     type_keys Tab Next Next Next Next Next
     close_dialog Return
-    window_gone '^フォント$|^Select Font$'
+    window_gone "$main_font_dialog"
     await_window_size 0 "$window"
     import -window root font-least.png 2>/dev/null || true
     report
@@ -190,14 +193,14 @@ fonts() {
     local dialog narrow wide
     press alt+w f
     type_keys Return
-    dialog=$(find_focused_window '^フォント$|^Select Font$')
+    dialog=$(find_focused_window "$main_font_dialog")
     read -r narrow _ <<<"$(window_size "$dialog")"
     type_keys Tab Prior Prior
     patience=2 try_until dialog_grown "$dialog" "$narrow" || true
     read -r wide _ <<<"$(window_size "$dialog")"
     ((wide == narrow)) || fail "the font dialog grew from $narrow to $wide pixels wide with the size chosen in it"
     close_dialog Escape
-    window_gone '^フォント$|^Select Font$'
+    window_gone "$main_font_dialog"
 
     # Cancelled, it changes nothing.
     open_font_dialog
@@ -222,7 +225,7 @@ fonts() {
     open_font_dialog
     type_keys Tab Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
     close_dialog Return
-    window_gone '^フォント$|^Select Font$'
+    window_gone "$main_font_dialog"
     await_window_size 0 "$window"
     await_placed 0 "$window"
     import -window root font-largest.png 2>/dev/null || true

@@ -114,12 +114,14 @@ public:
         return host::FontCell{font.face, 8, 16};
     }
     /// The face that the font dialog gives; without one the dialog is cancelled. With it, the size it gives, and
-    /// the largest cell it was asked to offer.
+    /// the largest cell it was asked to offer and the title it was given.
     std::optional<std::string> chosen_face;
     std::optional<int> chosen_height;
     host::Extent offered_cell;
     int offered_least_width = 0;
+    std::string font_dialog_title;
     bool choose_font(int, host::FontRequest& font) override {
+        font_dialog_title = font.title;
         offered_cell = font.largest_cell;
         offered_least_width = font.least_cell_width;
         if (chosen_face) font.face = *chosen_face;

@@ -70,9 +70,9 @@ int widest_sample_width(const QString& sample) {
 
 } // namespace
 
-FontChooser::FontChooser(const QFont& current, host::Extent largest_cell, int least_width, QWidget* owner)
-    : QDialog(owner), largest_cell_(largest_cell), least_width_(least_width) {
-    setWindowTitle("フォント");
+FontChooser::FontChooser(const QFont& current, const host::FontRequest& request, QWidget* owner)
+    : QDialog(owner), largest_cell_(request.largest_cell), least_width_(request.least_cell_width) {
+    setWindowTitle(from_game(request.title));
     auto* layout = new QGridLayout(this);
     faces_ = new QListWidget(this);
     faces_->addItems(cell_faces());
@@ -132,9 +132,7 @@ void FontChooser::show_sample() {
 }
 
 bool QtHost::choose_font(int window, host::FontRequest& request) {
-    const std::optional<QFont> font =
-        FontChooser(canvases_[window]->font, request.largest_cell, request.least_cell_width, top_level(window))
-            .choose();
+    const std::optional<QFont> font = FontChooser(canvases_[window]->font, request, top_level(window)).choose();
     if (!font) return false;
     request.face = to_game(font->family());
     request.height = font->pixelSize();

@@ -13,13 +13,13 @@ class QSpinBox;
 
 namespace qt_host {
 
-/// The font dialog: the faces that draw Japanese in cells, a size in pixels and bold, opened on the font in use.
-/// It offers no size whose cell is larger than `largest_cell` (when that is given), so that the window's fewest
-/// cells stay on the screen, nor one whose cell is narrower than `least_width` (when that is given), so that they
-/// show the whole menu bar; the screen comes first.
+/// The font dialog: the faces that draw Japanese in cells, a size in pixels and bold, opened on the font in use and
+/// titled as the request says. It offers no size whose cell is larger than the request's largest cell (when that
+/// is given), so that the window's fewest cells stay on the screen, nor one whose cell is narrower than its least
+/// width (when that is given), so that they show the whole menu bar; the screen comes first.
 class FontChooser : public QDialog {
 public:
-    FontChooser(const QFont& current, host::Extent largest_cell, int least_width, QWidget* owner);
+    FontChooser(const QFont& current, const host::FontRequest& request, QWidget* owner);
 
     /// The font chosen, or nothing when the dialog is cancelled.
     std::optional<QFont> choose();
