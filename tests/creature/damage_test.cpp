@@ -1,5 +1,12 @@
 #include "creature/damage.h"
 
+#include <string>
+#include <vector>
+
+#include "core/directories.h"
+#include "core/encoding.h"
+#include "core/file.h"
+#include "core/path.h"
 #include "core/text.h"
 #include "creature/experience.h"
 #include "creature/timed_effects.h"
@@ -12,6 +19,7 @@
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
+#include "support/windowless_start.h"
 #include "term/screen.h"
 #include "world/map/appearance.h"
 #include "world/map/drawing.h"
@@ -130,6 +138,40 @@ TEST_F(Damage, AWinnersSeppukuEndsWithAPoem) {
     EXPECT_EQ(player.parting_message, "ab cd");
     EXPECT_EQ(last_question.at(3).at(48), 'a');
     EXPECT_EQ(last_question.at(5).at(44), 'd');
+}
+
+TEST_F(Damage, TheBeginnersGuideQuotesTheQuestionOfADeathAndSaysWhereItsPhotoGoes) {
+    // A newcomer killed by a monster meets the photo question before anything else of the death; the guide quotes
+    // it and says where each kind of photo is written: a text one always as dump.txt, an html one under the name
+    // typed, both in the player's folder.
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    const std::string_view opening = "倒されると、まず「";
+    const std::size_t open = guide.find(opening);
+    const std::size_t close = guide.find("」と聞かれます", open);
+    ASSERT_NE(close, std::string::npos) << "the guide does not quote the question a death asks first";
+    const std::string quoted = guide.substr(open + opening.size(), close - open - opening.size());
+    EXPECT_TRUE(contains_text(guide, "lib/user/dump.txt"));
+
+    last_words = false;
+    const struct {
+        std::vector<std::string> answers;
+        const char* written;
+    } cases[] = {{{"y", "y"}, "dump.txt"}, {{"y", "h", "last.html\r"}, "last.html"}};
+    for (const auto& row_of_case : cases) {
+        SCOPED_TRACE(row_of_case.written);
+        player.is_dead = false;
+        std::string first_question;
+        screen.on_keys_exhausted = [&, next = 0U, otherwise = screen.on_keys_exhausted]() mutable {
+            if (waits_at_more_prompt(screen) || next == row_of_case.answers.size()) return otherwise();
+            if (next == 0) first_question = row(0);
+            type(row_of_case.answers[next++]);
+        };
+        hurt_player(DamageKind::attack, 5000);
+        EXPECT_TRUE(first_question.starts_with(quoted)) << cp932_to_utf8(first_question);
+        EXPECT_FALSE(read_user_file(row_of_case.written).empty());
+    }
 }
 
 TEST_F(Damage, AKilledMonsterIsCountedAndRemoved) {
