@@ -83,6 +83,28 @@ TEST_F(TargetingTest, FreeCursorStaysInsideTheBorder) {
     EXPECT_EQ(target_pos, (Pos{1, 5}));
 }
 
+TEST_F(TargetingTest, TheBeginnersGuideQuotesTheTargetHintsAndItsKeysDoAsItSays) {
+    // One kanji a key is all the prompt gives; the guide quotes it and says what o, a direction, t and m do.
+    const std::string guide = beginners_guide();
+    const std::size_t open = guide.find("[r思");
+    ASSERT_NE(open, std::string::npos) << "the guide does not quote the target hints";
+    const std::string hints = guide.substr(open, guide.find(']', open) + 1 - open);
+
+    const creature_record& monster = add_seen_monster({3, 9});
+    type("*");
+    expect_on_screen_then(hints);
+    type("o4t");
+    EXPECT_EQ(aim(""), direction_target);
+    EXPECT_EQ(target_index, target_is_grid);
+    EXPECT_EQ(target_pos, step_from(monster.pos(), 4));
+
+    type("*o4m");
+    expect_on_screen_then(hints);
+    type("t");
+    EXPECT_EQ(aim(""), direction_target);
+    EXPECT_EQ(target_index, monster.list_index);
+}
+
 TEST_F(TargetingTest, LookVisitsThePlayerThenMonstersThenObjectsThenFeatures) {
     build_floor({"########", "#@>....#", "########"});
     object_list[add_object_to_grid(make_plain_object(Tval::spike, sval::spike::iron), {1, 3})].marks |=

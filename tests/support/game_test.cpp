@@ -7,6 +7,7 @@
 #include "core/command_state.h"
 #include "core/directories.h"
 #include "core/encoding.h"
+#include "core/file.h"
 #include "core/message_log.h"
 #include "core/path.h"
 #include "core/random.h"
@@ -77,6 +78,13 @@ std::string LibraryTest::read_user_file(std::string_view name) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string LibraryTest::beginners_guide() {
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    return guide;
 }
 
 int LibraryTest::occurrences(std::string_view text, std::string_view part) {

@@ -42,6 +42,9 @@ protected:
     /// The whole of a file in the player's own folder, or nothing when there is none.
     static std::string read_user_file(std::string_view name);
 
+    /// The beginner's guide with its lines joined, so that a text broken over two lines is found whole.
+    static std::string beginners_guide();
+
     /// How many times the part stands in the text, overlapping ones counted.
     static int occurrences(std::string_view text, std::string_view part);
 

@@ -69,6 +69,9 @@ TEST_F(Map, TheReducedMapShowsTheMostImportantKnownGridOfEachCell) {
     cell_at({1, 1}).info |= CellInfo::remembered;
     cell_at({1, 2}).f_idx = feature_of('>');
     cell_at({1, 3}).info |= CellInfo::remembered;
+    // A stair beside the player, in the player's cell, gives way to the player.
+    cell_at({119, 121}).f_idx = feature_of('<');
+    cell_at({119, 121}).info |= CellInfo::remembered;
 
     // The frame stands from column 20 to the terminal's right edge: 58 cells of 5 grids across, 22 of 11 down.
     const Pos on_screen = draw_reduced_map();

@@ -1,7 +1,9 @@
 #include <bit>
 
 #include "core/command_state.h"
+#include "core/encoding.h"
 #include "core/scoped_value.h"
+#include "core/text.h"
 #include "effect/spell/spell_cost.h"
 #include "magic/realm/spell_choice.h"
 #include "magic/realm/spell_commands.h"
@@ -76,7 +78,7 @@ TEST_F(SpellCommands, CancellingTheDirectionOrLackingManaCostsNothing) {
     EXPECT_EQ(command_energy, 0);
 }
 
-TEST_F(SpellCommands, AFailedSpellIsPaidForAsACastOne) {
+TEST_F(SpellCommands, AFailedSpellIsPaidForAsACastOneAndAsksNoDirection) {
     hold_book(Tval::chaos_book);
     learn(0);
     player.stat_index[Stat::intelligence] = 0;
@@ -91,6 +93,11 @@ TEST_F(SpellCommands, AFailedSpellIsPaidForAsACastOne) {
     EXPECT_EQ(player.mana, mana - cost_of(Realm::chaos, 0));
     EXPECT_EQ(command_energy, 100);
     EXPECT_EQ(player.spell_worked_bits[0], 0U);
+    // The spell prompt was the last question: the keys a newcomer types for the direction go to the next command,
+    // which the guide warns of, quoting the message.
+    ASSERT_FALSE(last_question.empty());
+    EXPECT_TRUE(contains_text(last_question.front(), "どの呪文を唱えますか?")) << cp932_to_utf8(last_question.front());
+    EXPECT_TRUE(contains_text(beginners_guide(), "「呪文をうまく唱えられなかった！」と出たときも"));
 }
 
 TEST_F(SpellCommands, OverExertionFaintsForUpToFiveTurnsAPointOfCost) {
