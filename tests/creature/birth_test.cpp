@@ -6,9 +6,11 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/directories.h"
 #include "core/encoding.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/path.h"
 #include "core/text.h"
 #include "creature/birth/auto_roller.h"
 #include "creature/birth/choice_record.h"
@@ -29,6 +31,7 @@
 #include "model/location.h"
 #include "model/options.h"
 #include "model/race_info.h"
+#include "model/slot.h"
 #include "model/species_id.h"
 #include "model/sval.h"
 #include "model/wilderness.h"
@@ -429,6 +432,44 @@ TEST_F(NewCharacters, EveryClassTextThatSendsACasterToAnotherStatSaysThatManaCom
             continue;
         EXPECT_TRUE(contains_text(info.text, "MP は知能")) << info.name;
     }
+}
+
+// A bowman born without arrows has nothing to shoot until he buys some, and the sheet's shooting line reads 0: the
+// beginner's guide names each such class and says where arrows are sold.
+TEST_F(NewCharacters, TheGuideSaysWhereAClassBornWithABowAndNoArrowsBuysThem) {
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    std::vector<std::string> sentences;
+    for (std::size_t start = 0, end = 0; start < guide.size(); start = end + 1) {
+        end = std::min(guide.find("。", start), guide.size());
+        sentences.push_back(guide.substr(start, end - start));
+    }
+    const auto sentence_with = [&](std::string_view first, std::string_view second) {
+        return std::ranges::find_if(sentences, [&](const std::string& sentence) {
+            return contains_text(sentence, first) && contains_text(sentence, second);
+        });
+    };
+
+    begin_quick_game();
+    int born_without = 0;
+    for (int row = 0; row < class_count; ++row) {
+        const Class class_index = static_cast<Class>(row);
+        if (!class_table[class_index].selectable) continue;
+        create_player_quickly({.class_index = class_index});
+        const creature_record& player = player_creature;
+        if (player.inventory[slot::launcher].number == 0 || player.ammo_kind != Tval::arrow ||
+            carries(player, Tval::arrow))
+            continue;
+        ++born_without;
+        const auto told = sentence_with(class_table[class_index].name, "矢は持っていません");
+        ASSERT_NE(told, sentences.end()) << "the guide does not warn a "
+                                         << cp932_to_utf8(class_table[class_index].name);
+        ASSERT_NE(told + 1, sentences.end());
+        EXPECT_TRUE(contains_text(told[1], "1 のよろず屋"));
+        EXPECT_TRUE(contains_text(told[1], "3 の武器屋"));
+    }
+    EXPECT_GT(born_without, 0);
 }
 
 } // namespace
