@@ -33,10 +33,13 @@
 #include "model/race_info.h"
 #include "model/slot.h"
 #include "model/species_id.h"
+#include "model/store.h"
+#include "model/store_preset.h"
 #include "model/sval.h"
 #include "model/wilderness.h"
 #include "object/drop.h"
 #include "object/knowledge.h"
+#include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "save/play_record.h"
@@ -44,6 +47,7 @@
 #include "term/key_queue.h"
 #include "term/screen.h"
 #include "town/arena.h"
+#include "town/store_stock.h"
 
 namespace {
 
@@ -451,6 +455,8 @@ TEST_F(NewCharacters, TheGuideSaysWhereAClassBornWithABowAndNoArrowsBuysThem) {
         });
     };
 
+    constexpr int reed_ferry = 1;
+    constexpr int entrance_subtypes = 9;
     begin_quick_game();
     int born_without = 0;
     for (int row = 0; row < class_count; ++row) {
@@ -466,8 +472,19 @@ TEST_F(NewCharacters, TheGuideSaysWhereAClassBornWithABowAndNoArrowsBuysThem) {
         ASSERT_NE(told, sentences.end()) << "the guide does not warn a "
                                          << cp932_to_utf8(class_table[class_index].name);
         ASSERT_NE(told + 1, sentences.end());
-        EXPECT_TRUE(contains_text(told[1], "1 のよろず屋"));
-        EXPECT_TRUE(contains_text(told[1], "3 の武器屋"));
+        // Each shop named by its door's digit, in the town the guide starts in, deals in arrows.
+        int shops_named = 0;
+        for (int subtype = 0; subtype < entrance_subtypes; ++subtype) {
+            const store_record* store = store_for_entrance(reed_ferry, subtype);
+            if (store == nullptr || !store_pre_info.contains(static_cast<int>(store->name))) continue;
+            const std::string named =
+                format_text("%d の%s", subtype + 1, store_pre_info[static_cast<int>(store->name)].name);
+            if (!contains_text(told[1], named)) continue;
+            ++shops_named;
+            EXPECT_GT(std::ranges::count(store->kinds, lookup_object_kind(Tval::arrow, sval::ammo::normal)), 0)
+                << cp932_to_utf8(named);
+        }
+        EXPECT_GT(shops_named, 0) << cp932_to_utf8(told[1]);
     }
     EXPECT_GT(born_without, 0);
 }
