@@ -6,9 +6,11 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/directories.h"
 #include "core/encoding.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/path.h"
 #include "core/text.h"
 #include "creature/birth/auto_roller.h"
 #include "creature/birth/choice_record.h"
@@ -27,13 +29,18 @@
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/location.h"
+#include "model/object_kind.h"
 #include "model/options.h"
 #include "model/race_info.h"
+#include "model/slot.h"
 #include "model/species_id.h"
+#include "model/store.h"
+#include "model/store_preset.h"
 #include "model/sval.h"
 #include "model/wilderness.h"
 #include "object/drop.h"
 #include "object/knowledge.h"
+#include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
 #include "save/play_record.h"
@@ -41,6 +48,7 @@
 #include "term/key_queue.h"
 #include "term/screen.h"
 #include "town/arena.h"
+#include "town/store_stock.h"
 
 namespace {
 
@@ -429,6 +437,75 @@ TEST_F(NewCharacters, EveryClassTextThatSendsACasterToAnotherStatSaysThatManaCom
             continue;
         EXPECT_TRUE(contains_text(info.text, "MP は知能")) << info.name;
     }
+}
+
+/// The beginner's guide, a sentence to an entry.
+std::vector<std::string> guide_sentences() {
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    std::vector<std::string> sentences;
+    for (std::size_t start = 0, end = 0; start < guide.size(); start = end + 1) {
+        end = std::min(guide.find("。", start), guide.size());
+        sentences.push_back(guide.substr(start, end - start));
+    }
+    return sentences;
+}
+
+/// The shops that the sentence names by their door's digit in the town the guide starts in; each must deal in a
+/// kind of this class of objects.
+int shops_named_that_deal_in(std::string_view sentence, Tval tval) {
+    constexpr int reed_ferry = 1;
+    constexpr int entrance_subtypes = 9;
+    int shops_named = 0;
+    for (int subtype = 0; subtype < entrance_subtypes; ++subtype) {
+        const store_record* store = store_for_entrance(reed_ferry, subtype);
+        if (store == nullptr || !store_pre_info.contains(static_cast<int>(store->name))) continue;
+        const std::string named =
+            format_text("%d の%s", subtype + 1, store_pre_info[static_cast<int>(store->name)].name);
+        if (!contains_text(sentence, named)) continue;
+        ++shops_named;
+        EXPECT_TRUE(std::ranges::any_of(store->kinds, [tval](int kind) { return k_info[kind].tval == tval; }))
+            << cp932_to_utf8(named);
+    }
+    return shops_named;
+}
+
+// A bowman born without arrows has nothing to shoot until he buys some, and the sheet's shooting line reads 0; many
+// classes are born without armour, at AC 0. The beginner's guide says so, and where to buy them.
+TEST_F(NewCharacters, TheGuideSaysWhereAClassBornWithoutArrowsOrArmourBuysThem) {
+    const std::vector<std::string> sentences = guide_sentences();
+    const auto sentence_with = [&](std::string_view first, std::string_view second) {
+        return std::ranges::find_if(sentences, [&](const std::string& sentence) {
+            return contains_text(sentence, first) && contains_text(sentence, second);
+        });
+    };
+
+    begin_quick_game();
+    int without_arrows = 0;
+    int without_armour = 0;
+    for (int row = 0; row < class_count; ++row) {
+        const Class class_index = static_cast<Class>(row);
+        if (!class_table[class_index].selectable) continue;
+        create_player_quickly({.class_index = class_index});
+        const creature_record& player = player_creature;
+        if (player.inventory[slot::body].number == 0) ++without_armour;
+        if (player.inventory[slot::launcher].number == 0 || player.ammo_kind != Tval::arrow ||
+            carries(player, Tval::arrow))
+            continue;
+        ++without_arrows;
+        const auto told = sentence_with(class_table[class_index].name, "矢は持っていません");
+        ASSERT_NE(told, sentences.end()) << "the guide does not warn a "
+                                         << cp932_to_utf8(class_table[class_index].name);
+        ASSERT_NE(told + 1, sentences.end());
+        EXPECT_GT(shops_named_that_deal_in(told[1], Tval::arrow), 0) << cp932_to_utf8(told[1]);
+    }
+    EXPECT_GT(without_arrows, 0);
+
+    ASSERT_GT(without_armour, 0);
+    const auto armour = sentence_with("鎧を持たずに", "鎧は");
+    ASSERT_NE(armour, sentences.end()) << "the guide does not say that a class may be born without armour";
+    EXPECT_GT(shops_named_that_deal_in(*armour, Tval::soft_armour), 0) << cp932_to_utf8(*armour);
 }
 
 } // namespace

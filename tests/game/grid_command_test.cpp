@@ -11,6 +11,7 @@
 #include "game/command/disarm.h"
 #include "game/command/doors.h"
 #include "game/command/tunnel.h"
+#include "game/loop/dispatch.h"
 #include "game/move/walk.h"
 #include "model/fixed_features.h"
 #include "model/object_kind.h"
@@ -166,6 +167,38 @@ TEST_F(GridCommandTest, TheBeginnersGuideSaysHowToDigThroughRubbleAndWhatHelps) 
         player.inventory[slot::first_hand] = {};
     }
     EXPECT_GT(tools_named, 0) << "the guide names no digging tool";
+}
+
+TEST_F(GridCommandTest, TheBeginnersGuideQuotesWhatAStubbornLockSaysAndTheKeyThatBashesTheDoor) {
+    // A clumsy newcomer may walk into a locked door a dozen times without a word on what else to try.
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    const std::string_view opening = "「";
+    const std::size_t quote_end = guide.find("」と出る扉は");
+    ASSERT_NE(quote_end, std::string::npos) << "the guide does not quote what a lock that holds says";
+    const std::size_t quote_start = guide.rfind(opening, quote_end) + opening.size();
+    const std::string quoted = guide.substr(quote_start, quote_end - quote_start);
+    const std::size_t bash_words = guide.find(" と方向で体当たり", quote_end);
+    ASSERT_NE(bash_words, std::string::npos) << "the guide does not say which key bashes a door";
+    const char bash_key = guide[bash_words - 1];
+
+    // The lock yields to one try in fifty even so.
+    for (int tries = 0; tries < 10 && !said(quoted); ++tries) {
+        stand_beside("LOCKED_DOOR_7");
+        player.skill_disarm = 0;
+        command([] { walk_command(false); }, 6);
+    }
+    EXPECT_TRUE(said(quoted)) << cp932_to_utf8(quoted);
+
+    stand_beside("LOCKED_DOOR_7");
+    player.stat_index[Stat::strength] = top_stat_index;
+    while (feature_is_closed_door(cell_at(east).f_idx)) {
+        command_direction = 6;
+        current_command_key = bash_key;
+        dispatch_command();
+        ASSERT_TRUE(said("体当たりをした")) << "the guide's key " << bash_key << " does not bash";
+    }
 }
 
 TEST_F(GridCommandTest, TheBeginnersGuideQuotesTheBarePromptOfACommandThatAsksForAStepAsTheGameAsksIt) {

@@ -107,6 +107,41 @@ TEST(SavefileLock, ANewCharacterHoldsTheSavefileNameItTakesUntilItIsRenamed) {
     EXPECT_TRUE(OtherCopy(folder.path_of("bar")).claimed());
 }
 
+// A character quit before its first save, or renamed before it, leaves nothing in the save folder; a savefile
+// keeps the claim file beside it.
+TEST(SavefileLock, ANameGivenUpBeforeItsFirstSaveLeavesNoClaimFileBehind) {
+    const TemporaryFolder folder;
+    const auto claim_file_of = [&](const std::string& name) {
+        return std::filesystem::path(folder.path()) / ("." + name + ".lock");
+    };
+    ASSERT_TRUE(claim_savefile(folder.path_of("bar")));
+    ASSERT_TRUE(std::filesystem::exists(claim_file_of("bar")));
+    ASSERT_TRUE(claim_savefile(folder.path_of("baz")));
+    EXPECT_FALSE(std::filesystem::exists(claim_file_of("bar")));
+    EXPECT_TRUE(OtherCopy(folder.path_of("bar")).claimed());
+
+    const std::string kept = folder.write("kept", "saved");
+    ASSERT_TRUE(claim_savefile(kept));
+    EXPECT_FALSE(std::filesystem::exists(claim_file_of("baz")));
+    ASSERT_TRUE(claim_savefile(folder.path_of("baz")));
+    EXPECT_TRUE(std::filesystem::exists(claim_file_of("kept")));
+
+    // A game that ends, as quitting at the birth's prompts ends it, gives up its claim too.
+    const pid_t game = fork();
+    if (game == 0) {
+        claim_savefile(folder.path_of("qux"));
+        std::exit(std::filesystem::exists(claim_file_of("qux")) ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(claim_file_of("qux")));
+    // The game that forked keeps its own claim.
+    EXPECT_TRUE(std::filesystem::exists(claim_file_of("baz")));
+    EXPECT_FALSE(OtherCopy(folder.path_of("baz")).claimed());
+}
+
 class SavefileLockInGame : public GameTest {
 protected:
     TemporaryFolder folder;
