@@ -46,6 +46,19 @@ std::optional<std::string> line_of_file(const std::string& path, int number) {
     return std::nullopt;
 }
 
+/// Sets a value back, writing it only where it changed: the reading runs in a fork, where the first write to a
+/// page of the tables copies that page, and writing every row copied them all and took most of an input's time.
+template <typename Value>
+void put_back_value(Value& now, const Value& before) {
+    if (!(now == before)) now = before;
+}
+
+template <typename Colours, typename Symbols>
+void put_back_look(Colours& colour, Symbols& symbol, const std::pair<Colours, Symbols>& before) {
+    put_back_value(colour, before.first);
+    put_back_value(symbol, before.second);
+}
+
 /// A colour and a character, as a kind or a species is shown.
 using Look = std::pair<Colour, char>;
 
@@ -77,21 +90,21 @@ struct Looks {
     }
 
     void put_back() const {
-        keymap_table = keymaps;
-        pending_action_text = pending_action;
-        colour_table = colours;
-        ::tval_colours = tval_colours;
-        misc_symbol_colours = bolt_colours;
-        misc_symbol_chars = bolt_symbols;
+        put_back_value(keymap_table, keymaps);
+        put_back_value(pending_action_text, pending_action);
+        put_back_value(colour_table, colours);
+        put_back_value(::tval_colours, tval_colours);
+        put_back_value(misc_symbol_colours, bolt_colours);
+        put_back_value(misc_symbol_chars, bolt_symbols);
         for (std::size_t at = 0; Feature & feature : f_info) {
-            std::tie(feature.current_colour, feature.current_symbol) = features[at++];
+            put_back_look(feature.current_colour, feature.current_symbol, features[at++]);
         }
         for (std::size_t at = 0; ObjectKind & kind : k_info) {
-            std::tie(kind.colour, kind.symbol) = kinds[at].default_look;
-            std::tie(kind.current_colour, kind.current_symbol) = kinds[at++].shown;
+            put_back_look(kind.colour, kind.symbol, kinds[at].default_look);
+            put_back_look(kind.current_colour, kind.current_symbol, kinds[at++].shown);
         }
         for (std::size_t at = 0; Species & row : species_info) {
-            std::tie(row.current_colour, row.current_symbol) = species[at++];
+            put_back_look(row.current_colour, row.current_symbol, species[at++]);
         }
     }
     friend bool operator==(const Looks&, const Looks&) = default;
