@@ -36,3 +36,5 @@ kept_case(savefile refused-with-a-mount-beyond-the-floor
     "a savefile refused after its character was read, riding a monster that the floor never held, left that character to be drawn in the character's sub-window while the reason was shown, which read beyond the monster list")
 kept_case(pref_file escape-made-a-macro-of-nothing
     "a file that made Escape a macro of nothing left the target answering every prompt with an Escape that the macro swallowed, as though the reader waited for keys without end")
+kept_case(pref_file copied-look-then-a-new-standard-look
+    "a terrain's look copied to its lit and dark looks, then a new standard look, was taken for a line that lost its effect: the copy, carried out again over what the reading left, copied the new look")

@@ -1,8 +1,10 @@
 // A preference file of the user folder, read as the game reads one while a character plays. A damaged line stops
 // the reading and is reported with its number, counted from 0, and its text: a line that the file holds there and
 // that the interpreter refuses, and that leaves nothing of itself. A file that reads to its end reports nothing.
-// The lines carried out before the stop stay in effect: each look and keymap line, carried out again in order over
-// what the reading left, changes nothing.
+// The lines carried out before the stop stay in effect, and nothing else does: the look and keymap lines before it,
+// carried out again in order from where the reading started, give the looks and keymaps that the reading left. A
+// line may take its values from what an earlier one set (three fields of a terrain's look copy its standard look to
+// the others, and a 0 keeps what was there), so they are carried out from the start, not over what was left.
 
 #include "data/pref_file.h"
 #include "core/directories.h"
@@ -44,7 +46,30 @@ std::optional<std::string> line_of_file(const std::string& path, int number) {
     return std::nullopt;
 }
 
-/// What the look and keymap lines set: each such line sets its entries whatever they held.
+/// Sets a value back, writing it only where it changed: the reading runs in a fork, where the first write to a
+/// page of the tables copies that page, and writing every row copied them all and took most of an input's time.
+template <typename Value>
+void put_back_value(Value& now, const Value& before) {
+    if (!(now == before)) now = before;
+}
+
+template <typename Colours, typename Symbols>
+void put_back_look(Colours& colour, Symbols& symbol, const std::pair<Colours, Symbols>& before) {
+    put_back_value(colour, before.first);
+    put_back_value(symbol, before.second);
+}
+
+/// A colour and a character, as a kind or a species is shown.
+using Look = std::pair<Colour, char>;
+
+/// The default look of a kind (for a kind whose flavour is not known) and the look it is shown with.
+struct KindLooks {
+    Look default_look;
+    Look shown;
+    friend bool operator==(const KindLooks&, const KindLooks&) = default;
+};
+
+/// What the look and keymap lines set.
 struct Looks {
     std::array<Keymap, keymap_mode_count> keymaps = keymap_table;
     std::string pending_action = pending_action_text;
@@ -53,21 +78,39 @@ struct Looks {
     std::array<Colour, 256> bolt_colours = misc_symbol_colours;
     std::array<char, 256> bolt_symbols = misc_symbol_chars;
     std::vector<std::pair<FeatureColours, FeatureSymbols>> features;
-    std::vector<std::array<char, 4>> kinds;
-    std::vector<std::array<char, 2>> species;
+    std::vector<KindLooks> kinds;
+    std::vector<Look> species;
 
     Looks() {
         for (const Feature& feature : f_info) features.emplace_back(feature.current_colour, feature.current_symbol);
         for (const ObjectKind& kind : k_info) {
-            kinds.push_back({char(kind.colour), kind.symbol, char(kind.current_colour), kind.current_symbol});
+            kinds.push_back({{kind.colour, kind.symbol}, {kind.current_colour, kind.current_symbol}});
         }
-        for (const Species& row : species_info) species.push_back({char(row.current_colour), row.current_symbol});
+        for (const Species& row : species_info) species.emplace_back(row.current_colour, row.current_symbol);
+    }
+
+    void put_back() const {
+        put_back_value(keymap_table, keymaps);
+        put_back_value(pending_action_text, pending_action);
+        put_back_value(colour_table, colours);
+        put_back_value(::tval_colours, tval_colours);
+        put_back_value(misc_symbol_colours, bolt_colours);
+        put_back_value(misc_symbol_chars, bolt_symbols);
+        for (std::size_t at = 0; Feature & feature : f_info) {
+            put_back_look(feature.current_colour, feature.current_symbol, features[at++]);
+        }
+        for (std::size_t at = 0; ObjectKind & kind : k_info) {
+            put_back_look(kind.colour, kind.symbol, kinds[at].default_look);
+            put_back_look(kind.current_colour, kind.current_symbol, kinds[at++].shown);
+        }
+        for (std::size_t at = 0; Species & row : species_info) {
+            put_back_look(row.current_colour, row.current_symbol, species[at++]);
+        }
     }
     friend bool operator==(const Looks&, const Looks&) = default;
 };
 
-/// What the lines carried out again start from, as the reading did: the pending action, and the special keys by
-/// which the actions and the keys of keymaps are spelt.
+/// The pending action, and the special keys by which the actions and the keys of keymaps are spelt.
 struct Spelling {
     std::string pending_action = pending_action_text;
     std::string template_text = trigger_template;
@@ -104,7 +147,18 @@ std::optional<std::vector<std::string>> look_lines_carried_out(const std::string
     return lines;
 }
 
-void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Spelling& before_reading) {
+/// What the lines carried out again start from: what the reading started from.
+struct Start {
+    Spelling spelling;
+    Looks looks;
+
+    void put_back() const {
+        spelling.put_back();
+        looks.put_back();
+    }
+};
+
+void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Start& before_reading) {
     const auto lines = look_lines_carried_out(path, stop);
     if (!lines) return;
     const Looks after_reading;
@@ -112,7 +166,10 @@ void check_lines_took_effect(const std::string& path, std::optional<int> stop, c
     for (const std::string& line : *lines) {
         if (!process_pref_command(line)) fuzz_fault(format_text("'%s', carried out once, is refused again", line));
     }
-    if (!(Looks() == after_reading)) fuzz_fault("a line carried out before the end of the reading lost its effect");
+    if (!(Looks() == after_reading)) {
+        fuzz_fault(
+            "the lines carried out before the end of the reading, carried out again from its start, give other looks");
+    }
 }
 
 /// Checks the report of a bad line, and gives the number of the line at which the reading stopped.
@@ -158,7 +215,7 @@ int main(int argc, char** argv) {
                                     const std::string path = build_file_path(user_dir, "fuzzed.prf");
                                     replace_file(path, bytes);
                                     clear_message_log();
-                                    const Spelling before_reading;
+                                    const Start before_reading;
                                     const PrefResult result = run_pref_file(path);
                                     const auto stop = check_the_report(path, result, logged_messages());
                                     check_lines_took_effect(path, stop, before_reading);
