@@ -130,6 +130,22 @@ TEST_F(Damage, EmptyLastWordsAreNotKept) {
     EXPECT_TRUE(said("あなたは死にました。"));
 }
 
+TEST_F(Damage, TheBeginnersGuideQuotesTheLastWordsPromptThatReturnPasses) {
+    // The prompt comes with words already written in it; the guide quotes it and says that Return alone goes on.
+    const std::string guide = beginners_guide();
+    const std::size_t close = guide.find("」には、そのまま Enter を押せば");
+    ASSERT_NE(close, std::string::npos) << "the guide does not say that Return passes the last words";
+    const std::size_t open = guide.rfind("「", close) + std::string_view("「").size();
+    const std::string quoted = guide.substr(open, close - open);
+
+    answer_in_turn({"n", "\r"});
+    hurt_player(DamageKind::attack, 5000);
+    ASSERT_FALSE(last_question.empty());
+    EXPECT_TRUE(last_question.front().starts_with(quoted)) << cp932_to_utf8(last_question.front());
+    EXPECT_FALSE(player.parting_message.empty());
+    EXPECT_TRUE(said(player.parting_message));
+}
+
 TEST_F(Damage, AWinnersSeppukuEndsWithAPoem) {
     winner_flag = 1;
     answer_in_turn({"n", "\033", "ab cd\r", "y", " "});

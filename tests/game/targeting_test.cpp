@@ -103,6 +103,12 @@ TEST_F(TargetingTest, TheBeginnersGuideQuotesTheTargetHintsAndItsKeysDoAsItSays)
     type("t");
     EXPECT_EQ(aim(""), direction_target);
     EXPECT_EQ(target_index, monster.list_index);
+
+    // p starts the same choice of a grid from the player's own.
+    type("*p6t");
+    EXPECT_EQ(aim(""), direction_target);
+    EXPECT_EQ(target_index, target_is_grid);
+    EXPECT_EQ(target_pos, step_from(player.pos(), 6));
 }
 
 TEST_F(TargetingTest, LookVisitsThePlayerThenMonstersThenObjectsThenFeatures) {

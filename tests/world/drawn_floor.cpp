@@ -91,6 +91,8 @@ FeatureId DrawnFloor::feature_of(char symbol) {
 
 void DrawnFloor::draw(const Rows& rows) {
     forget_view_and_light();
+    // The engravings belong to the floor, not its cells: an earlier floor's would show through.
+    engravings.clear();
     floor_height = rows.size();
     floor_width = rows.front().size();
     for (const Pos pos : floor_area()) {
