@@ -82,5 +82,6 @@ bool claim_savefile(const std::string& path) {
         claimant = ::getpid();
         return true;
     }
-    return true;
+    // Other copies take the name and give it up again as fast as it is tried: it counts as theirs.
+    return false;
 }
