@@ -146,6 +146,12 @@ TEST(SavefileLock, ANameGivenUpBeforeItsFirstSaveLeavesNoClaimFileBehind) {
     // The game that forked keeps its own claim.
     EXPECT_TRUE(std::filesystem::exists(claim_file_of("baz")));
     EXPECT_FALSE(OtherCopy(folder.path_of("baz")).claimed());
+
+    // Where it cannot be told whether a savefile stands, its claim file stays.
+    std::filesystem::create_symlink("loop", folder.path_of("loop"));
+    ASSERT_TRUE(claim_savefile(folder.path_of("loop")));
+    EXPECT_NO_THROW(claim_savefile(folder.path_of("baz")));
+    EXPECT_TRUE(std::filesystem::exists(claim_file_of("loop")));
 }
 
 // Copies that take a name and give it up again, each as a character renamed before its first save, remove the
