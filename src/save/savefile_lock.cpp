@@ -51,9 +51,9 @@ bool still_in_folder(const FileDescriptor& file, const std::filesystem::path& cl
 /// its first save, takes its file away with it; the lock is still held while the file goes.
 void give_up_claim() {
     if (!claim) return;
-    if (claimant == ::getpid() && !std::filesystem::exists(claimed_path)) {
-        std::error_code ignored;
-        std::filesystem::remove(claim_file_of(claimed_path), ignored);
+    std::error_code unknown;
+    if (claimant == ::getpid() && !std::filesystem::exists(claimed_path, unknown) && !unknown) {
+        std::filesystem::remove(claim_file_of(claimed_path), unknown);
     }
     claim = FileDescriptor();
     claimed_path.clear();
