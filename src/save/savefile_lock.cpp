@@ -59,10 +59,6 @@ void give_up_claim() {
     claimed_path.clear();
 }
 
-void give_up_claim_at_exit() {
-    if (claimant == ::getpid()) give_up_claim();
-}
-
 } // namespace
 
 bool claim_savefile(const std::string& path) {
@@ -75,7 +71,7 @@ bool claim_savefile(const std::string& path) {
         if (!try_to_lock(file)) return false;
         if (!still_in_folder(file, claim_file)) continue;
         give_up_claim();
-        static const bool exit_hook_set = std::atexit(give_up_claim_at_exit) == 0;
+        static const bool exit_hook_set = std::atexit(give_up_claim) == 0;
         static_cast<void>(exit_hook_set);
         claim = std::move(file);
         claimed_path = path;
