@@ -51,16 +51,12 @@ bool still_in_folder(const FileDescriptor& file, const std::filesystem::path& cl
 /// its first save, takes its file away with it; the lock is still held while the file goes.
 void give_up_claim() {
     if (!claim) return;
-    if (claimant == ::getpid() && !std::filesystem::exists(claimed_path)) {
-        std::error_code ignored;
-        std::filesystem::remove(claim_file_of(claimed_path), ignored);
+    std::error_code unknown;
+    if (claimant == ::getpid() && !std::filesystem::exists(claimed_path, unknown) && !unknown) {
+        std::filesystem::remove(claim_file_of(claimed_path), unknown);
     }
     claim = FileDescriptor();
     claimed_path.clear();
-}
-
-void give_up_claim_at_exit() {
-    if (claimant == ::getpid()) give_up_claim();
 }
 
 } // namespace
@@ -75,12 +71,13 @@ bool claim_savefile(const std::string& path) {
         if (!try_to_lock(file)) return false;
         if (!still_in_folder(file, claim_file)) continue;
         give_up_claim();
-        static const bool exit_hook_set = std::atexit(give_up_claim_at_exit) == 0;
+        static const bool exit_hook_set = std::atexit(give_up_claim) == 0;
         static_cast<void>(exit_hook_set);
         claim = std::move(file);
         claimed_path = path;
         claimant = ::getpid();
         return true;
     }
-    return true;
+    // Other copies take the name and give it up again as fast as it is tried: it counts as theirs.
+    return false;
 }

@@ -38,7 +38,9 @@
 #include "model/store_preset.h"
 #include "model/sval.h"
 #include "model/wilderness.h"
+#include "object/describe/describe_object.h"
 #include "object/drop.h"
+#include "object/equipment_slots.h"
 #include "object/knowledge.h"
 #include "object/make/kind_choice.h"
 #include "object/make/make_object.h"
@@ -506,6 +508,12 @@ TEST_F(NewCharacters, TheGuideSaysWhereAClassBornWithoutArrowsOrArmourBuysThem) 
     const auto armour = sentence_with("鎧を持たずに", "鎧は");
     ASSERT_NE(armour, sentences.end()) << "the guide does not say that a class may be born without armour";
     EXPECT_GT(shops_named_that_deal_in(*armour, Tval::soft_armour), 0) << cp932_to_utf8(*armour);
+    // The sign of it is the body's line of the equipment list, as it reads empty: the AC can be above 0 even so, as a
+    // ranger's bow may guard.
+    const std::string body_label = equip_slot_label(player_creature, slot::body);
+    const std::string body_line = format_text("「%s」が %s", body_label.substr(body_label.find_first_not_of(' ')),
+                                              describe_object(object_record{}));
+    EXPECT_TRUE(contains_text(*armour, body_line)) << cp932_to_utf8(body_line) << " in " << cp932_to_utf8(*armour);
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "save/savefile_lock.h"
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/directories.h"
 #include "core/encoding.h"
+#include "core/format.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "model/creature.h"
@@ -140,6 +146,57 @@ TEST(SavefileLock, ANameGivenUpBeforeItsFirstSaveLeavesNoClaimFileBehind) {
     // The game that forked keeps its own claim.
     EXPECT_TRUE(std::filesystem::exists(claim_file_of("baz")));
     EXPECT_FALSE(OtherCopy(folder.path_of("baz")).claimed());
+
+    // Where it cannot be told whether a savefile stands, its claim file stays.
+    std::filesystem::create_symlink("loop", folder.path_of("loop"));
+    ASSERT_TRUE(claim_savefile(folder.path_of("loop")));
+    EXPECT_NO_THROW(claim_savefile(folder.path_of("baz")));
+    EXPECT_TRUE(std::filesystem::exists(claim_file_of("loop")));
+}
+
+// Copies that take a name and give it up again, each as a character renamed before its first save, remove the
+// name's claim file each time; however their steps fall, no two of them ever hold the name at once.
+TEST(SavefileLock, CopiesTakingAndGivingUpOneNameNeverHoldItTogether) {
+    const TemporaryFolder folder;
+    const std::string contested = folder.path_of("bar");
+    struct Tally {
+        std::atomic<int> holders;
+        std::atomic<int> overlaps;
+        std::atomic<int> claims;
+        std::atomic<int> started;
+    };
+    void* shared = mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    Tally& tally = *new (shared) Tally{};
+
+    constexpr int copies = 4;
+    constexpr int rounds = 2000;
+    std::vector<pid_t> games;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t game = fork();
+        if (game == 0) {
+            const std::string own = folder.path_of(format_text("own%d", copy));
+            claim_savefile(own);
+            // All start together, so that their steps interleave.
+            for (++tally.started; tally.started < copies;) sched_yield();
+            for (int round = 0; round < rounds; ++round) {
+                if (claim_savefile(contested)) {
+                    ++tally.claims;
+                    if (++tally.holders > 1) ++tally.overlaps;
+                    sched_yield();
+                    --tally.holders;
+                }
+                claim_savefile(own);
+            }
+            _exit(0);
+        }
+        games.push_back(game);
+    }
+    for (const pid_t game : games) waitpid(game, nullptr, 0);
+
+    EXPECT_GT(tally.claims.load(), copies);
+    EXPECT_EQ(tally.overlaps.load(), 0) << tally.claims.load() << " claims";
+    munmap(shared, sizeof(Tally));
 }
 
 class SavefileLockInGame : public GameTest {
