@@ -8,6 +8,7 @@
 #include "model/game_run.h"
 #include "model/option_table.h"
 #include "model/options.h"
+#include "save/points.h"
 #include "support/game_test.h"
 #include "ui/option_menus.h"
 
@@ -17,6 +18,21 @@ namespace {
 constexpr std::uint16_t peek_mark = 0x0100;
 
 class OptionMenus : public GameTest {};
+
+/// The lines of an option's entry in the options help, from its name line to the blank line after it.
+std::string option_help(const char* name) {
+    File file = open_file_by_name(build_file_path(help_dir, "joption.txt"), "r");
+    std::string entry;
+    bool inside = false;
+    while (const auto line = read_text_line(file)) {
+        if (*line == format_text("***** <%s>", name))
+            inside = true;
+        else if (inside && line->empty())
+            break;
+        if (inside) entry += *line;
+    }
+    return entry;
+}
 
 TEST_F(OptionMenus, TheHelpSaysWhatEachBirthOptionDoes) {
     // A birth option is chosen once, before the first step, so its help must say more than its name and default.
@@ -31,6 +47,22 @@ TEST_F(OptionMenus, TheHelpSaysWhatEachBirthOptionDoes) {
         const auto setting =
             std::find_if(entry, end, [](const std::string& line) { return line.starts_with("    [[[["); });
         EXPECT_GT(std::distance(setting, end), 1) << option.name << " is given its name and default only";
+    }
+}
+
+TEST_F(OptionMenus, TheHelpOfABirthOptionThatOnlyRaisesTheScoreSaysSo) {
+    // Nothing in the game reads these but the score, whatever their names promise; their help says so, and the
+    // score does go up with each.
+    player.exp_max = 1000;
+    for (bool* option : {&smart_cheat, &ironman_shops}) {
+        const auto row = std::ranges::find(option_table, option, &option_record::variable);
+        ASSERT_NE(row, std::ranges::end(option_table));
+        EXPECT_TRUE(contains_text(option_help(row->name), "スコアの倍率が上がるだけ")) << row->name;
+        *option = false;
+        const std::uint32_t without = compute_total_points(player);
+        *option = true;
+        EXPECT_GT(compute_total_points(player), without) << row->name;
+        *option = false;
     }
 }
 
