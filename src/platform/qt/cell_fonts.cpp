@@ -65,6 +65,14 @@ struct CellRows {
     int baseline = 0;
 };
 
+/// The rows of a cell whose ink reaches from `top` to `bottom` about the baseline, with one row of pixels to spare
+/// below.
+CellRows rows_from(qreal top, qreal bottom) {
+    const int above = static_cast<int>(std::ceil(-top));
+    const int below = static_cast<int>(std::ceil(bottom)) + 1;
+    return {.height = above + below, .baseline = above};
+}
+
 /// The rows that the ink of every character takes, above and below the baseline, with one row of pixels to spare
 /// below: so a tail or an underscore is never cut off at the foot of its cell, nor painted over by the row below,
 /// and a tail stays clear of the accents of the row below. The face's own characters are measured from their
@@ -86,9 +94,7 @@ CellRows rows_of(const QFont& font) {
         top = std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
     }
-    const int above = static_cast<int>(std::ceil(-top));
-    const int below = static_cast<int>(std::ceil(bottom)) + 1;
-    return measured[key] = {.height = above + below, .baseline = above};
+    return measured[key] = rows_from(top, bottom);
 }
 
 } // namespace
@@ -113,12 +119,21 @@ QFont cell_font(const QString& face, int pixels, bool bold) {
     return font;
 }
 
-CellShape cell_shape(const QFont& font) {
+int cell_width(const QFont& font) {
     const QFontMetrics metrics(font);
     // A double-byte character must fit two cells.
     const int wide = (metrics.horizontalAdvance(QString::fromUtf8("漢")) + 1) / 2;
+    return std::max(metrics.horizontalAdvance('M'), wide);
+}
+
+int least_cell_height(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return rows_from(-metrics.ascent(), metrics.descent()).height;
+}
+
+CellShape cell_shape(const QFont& font) {
     const CellRows rows = rows_of(font);
-    return {.width = std::max(metrics.horizontalAdvance('M'), wide), .height = rows.height, .baseline = rows.baseline};
+    return {.width = cell_width(font), .height = rows.height, .baseline = rows.baseline};
 }
 
 QStringList cell_faces() {

@@ -18,6 +18,10 @@ struct CellShape {
     int baseline = 0;
 };
 CellShape cell_shape(const QFont& font);
+/// The cell's width alone, and the least height its cell can have: both without measuring the ink of every
+/// character, which takes a while at each new size.
+int cell_width(const QFont& font);
+int least_cell_height(const QFont& font);
 
 /// The faces that draw Japanese in cells, the game's own first.
 QStringList cell_faces();

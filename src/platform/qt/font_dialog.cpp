@@ -26,9 +26,11 @@ constexpr int max_sample_pixels = 40;
 /// The largest size of the face whose cell is within `largest`; the smallest size where none is.
 int largest_fitting_size(const QString& face, bool bold, host::Extent largest) {
     if (largest.width <= 0 || largest.height <= 0) return max_pixels;
+    // The ink of every character is measured only at a size whose cell could still fit.
     const auto fits = [&](int pixels) {
-        const CellShape cell = cell_shape(cell_font(face, pixels, bold));
-        return cell.width <= largest.width && cell.height <= largest.height;
+        const QFont font = cell_font(face, pixels, bold);
+        return cell_width(font) <= largest.width && least_cell_height(font) <= largest.height &&
+               cell_shape(font).height <= largest.height;
     };
     int low = min_pixels;
     int high = max_pixels;
@@ -50,7 +52,7 @@ int least_wide_enough_size(const QString& face, bool bold, int least_width, int 
     int high = largest_size;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (cell_shape(cell_font(face, middle, bold)).width >= least_width) {
+        if (cell_width(cell_font(face, middle, bold)) >= least_width) {
             high = middle;
         } else {
             low = middle + 1;
