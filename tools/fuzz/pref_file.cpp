@@ -2,9 +2,10 @@
 // the reading and is reported with its number, counted from 0, and its text: a line that the file holds there and
 // that the interpreter refuses, and that leaves nothing of itself. A file that reads to its end reports nothing.
 // The lines carried out before the stop stay in effect, and nothing else does: the look and keymap lines before it,
-// carried out again in order from where the reading started, give the looks and keymaps that the reading left. A
-// line may take its values from what an earlier one set (three fields of a terrain's look copy its standard look to
-// the others, and a 0 keeps what was there), so they are carried out from the start, not over what was left.
+// carried out again in order from where the reading started, give the looks, keymaps and special keys that the
+// reading left. A line may take its values from what an earlier one set (three fields of a terrain's look copy its
+// standard look to the others, and a 0 keeps what was there), so they are carried out from the start, not over
+// what was left.
 
 #include "data/pref_file.h"
 #include "core/directories.h"
@@ -24,6 +25,8 @@
 #include "model/species.h"
 #include "model/terrain.h"
 #include "support/quick_game.h"
+
+#include <tuple>
 
 namespace {
 
@@ -110,21 +113,32 @@ struct Looks {
     friend bool operator==(const Looks&, const Looks&) = default;
 };
 
-/// The pending action, and the special keys by which the actions and the keys of keymaps are spelt.
+/// A special key's name and the key codes that it stands for, as the trigger lines define them.
+using TriggerTexts = std::tuple<std::string, std::string, std::string>;
+
+std::vector<TriggerTexts> trigger_texts() {
+    std::vector<TriggerTexts> texts;
+    for (const TriggerKey& key : trigger_definitions) texts.emplace_back(key.name, key.key_code, key.shifted_key_code);
+    return texts;
+}
+
+/// The special keys by which the actions and the keys of keymaps are spelt.
 struct Spelling {
-    std::string pending_action = pending_action_text;
     std::string template_text = trigger_template;
     std::string modifier_chars = trigger_modifier_chars;
     std::vector<std::string> modifier_names = trigger_modifier_names;
-    std::vector<TriggerKey> definitions = trigger_definitions;
+    std::vector<TriggerTexts> definitions = trigger_texts();
 
     void put_back() const {
-        pending_action_text = pending_action;
         trigger_template = template_text;
         trigger_modifier_chars = modifier_chars;
         trigger_modifier_names = modifier_names;
-        trigger_definitions = definitions;
+        trigger_definitions.clear();
+        for (const auto& [name, key_code, shifted_key_code] : definitions) {
+            trigger_definitions.push_back({name, key_code, shifted_key_code});
+        }
     }
+    friend bool operator==(const Spelling&, const Spelling&) = default;
 };
 
 /// The lines that set looks or keymaps, the actions that the keymaps take and the special keys that spell them.
@@ -147,8 +161,8 @@ std::optional<std::vector<std::string>> look_lines_carried_out(const std::string
     return lines;
 }
 
-/// What the lines carried out again start from: what the reading started from.
-struct Start {
+/// What the look and keymap lines set, and the spelling of special keys that they define.
+struct Effects {
     Spelling spelling;
     Looks looks;
 
@@ -156,19 +170,23 @@ struct Start {
         spelling.put_back();
         looks.put_back();
     }
+    friend bool operator==(const Effects&, const Effects&) = default;
 };
 
-void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Start& before_reading) {
+/// The lines carried out again start from what the reading started from.
+void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Effects& before_reading) {
     const auto lines = look_lines_carried_out(path, stop);
     if (!lines) return;
-    const Looks after_reading;
+    const Effects after_reading;
     before_reading.put_back();
     for (const std::string& line : *lines) {
         if (!process_pref_command(line)) fuzz_fault(format_text("'%s', carried out once, is refused again", line));
     }
-    if (!(Looks() == after_reading)) {
-        fuzz_fault(
-            "the lines carried out before the end of the reading, carried out again from its start, give other looks");
+    // A refused template line has already let go of the special keys defined before it, as in the reading.
+    if (stop) process_pref_command(*line_of_file(path, *stop));
+    if (!(Effects() == after_reading)) {
+        fuzz_fault("the lines carried out before the end of the reading, carried out again from its start, give "
+                   "other looks, keymaps or special keys");
     }
 }
 
@@ -215,7 +233,7 @@ int main(int argc, char** argv) {
                                     const std::string path = build_file_path(user_dir, "fuzzed.prf");
                                     replace_file(path, bytes);
                                     clear_message_log();
-                                    const Start before_reading;
+                                    const Effects before_reading;
                                     const PrefResult result = run_pref_file(path);
                                     const auto stop = check_the_report(path, result, logged_messages());
                                     check_lines_took_effect(path, stop, before_reading);
