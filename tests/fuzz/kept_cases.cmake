@@ -38,3 +38,5 @@ kept_case(pref_file escape-made-a-macro-of-nothing
     "a file that made Escape a macro of nothing left the target answering every prompt with an Escape that the macro swallowed, as though the reader waited for keys without end")
 kept_case(pref_file copied-look-then-a-new-standard-look
     "a terrain's look copied to its lit and dark looks, then a new standard look, was taken for a line that lost its effect: the copy, carried out again over what the reading left, copied the new look")
+kept_case(pref_file refused-template-after-a-special-key
+    "a template line refused for its count of names lets go of the special keys defined before it, so the lines before it, carried out again without it, define one key more than the reading left")

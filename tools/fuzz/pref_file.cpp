@@ -1,10 +1,11 @@
 // A preference file of the user folder, read as the game reads one while a character plays. A damaged line stops
 // the reading and is reported with its number, counted from 0, and its text: a line that the file holds there and
 // that the interpreter refuses, and that leaves nothing of itself. A file that reads to its end reports nothing.
-// The lines carried out before the stop stay in effect, and nothing else does: the look and keymap lines before it,
-// carried out again in order from where the reading started, give the looks and keymaps that the reading left. A
-// line may take its values from what an earlier one set (three fields of a terrain's look copy its standard look to
-// the others, and a 0 keeps what was there), so they are carried out from the start, not over what was left.
+// The lines carried out before the stop stay in effect, and nothing else does: the look, keymap, macro and option
+// lines before it, carried out again in order from where the reading started, give the looks, keymaps, macros,
+// options and special keys that the reading left. A line may take its values from what an earlier one set (three
+// fields of a terrain's look copy its standard look to the others, and a 0 keeps what was there), so they are
+// carried out from the start, not over what was left.
 
 #include "data/pref_file.h"
 #include "core/directories.h"
@@ -12,6 +13,7 @@
 #include "core/format.h"
 #include "core/key_text.h"
 #include "core/keymaps.h"
+#include "core/macros.h"
 #include "core/message_log.h"
 #include "core/path.h"
 #include "core/random.h"
@@ -21,9 +23,12 @@
 #include "fuzz/fuzz_target.h"
 #include "model/game_run.h"
 #include "model/object_kind.h"
+#include "model/option_table.h"
 #include "model/species.h"
 #include "model/terrain.h"
 #include "support/quick_game.h"
+
+#include <tuple>
 
 namespace {
 
@@ -110,31 +115,44 @@ struct Looks {
     friend bool operator==(const Looks&, const Looks&) = default;
 };
 
-/// The pending action, and the special keys by which the actions and the keys of keymaps are spelt.
+/// A special key's name and the key codes that it stands for, as the trigger lines define them.
+using TriggerTexts = std::tuple<std::string, std::string, std::string>;
+
+std::vector<TriggerTexts> trigger_texts() {
+    std::vector<TriggerTexts> texts;
+    for (const TriggerKey& key : trigger_definitions) texts.emplace_back(key.name, key.key_code, key.shifted_key_code);
+    return texts;
+}
+
+/// The special keys by which the actions and the keys of keymaps are spelt.
 struct Spelling {
-    std::string pending_action = pending_action_text;
     std::string template_text = trigger_template;
     std::string modifier_chars = trigger_modifier_chars;
     std::vector<std::string> modifier_names = trigger_modifier_names;
-    std::vector<TriggerKey> definitions = trigger_definitions;
+    std::vector<TriggerTexts> definitions = trigger_texts();
 
     void put_back() const {
-        pending_action_text = pending_action;
         trigger_template = template_text;
         trigger_modifier_chars = modifier_chars;
         trigger_modifier_names = modifier_names;
-        trigger_definitions = definitions;
+        trigger_definitions.clear();
+        for (const auto& [name, key_code, shifted_key_code] : definitions) {
+            trigger_definitions.push_back({name, key_code, shifted_key_code});
+        }
     }
+    friend bool operator==(const Spelling&, const Spelling&) = default;
 };
 
-/// The lines that set looks or keymaps, the actions that the keymaps take and the special keys that spell them.
+/// The lines that set looks, keymaps, macros or options, the actions that the keymaps and macros take and the
+/// special keys that spell them.
 bool sets_looks(std::string_view line) {
-    return line.size() >= 2 && line[1] == ':' && std::string_view("ACTEFKRSUV").find(line[0]) != std::string_view::npos;
+    return line.size() >= 2 && line[1] == ':' &&
+           std::string_view("ACEFKPRSTUVXY").find(line[0]) != std::string_view::npos;
 }
 
-/// The look and keymap lines that the reading carried out, in order: the lines that take effect before the one at
-/// which it stopped. Nothing when the file includes another, whose lines would have to be followed too (and whose
-/// own bad line may be the one reported first).
+/// The look, keymap, macro and option lines that the reading carried out, in order: the lines that take effect before
+/// the one at which it stopped. Nothing when the file includes another, whose lines would have to be followed too (and
+/// whose own bad line may be the one reported first).
 std::optional<std::vector<std::string>> look_lines_carried_out(const std::string& path, std::optional<int> stop) {
     std::vector<std::string> lines;
     bool stopped = false;
@@ -147,28 +165,57 @@ std::optional<std::vector<std::string>> look_lines_carried_out(const std::string
     return lines;
 }
 
-/// What the lines carried out again start from: what the reading started from.
-struct Start {
+/// The macros, oldest first, and the options as the option lines leave them.
+struct MacrosAndOptions {
+    std::vector<std::pair<std::string, std::string>> macros;
+    std::vector<bool> options;
+    std::array<std::uint32_t, option_word_count> option_words = option_bit_words;
+
+    MacrosAndOptions() {
+        for (const Macro& macro : macro_table()) macros.emplace_back(macro.pattern, macro.action);
+        for (const option_record& row : option_table) options.push_back(row.variable != nullptr && *row.variable);
+    }
+
+    void put_back() const {
+        clear_macros();
+        for (const auto& [pattern, action] : macros) add_macro(pattern, action);
+        for (std::size_t at = 0; const option_record& row : option_table) {
+            if (row.variable != nullptr) *row.variable = options[at];
+            ++at;
+        }
+        option_bit_words = option_words;
+    }
+    friend bool operator==(const MacrosAndOptions&, const MacrosAndOptions&) = default;
+};
+
+/// What the look, keymap, macro and option lines set, and the spelling of special keys that they define.
+struct Effects {
     Spelling spelling;
     Looks looks;
+    MacrosAndOptions macros_and_options;
 
     void put_back() const {
         spelling.put_back();
         looks.put_back();
+        macros_and_options.put_back();
     }
+    friend bool operator==(const Effects&, const Effects&) = default;
 };
 
-void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Start& before_reading) {
+/// The lines carried out again start from what the reading started from.
+void check_lines_took_effect(const std::string& path, std::optional<int> stop, const Effects& before_reading) {
     const auto lines = look_lines_carried_out(path, stop);
     if (!lines) return;
-    const Looks after_reading;
+    const Effects after_reading;
     before_reading.put_back();
     for (const std::string& line : *lines) {
         if (!process_pref_command(line)) fuzz_fault(format_text("'%s', carried out once, is refused again", line));
     }
-    if (!(Looks() == after_reading)) {
-        fuzz_fault(
-            "the lines carried out before the end of the reading, carried out again from its start, give other looks");
+    // A refused template line has already let go of the special keys defined before it, as in the reading.
+    if (stop) process_pref_command(*line_of_file(path, *stop));
+    if (!(Effects() == after_reading)) {
+        fuzz_fault("the lines carried out before the end of the reading, carried out again from its start, give "
+                   "other looks, keymaps, macros, options or special keys");
     }
 }
 
@@ -215,7 +262,7 @@ int main(int argc, char** argv) {
                                     const std::string path = build_file_path(user_dir, "fuzzed.prf");
                                     replace_file(path, bytes);
                                     clear_message_log();
-                                    const Start before_reading;
+                                    const Effects before_reading;
                                     const PrefResult result = run_pref_file(path);
                                     const auto stop = check_the_report(path, result, logged_messages());
                                     check_lines_took_effect(path, stop, before_reading);
