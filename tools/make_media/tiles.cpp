@@ -107,7 +107,9 @@ int terrain_drawing(const SpriteBank& bank, const Feature& feature) {
     if (feature.has(Terrain::tree)) return bank.find_word("tree");
     if (feature.has(Terrain::mountain)) return bank.find_word("peak");
     if (feature.has(Terrain::pattern)) return bank.find_word("path");
-    if (feature.has(Terrain::bldg) || feature.has(Terrain::town)) return bank.find_word("house");
+    // A building's entrance is drawn by its symbol, the door it is; only the wilderness map's towns
+    // are houses.
+    if (feature.has(Terrain::town)) return bank.find_word("house");
     if (feature.has(Terrain::glass) && feature.has(Terrain::wall)) return bank.find_word("glass");
     return bank.find_symbol(symbol).value_or(bank.find_word("other"));
 }
