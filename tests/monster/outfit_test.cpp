@@ -33,6 +33,29 @@ TEST_F(Outfit, EveryClassFindsItsKindsAndLeavesTheObjectLevelAlone) {
     EXPECT_EQ(object_generation_level, 7);
 }
 
+const object_record* find_in(const creature_record& creature, Tval tval, int sval) {
+    const auto found = std::ranges::find_if(creature.inventory, [&](const object_record& object) {
+        return object.exists() && object.tval == tval && object.sval == sval;
+    });
+    return found == creature.inventory.end() ? nullptr : &*found;
+}
+
+TEST_F(Outfit, TheClassItemsAreMadeToTheBodyAndTheSuppliesKeepTheKindsOwnSize) {
+    // So a monk's potion of heroism is named with a size and the potions of light wounds beside it are not.
+    player.class_index = Class::monk;
+    player.level = 5;
+    player.body_size = 11;
+    outfit_creature(player);
+
+    const object_record* heroism = find_in(player, Tval::potion, sval::potion::heroism);
+    const object_record* wounds = find_in(player, Tval::potion, sval::potion::cure_light_wounds);
+    const object_record* torches = find_in(player, Tval::light, sval::light::torch);
+    ASSERT_TRUE(heroism && wounds && torches);
+    EXPECT_EQ(heroism->size, 11);
+    EXPECT_EQ(wounds->size, 0);
+    EXPECT_EQ(torches->size, 0);
+}
+
 TEST_F(Outfit, AnArtifactIsGivenOnceAndLaterLinesStillCount) {
     const auto artifact =
         std::ranges::find_if(a_info, [](const Artifact& row) { return row.tval == Tval::sword && !row.made; });

@@ -34,13 +34,14 @@ std::string option_help(const char* name) {
     return entry;
 }
 
-TEST_F(OptionMenus, TheHelpSaysWhatEachBirthOptionDoes) {
-    // A birth option is chosen once, before the first step, so its help must say more than its name and default.
+TEST_F(OptionMenus, TheHelpSaysWhatEachBirthAndMapOptionDoes) {
+    // A birth option is chosen once, before the first step, and a map option's name says little of what the map
+    // then shows, so the help of each must say more than its name and default.
     std::vector<std::string> help;
     File file = open_file_by_name(build_file_path(help_dir, "joption.txt"), "r");
     while (const auto line = read_text_line(file)) help.push_back(*line);
     for (const option_record& option : option_table) {
-        if (option.page != OptionPage::birth) continue;
+        if (option.page != OptionPage::birth && option.page != OptionPage::map) continue;
         const auto entry = std::ranges::find(help, format_text("***** <%s>", option.name));
         ASSERT_NE(entry, help.end()) << option.name << " has no help entry";
         const auto end = std::find(entry, help.end(), std::string{});
