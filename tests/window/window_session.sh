@@ -29,8 +29,18 @@ trap end_session EXIT
 
 # A failure inside a command substitution ends the whole test too, and says why on the error stream.
 shopt -s inherit_errexit
+# The desktop's windows from the bottom up, each with its title and the states the desktop gave it.
+describe_stacking() {
+    local id
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/, /\n/g' | while read -r id; do
+        [[ $id == 0x* ]] || continue
+        echo "  $((id)) $(xprop -id "$id" _NET_WM_NAME _NET_WM_STATE 2>/dev/null | sed 's/^[^=]*= //' | paste -sd ' ')"
+    done
+}
 fail() {
     echo "$*" >&2
+    echo "the desktop's windows from the bottom up:" >&2
+    describe_stacking >&2 || true
     cat game.log >&2 2>/dev/null || true
     [[ -s manager.log ]] && sed 's/^/window manager: /' manager.log >&2
     exit 1
