@@ -2,7 +2,7 @@
 
 game_packages=(
     g++ cmake ninja-build ccache mold
-    qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-translations-l10n libgl-dev fonts-vlgothic
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config qt6-multimedia-dev qt6-translations-l10n libgl-dev fonts-vlgothic
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy

@@ -20,7 +20,7 @@
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open, and a kept one stays above the main window under them; while another
+#                while they are open, also one clicked then, and a kept one stays above the main window under them; while another
 #                program is in front of an open dialog the sub-windows go and nothing of the game covers it; a
 #                sub-window let go from the front goes behind the main window
 set -euo pipefail
@@ -564,6 +564,13 @@ dialogs_in_front() {
     wait_until "the open dialog to lie above both sub-windows, the kept one still above the main window" \
         dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     import -window root open-dialog-in-front.png 2>/dev/null || true
+    # A click on the kept one, on its title bar or on what the dialog leaves of it, leaves the dialog above it.
+    local x y width height top
+    read -r x y width height <<<"$(frame_area "$kept")"
+    top=$(title_height "$kept")
+    xdotool mousemove $((x + width / 2)) $((y + top / 2)) click 1 mousemove $((x + 8)) $((y + height - 8)) click 1
+    patience=10 wait_until "the open dialog to lie above the kept sub-window clicked while it is open" \
+        dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     # Another program taken to the front while the dialog is open: the sub-windows go, as they do without a dialog,
     # and neither they nor the dialog cover it; back with the dialog, all is as it was.
     xmessage -title 'another program' 'another program' &

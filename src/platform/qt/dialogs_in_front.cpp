@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
+#include "platform/qt/desktop_stacking.h"
 #include "platform/qt/qt_host.h"
 
 namespace qt_host {
@@ -15,11 +18,30 @@ QWindow* dialog_window(QObject* object) {
     return dialog != nullptr && dialog->isWindow() ? dialog->windowHandle() : nullptr;
 }
 
+/// The open dialog that is held in front, if there is one.
+QWindow* dialog_in_front() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* dialog = modal != nullptr ? dialog_window(modal) : nullptr;
+    return dialog != nullptr && dialog->isVisible() && dialog->flags().testFlag(Qt::WindowStaysOnTopHint) ? dialog
+                                                                                                          : nullptr;
+}
+
 } // namespace
 
 // A dialog hears that it is shown before the desktop is asked to show it, so it is put in front first, and the
 // desktop stacks it above the windows already there.
 bool DialogsInFront::eventFilter(QObject* watched, QEvent* event) {
+    // A sub-window shows more of itself when it has come up or been raised: after the desktop has stacked it, it
+    // goes under the dialog again.
+    if (event->type() == QEvent::Expose && !restack_pending_ && dialog_in_front() != nullptr &&
+        is_sub_window(watched)) {
+        restack_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            restack_pending_ = false;
+            put_sub_windows_under_dialog();
+        });
+        return false;
+    }
     if (event->type() != QEvent::Show) return false;
     if (QWindow* dialog = dialog_window(watched))
         dialog->setFlag(Qt::WindowStaysOnTopHint, a_sub_window_kept_in_front());
@@ -32,6 +54,36 @@ void DialogsInFront::program_in_front(bool active) const {
         if (!widget->isVisible()) continue;
         if (QWindow* dialog = dialog_window(widget)) dialog->setFlag(Qt::WindowStaysOnTopHint, in_front);
     }
+}
+
+/// Each sub-window above the dialog is lowered, the highest first, so that they keep their order under it; those
+/// kept in front stay above the main window, as the desktop keeps them above every other.
+void DialogsInFront::put_sub_windows_under_dialog() {
+    const QWindow* dialog = dialog_in_front();
+    if (dialog == nullptr) return;
+    const std::vector<WId> order = desktop_stacking_order();
+    const auto dialog_place = std::find(order.begin(), order.end(), dialog->winId());
+    if (dialog_place == order.end()) return;
+    const std::vector<QWindow*> sub_windows = shown_sub_windows();
+    for (auto above = order.end() - 1; above != dialog_place; --above) {
+        for (QWindow* sub_window : sub_windows)
+            if (sub_window->winId() == *above) sub_window->lower();
+    }
+}
+
+bool DialogsInFront::is_sub_window(const QObject* object) const {
+    const std::vector<QWindow*> sub_windows = shown_sub_windows();
+    return std::find(sub_windows.begin(), sub_windows.end(), object) != sub_windows.end();
+}
+
+std::vector<QWindow*> DialogsInFront::shown_sub_windows() const {
+    std::vector<QWindow*> windows;
+    for (int index = host::first_sub_window; index < host::window_count; ++index) {
+        const QWidget* widget = host_.top_level(index);
+        if (widget != nullptr && widget->isVisible() && widget->windowHandle() != nullptr)
+            windows.push_back(widget->windowHandle());
+    }
+    return windows;
 }
 
 bool DialogsInFront::a_sub_window_kept_in_front() const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
+
+class QWindow;
 
 namespace qt_host {
 
@@ -9,7 +12,8 @@ class QtHost;
 /// While a sub-window is kept in front of the others, each of the program's dialogs and message boxes comes up in
 /// front with it, above it, its words and buttons in sight. The kept sub-window stays where the player put it, above
 /// the main window and under the dialog. While another program is in front, the open dialogs stand back with the
-/// sub-windows, so that nothing of the game covers it.
+/// sub-windows, so that nothing of the game covers it. A sub-window that the desktop brings up while a dialog is in
+/// front, as when the player clicks it, goes back under the dialog.
 class DialogsInFront : public QObject {
 public:
     explicit DialogsInFront(const QtHost& host) : host_(host) {}
@@ -22,8 +26,12 @@ protected:
 
 private:
     bool a_sub_window_kept_in_front() const;
+    bool is_sub_window(const QObject* object) const;
+    std::vector<QWindow*> shown_sub_windows() const;
+    void put_sub_windows_under_dialog();
 
     const QtHost& host_;
+    bool restack_pending_ = false;
 };
 
 } // namespace qt_host
