@@ -305,6 +305,21 @@ TEST_F(BuildingTest, AStartIsShutInOnlyByWallsBetweenItAndEveryStaircase) {
     EXPECT_FALSE(start_is_shut_in()) << "a floor without stairs";
 }
 
+using SeededFloor = LibraryTest;
+
+// On this seed the first small floor built at level 46 of the deep dungeon puts the player where no staircase can be
+// walked to.
+TEST_F(SeededFloor, AFloorWhoseStartIsShutInIsBuiltAgain) {
+    const ScopedValue small(always_small_levels, true);
+    dungeon_type = dungeon_id::labyrinth;
+    current_level = 46;
+    seed_random(16);
+    rng_simple_mode = false;
+    EXPECT_FALSE(try_generate_floor());
+    generate_floor();
+    EXPECT_FALSE(start_is_shut_in());
+}
+
 TEST_F(BuildingTest, VeinsSpareFloorAndRiversSparePermanentRock) {
     const Area hall = {{20, 20}, {45, 45}};
     draw_area(hall, place_floor_grid);
