@@ -19,6 +19,7 @@
 #include "world/generate/generate_floor.h"
 #include "world/generate/grid_building.h"
 #include "world/generate/level_build.h"
+#include "world/generate/shut_in_start.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -58,6 +59,7 @@ Faults find_floor_faults() {
         faults.push_back(format_text("the player cannot stand at %d,%d", pos.y, pos.x));
     }
     check_stairs(faults);
+    if (current_level > 0 && start_is_shut_in()) faults.push_back("the start is shut in away from every staircase");
     return faults;
 }
 

@@ -16,6 +16,7 @@
 #include "world/generate/room/maze_vault.h"
 #include "world/generate/room/room_placement.h"
 #include "world/generate/ruin.h"
+#include "world/generate/shut_in_start.h"
 #include "world/generate/tunnels.h"
 #include "world/grid_terrain.h"
 
@@ -151,7 +152,8 @@ bool build_cave_level() {
     place_streamers(current_dungeon().stream_1, 6, 30);
     draw_ring(floor_area(), make_permanent_border_grid);
 
-    if (!choose_player_start_grid() || !place_kill_quest_monsters()) return false;
+    // Rooms and lakes can wall the start in; a player who cannot dig must still find a way to a staircase.
+    if (!choose_player_start_grid() || start_is_shut_in() || !place_kill_quest_monsters()) return false;
     stock_cave_level();
     if (!place_dungeon_guardian(true)) return false;
 

@@ -30,6 +30,7 @@
 #include "world/generate/room/room_placement.h"
 #include "world/generate/room/room_space.h"
 #include "world/generate/room/simple_rooms.h"
+#include "world/generate/shut_in_start.h"
 #include "world/generate/tunnels.h"
 #include "world/grid_terrain.h"
 
@@ -256,6 +257,67 @@ TEST_F(BuildingTest, ASecretDoorLooksLikeItsWallUnlessThatCanBeSeenThrough) {
     dungeon().flags = DungeonFlag::no_doors;
     place_secret_door(pos);
     EXPECT_TRUE(has_mark(pos, CellInfo::mark_floor));
+}
+
+/// `@` the player on floor, `.` floor, `>` stairs, `W` the feature given, anything else the rock that is there.
+void draw_in_rock(const std::vector<std::string>& rows, FeatureId between = 0) {
+    for (int y = 0; y < std::ssize(rows); ++y) {
+        for (int x = 0; x < std::ssize(rows[y]); ++x) {
+            const Pos pos = {y + 1, x + 1};
+            const char symbol = rows[y][x];
+            if (symbol == '.' || symbol == '@') place_floor_grid(pos);
+            if (symbol == '@') player_creature.set_pos(pos);
+            if (symbol == '>') cell_at(pos).f_idx = terrain_down_stair;
+            if (symbol == 'W') cell_at(pos).f_idx = between;
+        }
+    }
+}
+
+TEST_F(BuildingTest, AStartIsShutInOnlyByWallsBetweenItAndEveryStaircase) {
+    struct Case {
+        const char* between;
+        FeatureId feature;
+        bool shut_in;
+    };
+    const DoorFeatures& doors = door_features(DoorKind::plain);
+    const Case cases[] = {
+        {"granite", terrain_granite, true},
+        {"permanent rock", terrain_permanent, true},
+        {"a glass wall, which can be dug", terrain_glass_wall, true},
+        {"a door hidden in the granite", doors.closed, false},
+        {"a jammed door", doors.jammed[0], false},
+        {"rubble", terrain_rubble, false},
+        {"deep water", terrain_deep_water, false},
+    };
+    for (const Case& test : cases) {
+        fill_with_rock(11, 11);
+        draw_in_rock({"@.W.>"}, test.feature);
+        // Whatever stands between looks like the granite around it.
+        cell_at({1, 3}).mimic = terrain_granite;
+        EXPECT_EQ(start_is_shut_in(), test.shut_in) << test.between;
+    }
+
+    fill_with_rock(11, 11);
+    draw_in_rock({"@.#", "##>"});
+    EXPECT_FALSE(start_is_shut_in()) << "a step aside";
+    fill_with_rock(11, 11);
+    draw_in_rock({"@.#."});
+    EXPECT_FALSE(start_is_shut_in()) << "a floor without stairs";
+}
+
+using SeededFloor = LibraryTest;
+
+// On this seed the first small floor built at level 46 of the deep dungeon puts the player where no staircase can be
+// walked to.
+TEST_F(SeededFloor, AFloorWhoseStartIsShutInIsBuiltAgain) {
+    const ScopedValue small(always_small_levels, true);
+    dungeon_type = dungeon_id::labyrinth;
+    current_level = 46;
+    seed_random(16);
+    rng_simple_mode = false;
+    EXPECT_FALSE(try_generate_floor());
+    generate_floor();
+    EXPECT_FALSE(start_is_shut_in());
 }
 
 TEST_F(BuildingTest, VeinsSpareFloorAndRiversSparePermanentRock) {
