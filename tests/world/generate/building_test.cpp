@@ -305,7 +305,11 @@ TEST_F(BuildingTest, AStartIsShutInOnlyByWallsBetweenItAndEveryStaircase) {
     EXPECT_FALSE(start_is_shut_in()) << "a floor without stairs";
 }
 
-using SeededFloor = LibraryTest;
+/// A dungeon floor is built, not the map of a quest that an earlier test in the same process left current.
+class SeededFloor : public LibraryTest {
+protected:
+    SeededFloor() { current_quest = 0; }
+};
 
 // On this seed the first small floor built at level 46 of the deep dungeon puts the player where no staircase can be
 // walked to.
