@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/creature.h"
+#include "world/generate/generate_floor.h"
 #include "world/grid_terrain.h"
 
 namespace {
@@ -57,4 +58,8 @@ bool walks_to_stairs(Pos start) {
 
 bool start_is_shut_in() {
     return floor_has_stairs() && !walks_to_stairs(player_creature.pos());
+}
+
+void choose_arrival_grid() {
+    choose_player_start_grid();
 }
