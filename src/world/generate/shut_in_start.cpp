@@ -8,6 +8,9 @@
 
 namespace {
 
+/// An arrival is drawn again while it is shut in; a floor on which the tries all fail keeps the last.
+constexpr int arrival_tries = 100;
+
 /// Doors of every kind, hidden ones too, rubble and trees are passed on foot; walls are not, even those that can be
 /// dug.
 bool walker_passes(const Feature& feature) {
@@ -61,5 +64,7 @@ bool start_is_shut_in() {
 }
 
 void choose_arrival_grid() {
-    choose_player_start_grid();
+    for (int tries = 0; tries < arrival_tries; ++tries) {
+        if (!choose_player_start_grid() || !start_is_shut_in()) return;
+    }
 }
