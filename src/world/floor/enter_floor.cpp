@@ -15,6 +15,7 @@
 #include "world/floor/saved_floors.h"
 #include "world/floor/stair_links.h"
 #include "world/generate/generate_floor.h"
+#include "world/generate/shut_in_start.h"
 #include "world/sight/mapping.h"
 
 namespace {
@@ -100,7 +101,7 @@ void enter_saved_floor() {
     }
 
     if (floor_change_mode.has(FloorChange::random_arrival)) {
-        choose_player_start_grid();
+        choose_arrival_grid();
     } else if (no_return && way) {
         show_message(player_creature.timed_blind != 0 ? "ゴトゴトと何か音がした。" : "突然階段が塞がれてしまった。");
     }

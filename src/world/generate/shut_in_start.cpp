@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "model/creature.h"
+#include "world/generate/generate_floor.h"
 #include "world/grid_terrain.h"
 
 namespace {
+
+/// An arrival is drawn again while it is shut in; a floor on which the tries all fail keeps the last.
+constexpr int arrival_tries = 100;
 
 /// Doors of every kind, hidden ones too, rubble and trees are passed on foot; walls are not, even those that can be
 /// dug.
@@ -57,4 +61,10 @@ bool walks_to_stairs(Pos start) {
 
 bool start_is_shut_in() {
     return floor_has_stairs() && !walks_to_stairs(player_creature.pos());
+}
+
+void choose_arrival_grid() {
+    for (int tries = 0; tries < arrival_tries; ++tries) {
+        if (!choose_player_start_grid() || !start_is_shut_in()) return;
+    }
 }

@@ -305,7 +305,22 @@ TEST_F(BuildingTest, AStartIsShutInOnlyByWallsBetweenItAndEveryStaircase) {
     EXPECT_FALSE(start_is_shut_in()) << "a floor without stairs";
 }
 
-using SeededFloor = LibraryTest;
+TEST_F(BuildingTest, APlayerPutDownAtRandomCanWalkToAStaircase) {
+    fill_with_rock(11, 11);
+    // Nearly every grid the player may be put on lies in the closed room.
+    draw_in_rock({"......#.>", "......#..", "......#", "......#", "......#"});
+    for (int arrival = 0; arrival < 5; ++arrival) {
+        choose_arrival_grid();
+        EXPECT_FALSE(start_is_shut_in()) << "arrival " << arrival << " at " << player_creature.pos().y << ","
+                                         << player_creature.pos().x;
+    }
+}
+
+/// A dungeon floor is built, not the map of a quest that an earlier test in the same process left current.
+class SeededFloor : public LibraryTest {
+protected:
+    SeededFloor() { current_quest = 0; }
+};
 
 // On this seed the first small floor built at level 46 of the deep dungeon puts the player where no staircase can be
 // walked to.
