@@ -43,7 +43,8 @@ const EnumArray<Personality, PersonalityInfo, personality_count> personality_tab
      .stats = {2, -1, -2, 1, 0, 1}, .skills = {-5, -3, -2, -2, -3, -2, 11, 8}, .hit_die = 0},
     {.name = "成り行き任せ", .e_name = "Combat",
      .text =
-     "せっかく来たのだからと、目についた扉を開け、目についた敵と戦います。勘と度胸はありますが、深くは考えません。",
+     "せっかく来たのだからと、目についた扉を開け、目についた敵と戦います。勘と度胸はありますが、深くは考えません。"
+     "ただの階段にも「なんだこの階段は！」と声を上げ、何かあるたびにひと声叫びます。",
      .joined_with_no = true, .joined_with_na = false,
      .stats = {1, -1, -2, 2, 0, 1}, .skills = {-1, -2, -3, 0, 1, -1, 6, 7}, .hit_die = 0},
     {.name = "ものぐさ", .e_name = "Lazy",

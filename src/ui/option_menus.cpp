@@ -158,8 +158,8 @@ void options_command() {
         } else if (!(chosen = entry_of_key(entries, key))) {
             beep_and_discard_keys();
         }
+        // A letter runs its entry without taking the cursor there: the highlight stays on what Enter would choose.
         if (!chosen) continue;
-        cursor = *chosen;
         entries[*chosen].action();
         show_message();
     }

@@ -11,6 +11,7 @@
 #include "core/message.h"
 #include "core/path.h"
 #include "core/text.h"
+#include "creature/personality_table.h"
 #include "game/move/floor_trap.h"
 #include "game/move/run.h"
 #include "game/move/search.h"
@@ -326,6 +327,18 @@ TEST_F(MovementTest, StairsLeadOutOfTheDungeonAndBackIn) {
     EXPECT_TRUE(player.leaving_floor);
     EXPECT_EQ(dungeon_type, dungeon_id::labyrinth);
     EXPECT_EQ(floor_change_mode, FloorChange::down | FloorChange::keep | FloorChange::first_floor);
+}
+
+TEST_F(MovementTest, TheCombatPersonalitysCryOnAPlainStairIsQuotedInItsDescription) {
+    // This personality greets every stair with a cry that reads as if the stair were wrong; the description a
+    // newcomer reads when choosing it quotes the cry, so that it is not taken for a warning.
+    const std::string cry = "なんだこの階段は！";
+    build_floor({"####", "#.>#", "####"});
+    player.set_pos({1, 2});
+    player.personality = Personality::combat;
+    go_down_stairs_command();
+    EXPECT_TRUE(said(cry));
+    EXPECT_TRUE(contains_text(personality_table[Personality::combat].text, cry));
 }
 
 TEST_F(MovementTest, TheBeginnersGuideNamesTheLongStaircases) {

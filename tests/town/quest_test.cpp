@@ -154,7 +154,9 @@ TEST_F(Quests, ARandomQuestIsFoundByBothLookups) {
 TEST_F(Quests, TheHelpStatesTheGoalAsTheWinningQuestSetsIt) {
     init_quests_at_birth();
     const quest_record& goal = quest_list[quest_id::winning];
-    const std::string where[] = {goal.name, d_info[goal.dungeon].name, format_text("%d 階", goal.level)};
+    // The quest list gives the goal by the quest's name and its line by the monster's, so the help names both.
+    const std::string where[] = {goal.name, species_info[goal.species].name, d_info[goal.dungeon].name,
+                                 format_text("%d 階", goal.level)};
     for (const char* page : {"jstart.txt", "jworld.txt"}) {
         // A phrase may be broken over two lines.
         std::string text;

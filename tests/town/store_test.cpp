@@ -213,6 +213,19 @@ TEST_F(Stores, AWorthlessItemSellsForOneEvenFromTheFloor) {
     EXPECT_EQ(shop.stock_count(), 1);
 }
 
+TEST_F(Stores, EveryShopBuysWhatItDoesNotSellAndShelvesItAsTheGuideSays) {
+    // The guide lists each shop with the goods it sells, so it says as well that any shop buys anything.
+    EXPECT_TRUE(contains_text(beginners_guide(), "どの店も何でも買い取って棚に並べます"));
+    store_record& smith = store_with(StoreFlag::weapon);
+    smith.stock.clear();
+    smith.last_visit = turn_counter;
+    carry_into_pack(player, ware(Tval::food, sval::food::ration));
+    visit(smith, {"s", "a", "\r", "\033"});
+    EXPECT_FALSE(player.inventory[0].exists());
+    ASSERT_EQ(smith.stock_count(), 1);
+    EXPECT_TRUE(smith.stock[0].is(Tval::food, sval::food::ration));
+}
+
 TEST_F(Stores, HagglingRaisesTheShopsOfferToItsFinalPrice) {
     manual_haggle = true;
     const object_record sword = ware(Tval::sword, sval::sword::long_sword);

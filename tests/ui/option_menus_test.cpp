@@ -1,10 +1,16 @@
 #include <algorithm>
 
+#include "core/command_state.h"
 #include "core/directories.h"
+#include "core/encoding.h"
 #include "core/file.h"
 #include "core/format.h"
+#include "core/keymaps.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "core/text.h"
+#include "data/pref_file.h"
+#include "game/loop/dispatch.h"
 #include "model/game_run.h"
 #include "model/option_table.h"
 #include "model/options.h"
@@ -67,6 +73,34 @@ TEST_F(OptionMenus, TheHelpOfABirthOptionThatOnlyRaisesTheScoreSaysSo) {
     }
 }
 
+TEST_F(OptionMenus, TheHelpOfTheUseOptionNamesTheKeyItTakesOverInEachKeySet) {
+    // The option's name gives the roguelike key alone; in the standard keys the use command takes the staff's key.
+    struct Case {
+        bool roguelike;
+        const char* words;
+        char key;
+    };
+    const Case cases[] = {
+        {false, "標準のキー配置では「杖を使う」u", 'u'},
+        {true, "ローグ風キー配置では「ロッドを振る」a", 'a'},
+    };
+    ASSERT_EQ(load_pref_file_by_name("pref.prf"), PrefResult::system_copy_only);
+    empty_inventory();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.words);
+        EXPECT_TRUE(contains_text(option_help("use_command"), test.words));
+        rogue_like_commands = test.roguelike;
+        const auto& keys = current_keymap()[static_cast<unsigned char>(test.key)];
+        current_command_key = keys ? static_cast<unsigned char>(keys->front()) : test.key;
+        // With an empty pack each command says that it has nothing to offer, in its own words.
+        for (const bool on : {false, true}) {
+            use_command = on;
+            dispatch_command();
+            EXPECT_EQ(get_recent_message(0) == "使えるものがありません。", on) << cp932_to_utf8(get_recent_message(0));
+        }
+    }
+}
+
 TEST_F(OptionMenus, AutosaveFrequenciesCycleBackToNever) {
     struct Case {
         int now;
@@ -84,6 +118,14 @@ TEST_F(OptionMenus, APageSetsAndTogglesItsOptions) {
     option_page_menu(OptionPage::input, "キー入力オプション");
     EXPECT_TRUE(rogue_like_commands);
     EXPECT_TRUE(always_pickup);
+}
+
+TEST_F(OptionMenus, AnEntryChosenByItsLetterLeavesTheCursorWhereItWas) {
+    // The highlight marks the entry that Enter chooses; a letter runs its own entry without moving it there.
+    rogue_like_commands = false;
+    answer_in_turn({"d", "\033", "\r", "y", "\033", "\033"});
+    options_command();
+    EXPECT_TRUE(rogue_like_commands);
 }
 
 TEST_F(OptionMenus, TheBeginnersGuideSaysHowToThrowAwayKeysTypedAhead) {
