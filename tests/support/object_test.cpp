@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/string_pool.h"
+#include "data/startup.h"
 #include "model/dungeon.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -20,11 +21,15 @@ ObjectTest::ObjectTest() {
     seed_random(1);
     rng_simple_mode = false;
     init_string_pool();
+    // The options as a new game has them, whatever an earlier test changed.
+    set_option_defaults();
     auto_more = true;
     game_hooks.character_exists = game_hooks.player_is_playing = [] { return true; };
     record_ident = false;
     // A test that works through the command menu must not leave the next one in it.
     command_from_menu = false;
+    // Nor may a pack or an equipment that an earlier test left.
+    player = {};
 
     k_info.reset(first_coin_kind + coin_kind_count);
     a_info.reset(256);
