@@ -1,7 +1,9 @@
 #include "drawn_floor.h"
 
 #include "core/random.h"
+#include "core/saved_screen.h"
 #include "data/startup.h"
+#include "game/panel.h"
 #include "model/fixed_features.h"
 #include "model/game_time.h"
 #include "model/object_list.h"
@@ -70,10 +72,13 @@ void DrawnFloor::SetUp() {
     seed_random(1);
     rng_simple_mode = false;
 
-    // Whatever an earlier test changed of the options, the clock or the stopped time would show through.
+    // Whatever an earlier test changed of the options, the clock, the stopped time, the panel or the saved screens
+    // would show through.
     set_option_defaults();
     turn_counter = 0;
     time_stopper_index = 0;
+    panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
+    screen_saved_count = 0;
 
     define_terrain();
     d_info.reset(2);
