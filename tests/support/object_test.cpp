@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/string_pool.h"
+#include "data/allocation.h"
 #include "data/startup.h"
 #include "model/dungeon.h"
 #include "model/grid.h"
@@ -32,6 +33,9 @@ ObjectTest::ObjectTest() {
     player = {};
 
     k_info.reset(first_coin_kind + coin_kind_count);
+    // The drawing tables of the shipped kinds and species would point past these small tables.
+    kind_allocation_table.clear();
+    species_alloc_table.clear();
     a_info.reset(256);
     e_info.reset(240);
     species_info.reset(3);
@@ -47,6 +51,7 @@ ObjectTest::ObjectTest() {
     }
     object_list_capacity = list_capacity;
     create_object_list();
+    dungeon_type = 0;
     current_level = object_generation_level = 10;
     player.player_flag = true;
     player.set_pos({1, 1});
