@@ -8,9 +8,6 @@ void init_directory_paths(std::string_view library_path);
 /// Shows the title screen and loads everything that a game needs. Any failure ends the program.
 void init_game_data();
 
-/// Sets every option to its default, bit and variable alike.
-void set_option_defaults();
-
 /// Sizes the lists that hold a floor, and sets the defaults of the options and sub-windows.
 void init_world_arrays();
 

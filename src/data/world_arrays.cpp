@@ -13,6 +13,14 @@
 
 namespace {
 
+void set_option_defaults() {
+    for (const option_record& option : option_table) {
+        if (option.variable == nullptr) continue;
+        if (option.has_bit()) option_bit_masks[option.word] |= option.mask();
+        set_option(option, option.default_value);
+    }
+}
+
 void set_window_defaults() {
     Flags<Window> named;
     for (std::size_t bit = 0; bit < window_flag_names.size(); ++bit) {
@@ -24,14 +32,6 @@ void set_window_defaults() {
 }
 
 } // namespace
-
-void set_option_defaults() {
-    for (const option_record& option : option_table) {
-        if (option.variable == nullptr) continue;
-        if (option.has_bit()) option_bit_masks[option.word] |= option.mask();
-        set_option(option, option.default_value);
-    }
-}
 
 void init_world_arrays() {
     object_list_capacity = table_sizes.floor_objects;

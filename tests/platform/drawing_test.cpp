@@ -20,11 +20,6 @@ namespace {
 
 class DrawingTest : public FrontEndWindows {
 protected:
-    // The map is drawn from the grid, which an earlier test may have filled with terrain of larger tables.
-    void SetUp() override {
-        FrontEndWindows::SetUp();
-        for (const Pos pos : whole_grid) cell_at(pos) = {};
-    }
     void TearDown() override {
         FrontEndWindows::TearDown();
         bigtile_active = false;

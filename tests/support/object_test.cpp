@@ -7,7 +7,6 @@
 #include "core/random.h"
 #include "core/string_pool.h"
 #include "data/allocation.h"
-#include "data/startup.h"
 #include "model/dungeon.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -22,8 +21,6 @@ ObjectTest::ObjectTest() {
     seed_random(1);
     rng_simple_mode = false;
     init_string_pool();
-    // The options as a new game has them, whatever an earlier test changed.
-    set_option_defaults();
     auto_more = true;
     game_hooks.character_exists = game_hooks.player_is_playing = [] { return true; };
     record_ident = false;

@@ -9,7 +9,6 @@
 #include "core/macros.h"
 #include "core/message.h"
 #include "core/message_log.h"
-#include "core/saved_screen.h"
 #include "core/text.h"
 
 namespace {
@@ -20,8 +19,6 @@ constexpr int max_missing_keys = 100;
 } // namespace
 
 TerminalTest::TerminalTest() {
-    // A screen saved by an earlier test and never restored would keep the map and the pending passes still.
-    screen_saved_count = 0;
     screen.on_keys_exhausted = [this] { fail_for_lack_of_keys(); };
     screen.on_request = [this](TermRequest code, int) { beeps += code == REQ_BEEP ? 1 : 0; };
 }

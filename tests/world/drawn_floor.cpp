@@ -1,15 +1,10 @@
 #include "drawn_floor.h"
 
 #include "core/random.h"
-#include "core/saved_screen.h"
-#include "data/startup.h"
-#include "game/panel.h"
 #include "model/fixed_features.h"
-#include "model/game_time.h"
 #include "model/object_list.h"
 #include "model/species.h"
 #include "monster/monster_list.h"
-#include "monster/turn/turns.h"
 #include "term/screen.h"
 #include "term/terminal.h"
 #include "world/current_dungeon.h"
@@ -72,14 +67,6 @@ void DrawnFloor::SetUp() {
     seed_random(1);
     rng_simple_mode = false;
 
-    // Whatever an earlier test changed of the options, the clock, the stopped time, the panel or the saved screens
-    // would show through.
-    set_option_defaults();
-    turn_counter = 0;
-    time_stopper_index = 0;
-    panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
-    screen_saved_count = 0;
-
     define_terrain();
     d_info.reset(2);
     d_info[1].min_depth = 3;
@@ -106,12 +93,11 @@ void DrawnFloor::draw(const Rows& rows) {
     forget_view_and_light();
     // The engravings belong to the floor, not its cells: an earlier floor's would show through.
     engravings.clear();
-    // So would the marks of a larger floor beyond this one's edges.
-    for (const Pos pos : whole_grid) cell_at(pos) = {};
     floor_height = rows.size();
     floor_width = rows.front().size();
     for (const Pos pos : floor_area()) {
         const char symbol = rows[pos.y][pos.x];
+        cell_at(pos) = {};
         cell_at(pos).f_idx = feature_of(symbol);
         cell_at(pos).info.set(CellInfo::glowing, symbol == ',');
         if (symbol == '@') player_creature.set_pos(pos);
