@@ -6,7 +6,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/string_pool.h"
-#include "data/allocation.h"
 #include "model/dungeon.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -30,9 +29,6 @@ ObjectTest::ObjectTest() {
     player = {};
 
     k_info.reset(first_coin_kind + coin_kind_count);
-    // The drawing tables of the shipped kinds and species would point past these small tables.
-    kind_allocation_table.clear();
-    species_alloc_table.clear();
     a_info.reset(256);
     e_info.reset(240);
     species_info.reset(3);
