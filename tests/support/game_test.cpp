@@ -18,6 +18,7 @@
 #include "magic/power/special_power.h"
 #include "model/dungeon_id.h"
 #include "model/fixed_features.h"
+#include "model/floor_change_mode.h"
 #include "model/game_run.h"
 #include "model/grid.h"
 #include "model/location.h"
@@ -109,8 +110,10 @@ int LibraryTest::find_species(const std::function<bool(const Species&)>& fits) {
 }
 
 GameTest::GameTest() {
-    // As before each command of a game: no direction or count carried over from an earlier test.
+    // As before each command of a game: no direction, count, cost, rest or run carried over from an earlier test.
     current_command_key = command_repeat_count = command_direction = 0;
+    command_energy = repeat_count = resting_count = running_state = 0;
+    travel_active = 0;
     begin_quick_game();
     term_clear_all();
     dungeon_type = dungeon_id::labyrinth;
@@ -164,6 +167,8 @@ void GameTest::build_floor(std::initializer_list<std::string_view> rows, const s
     }
 
     floor_ready = floor_in_play = character_ready = true;
+    // As on arrival: no way onward is left over from a floor of an earlier test.
+    floor_change_mode.clear();
     panel_first_row = floor_height;
     panel_first_col = floor_width;
     recompute_panel_bounds();

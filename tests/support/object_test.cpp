@@ -25,6 +25,8 @@ ObjectTest::ObjectTest() {
     record_ident = false;
     // A test that works through the command menu must not leave the next one in it.
     command_from_menu = false;
+    // Nor may a pack or an equipment that an earlier test left.
+    player = {};
 
     k_info.reset(first_coin_kind + coin_kind_count);
     a_info.reset(256);
@@ -42,6 +44,7 @@ ObjectTest::ObjectTest() {
     }
     object_list_capacity = list_capacity;
     create_object_list();
+    dungeon_type = 0;
     current_level = object_generation_level = 10;
     player.player_flag = true;
     player.set_pos({1, 1});

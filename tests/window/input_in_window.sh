@@ -20,9 +20,10 @@
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
-#                while they are open, also one clicked then, and a kept one stays above the main window under them; while another
-#                program is in front of an open dialog the sub-windows go and nothing of the game covers it; a
-#                sub-window let go from the front goes behind the main window
+#                while they are open, also one clicked then, and a kept one stays above the main window under them;
+#                a kept one clicked comes above the other kept one, under the dialog; while another program is in
+#                front of an open dialog the sub-windows go and nothing of the game covers it; a sub-window let go
+#                from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -552,10 +553,13 @@ dialogs_in_front() {
     # Both lie over the middle of the main window, where the dialogs come up.
     printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
     printf '[Term-2]\r\nVisible=1\r\nPositionX=300\r\nPositionY=350\r\n' >>quellmire.INI
+    # A second kept one lies over the lower part of the first, clear of its title bar and its left edge.
+    printf '[Term-3]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=700\r\nPositionY=420\r\n' >>quellmire.INI
     start_game
-    local kept other dialog
+    local kept other dialog kept_too
     kept=$(find_window '^Term-1$')
     other=$(find_window '^Term-2$')
+    kept_too=$(find_window '^Term-3$')
     await_settled
     wait_until "sub-window 1 to be kept in front of the main window" stacked_above "$kept" "$window"
     press alt+f
@@ -571,6 +575,10 @@ dialogs_in_front() {
     xdotool mousemove $((x + width / 2)) $((y + top / 2)) click 1 mousemove $((x + 8)) $((y + height - 8)) click 1
     patience=10 wait_until "the open dialog to lie above the kept sub-window clicked while it is open" \
         dialog_over_kept_sub_window "$dialog" "$kept" "$other"
+    # As without a dialog, the one clicked lies above the other kept one, both under the dialog.
+    patience=5 wait_until "the kept sub-window clicked to lie above the other kept one, under the open dialog" \
+        stacked_above "$kept" "$kept_too"
+    stacked_above "$dialog" "$kept_too" || fail "the other kept sub-window came above the open dialog"
     # Another program taken to the front while the dialog is open: the sub-windows go, as they do without a dialog,
     # and neither they nor the dialog cover it; back with the dialog, all is as it was.
     xmessage -title 'another program' 'another program' &

@@ -56,8 +56,9 @@ void DialogsInFront::program_in_front(bool active) const {
     }
 }
 
-/// Each sub-window above the dialog is lowered, the highest first, so that they keep their order under it; those
-/// kept in front stay above the main window, as the desktop keeps them above every other.
+/// The desktop may refuse to raise the dialog again, so the sub-windows go under it: each that came above it, and
+/// each kept in front, is lowered, the highest first, so that they keep their order, the one last clicked on top.
+/// Those kept in front stay above the main window, as the desktop keeps them above every other.
 void DialogsInFront::put_sub_windows_under_dialog() {
     const QWindow* dialog = dialog_in_front();
     if (dialog == nullptr) return;
@@ -65,9 +66,17 @@ void DialogsInFront::put_sub_windows_under_dialog() {
     const auto dialog_place = std::find(order.begin(), order.end(), dialog->winId());
     if (dialog_place == order.end()) return;
     const std::vector<QWindow*> sub_windows = shown_sub_windows();
-    for (auto above = order.end() - 1; above != dialog_place; --above) {
-        for (QWindow* sub_window : sub_windows)
-            if (sub_window->winId() == *above) sub_window->lower();
+    const auto sub_window_of = [&sub_windows](WId id) -> QWindow* {
+        const auto found = std::find_if(sub_windows.begin(), sub_windows.end(),
+                                        [id](const QWindow* sub_window) { return sub_window->winId() == id; });
+        return found != sub_windows.end() ? *found : nullptr;
+    };
+    if (std::none_of(dialog_place + 1, order.end(), sub_window_of)) return;
+    for (auto place = order.end(); place != order.begin();) {
+        --place;
+        QWindow* sub_window = sub_window_of(*place);
+        if (sub_window != nullptr && (place > dialog_place || sub_window->flags().testFlag(Qt::WindowStaysOnTopHint)))
+            sub_window->lower();
     }
 }
 

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/saved_screen.h"
+#include "data/allocation.h"
+#include "data/terrain_tags.h"
+#include "game/panel.h"
+#include "model/fixed_features.h"
+#include "model/game_time.h"
+#include "model/grid.h"
+#include "model/option_table.h"
+#include "monster/turn/turns.h"
+
+namespace {
+
+/// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
+/// depend on what ran before it: an empty grid, the options as they stand before start-up, no saved screen, the
+/// panel at the origin, turn 0 and time running, and no terrain: neither the shipped features nor the drawing lists,
+/// traps, doors and other features looked up in them, which would point past the small tables of a test's own.
+class FreshState : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        for (const Pos pos : whole_grid) cell_at(pos) = {};
+        for (const option_record& option : option_table) {
+            if (option.variable != nullptr) *option.variable = option.default_value;
+        }
+        option_bit_words = {};
+        option_bit_masks = {};
+        screen_saved_count = 0;
+        panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
+        turn_counter = 0;
+        time_stopper_index = 0;
+        kind_allocation_table.clear();
+        species_alloc_table.clear();
+        f_info.reset(0);
+        door_feature_set = {};
+        set_fixed_feature_indices();
+    }
+};
+
+const bool fresh_state_listening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+    return true;
+}();
+
+} // namespace
