@@ -123,7 +123,7 @@ void open_savefile_from_command_line(const std::string& savefile) {
 
 void quit_with_windows(std::optional<std::string_view> text) {
     if (text) front_host->message_box("エラー！", *text, true);
-    save_global_settings();
+    if (!giving_way_to_another_copy) save_global_settings();
     std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

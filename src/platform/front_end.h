@@ -12,8 +12,8 @@ class Host;
 /// menu's New and Open. Never returns; the process ends through the quit hook.
 [[noreturn]] void run_front_end(host::Host& host, const std::string& program_path, const std::string& savefile);
 
-/// The quit hook once the windows exist: the farewell text in a box, the settings kept, and the end of the
-/// process, with code 1 after a text.
+/// The quit hook once the windows exist: the farewell text in a box, the settings kept (unless this copy gives way
+/// to another), and the end of the process, with code 1 after a text.
 [[noreturn]] void quit_with_windows(std::optional<std::string_view> text);
 
 /// The INI file beside the program: its name with the extension replaced, or ".INI" added when it has none.
