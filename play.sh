@@ -2,9 +2,10 @@
 # Builds Quellmire, installs it for this user and starts it. An argument names a savefile to resume.
 set -euo pipefail
 
-savefile=()
-if (($#)); then savefile=("$(realpath "$1")"); fi
 home=$(realpath -m "${XDG_DATA_HOME:-$HOME/.local/share}/quellmire")
+source "$(dirname "$0")/scripts/savefile_argument.sh"
+savefile=()
+if (($#)); then savefile=("$(savefile_argument "$1" "$home")"); fi
 
 cd "$(dirname "$0")"
 source scripts/packages.sh

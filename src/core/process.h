@@ -13,6 +13,9 @@ inline void (*quit_hook)(std::optional<std::string_view> text) = nullptr;
 /// Runs first when memory is exhausted.
 inline void (*fatal_hook)(std::optional<std::string_view> text) = nullptr;
 inline std::string program_name;
+/// Set when this copy ends because another running copy holds what it came for. What it read at its start, such as
+/// the window layout, is then the other copy's to keep, and the quit hook leaves it as that copy writes it.
+inline bool giving_way_to_another_copy = false;
 
 void log_line(std::string_view text);
 

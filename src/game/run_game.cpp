@@ -80,6 +80,7 @@ void enter_pending_score(creature_record& player) {
 
 void load_savefile(creature_record& player) {
     if (!savefile_path.empty() && !claim_savefile(savefile_path)) {
+        giving_way_to_another_copy = true;
         quit_with_code("このセーブファイルは別のQuellmireが使用中です。");
     }
     if (!savefile_path.empty() && !open_saved_game()) quit_with_code("セーブファイルが壊れています");

@@ -52,13 +52,6 @@ void warn_box(std::string_view text) {
     front_host->message_box("警告！", text, true);
 }
 
-/// Every end once the windows exist keeps the settings.
-void quit_and_clean_up(std::optional<std::string_view> text) {
-    if (text) front_host->message_box("エラー！", *text, true);
-    save_global_settings();
-    std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
-}
-
 enum class Need { create, require };
 
 void need_directory(const std::string& path, Need need) {
@@ -127,6 +120,12 @@ void open_savefile_from_command_line(const std::string& savefile) {
 }
 
 } // namespace
+
+void quit_with_windows(std::optional<std::string_view> text) {
+    if (text) front_host->message_box("エラー！", *text, true);
+    if (!giving_way_to_another_copy) save_global_settings();
+    std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
+}
 
 std::string ini_path_for(std::string_view program_path) {
     const std::string_view name = program_path.substr(program_path.find_last_of(path_separator) + 1);
@@ -227,8 +226,8 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     create_windows();
     load_wallpaper();
     log_hook = warn_box;
-    quit_hook = quit_and_clean_up;
-    fatal_hook = quit_and_clean_up;
+    quit_hook = quit_with_windows;
+    fatal_hook = quit_with_windows;
     // The preference files ask after the system and the keyboard.
     system_name = "win";
     keyboard_name = host.japanese_keyboard() ? "JAPAN" : "0";

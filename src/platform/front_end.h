@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ class Host;
 /// Runs the windowed game on a host: the windows, the game data, then the savefile of the command line or the
 /// menu's New and Open. Never returns; the process ends through the quit hook.
 [[noreturn]] void run_front_end(host::Host& host, const std::string& program_path, const std::string& savefile);
+
+/// The quit hook once the windows exist: the farewell text in a box, the settings kept (unless this copy gives way
+/// to another), and the end of the process, with code 1 after a text.
+[[noreturn]] void quit_with_windows(std::optional<std::string_view> text);
 
 /// The INI file beside the program: its name with the extension replaced, or ".INI" added when it has none.
 std::string ini_path_for(std::string_view program_path);

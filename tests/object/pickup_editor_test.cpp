@@ -8,7 +8,10 @@
 #include "core/input_options.h"
 #include "core/path.h"
 #include "core/text.h"
+#include "creature/character_name.h"
 #include "game/move/walk.h"
+#include "model/game_time.h"
+#include "model/options.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
 #include "object/make/make_object.h"
@@ -255,6 +258,26 @@ TEST_F(PickupEditorTest, AFirstRunCopiesTheShippedRules) {
     EXPECT_EQ(lines[0], "#***");
     EXPECT_EQ(lines[1], "#***  あなたは「自動拾いエディタ」を初めて起動しました。");
     EXPECT_EQ(lines[7], "# 自動拾いと自動破壊の設定");
+}
+
+// Past the first turns the editor saves the game as it opens, whatever the autosave options say, and a key typed
+// there is text of the file: the beginner's guide says both.
+TEST_F(PickupEditorTest, OpeningPastTheFirstTurnsSavesTheGameWhateverTheAutosaveOptions) {
+    autosave_l = autosave_t = false;
+    savefile_path = build_file_path(save_dir, "editor");
+    for (const int turn : {100, 101}) {
+        SCOPED_TRACE(turn);
+        turn_counter = turn;
+        write_rules({"武器"});
+        answer_in_turn({"D", "\x17"});
+        edit_pickup_rules_command();
+        EXPECT_EQ(saved_rules(), (Lines{"D武器"}));
+        EXPECT_EQ(file_exists(savefile_path), turn > 100);
+    }
+    EXPECT_TRUE(said("自動セーブ中"));
+    EXPECT_TRUE(contains_text(beginners_guide(), "自動拾いエディタは、開くとき自動セーブの設定によらずセーブします。"));
+    EXPECT_TRUE(
+        contains_text(beginners_guide(), "打った文字はそのまま書き込まれます。Ctrl-Q (と y) で保存せずに出られます。"));
 }
 
 } // namespace

@@ -14,11 +14,15 @@
 #include "core/directories.h"
 #include "core/encoding.h"
 #include "core/format.h"
+#include "core/process.h"
 #include "creature/character_name.h"
 #include "game/run_game.h"
 #include "model/creature.h"
 #include "model/species.h"
+#include "platform/front_end.h"
+#include "platform/front_window.h"
 #include "save/savefile.h"
+#include "support/fake_host.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -208,6 +212,22 @@ TEST_F(SavefileLockInGame, ASavefileAnotherCopyPlaysIsNotOpened) {
     savefile_path = folder.path_of("bar");
     OtherCopy other(savefile_path);
     EXPECT_EXIT(run_game(false), testing::ExitedWithCode(1), cp932_to_utf8("別のQuellmireが使用中"));
+}
+
+// The copy in play shows a sub-window and writes its settings as it ends, while a second copy, which read them at
+// its start, waits on the refusal; the second must not put back what it read.
+TEST_F(SavefileLockInGame, ACopyTurnedAwayLeavesTheWindowSettingsAsTheCopyInPlayWroteThem) {
+    FakeHost host;
+    front_host = &host;
+    ini_file_path = folder.write("q.INI", "[Term-1]\nVisible=0\n");
+    create_windows();
+    folder.write("q.INI", "[Term-1]\nVisible=1\n");
+    savefile_path = folder.path_of("bar");
+    OtherCopy other(savefile_path);
+    quit_hook = quit_with_windows;
+    EXPECT_EXIT(run_game(false), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(folder.read("q.INI"), "[Term-1]\nVisible=1\n");
+    front_host = nullptr;
 }
 
 TEST_F(SavefileLockInGame, ASaveIsRefusedWhileAnotherCopyHoldsTheSavefile) {
