@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/directories.h"
+#include "core/encoding.h"
 #include "core/file.h"
 #include "core/format.h"
 #include "core/partition_sort.h"
@@ -334,7 +335,7 @@ TEST_F(Knowledge, TheSelfKnowledgePageDescribesEachOfTheCharactersRaces) {
         const auto sections = std::count_if(race_info.begin(), race_info.end(), [&](const RaceInfo& race) {
             return text.find(format_text("種族: %s\n", race.name)) != std::string::npos;
         });
-        EXPECT_EQ(sections, static_cast<long>(entry.described.size()));
+        EXPECT_EQ(sections, static_cast<long>(entry.described.size())) << cp932_to_utf8(text);
         for (const Race race : entry.described) {
             EXPECT_NE(text.find(format_text("種族: %s\n", race_info[race].name)), std::string::npos);
             const std::string opening = split_text_into_lines(78, race_info[race].text).front();
