@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/directories.h"
+#include "core/encoding.h"
 #include "core/file.h"
 #include "core/format.h"
 #include "core/partition_sort.h"
 #include "core/path.h"
+#include "core/text.h"
 #include "debug/object_debug.h"
 #include "model/artifact.h"
 #include "model/class_skills.h"
@@ -17,6 +19,7 @@
 #include "model/options.h"
 #include "model/quest.h"
 #include "model/quest_id.h"
+#include "model/race_info.h"
 #include "model/species.h"
 #include "model/sval.h"
 #include "monster/uniques.h"
@@ -312,6 +315,33 @@ TEST_F(Knowledge, ADungeonIsMarkedOnceItsGuardianIsDeadOrItsBottomReached) {
     text = page_text(dungeons_page);
     EXPECT_NE(text.find(line(guarded, '!', 20)), std::string::npos);
     EXPECT_NE(text.find(line(open, '!', 20)), std::string::npos);
+}
+
+TEST_F(Knowledge, TheSelfKnowledgePageDescribesEachOfTheCharactersRaces) {
+    struct Case {
+        Race first;
+        Race second;
+        std::vector<Race> described;
+    };
+    const Case cases[] = {
+        {Race::human, Race::giant, {Race::human, Race::giant}},
+        {Race::human, Race::elf, {Race::human, Race::elf}},
+        {Race::dwarf, Race::dwarf, {Race::dwarf}},
+    };
+    for (const Case& entry : cases) {
+        player.race1 = entry.first;
+        player.race2 = entry.second;
+        const std::string text = page_text(self_knowledge_page);
+        const auto sections = std::count_if(race_info.begin(), race_info.end(), [&](const RaceInfo& race) {
+            return text.find(format_text("種族: %s\n", race.name)) != std::string::npos;
+        });
+        EXPECT_EQ(sections, static_cast<long>(entry.described.size())) << cp932_to_utf8(text);
+        for (const Race race : entry.described) {
+            EXPECT_NE(text.find(format_text("種族: %s\n", race_info[race].name)), std::string::npos);
+            const std::string opening = split_text_into_lines(78, race_info[race].text).front();
+            EXPECT_NE(text.find(opening), std::string::npos) << race_info[race].name;
+        }
+    }
 }
 
 } // namespace

@@ -53,8 +53,11 @@ void record_birth_choices(const creature_record& creature) {
 }
 
 void write_birth_choices(File& file, const creature_record& creature) {
-    if (is_real(creature.race1)) {
-        const RaceInfo& race = race_info[creature.race1];
+    // A character of two races is described by each of them.
+    const Race second = creature.is_pure_race() ? Race::none : creature.race2;
+    for (const Race which : {creature.race1, second}) {
+        if (!is_real(which)) continue;
+        const RaceInfo& race = race_info[which];
         write_section(file, format_text("種族: %s", race.name), race.text, 10);
     }
     if (is_real(creature.class_index)) {

@@ -1,3 +1,8 @@
+#include "core/directories.h"
+#include "core/file.h"
+#include "core/format.h"
+#include "core/path.h"
+#include "core/text.h"
 #include "model/dungeon.h"
 #include "model/fixed_features.h"
 #include "model/game_run.h"
@@ -7,6 +12,7 @@
 #include "support/game_test.h"
 #include "world/generate/generate_floor.h"
 #include "world/grid_terrain.h"
+#include "world/map/appearance.h"
 #include "world/sight/view.h"
 #include "world/wilderness/overview_map.h"
 #include "world/wilderness/square_area.h"
@@ -164,6 +170,32 @@ TEST_F(WildernessTest, TheOverviewMapIsRefusedNearAWakingEnemyAndAsksAboutPets) 
     EXPECT_TRUE(toggle_overview_map(player));
     EXPECT_FALSE(overview_map_mode);
     EXPECT_EQ(wilderness_position, next_square);
+}
+
+TEST_F(WildernessTest, TheGuideSaysWhatTheOverviewMapShows) {
+    // A newcomer's first sight of the overview map is a field of unknown squares with a few towns in it.
+    screen.add_keys(" ");
+    ASSERT_TRUE(toggle_overview_map(player));
+    generate_floor();
+    EXPECT_EQ(cell_at(player.pos()).f_idx, terrain_town);
+
+    const Pos unknown = find_square([](const wilderness_square& square) { return !square.known; });
+    const Look unknown_look = grid_appearance(player, unknown).shown;
+    EXPECT_EQ(unknown_look.colour, Colour::light_dark);
+    std::optional<Pos> town;
+    for (const Pos square : wilderness_area()) {
+        if (square != player.pos() && wilderness_at(square).known && cell_at(square).f_idx == terrain_town) {
+            town = square;
+        }
+    }
+    ASSERT_TRUE(town.has_value());
+    const Look town_look = grid_appearance(player, *town).shown;
+
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jworld.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    EXPECT_TRUE(contains_text(guide, format_text("灰色の %c はまだ見ていない土地", unknown_look.symbol)));
+    EXPECT_TRUE(contains_text(guide, format_text("%c は町で、出てきた町は @ の下", town_look.symbol)));
 }
 
 } // namespace
