@@ -4,6 +4,7 @@
 #include "core/input_options.h"
 #include "core/keys.h"
 #include "core/message_log.h"
+#include "core/text.h"
 #include "creature/action.h"
 #include "game/energy.h"
 #include "game/loop/dispatch.h"
@@ -74,6 +75,31 @@ TEST_F(LevelLoop, ARestAsNeededLastsUntilHealed) {
     EXPECT_NEAR(turns_until_next_command(), 90, 30);
     EXPECT_EQ(player.hp, player.max_hp);
     EXPECT_EQ(player.action, Action::none);
+}
+
+// At full health a rest as needed still waits out what is counting down, and with nothing left it ends at once; the
+// beginner's guide says both.
+TEST_F(LevelLoop, ARestAsNeededAtFullHealthWaitsOutWhatIsCountingDown) {
+    for (const int fear : {10, 0}) {
+        SCOPED_TRACE(fear);
+        player.hp = player.max_hp;
+        player.timed_afraid = static_cast<std::int16_t>(fear);
+        screen.add_action([this] {
+            set_creature_action(player, Action::resting);
+            resting_count = rest_as_needed;
+        });
+        type(" ");
+        const int turns = turns_until_next_command();
+        if (fear != 0) {
+            EXPECT_GE(turns, fear * 5);
+        } else {
+            EXPECT_LT(turns, 20);
+        }
+        EXPECT_EQ(player.timed_afraid, 0);
+        EXPECT_EQ(player.action, Action::none);
+    }
+    EXPECT_TRUE(contains_text(beginners_guide(), "HP や MP が戻り、毒や帰還などが済むまで休む"));
+    EXPECT_TRUE(contains_text(beginners_guide(), "(待つものが何もなければ休まない)"));
 }
 
 TEST_F(LevelLoop, RebasingTakesWholeDaysOffEveryCounter) {

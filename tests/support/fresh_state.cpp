@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "core/process.h"
 #include "core/saved_screen.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
 #include "model/fixed_features.h"
+#include "model/flag_words.h"
 #include "model/game_time.h"
 #include "model/grid.h"
 #include "model/option_table.h"
 #include "monster/turn/turns.h"
+#include "term/screen.h"
 
 namespace {
 
 /// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
 /// depend on what ran before it: an empty grid, the options as they stand before start-up, no saved screen, the
-/// panel at the origin, turn 0 and time running, and no terrain: neither the shipped features nor the drawing lists,
-/// traps, doors and other features looked up in them, which would point past the small tables of a test's own.
+/// panel at the origin, turn 0 and time running, no game windows nor their quit hooks, no redraw pending, and no
+/// terrain: neither the shipped features nor the drawing lists, traps, doors and other features looked up in them,
+/// which would point past the small tables of a test's own.
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         for (const Pos pos : whole_grid) cell_at(pos) = {};
@@ -25,6 +29,10 @@ class FreshState : public testing::EmptyTestEventListener {
         option_bit_words = {};
         option_bit_masks = {};
         screen_saved_count = 0;
+        redraw_word = {};
+        window_word = {};
+        window_terminals = {};
+        quit_hook = fatal_hook = nullptr;
         panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
         turn_counter = 0;
         time_stopper_index = 0;

@@ -21,9 +21,9 @@
 #                it goes when another program comes in front and comes back with the game
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
 #                while they are open, also one clicked then, and a kept one stays above the main window under them;
-#                a kept one clicked comes above the other kept one, under the dialog; while another program is in
-#                front of an open dialog the sub-windows go and nothing of the game covers it; a sub-window let go
-#                from the front goes behind the main window
+#                a kept one clicked comes above the other kept one, under the dialog, also when the dialog is moved
+#                onto one clicked clear of it; while another program is in front of an open dialog the sub-windows
+#                go and nothing of the game covers it; a sub-window let go from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -582,6 +582,17 @@ dialogs_in_front() {
     patience=5 wait_until "the kept sub-window clicked to lie above the other kept one, under the open dialog" \
         stacked_above "$kept" "$kept_too"
     stacked_above "$dialog" "$kept_too" || fail "the other kept sub-window came above the open dialog"
+    # The one on top, clicked while the dialog lies clear of every sub-window, comes above the dialog; the dialog
+    # moved back onto it lies above it again.
+    local dialog_x dialog_y
+    read -r dialog_x dialog_y _ _ <<<"$(frame_area "$dialog")"
+    xdotool windowmove "$dialog" -400 560
+    read -r x y width height <<<"$(frame_area "$kept")"
+    xdotool mousemove $((x + width / 2)) $((y + top / 2)) click 1
+    wait_until "the kept sub-window clicked clear of the open dialog to come above it" stacked_above "$kept" "$dialog"
+    xdotool windowmove "$dialog" "$dialog_x" "$dialog_y"
+    patience=5 wait_until "the open dialog, moved onto a kept sub-window clicked clear of it, to lie above it" \
+        dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     # One taken by its title bar where nothing covers it, then brought over the dialog, goes under it.
     local small
     small=$(find_window '^Term-4$')

@@ -31,10 +31,7 @@ QWindow* dialog_in_front() {
 // A dialog hears that it is shown before the desktop is asked to show it, so it is put in front first, and the
 // desktop stacks it above the windows already there.
 bool DialogsInFront::eventFilter(QObject* watched, QEvent* event) {
-    // A sub-window shows more of itself when it has come up or been raised: after the desktop has stacked it, it
-    // goes under the dialog again.
-    if (event->type() == QEvent::Expose && !restack_pending_ && dialog_in_front() != nullptr &&
-        is_sub_window(watched)) {
+    if (!restack_pending_ && calls_for_restack(watched, event)) {
         restack_pending_ = true;
         QTimer::singleShot(0, this, [this] {
             restack_pending_ = false;
@@ -78,6 +75,16 @@ void DialogsInFront::put_sub_windows_under_dialog() {
         if (sub_window != nullptr && (place > dialog_place || sub_window->flags().testFlag(Qt::WindowStaysOnTopHint)))
             sub_window->lower();
     }
+}
+
+/// A sub-window shows more of itself when it has come up or been raised, and a sub-window raised clear of the
+/// dialog covers it once the dialog is moved onto it: after the desktop has stacked them, the sub-windows go under
+/// the dialog again.
+bool DialogsInFront::calls_for_restack(const QObject* watched, const QEvent* event) const {
+    const bool exposed = event->type() == QEvent::Expose;
+    if (!exposed && event->type() != QEvent::Move) return false;
+    const QWindow* dialog = dialog_in_front();
+    return dialog != nullptr && (watched == dialog || (exposed && is_sub_window(watched)));
 }
 
 bool DialogsInFront::is_sub_window(const QObject* object) const {
