@@ -555,6 +555,9 @@ dialogs_in_front() {
     printf '[Term-2]\r\nVisible=1\r\nPositionX=300\r\nPositionY=350\r\n' >>quellmire.INI
     # A second kept one lies over the lower part of the first, clear of its title bar and its left edge.
     printf '[Term-3]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=700\r\nPositionY=420\r\n' >>quellmire.INI
+    # A small kept one lies clear of every other window, below the main window's left end.
+    printf '[Term-4]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=20\r\nPositionY=860\r\nNumCols=20\r\nNumRows=3\r\n' \
+        >>quellmire.INI
     start_game
     local kept other dialog kept_too
     kept=$(find_window '^Term-1$')
@@ -590,6 +593,16 @@ dialogs_in_front() {
     xdotool windowmove "$dialog" "$dialog_x" "$dialog_y"
     patience=5 wait_until "the open dialog, moved onto a kept sub-window clicked clear of it, to lie above it" \
         dialog_over_kept_sub_window "$dialog" "$kept" "$other"
+    # One taken by its title bar where nothing covers it, then brought over the dialog, goes under it.
+    local small
+    small=$(find_window '^Term-4$')
+    read -r x y width height <<<"$(frame_area "$small")"
+    top=$(title_height "$small")
+    xdotool mousemove $((x + width / 2)) $((y + top / 2)) click 1
+    read -r x y width height <<<"$(frame_area "$dialog")"
+    xdotool windowmove "$small" $((x + width / 3)) $((y + height / 3))
+    patience=10 wait_until "the open dialog to lie above a kept sub-window brought over it" \
+        stacked_above "$dialog" "$small" "$kept" "$kept_too" "$other"
     # Another program taken to the front while the dialog is open: the sub-windows go, as they do without a dialog,
     # and neither they nor the dialog cover it; back with the dialog, all is as it was.
     xmessage -title 'another program' 'another program' &

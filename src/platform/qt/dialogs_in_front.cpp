@@ -77,14 +77,13 @@ void DialogsInFront::put_sub_windows_under_dialog() {
     }
 }
 
-/// A sub-window shows more of itself when it has come up or been raised, and a sub-window raised clear of the
-/// dialog covers it once the dialog is moved onto it: after the desktop has stacked them, the sub-windows go under
-/// the dialog again.
+/// A sub-window shows more of itself when it has come up or been raised, and one raised clear of the dialog covers
+/// it once either is moved onto the other: after the desktop has stacked them, the sub-windows go under the dialog
+/// again.
 bool DialogsInFront::calls_for_restack(const QObject* watched, const QEvent* event) const {
-    const bool exposed = event->type() == QEvent::Expose;
-    if (!exposed && event->type() != QEvent::Move) return false;
+    if (event->type() != QEvent::Expose && event->type() != QEvent::Move) return false;
     const QWindow* dialog = dialog_in_front();
-    return dialog != nullptr && (watched == dialog || (exposed && is_sub_window(watched)));
+    return dialog != nullptr && (watched == dialog || is_sub_window(watched));
 }
 
 bool DialogsInFront::is_sub_window(const QObject* object) const {

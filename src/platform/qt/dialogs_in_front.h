@@ -13,7 +13,8 @@ class QtHost;
 /// front with it, above it, its words and buttons in sight. The kept sub-window stays where the player put it, above
 /// the main window and under the dialog. While another program is in front, the open dialogs stand back with the
 /// sub-windows, so that nothing of the game covers it. A sub-window that the desktop brings up while a dialog is in
-/// front, as when the player clicks it, goes back under the dialog, as does one that the dialog is moved onto.
+/// front, as when the player clicks it, goes back under the dialog, as does one moved onto the dialog or that the
+/// dialog is moved onto.
 class DialogsInFront : public QObject {
 public:
     explicit DialogsInFront(const QtHost& host) : host_(host) {}
