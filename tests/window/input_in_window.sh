@@ -75,28 +75,46 @@ keys() {
     press_to_end "saving and quitting after the keys" ctrl+x Return Escape
 }
 
+# Presses a chord at the command prompt and checks which trigger it gave: the macro of each trigger opens the note
+# prompt and types a letter of its own there. A note takes no game time, so the town's people, who wake and walk
+# while the player does, never come between the chord and what it typed.
+expect_trigger() {
+    local key=$1 letter=$2 screen
+    press "$key"
+    screen=$(snapshot)
+    head -1 "$screen" | grep -q "メモ: $letter *\$" || fail "$key typed \"$(head -1 "$screen")\", not the note $letter"
+    press Escape
+}
+
 jis_keys() {
-    # The standard Japanese 109-key keyboard, where yen and backslash lie on keys of their own.
+    # The standard Japanese 109-key keyboard, where yen and backslash lie on keys of their own. The X server drops
+    # the layout when its last client leaves, so it is checked once it is set.
     setxkbmap -layout jp -variant OADG109A || fail "the Japanese keyboard layout could not be set"
-    # Each chord steps west and the chord after it east. The keys of a pair type what one key of a US keyboard
-    # types, or lie where a US keyboard has no key: only the key's own place tells them apart.
-    local -a pairs=(
-        alt+at Ax1A alt+2 Ax03
-        alt+colon Ax28 alt+semicolon Ax27
-        alt+asciicircum Ax0D alt+6 Ax07
-        alt+shift+2 SAx03 alt+shift+7 SAx08
-        alt+yen Ax7D alt+backslash Ax73
+    setxkbmap -query | grep -q '^layout: *jp$' || fail "the display did not keep the Japanese keyboard layout"
+    # The keys of a pair type what one key of a US keyboard types, or lie where a US keyboard has no key: only the
+    # key's own place tells them apart.
+    #   chord            trigger  note
+    local -a chords=(
+        alt+at           Ax1A     a
+        alt+2            Ax03     b
+        alt+colon        Ax28     c
+        alt+semicolon    Ax27     d
+        alt+asciicircum  Ax0D     e
+        alt+6            Ax07     f
+        alt+shift+2      SAx03    g
+        alt+shift+7      SAx08    h
+        alt+yen          Ax7D     i
+        alt+backslash    Ax73     j
     )
     local i
     : >lib/user/user.prf
-    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
-        printf 'A:4\nP:\\x1F%s\\r\nA:6\nP:\\x1F%s\\r\n' "${pairs[i + 1]}" "${pairs[i + 3]}" >>lib/user/user.prf
+    for ((i = 0; i < ${#chords[@]}; i += 3)); do
+        printf 'A::%s\nP:\\x1F%s\\r\n' "${chords[i + 2]}" "${chords[i + 1]}" >>lib/user/user.prf
     done
     start_game
     new_character
-    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
-        expect_step 0 -1 "${pairs[i]}"
-        expect_step 0 1 "${pairs[i + 2]}"
+    for ((i = 0; i < ${#chords[@]}; i += 3)); do
+        expect_trigger "${chords[i]}" "${chords[i + 2]}"
     done
     press_to_end "saving and quitting after the Japanese keys" ctrl+x Return Escape
 }
