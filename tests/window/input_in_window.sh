@@ -50,9 +50,20 @@ menus() {
     press_to_end "saving and quitting after the menus" ctrl+x Return Escape
 }
 
+# Presses a chord at the command prompt and checks which trigger it gave: the macro of each trigger opens the note
+# prompt and types a letter of its own there. A note takes no game time, so the town's people, who wake and walk
+# while the player does, never come between the chord and what it typed.
+expect_trigger() {
+    local key=$1 letter=$2 screen
+    press "$key"
+    screen=$(snapshot)
+    head -1 "$screen" | grep -q "メモ: $letter *\$" || fail "$key typed \"$(head -1 "$screen")\", not the note $letter"
+    press Escape
+}
+
 keys() {
     # Macros for four chords that the window must tell apart: Alt with minus and equals, Alt+Shift with 1 and 2.
-    printf 'A:4\nP:\\x1FAx0C\\r\nA:6\nP:\\x1FAx0D\\r\nA:4\nP:\\x1FSAx02\\r\nA:6\nP:\\x1FSAx03\\r\n' >lib/user/user.prf
+    printf 'A::k\nP:\\x1FAx0C\\r\nA::l\nP:\\x1FAx0D\\r\nA::m\nP:\\x1FSAx02\\r\nA::n\nP:\\x1FSAx03\\r\n' >lib/user/user.prf
     start_game
     new_character
     # A note typed, two steps back, Delete: one character goes.
@@ -68,22 +79,11 @@ keys() {
     head -1 "$screen" | grep -q 'メモ: a b *$' || fail "Control with a digit, a sign or Space typed: $(head -1 "$screen")"
     press Return Escape
 
-    expect_step 0 -1 alt+minus
-    expect_step 0 1 alt+equal
-    expect_step 0 -1 alt+shift+1
-    expect_step 0 1 alt+shift+2
+    expect_trigger alt+minus k
+    expect_trigger alt+equal l
+    expect_trigger alt+shift+1 m
+    expect_trigger alt+shift+2 n
     press_to_end "saving and quitting after the keys" ctrl+x Return Escape
-}
-
-# Presses a chord at the command prompt and checks which trigger it gave: the macro of each trigger opens the note
-# prompt and types a letter of its own there. A note takes no game time, so the town's people, who wake and walk
-# while the player does, never come between the chord and what it typed.
-expect_trigger() {
-    local key=$1 letter=$2 screen
-    press "$key"
-    screen=$(snapshot)
-    head -1 "$screen" | grep -q "メモ: $letter *\$" || fail "$key typed \"$(head -1 "$screen")\", not the note $letter"
-    press Escape
 }
 
 jis_keys() {
