@@ -52,12 +52,16 @@ menus() {
 
 # Presses a chord at the command prompt and checks which trigger it gave: the macro of each trigger opens the note
 # prompt and types a letter of its own there. A note takes no game time, so the town's people, who wake and walk
-# while the player does, never come between the chord and what it typed.
+# while the player does, never come between the chord and what it typed. A letter of "-" is no trigger at all.
 expect_trigger() {
-    local key=$1 letter=$2 screen
+    local key=$1 letter=$2 shown
     press "$key"
-    screen=$(snapshot)
-    head -1 "$screen" | grep -q "メモ: $letter *\$" || fail "$key typed \"$(head -1 "$screen")\", not the note $letter"
+    shown=$(head -1 "$(snapshot)")
+    if [[ $letter == - ]]; then
+        [[ $shown != *メモ:* ]] || fail "$key typed \"$shown\", though it should give no trigger"
+    else
+        grep -q "メモ: $letter *\$" <<<"$shown" || fail "$key typed \"$shown\", not the note $letter"
+    fi
     press Escape
 }
 
@@ -120,16 +124,16 @@ jis_keys() {
 }
 
 keyboard() {
-    # Alt with minus steps west on a Japanese keyboard only.
-    printf '?:[EQU $KEYBOARD JAPAN]\nA:4\nP:\\x1FAx0C\\r\n?:1\n' >lib/user/user.prf
+    # Alt with minus writes a note on a Japanese keyboard only.
+    printf '?:[EQU $KEYBOARD JAPAN]\nA::k\nP:\\x1FAx0C\\r\n?:1\n' >lib/user/user.prf
     local -a desktops=(
-        # the desktop's language settings          columns stepped
-        "LANG=ja_JP.UTF-8"                          -1
-        "LANG=en_US.UTF-8 LANGUAGE=ja_JP:en"        -1
-        "LANG=en_US.UTF-8 LC_MESSAGES=ja_JP.UTF-8"  -1
-        "LANG=ja_JP.UTF-8 LANGUAGE=en_US"           0
-        "LANG=en_US.UTF-8"                          0
-        "LC_ALL=C LANGUAGE=ja_JP"                   0
+        # the desktop's language settings          note
+        "LANG=ja_JP.UTF-8"                          k
+        "LANG=en_US.UTF-8 LANGUAGE=ja_JP:en"        k
+        "LANG=en_US.UTF-8 LC_MESSAGES=ja_JP.UTF-8"  k
+        "LANG=ja_JP.UTF-8 LANGUAGE=en_US"           -
+        "LANG=en_US.UTF-8"                          -
+        "LC_ALL=C LANGUAGE=ja_JP"                   -
     )
     local i setting
     for ((i = 0; i < ${#desktops[@]}; i += 2)); do
@@ -141,7 +145,7 @@ keyboard() {
         echo "on a desktop of ${desktops[i]}" >&2
         start_game
         new_character
-        expect_step 0 "${desktops[i + 1]}" alt+minus Escape
+        expect_trigger alt+minus "${desktops[i + 1]}"
         press_to_end "saving and quitting on the desktop of ${desktops[i]}" ctrl+x Return Escape
         rm -f lib/save/*
     done
