@@ -50,9 +50,24 @@ menus() {
     press_to_end "saving and quitting after the menus" ctrl+x Return Escape
 }
 
+# Presses a chord at the command prompt and checks which trigger it gave: the macro of each trigger opens the note
+# prompt and types a letter of its own there. A note takes no game time, so the town's people, who wake and walk
+# while the player does, never come between the chord and what it typed. A letter of "-" is no trigger at all.
+expect_trigger() {
+    local key=$1 letter=$2 shown
+    press "$key"
+    shown=$(head -1 "$(snapshot)")
+    if [[ $letter == - ]]; then
+        [[ $shown != *メモ:* ]] || fail "$key typed \"$shown\", though it should give no trigger"
+    else
+        grep -q "メモ: $letter *\$" <<<"$shown" || fail "$key typed \"$shown\", not the note $letter"
+    fi
+    press Escape
+}
+
 keys() {
     # Macros for four chords that the window must tell apart: Alt with minus and equals, Alt+Shift with 1 and 2.
-    printf 'A:4\nP:\\x1FAx0C\\r\nA:6\nP:\\x1FAx0D\\r\nA:4\nP:\\x1FSAx02\\r\nA:6\nP:\\x1FSAx03\\r\n' >lib/user/user.prf
+    printf 'A::k\nP:\\x1FAx0C\\r\nA::l\nP:\\x1FAx0D\\r\nA::m\nP:\\x1FSAx02\\r\nA::n\nP:\\x1FSAx03\\r\n' >lib/user/user.prf
     start_game
     new_character
     # A note typed, two steps back, Delete: one character goes.
@@ -68,50 +83,57 @@ keys() {
     head -1 "$screen" | grep -q 'メモ: a b *$' || fail "Control with a digit, a sign or Space typed: $(head -1 "$screen")"
     press Return Escape
 
-    expect_step 0 -1 alt+minus
-    expect_step 0 1 alt+equal
-    expect_step 0 -1 alt+shift+1
-    expect_step 0 1 alt+shift+2
+    expect_trigger alt+minus k
+    expect_trigger alt+equal l
+    expect_trigger alt+shift+1 m
+    expect_trigger alt+shift+2 n
     press_to_end "saving and quitting after the keys" ctrl+x Return Escape
 }
 
 jis_keys() {
-    # The standard Japanese 109-key keyboard, where yen and backslash lie on keys of their own.
+    # The standard Japanese 109-key keyboard, where yen and backslash lie on keys of their own. The X server drops
+    # the layout when its last client leaves, so it is checked once it is set.
     setxkbmap -layout jp -variant OADG109A || fail "the Japanese keyboard layout could not be set"
-    # Each chord steps west and the chord after it east. The keys of a pair type what one key of a US keyboard
-    # types, or lie where a US keyboard has no key: only the key's own place tells them apart.
-    local -a pairs=(
-        alt+at Ax1A alt+2 Ax03
-        alt+colon Ax28 alt+semicolon Ax27
-        alt+asciicircum Ax0D alt+6 Ax07
-        alt+shift+2 SAx03 alt+shift+7 SAx08
-        alt+yen Ax7D alt+backslash Ax73
+    setxkbmap -query | grep -q '^layout: *jp$' || fail "the display did not keep the Japanese keyboard layout"
+    # The keys of a pair type what one key of a US keyboard types, or lie where a US keyboard has no key: only the
+    # key's own place tells them apart.
+    #   chord            trigger  note
+    local -a chords=(
+        alt+at           Ax1A     a
+        alt+2            Ax03     b
+        alt+colon        Ax28     c
+        alt+semicolon    Ax27     d
+        alt+asciicircum  Ax0D     e
+        alt+6            Ax07     f
+        alt+shift+2      SAx03    g
+        alt+shift+7      SAx08    h
+        alt+yen          Ax7D     i
+        alt+backslash    Ax73     j
     )
     local i
     : >lib/user/user.prf
-    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
-        printf 'A:4\nP:\\x1F%s\\r\nA:6\nP:\\x1F%s\\r\n' "${pairs[i + 1]}" "${pairs[i + 3]}" >>lib/user/user.prf
+    for ((i = 0; i < ${#chords[@]}; i += 3)); do
+        printf 'A::%s\nP:\\x1F%s\\r\n' "${chords[i + 2]}" "${chords[i + 1]}" >>lib/user/user.prf
     done
     start_game
     new_character
-    for ((i = 0; i < ${#pairs[@]}; i += 4)); do
-        expect_step 0 -1 "${pairs[i]}"
-        expect_step 0 1 "${pairs[i + 2]}"
+    for ((i = 0; i < ${#chords[@]}; i += 3)); do
+        expect_trigger "${chords[i]}" "${chords[i + 2]}"
     done
     press_to_end "saving and quitting after the Japanese keys" ctrl+x Return Escape
 }
 
 keyboard() {
-    # Alt with minus steps west on a Japanese keyboard only.
-    printf '?:[EQU $KEYBOARD JAPAN]\nA:4\nP:\\x1FAx0C\\r\n?:1\n' >lib/user/user.prf
+    # Alt with minus writes a note on a Japanese keyboard only.
+    printf '?:[EQU $KEYBOARD JAPAN]\nA::k\nP:\\x1FAx0C\\r\n?:1\n' >lib/user/user.prf
     local -a desktops=(
-        # the desktop's language settings          columns stepped
-        "LANG=ja_JP.UTF-8"                          -1
-        "LANG=en_US.UTF-8 LANGUAGE=ja_JP:en"        -1
-        "LANG=en_US.UTF-8 LC_MESSAGES=ja_JP.UTF-8"  -1
-        "LANG=ja_JP.UTF-8 LANGUAGE=en_US"           0
-        "LANG=en_US.UTF-8"                          0
-        "LC_ALL=C LANGUAGE=ja_JP"                   0
+        # the desktop's language settings          note
+        "LANG=ja_JP.UTF-8"                          k
+        "LANG=en_US.UTF-8 LANGUAGE=ja_JP:en"        k
+        "LANG=en_US.UTF-8 LC_MESSAGES=ja_JP.UTF-8"  k
+        "LANG=ja_JP.UTF-8 LANGUAGE=en_US"           -
+        "LANG=en_US.UTF-8"                          -
+        "LC_ALL=C LANGUAGE=ja_JP"                   -
     )
     local i setting
     for ((i = 0; i < ${#desktops[@]}; i += 2)); do
@@ -123,7 +145,7 @@ keyboard() {
         echo "on a desktop of ${desktops[i]}" >&2
         start_game
         new_character
-        expect_step 0 "${desktops[i + 1]}" alt+minus Escape
+        expect_trigger alt+minus "${desktops[i + 1]}"
         press_to_end "saving and quitting on the desktop of ${desktops[i]}" ctrl+x Return Escape
         rm -f lib/save/*
     done
