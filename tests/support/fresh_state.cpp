@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "core/process.h"
 #include "core/saved_screen.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
+#include "game/signals.h"
 #include "model/fixed_features.h"
+#include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/grid.h"
 #include "model/option_table.h"
@@ -12,12 +17,37 @@
 
 namespace {
 
+struct Forgotten {};
+
+/// Acts on every signal an earlier test raised and left noted, with no game to save and an end that does not end the
+/// process, and puts back the handlers a process starts with, so that no later wait for a key ends the whole run.
+void forget_noted_signals() {
+    const bool ready = character_ready;
+    character_ready = false;
+    quit_hook = [](std::optional<std::string_view>) { throw Forgotten{}; };
+    for (bool noted = true; noted;) {
+        try {
+            act_on_noted_signals();
+            noted = false;
+        } catch (const Forgotten&) {
+        }
+    }
+    quit_hook = nullptr;
+    character_ready = ready;
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGFPE, SIGILL, SIGSEGV})
+        std::signal(signal_number, SIG_DFL);
+    interrupt_count = 0;
+}
+
 /// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
 /// depend on what ran before it: an empty grid, the options as they stand before start-up, no saved screen, the
 /// panel at the origin, turn 0 and time running, and no terrain: neither the shipped features nor the drawing lists,
 /// traps, doors and other features looked up in them, which would point past the small tables of a test's own.
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        forget_noted_signals();
+        saved_flag = false;
+        panic_save_mark = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
         for (const option_record& option : option_table) {
             if (option.variable != nullptr) *option.variable = option.default_value;
