@@ -14,6 +14,8 @@
 #include "model/grid.h"
 #include "model/option_table.h"
 #include "monster/turn/turns.h"
+#include "platform/front_window.h"
+#include "term/screen.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ void forget_noted_signals() {
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         forget_noted_signals();
+        // A window test's terminals and desktop are gone with it.
+        window_terminals = {};
+        current_terminal = nullptr;
+        front_host = nullptr;
         saved_flag = false;
         panic_save_mark = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
