@@ -4,6 +4,7 @@
 
 #include "core/process.h"
 #include "core/saved_screen.h"
+#include "creature/birth/auto_roller.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
@@ -52,6 +53,7 @@ class FreshState : public testing::EmptyTestEventListener {
         window_terminals = {};
         current_terminal = nullptr;
         front_host = nullptr;
+        forget_autoroller_settings();
         saved_flag = false;
         panic_save_mark = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
