@@ -22,11 +22,21 @@ namespace {
 
 struct Forgotten {};
 
+/// No game begun, loaded, saved, won or marked: so that, among others, the birth options can be changed again.
+void forget_game_run() {
+    character_ready = floor_in_play = character_loaded_flag = new_game_in_setup = quiet_update = false;
+    saved_flag = movie_playback_requested = quick_start_available = unique_mode = false;
+    beastman_mutation_pending = play_record_place_pending = wizard_mode = false;
+    just_loaded = true;
+    winner_flag = 0;
+    panic_save_mark = 0;
+    noscore_flags = {};
+    town_seed = flavour_seed = 0;
+}
+
 /// Acts on every signal an earlier test raised and left noted, with no game to save and an end that does not end the
 /// process, and puts back the handlers a process starts with, so that no later wait for a key ends the whole run.
 void forget_noted_signals() {
-    const bool ready = character_ready;
-    character_ready = false;
     quit_hook = [](std::optional<std::string_view>) { throw Forgotten{}; };
     for (bool noted = true; noted;) {
         try {
@@ -36,7 +46,6 @@ void forget_noted_signals() {
         }
     }
     quit_hook = nullptr;
-    character_ready = ready;
     for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGFPE, SIGILL, SIGSEGV})
         std::signal(signal_number, SIG_DFL);
     interrupt_count = 0;
@@ -48,14 +57,13 @@ void forget_noted_signals() {
 /// traps, doors and other features looked up in them, which would point past the small tables of a test's own.
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        forget_game_run();
         forget_noted_signals();
         // A window test's terminals and desktop are gone with it.
         window_terminals = {};
         current_terminal = nullptr;
         front_host = nullptr;
         forget_autoroller_settings();
-        saved_flag = false;
-        panic_save_mark = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
         for (const option_record& option : option_table) {
             if (option.variable != nullptr) *option.variable = option.default_value;
