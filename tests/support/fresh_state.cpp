@@ -16,6 +16,7 @@
 #include "model/option_table.h"
 #include "monster/turn/turns.h"
 #include "platform/front_window.h"
+#include "save/play_record.h"
 #include "term/screen.h"
 
 namespace {
@@ -64,6 +65,9 @@ class FreshState : public testing::EmptyTestEventListener {
         current_terminal = nullptr;
         front_host = nullptr;
         forget_autoroller_settings();
+        restart_play_record();
+        last_item_name.clear();
+        last_item_turn = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
         for (const option_record& option : option_table) {
             if (option.variable != nullptr) *option.variable = option.default_value;
