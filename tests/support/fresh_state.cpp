@@ -13,7 +13,9 @@
 #include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/grid.h"
+#include "model/location.h"
 #include "model/option_table.h"
+#include "model/wilderness.h"
 #include "monster/turn/turns.h"
 #include "platform/front_window.h"
 #include "save/play_record.h"
@@ -22,6 +24,16 @@
 namespace {
 
 struct Forgotten {};
+
+/// On the surface of no town, in no quest, arena or encounter, with no square of the wilderness read.
+void forget_location() {
+    dungeon_type = 0;
+    current_level = current_town = current_quest = 0;
+    in_arena = in_monster_battle = overview_map_mode = false;
+    base_generation_level = monster_generation_level = object_generation_level = 0;
+    wilderness_encounter = ambush_pending = false;
+    wilderness_position = {};
+}
 
 /// No game begun, loaded, saved, won or marked: so that, among others, the birth options can be changed again.
 void forget_game_run() {
@@ -59,6 +71,7 @@ void forget_noted_signals() {
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         forget_game_run();
+        forget_location();
         forget_noted_signals();
         // A window test's terminals and desktop are gone with it.
         window_terminals = {};
