@@ -17,6 +17,7 @@
 #include "model/option_table.h"
 #include "model/wilderness.h"
 #include "monster/turn/turns.h"
+#include "object/pickup/rule_list.h"
 #include "platform/front_window.h"
 #include "save/play_record.h"
 #include "term/screen.h"
@@ -79,6 +80,7 @@ class FreshState : public testing::EmptyTestEventListener {
         front_host = nullptr;
         forget_autoroller_settings();
         restart_play_record();
+        pickup_rule_list.clear();
         last_item_name.clear();
         last_item_turn = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
