@@ -9,6 +9,7 @@
 #include "data/terrain_tags.h"
 #include "game/panel.h"
 #include "game/signals.h"
+#include "model/creature.h"
 #include "model/fixed_features.h"
 #include "model/game_run.h"
 #include "model/game_time.h"
@@ -72,6 +73,7 @@ void forget_noted_signals() {
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         forget_game_run();
+        player_creature = {};
         forget_location();
         forget_noted_signals();
         // A window test's terminals and desktop are gone with it.
