@@ -295,6 +295,11 @@ bool record_play_event(PlayEvent kind, int number, std::string_view text) {
     return file.close();
 }
 
+void restart_play_record() {
+    play_record_suspended = false;
+    held_lines.clear();
+}
+
 void record_named_pet_event(PetEvent event, const creature_record& pet) {
     if (!record_named_pet || !pet.is_pet() || pet.pet_name_index == 0) return;
     // As the player knows it: a pet out of sight is "something".

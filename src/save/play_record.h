@@ -15,6 +15,9 @@ inline std::int32_t last_item_turn = 0;
 /// Appends a line to the diary; false when nothing could be written. What `number` means depends on the kind.
 bool record_play_event(PlayEvent kind, int number = 0, std::string_view text = {});
 
+/// Takes the record up again as a run starts it: not suspended by a file that could not be opened, with no lines held.
+void restart_play_record();
+
 /// Notes a pet's fate, when it is a pet with a name and the option `record_named_pet` is on.
 void record_named_pet_event(PetEvent event, const creature_record& pet);
 

@@ -1,19 +1,71 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "core/process.h"
 #include "core/saved_screen.h"
+#include "creature/birth/auto_roller.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
 #include "game/panel.h"
+#include "game/signals.h"
+#include "model/creature.h"
 #include "model/fixed_features.h"
 #include "model/flag_words.h"
+#include "model/game_run.h"
 #include "model/game_time.h"
 #include "model/grid.h"
+#include "model/location.h"
 #include "model/option_table.h"
+#include "model/wilderness.h"
 #include "monster/turn/turns.h"
+#include "object/pickup/rule_list.h"
+#include "platform/front_window.h"
+#include "save/play_record.h"
 #include "term/screen.h"
 
 namespace {
+
+struct Forgotten {};
+
+/// On the surface of no town, in no quest, arena or encounter, with no square of the wilderness read.
+void forget_location() {
+    dungeon_type = 0;
+    current_level = current_town = current_quest = 0;
+    in_arena = in_monster_battle = overview_map_mode = false;
+    base_generation_level = monster_generation_level = object_generation_level = 0;
+    wilderness_encounter = ambush_pending = false;
+    wilderness_position = {};
+}
+
+/// No game begun, loaded, saved, won or marked: so that, among others, the birth options can be changed again.
+void forget_game_run() {
+    character_ready = floor_in_play = character_loaded_flag = new_game_in_setup = quiet_update = false;
+    saved_flag = movie_playback_requested = quick_start_available = unique_mode = false;
+    beastman_mutation_pending = play_record_place_pending = wizard_mode = false;
+    just_loaded = true;
+    winner_flag = 0;
+    panic_save_mark = 0;
+    noscore_flags = {};
+    town_seed = flavour_seed = 0;
+}
+
+/// Acts on every signal an earlier test raised and left noted, with no game to save and an end that does not end the
+/// process, and puts back the handlers a process starts with, so that no later wait for a key ends the whole run.
+void forget_noted_signals() {
+    quit_hook = [](std::optional<std::string_view>) { throw Forgotten{}; };
+    for (bool noted = true; noted;) {
+        try {
+            act_on_noted_signals();
+            noted = false;
+        } catch (const Forgotten&) {
+        }
+    }
+    quit_hook = nullptr;
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGFPE, SIGILL, SIGSEGV})
+        std::signal(signal_number, SIG_DFL);
+    interrupt_count = 0;
+}
 
 /// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
 /// depend on what ran before it: an empty grid, the options as they stand before start-up, no saved screen, the
@@ -22,6 +74,19 @@ namespace {
 /// which would point past the small tables of a test's own.
 class FreshState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        forget_game_run();
+        player_creature = {};
+        forget_location();
+        forget_noted_signals();
+        // A window test's terminals and desktop are gone with it.
+        window_terminals = {};
+        current_terminal = nullptr;
+        front_host = nullptr;
+        forget_autoroller_settings();
+        restart_play_record();
+        pickup_rule_list.clear();
+        last_item_name.clear();
+        last_item_turn = 0;
         for (const Pos pos : whole_grid) cell_at(pos) = {};
         for (const option_record& option : option_table) {
             if (option.variable != nullptr) *option.variable = option.default_value;
@@ -31,7 +96,6 @@ class FreshState : public testing::EmptyTestEventListener {
         screen_saved_count = 0;
         redraw_word = {};
         window_word = {};
-        window_terminals = {};
         quit_hook = fatal_hook = nullptr;
         panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
         turn_counter = 0;

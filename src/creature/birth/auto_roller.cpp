@@ -49,8 +49,12 @@ constexpr std::array<BodyValue, body_value_count> body_values = {{
 }};
 using BodyLimits = std::array<ValueRange, body_value_count>;
 
-StatValues stat_minimums = {filled_array<std::int16_t, stat_count>(base_stat_range.low)};
-BodyLimits body_limits = filled_array<ValueRange, body_value_count>({0, std::numeric_limits<int>::max()});
+// What the rollers ask for until the player first sets them: any roll at all.
+const StatValues no_stat_minimums = {filled_array<std::int16_t, stat_count>(base_stat_range.low)};
+const BodyLimits no_body_limits = filled_array<ValueRange, body_value_count>({0, std::numeric_limits<int>::max()});
+
+StatValues stat_minimums = no_stat_minimums;
+BodyLimits body_limits = no_body_limits;
 
 struct StatModifiers {
     int of_race = 0;
@@ -285,6 +289,11 @@ bool set_autoroller_stat_minimums(const creature_record& creature) {
     if (!run_settings_screen(screen)) return false;
     stat_minimums = screen.minimums;
     return true;
+}
+
+void forget_autoroller_settings() {
+    stat_minimums = no_stat_minimums;
+    body_limits = no_body_limits;
 }
 
 bool set_autoroller_body_limits(const creature_record& creature) {
