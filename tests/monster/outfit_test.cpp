@@ -1,6 +1,8 @@
 #include "monster/outfit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "model/artifact.h"
 #include "model/sval.h"
@@ -73,3 +75,32 @@ TEST_F(Outfit, AnArtifactIsGivenOnceAndLaterLinesStillCount) {
 }
 
 } // namespace
+
+// What a newborn wears is made better the higher its standing, as the beginner's guide says.
+TEST_F(Outfit, TheWornOutfitIsBetterTheHigherTheStanding) {
+    struct Case {
+        int social_class;
+        double least_share; ///< Of the worn items that are ego items or artifacts.
+        double most_share;
+    };
+    constexpr int births = 200;
+    player.class_index = Class::archer;
+    player.level = 1;
+    for (const Case& standing : {Case{10, 0.0, 0.05}, {60, 0.15, 0.6}, {100, 0.9, 1.0}}) {
+        player.social_class = static_cast<std::int16_t>(standing.social_class);
+        int worn = 0;
+        int special = 0;
+        for (int birth = 0; birth < births; ++birth) {
+            outfit_creature(player);
+            for (const object_record& object : std::span(player.inventory).subspan(slot::first_equipment)) {
+                if (!object.exists()) continue;
+                ++worn;
+                special += object.is_ego() || has_artifact_name(object);
+            }
+        }
+        const double share = static_cast<double>(special) / worn;
+        EXPECT_GE(share, standing.least_share) << standing.social_class;
+        EXPECT_LE(share, standing.most_share) << standing.social_class;
+    }
+    EXPECT_TRUE(contains_text(beginners_guide(), "「身分」が高いほど名のある良い品になりやすく"));
+}

@@ -171,6 +171,19 @@ TEST_F(ItemPromptTest, ListsShowLettersLabelsAndWeights) {
     EXPECT_TRUE(row(slot::body - slot::first_equipment).starts_with("n) 鎖帷子"));
 }
 
+// Each slot keeps its own row, so that a row stands at its letter; the slots the body lacks stay as empty rows.
+TEST_F(ItemPromptTest, TheEquipmentWindowGivesEverySlotARowAtItsLetter) {
+    const ScopedValue labelled(show_labels, true);
+    draw_equipment_window();
+    const auto row_of = [this](int which) { return row(which - slot::first_equipment); };
+
+    EXPECT_TRUE(row_of(slot::third_hand).starts_with("   ")) << row_of(slot::third_hand);
+    EXPECT_TRUE(row_of(slot::third_hand).ends_with("<-- 第３手")) << row_of(slot::third_hand);
+    EXPECT_TRUE(row_of(slot::tail).ends_with("<--  尾部")) << row_of(slot::tail);
+    EXPECT_TRUE(row_of(slot::body).starts_with("n) ")) << row_of(slot::body);
+    EXPECT_TRUE(row_of(slot::light).starts_with("l) ")) << row_of(slot::light);
+}
+
 TEST_F(ItemPromptTest, AMessageNamesAWornItemByTheLetterThatSelectsIt) {
     struct Body {
         int hands;

@@ -172,6 +172,22 @@ TEST_F(Consumables, TheLastPotionOfAFloorPileIsGoneBeforeItActs) {
     EXPECT_TRUE(said("口の中がさっぱりした。"));
 }
 
+// The potion leaves the pack before it acts, so the count comes first and names it as it was known then.
+TEST_F(Consumables, AQuaffedPotionIsCountedOffUnderItsOldNameBeforeItActsAsTheGuideSays) {
+    const int kind = make_plain_object(Tval::potion, sval::potion::infravision).kind;
+    k_info[kind].aware = false;
+    clear_message_log();
+    apply_potion_effect(carried(Tval::potion, sval::potion::infravision), player);
+
+    ASSERT_EQ(message_count(), 2);
+    const std::string count = get_recent_message(1);
+    EXPECT_TRUE(count.starts_with("もう") && count.ends_with("を持っていない。")) << count;
+    EXPECT_EQ(count.find("夜目の薬"), std::string::npos) << count;
+    EXPECT_EQ(get_recent_message(0), "目がランランと輝き始めた！");
+    EXPECT_TRUE(k_info[kind].aware);
+    EXPECT_TRUE(contains_text(beginners_guide(), "残りの数は効き目より先に、飲む前の名前で告げられます。"));
+}
+
 // The cures of a potion end the ailments one after another, and the player reads their endings in that order.
 TEST_F(Consumables, ACuringPotionEndsItsAilmentsInItsOwnOrder) {
     constexpr const char* blindness = "あなたは視界を取り戻した。";
