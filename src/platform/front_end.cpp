@@ -121,7 +121,7 @@ void open_savefile_from_command_line(const std::string& savefile) {
 
 } // namespace
 
-void quit_with_windows(std::optional<std::string_view> text) {
+void quit_and_clean_up(std::optional<std::string_view> text) {
     if (text) front_host->message_box("エラー！", *text, true);
     if (!giving_way_to_another_copy) save_global_settings();
     std::exit(text ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -226,8 +226,8 @@ void run_front_end(host::Host& host, const std::string& program_path, const std:
     create_windows();
     load_wallpaper();
     log_hook = warn_box;
-    quit_hook = quit_with_windows;
-    fatal_hook = quit_with_windows;
+    quit_hook = quit_and_clean_up;
+    fatal_hook = quit_and_clean_up;
     // The preference files ask after the system and the keyboard.
     system_name = "win";
     keyboard_name = host.japanese_keyboard() ? "JAPAN" : "0";

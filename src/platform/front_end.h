@@ -14,7 +14,7 @@ class Host;
 
 /// The quit hook once the windows exist: the farewell text in a box, the settings kept (unless this copy gives way
 /// to another), and the end of the process, with code 1 after a text.
-[[noreturn]] void quit_with_windows(std::optional<std::string_view> text);
+[[noreturn]] void quit_and_clean_up(std::optional<std::string_view> text);
 
 /// The INI file beside the program: its name with the extension replaced, or ".INI" added when it has none.
 std::string ini_path_for(std::string_view program_path);

@@ -224,7 +224,7 @@ TEST_F(SavefileLockInGame, ACopyTurnedAwayLeavesTheWindowSettingsAsTheCopyInPlay
     folder.write("q.INI", "[Term-1]\nVisible=1\n");
     savefile_path = folder.path_of("bar");
     OtherCopy other(savefile_path);
-    quit_hook = quit_with_windows;
+    quit_hook = quit_and_clean_up;
     EXPECT_EXIT(run_game(false), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.read("q.INI"), "[Term-1]\nVisible=1\n");
     front_host = nullptr;
