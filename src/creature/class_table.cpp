@@ -48,7 +48,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "プリースト", .e_name = "Priest",
      .text =
      "神に仕え、祈りによって奇跡を起こす者です。信仰の領域に加えてもう一つの領域を修めます。意志が強く接近戦もこな"
-     "しますが、祝福されていない刃物は手になじみません。祈りには賢さが必要で、MP は知能で決まります。",
+     "しますが、祝福されていない刃物は手になじみません。"
+     "祈りの成功と覚えられる数には賢さが必要で、MP は知能で決まります。",
      .stats = {0, -2, 4, -1, 0, 2}, .skills = {23, 33, 41, 2, 15, 9, 47, 33},
      .skill_gains = {7, 11, 13, 0, 0, 0, 20, 16}, .hit_die = 3, .exp_factor = 20, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::death, Realm::daemon, Realm::crusade},
@@ -73,7 +74,8 @@ const EnumArray<Class, ClassInfo, class_count> class_table = {{{
     {.name = "パラディン", .e_name = "Paladin",
      .text =
      "誓いを立てて剣を取った騎士です。戦士に迫る武勇と、一つの領域の祈りを併せ持ちます。飛び道具や隠れ歩きは性に合"
-     "いません。熟練すると信仰を槍に変えて放ちます。祈りには賢さが必要で、MP は知能で決まります。",
+     "いません。熟練すると信仰を槍に変えて放ちます。"
+     "祈りの成功と覚えられる数には賢さが必要で、MP は知能で決まります。",
      .stats = {3, -2, 2, 0, 2, 2}, .skills = {19, 23, 35, 0, 11, 4, 66, 38},
      .skill_gains = {7, 9, 12, 0, 0, 0, 24, 16}, .hit_die = 7, .exp_factor = 35, .pet_upkeep_divisor = 40,
      .first_realms = {Realm::life, Realm::death, Realm::crusade},

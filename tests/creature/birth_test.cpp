@@ -441,6 +441,24 @@ TEST_F(NewCharacters, EveryClassTextThatSendsACasterToAnotherStatSaysThatManaCom
     }
 }
 
+TEST_F(NewCharacters, EveryClassTextNamesTheStatItsSpellsTakeAndNoOther) {
+    // A caster's text names the stat its spells are learned and cast by ("…が必要"); intelligence may stand
+    // beside it only as the source of mana, so a text that named the wrong stat would send a newcomer astray.
+    begin_quick_game();
+    const PerStat<std::string_view> needed = {
+        {{"腕力が必要", "知能が必要", "賢さが必要", "器用さが必要", "耐久力が必要", "魅力が必要"}}};
+    for (int row = 0; row < class_count; ++row) {
+        const Class class_index = static_cast<Class>(row);
+        const ClassInfo& info = class_table[class_index];
+        if (!info.selectable) continue;
+        const Stat spell_stat = m_info[class_row(class_index)].spell_stat;
+        for (const Stat stat : all_stats) {
+            if (stat == spell_stat) continue;
+            EXPECT_FALSE(contains_text(info.text, needed[stat])) << info.name << ": " << needed[stat];
+        }
+    }
+}
+
 /// The beginner's guide, a sentence to an entry.
 std::vector<std::string> guide_sentences() {
     std::string guide;

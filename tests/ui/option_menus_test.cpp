@@ -142,6 +142,20 @@ TEST_F(OptionMenus, TheBeginnersGuideSaysHowToThrowAwayKeysTypedAhead) {
     EXPECT_TRUE(flush_disturb);
 }
 
+TEST_F(OptionMenus, TheBeginnersGuideSaysHowToKeepTheFloorsOfDarkCorridorsOnTheMap) {
+    // A floor seen only by the player's own light leaves the map when the light moves on, unless the option is
+    // set; the guide names it by its words and its page, and the keys it gives set that option.
+    std::string guide;
+    File file = open_file_by_name(build_file_path(help_dir, "jstart.txt"), "r");
+    while (const auto line = read_text_line(file)) guide += *line;
+    EXPECT_TRUE(contains_text(guide, "= の(2) マップ画面で「明かりで照らした場所はそのままにする」を「はい」"));
+
+    view_torch_grids = false;
+    answer_in_turn({"2", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "y", "\033", "\033"});
+    options_command();
+    EXPECT_TRUE(view_torch_grids);
+}
+
 TEST_F(OptionMenus, TheBirthPageIsReadOnlyOnceTheCharacterExists) {
     character_ready = true;
     const bool before = manual_haggle;

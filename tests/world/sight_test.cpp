@@ -60,6 +60,25 @@ TEST_F(Sight, ARoomsWallIsSeenOnlyFromItsLitSide) {
     EXPECT_EQ(picture_of(CellInfo::remembered)[1], "   *   ");
 }
 
+TEST_F(Sight, ACorridorSeenOnlyByThePlayersLightKeepsItsFloorOnlyWithTheTorchOption) {
+    // Walls are kept on the map wherever they were seen; a dark floor only when the option asks for it.
+    for (const bool keep_lit_floors : {false, true}) {
+        view_perma_grids = true;
+        view_torch_grids = keep_lit_floors;
+        draw({"XXXXXXXX", "X@.....X", "XXXXXXXX"});
+        player.light_radius = 1;
+        look_around();
+        for (int column = 2; column <= 6; ++column) {
+            player.set_pos({1, column});
+            forget_view_and_light();
+            look_around();
+        }
+        const Rows remembered = picture_of(CellInfo::remembered);
+        EXPECT_EQ(remembered[0].substr(1, 4), "****") << keep_lit_floors;
+        EXPECT_EQ(remembered[1].substr(1, 4), keep_lit_floors ? "****" : "    ");
+    }
+}
+
 TEST_F(Sight, MonstersShineByTheirTraitsTheHourAndTheirSleep) {
     const struct {
         std::initializer_list<Trait> traits;

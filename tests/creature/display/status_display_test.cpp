@@ -71,6 +71,11 @@ TEST_F(StatusDisplayTest, TheHealthBarShowsOnlyWhatIsSeen) {
     monster.hp = 35;
     draw_monster_health_bar(player, false);
     EXPECT_EQ(row(16).substr(1), " HP[****------]");
+    monster.is_visible = false;
+    draw_monster_health_bar(player, false);
+    EXPECT_EQ(row(16), "  HP[----------]");
+    EXPECT_NE(beginners_guide().find("印のない「HP[----------]」"), std::string::npos);
+    monster.is_visible = true;
     player.timed_hallucinating = 1;
     draw_monster_health_bar(player, false);
     EXPECT_EQ(row(16), "  HP[----------]");
