@@ -22,8 +22,9 @@
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
 #                while they are open, also one clicked then, and a kept one stays above the main window under them;
 #                a kept one clicked comes above the other kept one, under the dialog, also when the dialog is moved
-#                onto one clicked clear of it; while another program is in front of an open dialog the sub-windows
-#                go and nothing of the game covers it; a sub-window let go from the front goes behind the main window
+#                onto one clicked clear of it, or that one is moved onto the dialog; while another program is in
+#                front of an open dialog the sub-windows go and nothing of the game covers it; a sub-window let go
+#                from the front goes behind the main window
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -621,6 +622,8 @@ dialogs_in_front() {
     read -r x y width height <<<"$(frame_area "$small")"
     top=$(title_height "$small")
     xdotool mousemove $((x + width / 2)) $((y + top / 2)) click 1
+    wait_until "the small kept sub-window clicked clear of the open dialog to come above it" \
+        stacked_above "$small" "$dialog"
     read -r x y width height <<<"$(frame_area "$dialog")"
     xdotool windowmove "$small" $((x + width / 3)) $((y + height / 3))
     patience=10 wait_until "the open dialog to lie above a kept sub-window brought over it" \
