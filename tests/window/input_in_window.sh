@@ -33,21 +33,21 @@ menus() {
     start_game
     new_character
     press alt+o Escape
-    expect_step 0 -1 4
+    expect_note a "the options menu closed by Escape"
     press alt+o Escape alt+w Escape
-    expect_step 0 1 6
+    expect_note b "two menus closed by Escape"
     # Sound on and off again from its menu.
     press alt+o s
-    expect_step 0 -1 4
+    expect_note c "sound from the options menu"
     press alt+o s
-    expect_step 0 1 6
+    expect_note d "sound again from the options menu"
     # A click on the map closes the menu.
     local width height
     read -r width height <<<"$(window_size "$window")"
     press alt+o
     xdotool mousemove --window "$window" $((width / 2)) $((height / 2)) click 1
     wait_until "the menu to close" menu_closed
-    expect_step 0 -1 4
+    expect_note e "a click on the map closed the menu"
     press_to_end "saving and quitting after the menus" ctrl+x Return Escape
 }
 
@@ -57,13 +57,13 @@ menus() {
 expect_trigger() {
     local key=$1 letter=$2 shown
     press "$key"
-    shown=$(head -1 "$(snapshot)")
     if [[ $letter == - ]]; then
+        shown=$(head -1 "$(snapshot)")
         [[ $shown != *メモ:* ]] || fail "$key typed \"$shown\", though it should give no trigger"
+        press Escape
     else
-        grep -q "メモ: $letter *\$" <<<"$shown" || fail "$key typed \"$shown\", not the note $letter"
+        expect_note_shown "$letter" "$key"
     fi
-    press Escape
 }
 
 keys() {
@@ -190,7 +190,7 @@ fonts() {
     ((after > before - 8 && after < before + 8)) ||
         fail "the font in use, taken again, changed the window from $before to $after pixels high"
     # The keys go to the game again once the dialog has closed.
-    expect_step 0 -1 4
+    expect_note a "the font dialog closed on the font in use"
 
     # At the least size offered, the window's fewest cells still show every menu of its bar.
     open_font_dialog
@@ -211,7 +211,7 @@ fonts() {
     read -r _ after <<<"$(window_size "$window")"
     # Cells are as high as the ink of every character, from the highest accent to the lowest tail.
     ((after > 24 * 20 && after < 24 * 27 + 40)) || fail "a font of 20 pixels gave a window $after pixels high"
-    expect_step 0 1 6
+    expect_note b "the font dialog closed on a font of 20 pixels"
 
     # The dialog keeps its size whatever size is chosen in it, so that its buttons stay where they are.
     local dialog narrow wide
@@ -233,7 +233,7 @@ fonts() {
     await_window_size 0 "$window"
     read -r _ again <<<"$(window_size "$window")"
     ((again == after)) || fail "a cancelled font dialog changed the window from $after to $again pixels high"
-    expect_step 0 -1 4
+    expect_note c "a cancelled font dialog"
     press_to_end "saving and quitting after the fonts" ctrl+x Return Escape
     [[ $(setting Term-0 Font) == "VL Gothic" ]] || fail "the settings file keeps the font '$(setting Term-0 Font)', not VL Gothic"
     [[ $(setting Term-0 FontHgt) == 20 ]] || fail "the settings file keeps the size $(setting Term-0 FontHgt), not 20"
@@ -406,7 +406,7 @@ sub_window() {
     local first_id second_id main first second
     first_id=$(find_window '^Term-1$')
     # The player goes on playing in the main window.
-    expect_step 0 -1 4
+    expect_note a "sub-window 1 opened from the menu"
     await_settled
     main=$(frame_area "$window")
     first=$(frame_area "$first_id")
@@ -415,7 +415,7 @@ sub_window() {
 
     press alt+w v Down Down Return
     second_id=$(find_window '^Term-2$')
-    expect_step 0 1 6
+    expect_note b "sub-window 2 opened from the menu"
     await_settled
     second=$(frame_area "$second_id")
     import -window root sub-windows.png 2>/dev/null || true

@@ -31,7 +31,7 @@ expect_step 0 -1 KP_4
 
 # A menu left with Escape and entered again from the keyboard gives the keys back to the game after its command.
 press alt+o Escape alt+o s alt+o s
-expect_step 0 1 6
+expect_note a "a menu left with Escape and sound twice from it"
 
 # A held key walks while it is held and stops when it is let go: no more than the one step that was queued when
 # it was let go follows.

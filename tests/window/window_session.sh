@@ -274,6 +274,22 @@ expect_step() {
         fail "$* moved the player from $before to $after, not by $rows $columns"
 }
 
+# Fails unless the main window's top line shows the note prompt with `letter` typed at it, after `what`, and then
+# leaves the prompt.
+expect_note_shown() {
+    local letter=$1 what=$2 shown
+    shown=$(head -1 "$(snapshot)")
+    grep -q "メモ: $letter *\$" <<<"$shown" || fail "$what typed \"$shown\", not the note $letter"
+    press Escape
+}
+# Checks that the game's command prompt takes the next keys, after `what`: they open the note prompt and type a
+# letter there, a different one each time so that a line left on the screen cannot pass. A note takes no game time,
+# so the town's people, who wake and walk while the player does, never come between as they may with a step.
+expect_note() {
+    press shift+semicolon "$1"
+    expect_note_shown "$1" "a note after $2"
+}
+
 # The width and height of a window's client area, as "width height", as the display has it.
 window_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'
