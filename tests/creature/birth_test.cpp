@@ -152,6 +152,22 @@ TEST_F(Birth, TheDialogCanStartAgainAndChooseAtRandom) {
     EXPECT_TRUE(player.name.ends_with("Ann"));
 }
 
+// Each name in the narrow birth menus leaves the column before the frame blank, as the shorter ones do.
+TEST_F(Birth, EveryNameInTheNarrowMenusStandsClearOfTheFrame) {
+    autoroller = false;
+    constexpr int frame_column = 23;
+    const auto clear_of_frame = [&] {
+        for (int y = 5; y < 5 + 18; ++y) {
+            const std::string text = row(y);
+            if (text.size() <= frame_column || text[frame_column] != '|' || !contains_text(text, "]")) continue;
+            EXPECT_EQ(text[frame_column - 1], ' ') << cp932_to_utf8(text);
+        }
+    };
+    reply({{"種族を選択", "a", clear_of_frame}, {"第二種族", "a", clear_of_frame}, {"性別", "b", clear_of_frame}});
+    reply({{"職業を選択", "a", clear_of_frame}, {"性格", "a", clear_of_frame}, {"開始地点", "a", clear_of_frame}});
+    finish_birth();
+}
+
 TEST_F(Birth, EveryMixingPartnerIsOfferedAsASecondRace) {
     autoroller = false;
     const auto offers_deep_ones = [&] { EXPECT_TRUE(screen_shows(race_info[Race::deep_one].name)); };

@@ -6,6 +6,7 @@
 #include "core/directories.h"
 #include "core/encoding.h"
 #include "core/file.h"
+#include "core/message_log.h"
 #include "core/path.h"
 #include "core/text.h"
 #include "creature/experience.h"
@@ -233,6 +234,29 @@ TEST_F(Damage, TheKillIsPaidOnceTheBodyHasLeftTheMap) {
     slay(rat, &player);
     EXPECT_TRUE(waited);
     EXPECT_EQ(player.level, 2);
+}
+
+// The wound is paid before the hit points fall, so a killing blow whose wound alone brings a level
+// announces it while the body still lies there, and the death is told after it. Putting the level off
+// until the body is gone would move the level's stat draw behind the drops and pay the kill at the old
+// level.
+TEST_F(Damage, AKillingBlowsWoundBringsItsLevelBeforeTheDeathIsTold) {
+    creature_record& rat = add_monster({3, 7});
+    rat.is_visible = true;
+    player.exp = static_cast<std::int32_t>(experience_to_pass_level(player, 1) - 1);
+    bool body_there_at_level_up = false;
+    screen.add_action([&] {
+        if (contains_text(row(0), "レベル 2 にようこそ。")) body_there_at_level_up = monster_at({3, 7}) == &rat;
+    });
+    slay(rat, &player);
+    EXPECT_TRUE(body_there_at_level_up);
+    EXPECT_EQ(player.level, 2);
+
+    std::string log;
+    for (int age = message_count() - 1; age >= 0; --age) log += get_recent_message(age);
+    const auto level_up = log.find("レベル 2 にようこそ。");
+    ASSERT_NE(level_up, std::string::npos);
+    EXPECT_LT(level_up, log.find("を葬り去った。"));
 }
 
 TEST_F(Damage, ATwinTakesTheJoinedFormWithIt) {

@@ -145,6 +145,46 @@ TEST_F(Stores, SizelessArmourIsBoughtBackAndTheEmptyShopRestocks) {
     EXPECT_FALSE(shop.stock.empty());
 }
 
+// A shop looks only at what sets a price: a light's fuel is not among it, and a capture ball never stacks.
+// The home keeps apart what would not stack in the pack.
+TEST_F(Stores, AShopStacksWhatSellsAlikeAndTheHomeWhatStacksInThePack) {
+    const auto torch = [](int fuel) {
+        object_record object = ware(Tval::light, sval::light::torch);
+        object.xtra4 = static_cast<std::int16_t>(fuel);
+        return object;
+    };
+    const auto discounted = [](object_record object, int discount) {
+        object.discount = static_cast<std::uint8_t>(discount);
+        return object;
+    };
+    const object_record ball = ware(Tval::capture_ball, sval::capture_ball::plain);
+    const object_record flask = ware(Tval::flask, sval::flask::oil);
+    const struct {
+        StoreFlag store;
+        object_record shelved, brought;
+        int rows;
+    } cases[] = {
+        {StoreFlag::general, torch(2500), torch(4000), 1},
+        {StoreFlag::your_home, torch(2500), torch(4000), 2},
+        {StoreFlag::general, ball, ball, 2},
+        {StoreFlag::your_home, ball, ball, 2},
+        {StoreFlag::general, flask, discounted(flask, 50), 2},
+    };
+    for (const auto& row : cases) {
+        store_record& store = store_with(row.store);
+        store.stock.clear();
+        const auto carry = [&](const object_record& object) {
+            return store.is_home() ? home_carry(store, object) : store_carry(store, object);
+        };
+        carry(row.shelved);
+        carry(row.brought);
+        EXPECT_EQ(store.stock_count(), row.rows) << &row - cases;
+        if (row.rows == 1) {
+            EXPECT_EQ(store.stock[0].xtra4, row.shelved.xtra4) << "the shelved stack keeps its fuel";
+        }
+    }
+}
+
 TEST_F(Stores, AnItemListIsGoneOnceTheItemIsChosen) {
     // Wearing a cloak says how it fits and then that it is worn, which asks for a key in between.
     store_record& shop = shop_selling({ware(Tval::sword, sval::sword::long_sword)});

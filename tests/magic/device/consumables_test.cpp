@@ -281,7 +281,7 @@ TEST_F(Consumables, StoppedTimeKeepsTheBottleShut) {
     EXPECT_EQ(command_energy, normal_action_energy);
 }
 
-TEST_F(Consumables, AScrollThatIsNotUsedStaysButIsLearned) {
+TEST_F(Consumables, AScrollThatIsNotUsedStaysButIsLearnedAndOneReadOnItselfIsUsedUp) {
     const ItemRef scroll = carried(Tval::scroll, sval::scroll::identify);
     const int kind = scroll->kind;
     k_info[kind].aware = false;
@@ -289,6 +289,13 @@ TEST_F(Consumables, AScrollThatIsNotUsedStaysButIsLearned) {
     apply_scroll_effect(scroll, false);
     EXPECT_TRUE(scroll->exists());
     EXPECT_TRUE(k_info[kind].aware);
+
+    // Nothing keeps the scroll being read out of the choice: the only unknown item, it names itself.
+    k_info[kind].aware = false;
+    type("a");
+    apply_scroll_effect(scroll, false);
+    EXPECT_TRUE(said("ザック中: 鑑定の巻物"));
+    EXPECT_FALSE(player.inventory[0].exists());
 
     const ItemRef light = carried(Tval::scroll, sval::scroll::light);
     cell_at(player.pos()).info.clear(CellInfo::glowing);
