@@ -10,6 +10,7 @@
 #include "creature/birth/auto_roller.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
+#include "effect/projection/path.h"
 #include "game/panel.h"
 #include "game/signals.h"
 #include "model/creature.h"
@@ -91,6 +92,8 @@ void forget_targets() {
     target_pos = {};
     tracked_monster = 0;
     pet_target_index = riding_target_index = 0;
+    // A test that ran out of keys at an aim prompt leaves the range that the prompt was given.
+    projection_range_override = 0;
 }
 
 /// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
