@@ -2,11 +2,15 @@
 
 #include <csignal>
 
+#include "core/key_input.h"
+#include "core/message.h"
 #include "core/process.h"
+#include "core/prompt.h"
 #include "core/saved_screen.h"
 #include "creature/birth/auto_roller.h"
 #include "data/allocation.h"
 #include "data/terrain_tags.h"
+#include "effect/projection/path.h"
 #include "game/panel.h"
 #include "game/signals.h"
 #include "model/creature.h"
@@ -17,7 +21,9 @@
 #include "model/grid.h"
 #include "model/location.h"
 #include "model/option_table.h"
+#include "model/target.h"
 #include "model/wilderness.h"
+#include "monster/pet/pets.h"
 #include "monster/turn/turns.h"
 #include "object/pickup/rule_list.h"
 #include "platform/front_window.h"
@@ -67,6 +73,29 @@ void forget_noted_signals() {
     interrupt_count = 0;
 }
 
+/// Nothing on the message line waits for a key, and nothing half-read from a keymap, macro or trigger is left for the
+/// next key.
+void forget_pending_input() {
+    message_line_pending = false;
+    messages_since_key = 0;
+    damage_since_more = false;
+    pending_keymap_keys.reset();
+    macro_action_active = in_trigger_sequence = false;
+    trigger_keys.clear();
+    discard_keys_pending = read_key_no_wait = read_key_raw = at_command_prompt = false;
+    menu_keys_mode = false;
+}
+
+/// Aiming at nothing, tracking no monster's health, with no pet told to go for anything.
+void forget_targets() {
+    target_index = 0;
+    target_pos = {};
+    tracked_monster = 0;
+    pet_target_index = riding_target_index = 0;
+    // A test that ran out of keys at an aim prompt leaves the range that the prompt was given.
+    projection_range_override = 0;
+}
+
 /// Puts back, before every test, the state that a process of its own would start it with, so that a test does not
 /// depend on what ran before it: an empty grid, the options as they stand before start-up, no saved screen, the
 /// panel at the origin, turn 0 and time running, no game windows nor their quit hooks, no redraw pending, and no
@@ -78,6 +107,8 @@ class FreshState : public testing::EmptyTestEventListener {
         player_creature = {};
         forget_location();
         forget_noted_signals();
+        forget_targets();
+        forget_pending_input();
         // A window test's terminals and desktop are gone with it.
         window_terminals = {};
         current_terminal = nullptr;
@@ -96,7 +127,11 @@ class FreshState : public testing::EmptyTestEventListener {
         screen_saved_count = 0;
         redraw_word = {};
         window_word = {};
+        // Warnings go to the error stream again, where a test that dies can be told by what it says.
         quit_hook = fatal_hook = nullptr;
+        log_hook = nullptr;
+        giving_way_to_another_copy = false;
+        pet_upkeep_percent = 0;
         panel_first_row = panel_first_col = panel_last_row = panel_last_col = panel_row_offset = 0;
         turn_counter = 0;
         time_stopper_index = 0;

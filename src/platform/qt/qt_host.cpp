@@ -139,8 +139,11 @@ void QtHost::application_state_changed(bool active) {
 /// Shown again, the sub-windows come up above every window; behind the main window they lie as when it is clicked,
 /// and only those kept in front stay above it.
 void QtHost::keep_main_window_above_sub_windows() {
-    QWidget* main = top_level(0);
-    if (main != nullptr && QApplication::activeWindow() == main) main->raise();
+    if (QApplication::activeWindow() == top_level(0)) raise_main_window_over_sub_windows();
+}
+
+void QtHost::raise_main_window_over_sub_windows() {
+    if (QWidget* main = top_level(0); main != nullptr) main->raise();
 }
 
 /// Once the desktop lets go of the keyboard, the program is in the background if the focus went elsewhere.

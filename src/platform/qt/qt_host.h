@@ -36,6 +36,9 @@ public:
     /// The sub-windows shown again as the game or its main window comes back go behind the main window when that
     /// is the one the player came back to.
     void keep_main_window_above_sub_windows();
+    /// The main window opened again from minimized is the one the player came back to, whichever window the desktop
+    /// has given the keyboard to by then: the sub-windows shown again with it go behind it.
+    void raise_main_window_over_sub_windows();
 
     /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
     void post(std::function<void(host::Events&)> event);

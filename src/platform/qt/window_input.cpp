@@ -69,7 +69,7 @@ void MainWindow::changeEvent(QEvent* event) {
         kind != host::SizeKind::minimized;
     host_.post([&host = host_, size, kind, opened_again](host::Events& events) {
         events.resized(0, size.width(), size.height(), kind);
-        if (opened_again) host.keep_main_window_above_sub_windows();
+        if (opened_again) host.raise_main_window_over_sub_windows();
     });
 }
 
