@@ -24,7 +24,7 @@
 #                a kept one clicked comes above the other kept one, under the dialog, also when the dialog is moved
 #                onto one clicked clear of it, or that one is moved onto the dialog; while another program is in
 #                front of an open dialog the sub-windows go and nothing of the game covers it; a sub-window let go
-#                from the front goes behind the main window
+#                from the front goes behind the main window, and stays there through its own font dialog
 set -euo pipefail
 part=$2
 source "$(dirname "$0")/window_session.sh" "$1"
@@ -572,6 +572,21 @@ dialog_over_kept_sub_window() {
     stacked_above "$dialog" "$kept" "$other" && stacked_above "$kept" "$window"
 }
 
+# Sub-window 1's font dialog, by its title.
+first_font_dialog='^サブウィンドウ 1 のフォント$'
+
+# True when the main window lies above sub-window `index`, and still so a moment later, once the desktop has
+# stacked whatever a dialog brought up with it; with a dialog given, the dialog lies above both.
+stays_behind_main_window() {
+    main_window_above "$1" || return 1
+    sleep 0.5
+    main_window_above "$1"
+}
+stays_under_dialog_behind_main_window() {
+    local dialog=$1 index=$2
+    stays_behind_main_window "$index" && stacked_above "$dialog" "$window" "$(visible_window "^Term-$index\$")"
+}
+
 dialogs_in_front() {
     # Both lie over the middle of the main window, where the dialogs come up.
     printf '[Term-1]\r\nVisible=1\r\nPositionFix=1\r\nPositionX=600\r\nPositionY=250\r\n' >quellmire.INI
@@ -650,6 +665,17 @@ dialogs_in_front() {
     # No longer kept in front, it goes just behind the main window, whose menu let it go.
     press alt+w Down Down Right Return
     wait_until "sub-window 1, let go from the front, to lie behind the main window" main_window_above 1
+    # Its own font dialog leaves it there, under the dialog while it is open and after a font is chosen in it.
+    press alt+w f
+    type_keys Down Return
+    dialog=$(find_focused_window "$first_font_dialog")
+    patience=5 wait_until "sub-window 1 to stay behind the main window, under its own font dialog" \
+        stays_under_dialog_behind_main_window "$dialog" 1
+    import -window root sub-window-font-dialog.png 2>/dev/null || true
+    close_dialog Return
+    window_gone "$first_font_dialog"
+    patience=5 wait_until "sub-window 1 to stay behind the main window once a font is chosen for it" \
+        stays_behind_main_window 1
     press_to_end "leaving after the open dialog" alt+f x
 
     # A savefile that is not there ends the game with a box that says so.

@@ -133,8 +133,10 @@ void FontChooser::show_sample() {
     sample_->setFont(font);
 }
 
+// The dialog belongs to the main window, whose menu opens it: the desktop brings a dialog's owner up with it, and
+// a sub-window keeps its place among the windows while its font is chosen.
 bool QtHost::choose_font(int window, host::FontRequest& request) {
-    const std::optional<QFont> font = FontChooser(canvases_[window]->font, request, top_level(window)).choose();
+    const std::optional<QFont> font = FontChooser(canvases_[window]->font, request, main_).choose();
     if (!font) return false;
     request.face = to_game(font->family());
     request.height = font->pixelSize();
