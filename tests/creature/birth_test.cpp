@@ -20,6 +20,7 @@
 #include "creature/calendar.h"
 #include "creature/character_name.h"
 #include "creature/class_table.h"
+#include "creature/stats.h"
 #include "creature/traits.h"
 #include "effect/spell/spell_cost.h"
 #include "game/game_setup.h"
@@ -270,6 +271,14 @@ TEST_F(AutoRoller, TheRollCountRunsOnFromOneRunToTheNext) {
         run_auto_roller(player);
         EXPECT_EQ(row(10).substr(62, 10), count);
     }
+}
+
+TEST_F(AutoRoller, TheGuideTellsTheMinimumScreensHighStatsInTheFormOfTheOtherScreens) {
+    // The minimum screen writes a stat above 18 as 18/10, 18/20 ...; the sheet and the sidebar as 19.0, 20.0 ...
+    EXPECT_EQ(format_stat_value(18 + 10), "  19.0");
+    EXPECT_EQ(format_stat_value(18 + 20), "  20.0");
+    EXPECT_TRUE(contains_text(beginners_guide(), "能力値の最低値の画面の 18/10, 18/20 … は、ほかの画面の 19.0, 20.0 … "
+                                                 "にあたります (この画面の ? で説明が読めます)。"));
 }
 
 TEST_F(AutoRoller, EverySocialClassIsOfferedEvenWhenTheSpeciesFixesIt) {

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/scoped_value.h"
 #include "core/string_pool.h"
+#include "creature/action.h"
 #include "creature/bonuses.h"
 #include "game/world_step/environment.h"
 #include "game/world_step/level_feeling.h"
@@ -260,6 +261,22 @@ TEST_F(WorldStep, AnUnknownArtifactStirsTheLevelFeeling) {
     EXPECT_EQ(rate_level_feeling(), 1);
     lying.ident |= Ident::sensed;
     EXPECT_EQ(rate_level_feeling(), 10);
+}
+
+TEST_F(WorldStep, ANewLevelFeelingStopsARestOnlyWhenMinorThingsDisturb) {
+    for (const bool minor : {true, false}) {
+        const ScopedValue disturbing(disturb_minor, minor);
+        player.level_feeling = 0;
+        player.floor_entry_turn = 0;
+        set_creature_action(player, Action::resting);
+        cheat_xtra = true;
+        update_level_feeling();
+        EXPECT_TRUE(said("なんて退屈なところだ...")) << minor;
+        EXPECT_EQ(player.action == Action::resting, !minor) << minor;
+    }
+    EXPECT_TRUE(contains_text(beginners_guide(),
+                              "階の雰囲気 (「なんて退屈なところだ...」など) が分かったときも"
+                              "休みは止まります (= の (5) の「些細なことが起きても行動を中止する」)。"));
 }
 
 TEST_F(WorldStep, CursesDrainManaAndAFullStopSilencesATeleportingItem) {

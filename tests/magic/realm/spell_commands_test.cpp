@@ -185,6 +185,18 @@ TEST_F(SpellCommands, BrowsingShowsTheInfoLineAndTheDescription) {
     EXPECT_EQ(command_energy, 0);
 }
 
+TEST_F(SpellCommands, ABookWithNothingLearnedIsListedWithoutADescriptionAsTheGuideSays) {
+    // Only a spell that could be cast is offered for reading, so a book of none shows its list and no prompt.
+    hold_book(Tval::chaos_book);
+    answer_in_turn({"a", " "});
+    browse_command();
+    ASSERT_GE(last_question.size(), 3U);
+    EXPECT_TRUE(contains_text(last_question[0], "読める呪文がない。")) << last_question[0];
+    EXPECT_TRUE(contains_text(last_question[2], "マジック・ミサイル")) << last_question[2];
+    EXPECT_TRUE(contains_text(beginners_guide(), "説明が読めるのは覚えた呪文だけで、一つも覚えていない本では"
+                                                 "一覧の上に「読める呪文がない。」と出ます。"));
+}
+
 TEST_F(SpellCommands, ChangingTheSecondRealmForgetsItsSpells) {
     player.spell_learn_order[0] = 0;
     player.spell_learn_order[1] = 33;
