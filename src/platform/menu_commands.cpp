@@ -255,6 +255,7 @@ void dump_html() {
     const auto chosen = front_host->save_file({.title = "HTMLでスクリーンダンプを保存",
                                                .filter_name = "HTML Files (*.html)",
                                                .pattern = "*.html",
+                                               .folder = user_dir,
                                                .file = html_dump_path,
                                                .default_suffix = "html"});
     if (!chosen) return;

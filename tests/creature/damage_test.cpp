@@ -274,3 +274,42 @@ TEST_F(Damage, TheSecondLifeRisesWhereTheFirstFalls) {
     for (const creature_record& monster : living_monsters()) risen += monster.species == species_id::second_life;
     EXPECT_EQ(risen, 1);
 }
+
+// A survivor is frightened when a hit leaves it no more than the hit took (four times in five), or when it is left
+// with a tenth of its health or less; a hit that leaves it more than half frightens it never.
+TEST_F(Damage, AHitAsLargeAsWhatIsLeftFrightensFourTimesInFive) {
+    const struct {
+        int max_hp;
+        int hp;
+        int amount;
+        bool fearless;
+        int least_percent;
+        int most_percent;
+    } cases[] = {
+        {20, 20, 10, false, 74, 86}, // left with 10: the hit was as large
+        {20, 20, 9, false, 0, 0},    // left with 11
+        {13, 13, 12, false, 82, 94}, // left with 1 of 13: 4 in 10 by the wound, then 4 in 5 of the rest
+        {100, 6, 1, false, 54, 66},  // left with a twentieth: 6 in 10
+        {20, 20, 10, true, 0, 0},
+    };
+    constexpr int tries = 1000;
+    for (const auto& test : cases) {
+        int afraid = 0;
+        for (int i = 0; i < tries; ++i) {
+            creature_record& monster = add_monster({3, 7});
+            monster.max_hp = test.max_hp;
+            monster.hp = test.hp;
+            monster.fearless = test.fearless;
+            damage_creature(nullptr, monster, DamageKind::combat, test.amount, {});
+            afraid += monster.timed_afraid > 0;
+            // A hit as large as what is left gives 21 to 30 turns of fear, a smaller wound the more the less is left.
+            if (test.max_hp == 20 && monster.timed_afraid > 0) {
+                EXPECT_TRUE(monster.timed_afraid >= 21 && monster.timed_afraid <= 30) << monster.timed_afraid;
+            }
+            delete_monster_record(monster);
+        }
+        const int percent = afraid * 100 / tries;
+        EXPECT_GE(percent, test.least_percent) << test.hp << " less " << test.amount << " of " << test.max_hp;
+        EXPECT_LE(percent, test.most_percent) << test.hp << " less " << test.amount << " of " << test.max_hp;
+    }
+}

@@ -9,6 +9,7 @@
 #include "core/directories.h"
 #include "core/key_input.h"
 #include "core/message.h"
+#include "core/scoped_value.h"
 #include "model/game_run.h"
 #include "platform/fonts.h"
 #include "platform/front_window.h"
@@ -147,6 +148,15 @@ TEST_F(MenuCommands, NewOpenAndMovieAreRefusedWhileAMovieIsReplayed) {
         EXPECT_EQ(logged, std::vector<std::string>{test.refusal}) << test.command;
     }
     movie_playback_requested = false;
+}
+
+// The menu's html photo is offered where the game keeps its photos, as the movie dialog offers the movies there.
+TEST_F(MenuCommands, TheHtmlPhotoDialogStartsInTheUserFolder) {
+    const ScopedValue user_folder(user_dir, folder_.path());
+    handle_menu_command(menu_command::html_dump);
+    ASSERT_EQ(host_.file_dialogs.size(), 1U);
+    EXPECT_EQ(host_.file_dialogs[0].title, "HTMLでスクリーンダンプを保存");
+    EXPECT_EQ(host_.file_dialogs[0].folder, folder_.path());
 }
 
 /// A window of 80 x 24 cells of 8 x 20 pixels, with borders and a frame of 4 x 23, first choosing (x, y).

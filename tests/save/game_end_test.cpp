@@ -157,6 +157,18 @@ TEST_F(GameEnd, TheWholeStoneStandsAboveTheOfferOfADump) {
     EXPECT_GT(rows, 18);
 }
 
+// A named dump asks for a name again; Return on an empty name shows the sheet, whose ESC ends the screens.
+TEST_F(GameEnd, ANamedDumpAsksAgainAndAnEmptyNameShowsTheSheetAsTheGuideSays) {
+    player.death_cause = "小鬼";
+    answer_in_turn({"hero.txt\r", "\r", "\033"});
+    show_death_info(player);
+    EXPECT_FALSE(read_user_file("hero.txt").empty());
+    EXPECT_TRUE(screen_shows("何かキーを押すとさらに情報が続きます"));
+    const std::string guide = beginners_guide();
+    EXPECT_TRUE(contains_text(guide, "名前を打って Enter を押すと lib/user/ に書き出し、また名前を聞かれます。"));
+    EXPECT_TRUE(contains_text(guide, "何も打たずに Enter を押すとキャラクターの画面が出ます"));
+}
+
 TEST_F(GameEnd, ScoresAreRefusedForEachMarkWithItsReason) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { score_file.close(); }, "スコア・ファイルが使用できません。"},

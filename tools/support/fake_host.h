@@ -133,8 +133,16 @@ public:
     int menu_width = 0;
     int menu_bar_width() const override { return menu_width; }
     void pump_events(bool) override {}
-    std::optional<std::string> open_file(const host::FileDialog&) override { return std::nullopt; }
-    std::optional<std::string> save_file(const host::FileDialog&) override { return std::nullopt; }
+    /// Every file dialog asked for, each cancelled.
+    std::vector<host::FileDialog> file_dialogs;
+    std::optional<std::string> open_file(const host::FileDialog& dialog) override {
+        file_dialogs.push_back(dialog);
+        return std::nullopt;
+    }
+    std::optional<std::string> save_file(const host::FileDialog& dialog) override {
+        file_dialogs.push_back(dialog);
+        return std::nullopt;
+    }
     void message_box(std::string_view, std::string_view text, bool) override { boxes.emplace_back(text); }
     std::vector<std::string> clipboard;
     void set_clipboard_text(std::string_view text) override { clipboard.emplace_back(text); }
