@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/encoding.h"
 #include "core/message_log.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
@@ -11,6 +12,7 @@
 #include "magic/realm/info_lines.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/wild_magic.h"
+#include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "support/random_mark.h"
@@ -174,6 +176,18 @@ TEST_F(RealmCasts, AMonsterBeyondTheShortBeamIsNoTargetAndTheBeamFallsShortSilen
     EXPECT_EQ(cast(Realm::nature, 1), "");
     EXPECT_EQ(far.hp, plenty);
     EXPECT_EQ(message_count(), messages);
+}
+
+TEST_F(RealmCasts, ABoltThatFrightensTellsTheFearBeforeThePain) {
+    // So little left of its most that it cannot keep its nerve; the fear belongs to the damage, the pain comes after.
+    creature_record& monster = add_tough_monster({3, 8}, 10000);
+    monster.hp = 100;
+    answer_in_turn({"6"});
+    cast(Realm::chaos, 0);
+    ASSERT_GT(monster.timed_afraid, 0);
+    const std::string name = describe_creature(monster);
+    EXPECT_EQ(get_recent_message(1), name + "は恐怖に陥った！");
+    EXPECT_TRUE(get_recent_message(0).starts_with(name + "は")) << cp932_to_utf8(get_recent_message(0));
 }
 
 TEST_F(RealmCasts, AnAnimalThatFindsNoRoomIsReportedAndTheCastStands) {
