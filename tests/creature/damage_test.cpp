@@ -6,6 +6,7 @@
 #include "core/directories.h"
 #include "core/encoding.h"
 #include "core/file.h"
+#include "core/format.h"
 #include "core/message_log.h"
 #include "core/path.h"
 #include "core/text.h"
@@ -121,6 +122,22 @@ TEST_F(Damage, AMonsterGainsExperienceForWoundingThePlayer) {
     const int own_before = player.exp;
     damage_creature(&player, player, DamageKind::attack, 50, "跳ね返り");
     EXPECT_EQ(player.exp, own_before);
+}
+
+TEST_F(Damage, AMonsterThatGrowsOnItsWoundsGainsAStatInTheWordsTheGuideQuotes) {
+    // The guide warns that a monster grows by hurting the player, and quotes the words of its gain.
+    const std::string guide = beginners_guide();
+    ASSERT_TRUE(contains_text(guide, "魔物もあなたを傷つけると経験を積み"));
+    ASSERT_TRUE(contains_text(guide, "「ワーオ！○○はとても…なった！」"));
+
+    creature_record& rat = add_monster({3, 7});
+    rat.is_visible = true;
+    player.hp = player.max_hp = 500;
+    // The second level is the first that brings a stat.
+    rat.exp = static_cast<std::int32_t>(experience_to_pass_level(rat, rat.level) - 1);
+    damage_creature(&rat, player, DamageKind::attack, 50, "噛みつき");
+    EXPECT_EQ(rat.level, 2);
+    EXPECT_TRUE(said(format_text("ワーオ！%sはとても", rat.name)));
 }
 
 TEST_F(Damage, EmptyLastWordsAreNotKept) {

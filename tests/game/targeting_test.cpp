@@ -2,6 +2,7 @@
 
 #include "core/command_state.h"
 #include "core/format.h"
+#include "core/text.h"
 #include "game/command/map_commands.h"
 #include "game/command/symbol_query.h"
 #include "game/panel.h"
@@ -123,6 +124,26 @@ TEST_F(TargetingTest, LookVisitsThePlayerThenMonstersThenObjectsThenFeatures) {
         expect_on_screen_then(text);
         type("+");
     }
+    EXPECT_FALSE(interactive_target(player, TargetMode::look));
+}
+
+TEST_F(TargetingTest, TheRecallKeyOfTheLookShowsTheMonstersRecordAsTheGuideSays) {
+    ASSERT_TRUE(contains_text(beginners_guide(), "r で相手の記録 (レベルやHP などの表で、h で次の表、ESC で戻る)"));
+    build_floor({"#######", "#@....#", "#######"});
+    const creature_record& monster = add_seen_monster({1, 4});
+    expand_list = false;
+
+    expect_on_screen_then("あなたは");
+    type("+");
+    expect_on_screen_then(species_info[monster.species].name);
+    type("r");
+    expect_on_screen_then("['h'でモード変更, ESCで終了]");
+    expect_on_screen_then("レベル");
+    type("h");
+    expect_on_screen_then("['h'でモード変更, ESCで終了]");
+    type("\033");
+    expect_on_screen_then("[r思 ");
+    type("q");
     EXPECT_FALSE(interactive_target(player, TargetMode::look));
 }
 

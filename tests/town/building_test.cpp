@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "creature/experience.h"
 #include "model/building.h"
 #include "model/game_run.h"
@@ -130,16 +131,21 @@ struct RestCase {
 };
 
 TEST_F(Buildings, ARestEndsInTheEveningOrTheNextMorning) {
+    ASSERT_TRUE(contains_text(beginners_guide(), "泊まってもお腹は減りませんが、満たされもしません。"));
     const RestCase cases[] = {
         {7, "夕方を迎えた。", false}, {20, "新たな日を迎えた。", true}, {3, "新たな日を迎えた。", false}};
     for (const RestCase& test : cases) {
         // The first turn of the game falls at six in the morning.
         turn_counter = turns_per_day + (test.hour - 6) * turns_per_day / 24 + 10;
         player.hp = 1;
+        // The night neither feeds the guest nor makes it hungry, as the guide says.
+        constexpr int hungry = 3000;
+        player.food = hungry;
         today_target_species = player.known_today_target = species_id::none;
         EXPECT_TRUE(inn_action(17));
         EXPECT_TRUE(said(test.text)) << test.hour;
         EXPECT_EQ(player.hp, player.max_hp);
+        EXPECT_EQ(player.food, hungry) << test.hour;
         EXPECT_EQ(turn_counter % 50000, 0);
         EXPECT_EQ(today_target_species != species_id::none, test.new_day) << test.hour;
     }

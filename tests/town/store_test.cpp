@@ -157,8 +157,14 @@ TEST_F(Stores, AShopStacksWhatSellsAlikeAndTheHomeWhatStacksInThePack) {
         object.discount = static_cast<std::uint8_t>(discount);
         return object;
     };
+    const auto sized = [](object_record object, int size) {
+        object.size = static_cast<std::int16_t>(size);
+        return object;
+    };
     const object_record ball = ware(Tval::capture_ball, sval::capture_ball::plain);
     const object_record flask = ware(Tval::flask, sval::flask::oil);
+    const object_record scroll = ware(Tval::scroll, sval::scroll::short_teleport);
+    const object_record boots = ware(Tval::boots, sval::boots::soft_leather);
     const struct {
         StoreFlag store;
         object_record shelved, brought;
@@ -169,6 +175,9 @@ TEST_F(Stores, AShopStacksWhatSellsAlikeAndTheHomeWhatStacksInThePack) {
         {StoreFlag::general, ball, ball, 2},
         {StoreFlag::your_home, ball, ball, 2},
         {StoreFlag::general, flask, discounted(flask, 50), 2},
+        // Only armour is told apart by its size.
+        {StoreFlag::general, scroll, sized(scroll, 7), 1},
+        {StoreFlag::general, boots, sized(boots, 7), 2},
     };
     for (const auto& row : cases) {
         store_record& store = store_with(row.store);

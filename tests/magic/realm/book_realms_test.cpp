@@ -2,14 +2,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/encoding.h"
 #include "core/message_log.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "creature/kinds.h"
 #include "effect/projection/path.h"
+#include "game/target/targeting.h"
 #include "magic/realm/info_lines.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/wild_magic.h"
+#include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
 #include "support/random_mark.h"
@@ -150,6 +153,41 @@ TEST_F(RealmCasts, TheShortLightningBeamReachesOnlyItsRangeAndTheLimitDoesNotOut
     EXPECT_LT(near.hp, plenty);
     EXPECT_EQ(far.hp, plenty);
     EXPECT_EQ(projection_range_override, 0);
+}
+
+TEST_F(RealmCasts, AMonsterBeyondTheShortBeamIsNoTargetAndTheBeamFallsShortSilently) {
+    const std::string guide = beginners_guide();
+    ASSERT_TRUE(contains_text(guide, "「射程」のある呪文はそのマス数までしか届かず、遠い相手は * の候補に出ません。"));
+    ASSERT_TRUE(contains_text(guide, "届かなければ何も表示されず、MP とターンが使われます。"));
+
+    player.level = 1;
+    constexpr int first_level_range = 2;
+    creature_record& near = add_tough_monster({3, 8}, plenty);
+    creature_record& far = add_tough_monster({3, 10}, plenty);
+    {
+        const ScopedValue range(projection_range_override, first_level_range);
+        EXPECT_TRUE(is_target_valid(player, near));
+        EXPECT_FALSE(is_target_valid(player, far));
+    }
+
+    delete_monster_record(near);
+    const int messages = message_count();
+    answer_in_turn({"6"});
+    EXPECT_EQ(cast(Realm::nature, 1), "");
+    EXPECT_EQ(far.hp, plenty);
+    EXPECT_EQ(message_count(), messages);
+}
+
+TEST_F(RealmCasts, ABoltThatFrightensTellsTheFearBeforeThePain) {
+    // So little left of its most that it cannot keep its nerve; the fear belongs to the damage, the pain comes after.
+    creature_record& monster = add_tough_monster({3, 8}, 10000);
+    monster.hp = 100;
+    answer_in_turn({"6"});
+    cast(Realm::chaos, 0);
+    ASSERT_GT(monster.timed_afraid, 0);
+    const std::string name = describe_creature(monster);
+    EXPECT_EQ(get_recent_message(1), name + "は恐怖に陥った！");
+    EXPECT_TRUE(get_recent_message(0).starts_with(name + "は")) << cp932_to_utf8(get_recent_message(0));
 }
 
 TEST_F(RealmCasts, AnAnimalThatFindsNoRoomIsReportedAndTheCastStands) {
