@@ -9,6 +9,7 @@
 #include "model/options.h"
 #include "model/store.h"
 #include "model/sval.h"
+#include "object/describe/describe_object.h"
 #include "object/knowledge.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
@@ -133,6 +134,34 @@ TEST_F(Stores, ARefusalStaysOnTheScreen) {
     EXPECT_TRUE(last_question[0].starts_with("お金が足りません。"));
     EXPECT_EQ(shop.stock_count(), 1);
     EXPECT_EQ(player.pack_count, 0);
+}
+
+// A ware on the shelf is a known object of its own: its screen names it whole and tells its own powers, not the
+// kind's chances of random ones, and a key after the screen's last line goes back to the shop, as the guide says.
+TEST_F(Stores, ExaminingAWareTellsWhatThatOneDoesAndGoesBackToTheShop) {
+    store_record& shop = shop_selling({ware(Tval::ring, sval::ring::resistance)});
+    std::vector<std::vector<std::string>> screens;
+    answer_in_turn({"x", "a", "z", "\033"});
+    screen.on_keys_exhausted = [&, answer = screen.on_keys_exhausted] {
+        screens.emplace_back();
+        for (int y = 0; y < term_get_size().height; ++y) screens.back().push_back(row(y));
+        answer();
+    };
+    run_store_screen(shop);
+
+    const auto details =
+        std::ranges::find_if(screens, [](const auto& rows) { return rows[1].starts_with("     アイテムの能力:"); });
+    ASSERT_NE(details, screens.end());
+    EXPECT_EQ((*details)[0], describe_object(shop.stock[0]));
+    EXPECT_TRUE(std::ranges::any_of(
+        *details, [](const std::string& line) { return line.starts_with("[何かキーを押すとゲームに戻ります]"); }));
+    EXPECT_FALSE(
+        std::ranges::any_of(*details, [](const std::string& line) { return contains_text(line, "ランダムな耐性"); }));
+    EXPECT_TRUE(std::ranges::any_of(screens.back(),
+                                    [](const std::string& line) { return contains_text(line, "x) 商品を調べる"); }));
+    EXPECT_TRUE(contains_text(beginners_guide(),
+                              "x で棚の品を調べた画面は「何かキーを押すとゲームに戻ります」で終わりますが、"
+                              "キーを押すと店に戻ります。"));
 }
 
 TEST_F(Stores, SizelessArmourIsBoughtBackAndTheEmptyShopRestocks) {

@@ -193,8 +193,18 @@ TEST_F(SpellCommands, ABookWithNothingLearnedIsListedWithoutADescriptionAsTheGui
     ASSERT_GE(last_question.size(), 3U);
     EXPECT_TRUE(contains_text(last_question[0], "読める呪文がない。")) << last_question[0];
     EXPECT_TRUE(contains_text(last_question[2], "マジック・ミサイル")) << last_question[2];
-    EXPECT_TRUE(contains_text(beginners_guide(), "説明が読めるのは覚えた呪文だけで、一つも覚えていない本では"
-                                                 "一覧の上に「読める呪文がない。」と出ます。"));
+
+    // A class that casts without study reads every spell its level reaches, learned or not.
+    become_caster(Class::sorcerer, Realm::chaos, Realm::none);
+    hold_book(Tval::chaos_book);
+    answer_in_turn({"a", "a", "\033", " "});
+    browse_command();
+    ASSERT_GE(last_question.size(), 12U);
+    EXPECT_TRUE(contains_text(last_question[11], "弱い魔法の矢を放つ。")) << last_question[11];
+
+    EXPECT_TRUE(contains_text(beginners_guide(), "説明が読めるのは覚えた呪文だけで(スペルマスターと赤魔道師は"
+                                                 "レベルの届いた呪文)、読める呪文のない本では一覧の上に"
+                                                 "「読める呪文がない。」と出ます。"));
 }
 
 TEST_F(SpellCommands, ChangingTheSecondRealmForgetsItsSpells) {
