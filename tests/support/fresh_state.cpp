@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "core/command_state.h"
 #include "core/key_input.h"
 #include "core/message.h"
 #include "core/process.h"
@@ -86,6 +87,12 @@ void forget_pending_input() {
     menu_keys_mode = false;
 }
 
+/// No command under way, none queued or counted, and commands read by keys, not from the command menu.
+void forget_command() {
+    current_command_key = command_repeat_count = queued_command_key = command_direction = 0;
+    command_from_menu = false;
+}
+
 /// Aiming at nothing, tracking no monster's health, with no pet told to go for anything.
 void forget_targets() {
     target_index = 0;
@@ -109,6 +116,7 @@ class FreshState : public testing::EmptyTestEventListener {
         forget_noted_signals();
         forget_targets();
         forget_pending_input();
+        forget_command();
         // A window test's terminals and desktop are gone with it.
         window_terminals = {};
         current_terminal = nullptr;

@@ -1,6 +1,5 @@
 #include "support/object_test.h"
 
-#include "core/command_state.h"
 #include "core/game_hooks.h"
 #include "core/input_options.h"
 #include "core/message_log.h"
@@ -23,9 +22,7 @@ ObjectTest::ObjectTest() {
     auto_more = true;
     game_hooks.character_exists = game_hooks.player_is_playing = [] { return true; };
     record_ident = false;
-    // A test that works through the command menu must not leave the next one in it.
-    command_from_menu = false;
-    // Nor may a pack or an equipment that an earlier test left.
+    // No pack or equipment that an earlier test left.
     player = {};
 
     k_info.reset(first_coin_kind + coin_kind_count);
