@@ -374,6 +374,18 @@ TEST_F(Stores, PagesWrapAndTheLastOneGoesWithItsLastEntry) {
     visit(home, {"-", "g", "a", "\033"});
     EXPECT_EQ(player.inventory[0].sval, 12);
     EXPECT_TRUE(last_question[17].starts_with("l) "));
+
+    // As the guide says, the last page too says there is more, and the space after it turns to the first.
+    ASSERT_TRUE(contains_text(beginners_guide(), "端のページからは反対の端へ回り、「-続く-」はどのページにも出ます。"));
+    home_carry(home, ware(Tval::food, 12));
+    const auto shown = [this](std::string_view text) {
+        return std::ranges::any_of(last_question, [text](const std::string& row) { return contains_text(row, text); });
+    };
+    visit(home, {"-", "\033"});
+    EXPECT_TRUE(shown("(2ページ)"));
+    EXPECT_TRUE(shown("-続く-"));
+    visit(home, {"-", " ", "\033"});
+    EXPECT_TRUE(shown("(1ページ)"));
 }
 
 } // namespace

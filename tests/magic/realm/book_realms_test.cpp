@@ -2,16 +2,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/command_state.h"
 #include "core/encoding.h"
 #include "core/message_log.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "creature/kinds.h"
 #include "effect/projection/path.h"
-#include "game/target/targeting.h"
 #include "magic/realm/info_lines.h"
 #include "magic/realm/realm_spell.h"
 #include "magic/realm/wild_magic.h"
+#include "model/target.h"
 #include "monster/describe.h"
 #include "monster/monster_list.h"
 #include "support/game_test.h"
@@ -160,20 +161,24 @@ TEST_F(RealmCasts, AMonsterBeyondTheShortBeamIsNoTargetAndTheBeamFallsShortSilen
     ASSERT_TRUE(contains_text(guide, "「射程」のある呪文はそのマス数までしか届かず、遠い相手は * の候補に出ません。"));
     ASSERT_TRUE(contains_text(guide, "届かなければ何も表示されず、MP とターンが使われます。"));
 
-    player.level = 1;
-    constexpr int first_level_range = 2;
+    // At the first level the beam reaches 2 grids: `*` at its aim offers the monster 2 grids off and not the one 4
+    // off, so that `t` then marks the grid under the cursor, the caster's own. Each cast is a command of its own.
+    become({.class_index = Class::mage, .first_realm = Realm::chaos, .second_realm = Realm::death, .level = 1});
     creature_record& near = add_tough_monster({3, 8}, plenty);
     creature_record& far = add_tough_monster({3, 10}, plenty);
-    {
-        const ScopedValue range(projection_range_override, first_level_range);
-        EXPECT_TRUE(is_target_valid(player, near));
-        EXPECT_FALSE(is_target_valid(player, far));
-    }
+    const auto cast_aimed = [&](std::vector<std::string> keys) {
+        command_direction = 0;
+        answer_in_turn(std::move(keys));
+        EXPECT_EQ(cast(Realm::nature, 1), "");
+    };
+    cast_aimed({"*", "t"});
+    EXPECT_EQ(target_index, near.list_index);
 
     delete_monster_record(near);
     const int messages = message_count();
-    answer_in_turn({"6"});
-    EXPECT_EQ(cast(Realm::nature, 1), "");
+    cast_aimed({"*", "t"});
+    EXPECT_EQ(target_index, target_is_grid);
+    cast_aimed({"6"});
     EXPECT_EQ(far.hp, plenty);
     EXPECT_EQ(message_count(), messages);
 }
