@@ -57,6 +57,25 @@ TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
     EXPECT_LE(objects_on_floor(), 1) << "the arrow broke or lies near the monster";
 }
 
+/// A short bow carries 15 grids, and the aim offers targets one grid beyond. An arrow at a monster there comes down
+/// one grid short of it, and that is not told, as a miss is not: only the arrows left are counted.
+TEST_F(Missiles, AnArrowAtTheAimsFarthestGridComesDownSilentlyOneGridShort) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    player.skill_shooting = 1000;
+    constexpr int range = 15;
+    const creature_record& monster = target_at({1, 1 + range + 1});
+    answer_in_turn({"a", "*", "t"});
+    fire_command();
+    EXPECT_TRUE(missile_fired) << "the monster was offered as a target";
+    EXPECT_EQ(monster.hp, 30000);
+    EXPECT_FALSE(said("に命中した。"));
+    EXPECT_TRUE(said("まだ 4本の"));
+    EXPECT_EQ(objects_on_floor(), 1);
+    EXPECT_FALSE(objects_at({1, 1 + range}).empty()) << "the arrow lies at its 15th grid";
+}
+
 TEST_F(Missiles, AShotTakesTheTurnsThatTheShotsPerTurnLeave) {
     wear(slot::launcher, Tval::launcher, sval::launcher::long_bow);
     give(Tval::arrow, sval::ammo::normal, 5);
