@@ -18,12 +18,14 @@
 #   sub_window   a sub-window opened from the menu on a fresh home comes up whole on the screen, clear of the main
 #                window, and the next one clear of both; started again, both come back where they were
 #   sub_window_mouse  a sub-window follows the mouse that drags it by its title bar, and grows with its corner;
-#                it goes when another program comes in front and comes back with the game
+#                it goes when another program comes in front and comes back with the game, and goes and comes
+#                with the main window minimized and opened again, also while a dialog is open
 #   dialogs_in_front  the game's own dialogs and message boxes lie above every sub-window, kept in front or not,
 #                while they are open, also one clicked then, and a kept one stays above the main window under them;
 #                a kept one clicked comes above the other kept one, under the dialog, also when the dialog is moved
 #                onto one clicked clear of it, or that one is moved onto the dialog; while another program is in
-#                front of an open dialog the sub-windows go and nothing of the game covers it; a sub-window let go
+#                front of an open dialog the sub-windows go and nothing of the game covers it, and they go with the
+#                main window minimized under it and come back under it when it is opened again; a sub-window let go
 #                from the front goes behind the main window, and stays there through its own font dialog
 set -euo pipefail
 part=$2
@@ -498,6 +500,11 @@ windows_viewable() {
     local id
     for id in "$@"; do window_viewable "$id" || return 1; done
 }
+# Opens the minimized main window again. While a dialog is open the desktop gives the keyboard to the dialog.
+open_main_window_again() {
+    xdotool windowactivate "$window" 2>/dev/null || true
+    wait_until "the minimized main window to open again" window_viewable "$window"
+}
 
 sub_window_mouse() {
     printf '[Term-1]\r\nVisible=1\r\n' >quellmire.INI
@@ -536,6 +543,19 @@ sub_window_mouse() {
     take_keyboard "$window"
     wait_until "sub-window 1 to come back with the main window" window_viewable "$sub"
     patience=5 wait_until "the main window opened again to lie above sub-window 1" main_window_above 1
+    # A dialog open holds the game until it closes, and the sub-window still goes and comes with the main window.
+    press alt+f
+    type_keys o
+    local dialog
+    dialog=$(find_focused_window '^開く$')
+    xdotool windowminimize "$window"
+    wait_until "sub-window 1 to go with the main window minimized under the open dialog" window_hidden "$sub"
+    open_main_window_again
+    wait_until "sub-window 1 to come back with the main window, under the open dialog" window_viewable "$sub"
+    patience=5 wait_until "the open dialog to lie above the main window and sub-window 1 come back" \
+        stays_under_dialog_behind_main_window "$dialog" 1
+    take_keyboard "$dialog"
+    close_dialog Escape
     press_to_end "leaving after the sub-window was dragged" alt+f x
     # The place and size the player gave it are kept.
     [[ "$(setting Term-1 PositionX) $(setting Term-1 PositionY)" == "$x $y" ]] ||
@@ -657,6 +677,17 @@ dialogs_in_front() {
     wait_until "the open dialog, taken again, to lie above both sub-windows, the kept one above the main window" \
         dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     kill "$elsewhere"
+    # The main window minimized under the open dialog takes every sub-window with it, and brings them back opened
+    # again, the dialog above them and the kept ones above the main window.
+    xdotool windowminimize "$window"
+    wait_until "the sub-windows to go with the main window minimized under the open dialog" \
+        windows_hidden "$kept" "$other" "$kept_too" "$small"
+    open_main_window_again
+    wait_until "the sub-windows to come back with the main window, under the open dialog" \
+        windows_viewable "$kept" "$other" "$kept_too" "$small"
+    take_keyboard "$dialog"
+    wait_until "the open dialog to lie above both sub-windows come back, the kept one above the main window" \
+        dialog_over_kept_sub_window "$dialog" "$kept" "$other"
     close_dialog Escape
     wait_until "sub-window 1 to be kept in front again" stacked_above "$kept" "$window" "$other"
     # The other, come back with the game, lies behind the main window, as it does when no dialog is open.

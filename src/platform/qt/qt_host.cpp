@@ -124,9 +124,9 @@ QtHost::~QtHost() {
 void QtHost::application_state_changed(bool active) {
     background_held_back_ = !active && grabs_->hold_keyboard();
     if (background_held_back_) return;
-    // An open dialog holds the game until it closes: the sub-windows go or come now, and the dialog with them.
-    if (QApplication::activeModalWidget() != nullptr && events_ != nullptr) {
-        events_->activated(active);
+    // With a dialog open the sub-windows go or come now, and the dialog with them.
+    if (QApplication::activeModalWidget() != nullptr) {
+        post_past_dialog([active](host::Events& events) { events.activated(active); });
         dialogs_in_front_->program_in_front(active);
         return;
     }
@@ -155,6 +155,14 @@ void QtHost::let_background_through() {
 
 void QtHost::post(std::function<void(host::Events&)> event) {
     posted_.push_back(std::move(event));
+}
+
+void QtHost::post_past_dialog(std::function<void(host::Events&)> event) {
+    if (QApplication::activeModalWidget() != nullptr && events_ != nullptr) {
+        event(*events_);
+    } else {
+        post(std::move(event));
+    }
 }
 
 void QtHost::deliver_posted() {

@@ -42,6 +42,9 @@ public:
 
     /// Events wait here until the host is pumped, so that none reaches the game from inside Qt's own handlers.
     void post(std::function<void(host::Events&)> event);
+    /// An open dialog holds the game, and the events that wait for it, until it closes; an event by which the
+    /// windows go or come with the one the player acts on reaches the game at once while a dialog is open.
+    void post_past_dialog(std::function<void(host::Events&)> event);
     void save_screenshot(const QString& path) const;
     QWidget* top_level(int window) const;
 

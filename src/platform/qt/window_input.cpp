@@ -56,7 +56,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     host_.post([](host::Events& events) { events.close_requested(0); });
 }
 
-/// Minimizing and restoring change no size, so the state is reported as a size event of its own.
+/// Minimizing and restoring change no size, so the state is reported as a size event of its own. The sub-windows
+/// go and come with the main window by it, also while a dialog is open.
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || centralWidget() == nullptr) return;
@@ -67,7 +68,7 @@ void MainWindow::changeEvent(QEvent* event) {
     const bool opened_again =
         static_cast<const QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) &&
         kind != host::SizeKind::minimized;
-    host_.post([&host = host_, size, kind, opened_again](host::Events& events) {
+    host_.post_past_dialog([&host = host_, size, kind, opened_again](host::Events& events) {
         events.resized(0, size.width(), size.height(), kind);
         if (opened_again) host.raise_main_window_over_sub_windows();
     });
