@@ -57,9 +57,9 @@ TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
     EXPECT_LE(objects_on_floor(), 1) << "the arrow broke or lies near the monster";
 }
 
-/// A short bow carries 15 grids, and the aim offers targets one grid beyond. An arrow at a monster there comes down
-/// one grid short of it, and that is not told, as a miss is not: only the arrows left are counted.
-TEST_F(Missiles, AnArrowAtTheAimsFarthestGridComesDownSilentlyOneGridShort) {
+/// A short bow carries 15 grids, and the aim offers targets one grid beyond: a shot at a target it offers flies all
+/// the way to it, while a shot in a direction comes down at the launcher's range.
+TEST_F(Missiles, AnArrowReachesTheFarthestTargetTheAimOffers) {
     build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
     wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
     give(Tval::arrow, sval::ammo::normal, 5);
@@ -69,11 +69,32 @@ TEST_F(Missiles, AnArrowAtTheAimsFarthestGridComesDownSilentlyOneGridShort) {
     answer_in_turn({"a", "*", "t"});
     fire_command();
     EXPECT_TRUE(missile_fired) << "the monster was offered as a target";
-    EXPECT_EQ(monster.hp, 30000);
-    EXPECT_FALSE(said("に命中した。"));
-    EXPECT_TRUE(said("まだ 4本の"));
+    EXPECT_LT(monster.hp, 30000);
+    EXPECT_TRUE(said("に命中した。"));
+}
+
+TEST_F(Missiles, AnArrowShotInADirectionComesDownAtTheLaunchersRange) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    constexpr int range = 15;
+    answer_in_turn({"a", "6"});
+    fire_command();
+    EXPECT_TRUE(missile_fired);
     EXPECT_EQ(objects_on_floor(), 1);
     EXPECT_FALSE(objects_at({1, 1 + range}).empty()) << "the arrow lies at its 15th grid";
+}
+
+/// A thrown object carries its range, and the aim offers targets one grid beyond: a throw at one flies to it.
+TEST_F(Missiles, AThrowReachesTheFarthestTargetTheAimOffers) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    give(Tval::sword, sval::sword::dagger, 1);
+    player.skill_throwing = 1000;
+    constexpr int dagger_range = 10;
+    creature_record& monster = target_at({1, 1 + dagger_range + 1});
+    answer_in_turn({"a", "*", "t"});
+    EXPECT_TRUE(throw_object(player, 1, false)) << "the monster was offered as a target";
+    EXPECT_LT(monster.hp, 30000);
 }
 
 TEST_F(Missiles, AShotTakesTheTurnsThatTheShotsPerTurnLeave) {

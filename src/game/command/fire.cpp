@@ -292,10 +292,11 @@ void fire_missile(ItemRef ammunition, object_record& launcher) {
     }
     volley.target = aimed_grid(shooter.pos(), *direction);
     if (volley.target == shooter.pos()) return;
-    volley.flight_limit = static_cast<int>(projection_path(shooter.pos(), volley.target, volley.range + 1,
-                                                           PROJ_PASS_TARGET | PROJ_IGNORE_WALLS)
-                                               .size()) -
-                          1;
+    // The aim offers targets one grid beyond the launcher's range: a shot at the target flies the whole path to it,
+    // so that every target offered can be reached, while a shot in a direction comes down at the range.
+    const int path_length = static_cast<int>(
+        projection_path(shooter.pos(), volley.target, volley.range + 1, PROJ_PASS_TARGET | PROJ_IGNORE_WALLS).size());
+    volley.flight_limit = *direction == direction_target ? path_length : path_length - 1;
 
     missile_fired = true;
     // Shots are counted in hundredths, as the launcher's energy is: 100 shots a turn make a shot one turn.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/key_input.h"
@@ -86,6 +88,7 @@ struct Throw {
     bool returns = false;
     int multiplier = 0;
     int range = 0;
+    int flight_limit = 0;
     int chance = 0;
     Pos target;
     std::vector<Pos> path;
@@ -137,7 +140,7 @@ void fly(Throw& toss) {
     const Pos origin = toss.thrower.pos();
     Pos pos = origin;
     toss.end = {origin, origin};
-    for (int flown = 0; flown < toss.range && pos != toss.target;) {
+    for (int flown = 0; flown < toss.flight_limit && pos != toss.target;) {
         const Pos next = step_along_line(pos, origin, toss.target);
         ++flown;
         toss.end = {next, pos};
@@ -258,17 +261,19 @@ bool refuses(ItemRef item, bool weapon_throw) {
     return false;
 }
 
-std::optional<Pos> choose_target(creature_record& thrower, int range, bool named) {
+/// Where the throw goes, and how many grids it may fly there: the aim offers targets one grid beyond the range, so
+/// a throw at the target may fly that grid further and every target offered can be reached.
+std::optional<std::pair<Pos, int>> choose_target(creature_record& thrower, int range, bool named) {
     if (named) {
         const Pos offset{random_below(2 * random_target_spread + 1) - random_target_spread,
                          random_below(2 * random_target_spread + 1) - random_target_spread};
-        return thrower.pos() + offset;
+        return std::pair{thrower.pos() + offset, range};
     }
     projection_range_override = range + 1;
     const std::optional<int> direction = ask_aim_direction(thrower);
     projection_range_override = 0;
     if (!direction) return std::nullopt;
-    return aimed_grid(thrower.pos(), *direction);
+    return std::pair{aimed_grid(thrower.pos(), *direction), *direction == direction_target ? range + 1 : range};
 }
 
 /// How far the thrower's strength sends the missile: a light one or one made for throwing goes further.
@@ -343,9 +348,9 @@ bool throw_object(creature_record& thrower, int multiplier, bool returning, std:
     Throw toss{thrower, (*item)->with_number(1), *item, returning};
     toss.multiplier = thrower.mighty_throw ? multiplier + 3 : multiplier;
     toss.range = throw_range(toss);
-    const std::optional<Pos> target = choose_target(thrower, toss.range, named);
+    const auto target = choose_target(thrower, toss.range, named);
     if (!target) return false;
-    toss.target = *target;
+    std::tie(toss.target, toss.flight_limit) = *target;
 
     toss.returns = is_returning_artifact(toss.missile) || returning;
     const bool wielded = is_wielded_source(toss);
