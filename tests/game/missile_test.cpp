@@ -1,10 +1,12 @@
 #include "core/scoped_value.h"
 #include "game/command/fire.h"
 #include "game/command/throw.h"
+#include "magic/power/sniper.h"
 #include "model/artifact_id.h"
 #include "model/location.h"
 #include "model/player_turn.h"
 #include "model/sval.h"
+#include "model/target.h"
 #include "monster/monster_list.h"
 #include "object/make/make_object.h"
 #include "object/object_list.h"
@@ -95,6 +97,45 @@ TEST_F(Missiles, AThrowReachesTheFarthestTargetTheAimOffers) {
     answer_in_turn({"a", "*", "t"});
     EXPECT_TRUE(throw_object(player, 1, false)) << "the monster was offered as a target";
     EXPECT_LT(monster.hp, 30000);
+}
+
+/// A grid chosen as the target may lie anywhere on the map: a shot or a throw at one beyond reach comes down at its
+/// range, as one in a direction does.
+TEST_F(Missiles, AShotOrAThrowAtAGridBeyondReachComesDownAtItsRange) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    const ScopedValue aimed_at{target_index, static_cast<std::int16_t>(target_is_grid)};
+    const ScopedValue aimed_grid{target_pos, Pos{1, 19}};
+    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    constexpr int bow_range = 15;
+    answer_in_turn({"a", "5"});
+    fire_command();
+    EXPECT_TRUE(missile_fired);
+    EXPECT_FALSE(objects_at({1, 1 + bow_range}).empty()) << "the arrow lies at its 15th grid";
+
+    empty_inventory();
+    give(Tval::sword, sval::sword::dagger, 1);
+    constexpr int dagger_range = 10;
+    answer_in_turn({"a", "5"});
+    EXPECT_TRUE(throw_object(player, 1, false));
+    EXPECT_FALSE(objects_at({1, 1 + dagger_range}).empty()) << "the dagger lies at its 10th grid";
+    EXPECT_EQ(objects_on_floor(), 2);
+}
+
+/// A gale shot drives the monster back along the line, each step spending the flight's range: a monster 14 grids off
+/// goes back one grid, to the bow's 15th grid, though it was chosen as the target.
+TEST_F(Missiles, AGaleShotAtTheTargetDrivesTheMonsterBackNoFurtherThanTheRange) {
+    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
+    give(Tval::arrow, sval::ammo::normal, 5);
+    player.skill_shooting = 1000;
+    const ScopedValue gale{sniper_shot_type, SniperShot::gale};
+    constexpr int bow_range = 15;
+    const creature_record& monster = target_at({1, bow_range});
+    answer_in_turn({"a", "*", "t"});
+    fire_command();
+    EXPECT_TRUE(said("に命中した。"));
+    EXPECT_EQ(monster.pos(), (Pos{1, 1 + bow_range}));
 }
 
 TEST_F(Missiles, AShotTakesTheTurnsThatTheShotsPerTurnLeave) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/key_input.h"
 #include "core/message.h"
@@ -292,11 +293,12 @@ void fire_missile(ItemRef ammunition, object_record& launcher) {
     }
     volley.target = aimed_grid(shooter.pos(), *direction);
     if (volley.target == shooter.pos()) return;
-    // The aim offers targets one grid beyond the launcher's range: a shot at the target flies the whole path to it,
-    // so that every target offered can be reached, while a shot in a direction comes down at the range.
-    const int path_length = static_cast<int>(
-        projection_path(shooter.pos(), volley.target, volley.range + 1, PROJ_PASS_TARGET | PROJ_IGNORE_WALLS).size());
-    volley.flight_limit = *direction == direction_target ? path_length : path_length - 1;
+    // The aim offers targets one grid beyond the launcher's range. A shot whose target is the path's last grid may fly
+    // that grid, so that every target offered can be reached; any other shot comes down at the range.
+    const std::vector<Pos> path =
+        projection_path(shooter.pos(), volley.target, volley.range + 1, PROJ_PASS_TARGET | PROJ_IGNORE_WALLS);
+    const int path_length = static_cast<int>(path.size());
+    volley.flight_limit = !path.empty() && path.back() == volley.target ? path_length : path_length - 1;
 
     missile_fired = true;
     // Shots are counted in hundredths, as the launcher's energy is: 100 shots a turn make a shot one turn.

@@ -262,7 +262,7 @@ bool refuses(ItemRef item, bool weapon_throw) {
 }
 
 /// Where the throw goes, and how many grids it may fly there: the aim offers targets one grid beyond the range, so
-/// a throw at the target may fly that grid further and every target offered can be reached.
+/// a throw at a target within the aim's reach may fly that grid further and every target offered can be reached.
 std::optional<std::pair<Pos, int>> choose_target(creature_record& thrower, int range, bool named) {
     if (named) {
         const Pos offset{random_below(2 * random_target_spread + 1) - random_target_spread,
@@ -271,9 +271,14 @@ std::optional<std::pair<Pos, int>> choose_target(creature_record& thrower, int r
     }
     projection_range_override = range + 1;
     const std::optional<int> direction = ask_aim_direction(thrower);
+    if (!direction) {
+        projection_range_override = 0;
+        return std::nullopt;
+    }
+    const Pos target = aimed_grid(thrower.pos(), *direction);
+    const bool within_aim = *direction == direction_target && projection_reaches(thrower.pos(), target);
     projection_range_override = 0;
-    if (!direction) return std::nullopt;
-    return std::pair{aimed_grid(thrower.pos(), *direction), *direction == direction_target ? range + 1 : range};
+    return std::pair{target, within_aim ? range + 1 : range};
 }
 
 /// How far the thrower's strength sends the missile: a light one or one made for throwing goes further.
