@@ -28,6 +28,16 @@ protected:
         settle();
     }
 
+    /// A corridor running 19 grids east of the player.
+    void long_corridor() { build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"}); }
+
+    /// The long corridor, with a short bow worn and five arrows in the pack.
+    void long_corridor_with_a_short_bow() {
+        long_corridor();
+        wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
+        give(Tval::arrow, sval::ammo::normal, 5);
+    }
+
     /// A monster that cannot dodge, with hit points to spare.
     creature_record& target_at(Pos pos) {
         creature_record& monster = add_tough_monster(pos, 30000);
@@ -62,9 +72,7 @@ TEST_F(Missiles, AnArrowFromABowHitsTheMonsterDownTheCorridor) {
 /// A short bow carries 15 grids, and the aim offers targets one grid beyond: a shot at a target it offers flies all
 /// the way to it, while a shot in a direction comes down at the launcher's range.
 TEST_F(Missiles, AnArrowReachesTheFarthestTargetTheAimOffers) {
-    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
-    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
-    give(Tval::arrow, sval::ammo::normal, 5);
+    long_corridor_with_a_short_bow();
     player.skill_shooting = 1000;
     constexpr int range = 15;
     const creature_record& monster = target_at({1, 1 + range + 1});
@@ -76,9 +84,7 @@ TEST_F(Missiles, AnArrowReachesTheFarthestTargetTheAimOffers) {
 }
 
 TEST_F(Missiles, AnArrowShotInADirectionComesDownAtTheLaunchersRange) {
-    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
-    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
-    give(Tval::arrow, sval::ammo::normal, 5);
+    long_corridor_with_a_short_bow();
     constexpr int range = 15;
     answer_in_turn({"a", "6"});
     fire_command();
@@ -89,7 +95,7 @@ TEST_F(Missiles, AnArrowShotInADirectionComesDownAtTheLaunchersRange) {
 
 /// A thrown object carries its range, and the aim offers targets one grid beyond: a throw at one flies to it.
 TEST_F(Missiles, AThrowReachesTheFarthestTargetTheAimOffers) {
-    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    long_corridor();
     give(Tval::sword, sval::sword::dagger, 1);
     player.skill_throwing = 1000;
     constexpr int dagger_range = 10;
@@ -102,7 +108,7 @@ TEST_F(Missiles, AThrowReachesTheFarthestTargetTheAimOffers) {
 /// A grid chosen as the target may lie anywhere on the map: a shot or a throw at one beyond reach comes down at its
 /// range, as one in a direction does.
 TEST_F(Missiles, AShotOrAThrowAtAGridBeyondReachComesDownAtItsRange) {
-    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
+    long_corridor();
     const ScopedValue aimed_at{target_index, static_cast<std::int16_t>(target_is_grid)};
     const ScopedValue aimed_grid{target_pos, Pos{1, 19}};
     wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
@@ -125,9 +131,7 @@ TEST_F(Missiles, AShotOrAThrowAtAGridBeyondReachComesDownAtItsRange) {
 /// A gale shot drives the monster back along the line, each step spending the flight's range: a monster 14 grids off
 /// goes back one grid, to the bow's 15th grid, though it was chosen as the target.
 TEST_F(Missiles, AGaleShotAtTheTargetDrivesTheMonsterBackNoFurtherThanTheRange) {
-    build_floor({"XXXXXXXXXXXXXXXXXXXXX", "X@...................X", "XXXXXXXXXXXXXXXXXXXXX"});
-    wear(slot::launcher, Tval::launcher, sval::launcher::short_bow);
-    give(Tval::arrow, sval::ammo::normal, 5);
+    long_corridor_with_a_short_bow();
     player.skill_shooting = 1000;
     const ScopedValue gale{sniper_shot_type, SniperShot::gale};
     constexpr int bow_range = 15;
